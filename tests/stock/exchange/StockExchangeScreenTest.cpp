@@ -8,7 +8,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QTimer>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -214,5 +220,136 @@ TEST_P(StockExchangeScreenTest, MobileTerminalFilesThenTheHandOverProgram)
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(StockExchangeScreenTest);
+
+// "Servis › Speciální importy / exporty › Import skladových žádanek Feltrona"
+// with the reader's file chosen in the open dialog.
+class RequisitionImportScreenTest : public StockExchangeScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        StockExchangeScreenTest::SetUp();
+        if (IsSkipped())
+            return;
+        batchFolder = folder.filePath(u"hybrid"_s);
+        ASSERT_TRUE(QDir().mkpath(batchFolder));
+        db().exec(u"UPDATE Param SET HybrPath = ?, CisDalsiDavkyZadanek = 7"_s, {batchFolder});
+        insertRow(u"ZadankyRady"_s,
+                  {{u"Rada"_s, u"ZA"_s},
+                   {u"TypZad"_s, u"UDR"_s},
+                   {u"Prefix"_s, u"ZA"_s},
+                   {u"PocetCislic"_s, 4},
+                   {u"DalsiIntCis"_s, 1}});
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, u"LOZ"_s},
+                   {u"NazevMat"_s, u"Ložisko"_s},
+                   {u"Cena"_s, Money::fromWhole(12).toSqlValue()}});
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, u"SRB"_s}, {u"NazevMat"_s, u"Šroub"_s}});
+        for (int report : {12, 13, 14})
+            insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, report}, {u"EvidCislo"_s, u"M1"_s}});
+        for (int report : {12, 13})
+            insertRow(u"Udrzby"_s,
+                      {{u"EvidCisloStroje"_s, u"M1"_s},
+                       {u"NazevStroje"_s, u"Lis"_s},
+                       {u"DruhUdrzby"_s, u"OPR"_s},
+                       {u"ProfPC"_s, report},
+                       {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))},
+                       {u"PorHlas"_s, report}});
+    }
+
+    QString batchFile(const QByteArray &content)
+    {
+        const QString path = QDir(batchFolder).filePath(u"ctecka.csv"_s);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    // The menu item, the file chosen in its dialog; any other window that
+    // shows (the listing) is noted and closed.
+    void runImport(const QString &file)
+    {
+        prompt.clear();
+        shown.clear();
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                // Typed as a user types the path.
+                dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(file);
+                static_cast<QDialog *>(dialog)->accept();
+            } else if (auto *other = qobject_cast<QDialog *>(modal)) {
+                shown << other->objectName();
+                other->reject();
+            }
+        });
+        answer.start(20);
+        QAction *action = window->menuAction(u"ImportskladovchdanekFeltrona1"_s);
+        ASSERT_TRUE(action);
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+    }
+
+    QStringList requisitionRows()
+    {
+        QStringList result;
+        auto rows =
+            db().select(u"SELECT h.PorHlas, h.Sklad, h.CisDavky, r.KodMat, r.ZadanyPocet, r.Sklad "
+                        u"FROM ZadankyH h JOIN ZadankyR r ON r.CisZadanky = h.CisZadanky "
+                        u"ORDER BY h.PorHlas, r.KodMat"_s);
+        while (rows->next())
+            result << u"%1 %2 %3: %4 %5 %6"_s
+                          .arg(rows->value(0).toString(), rows->value(1).toString(),
+                               rows->value(2).toString(), rows->value(3).toString())
+                          .arg(rows->value(4).toDouble())
+                          .arg(rows->value(5).toString());
+        return result;
+    }
+
+    QString batchFolder;
+    QStringList shown;
+};
+
+TEST_P(RequisitionImportScreenTest, OneRequisitionPerReportEqualRowsSummedFileBackedUp)
+{
+    const QString file =
+        batchFile("13;LOZ;1;01\r\n12;LOZ;2,5;01\r\n12;XXX;1;01\r\n"
+                  "12;LOZ;1,5;01\r\n14;LOZ;1;01\r\n12;SRB;1;02\r\n99;LOZ;1;01\r\n");
+    runImport(file);
+    EXPECT_EQ(requisitionRows().join(u" | "_s).toStdString(),
+              "12 01 7: LOZ 4 01 | 12 01 7: SRB 1 01 | 13 01 7: LOZ 1 01")
+        << "equal material and store summed; another store's line takes the header's store";
+    auto material = db().select(
+        u"SELECT ProfPC, KodMat, Mnozstvi, HybridSklad FROM UdrzbyMat ORDER BY ProfPC, KodMat"_s);
+    QStringList copied;
+    while (material->next())
+        copied << u"%1 %2 %3 %4"_s.arg(material->value(0).toString(), material->value(1).toString())
+                      .arg(material->value(2).toDouble())
+                      .arg(material->value(3).toString());
+    EXPECT_EQ(copied.join(u" | "_s).toStdString(), "12 LOZ 4 01 | 12 SRB 1 01 | 13 LOZ 1 01")
+        << "each requisition copied once";
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(QFile::exists(QDir(batchFolder).filePath(u"ZAL/ZadankyDavka7.csv"_s)));
+    EXPECT_EQ(db().scalar(u"SELECT CisDalsiDavkyZadanek FROM Param"_s).toInt(), 8);
+    QFile errors(QDir(batchFolder).filePath(u"ChybyDavka7.log"_s));
+    ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
+    EXPECT_EQ(core::text::decodeCp1250(errors.readAll()).toStdString(),
+              "Hlášení 12 - Materiál XXX nenalezen!\r\nK hlášení 14 neexistuje údržba!\r\n"
+              "Hlášení 99 nenalezeno!\r\nK hlášení 99 neexistuje údržba!\r\n\r\n");
+    EXPECT_GT(QFileInfo(printFile).size(), 0) << "the new requisitions are printed";
+
+    // A failure in the batch leaves nothing written and the file in place.
+    const QString second = batchFile("12;LOZ;1;01\r\n13;SRB;2;01\r\n");
+    db().exec(u"ALTER TABLE UdrzbyMat RENAME TO UdrzbyMatPryc"_s);
+    runImport(second);
+    db().exec(u"ALTER TABLE UdrzbyMatPryc RENAME TO UdrzbyMat"_s);
+    EXPECT_FALSE(prompt.texts().isEmpty()) << "the database's error is shown";
+    EXPECT_EQ(requisitionRows().size(), 3);
+    EXPECT_TRUE(QFile::exists(second));
+    EXPECT_EQ(db().scalar(u"SELECT CisDalsiDavkyZadanek FROM Param"_s).toInt(), 8);
+}
+
+VELMARIS_INSTANTIATE_BACKENDS(RequisitionImportScreenTest);
 
 } // namespace
