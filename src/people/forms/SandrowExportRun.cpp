@@ -31,9 +31,15 @@ const QString generalChoice = QStringLiteral("btnObecnyVyber");
 
 } // namespace
 
-SandrowExportRun::SandrowExportRun(core::AppContext &context, Hooks hooks)
+SandrowExportRun::Query SandrowExportRun::hoursQuery()
+{
+    return {SandrowExport::sql(), SandrowExport::fileName};
+}
+
+SandrowExportRun::SandrowExportRun(core::AppContext &context, Hooks hooks, Query query)
     : m_context(context)
     , m_hooks(std::move(hooks))
+    , m_query(std::move(query))
 {
 }
 
@@ -76,14 +82,13 @@ bool SandrowExportRun::run(QWidget *owner)
         return false;
     }
     core::data::QueryDataset hours(m_context.connection, u"qSandrow"_s);
-    hours.setSql(SandrowExport::sql());
+    hours.setSql(m_query.sql);
     hours.setParams(SandrowExport::params(from, to));
     if (!core::data::runShowingErrors(&m_context.prompt, [&hours] { hours.open(); }))
         return false;
     wait.reset();
-    const QString file = m_hooks.chooseFile
-        ? m_hooks.chooseFile(documentsFolder(), SandrowExport::fileName)
-        : QString();
+    const QString file =
+        m_hooks.chooseFile ? m_hooks.chooseFile(documentsFolder(), m_query.fileName) : QString();
     wait.emplace();
     if (file.isEmpty())
         return false;

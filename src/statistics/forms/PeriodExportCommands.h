@@ -1,0 +1,19 @@
+#pragma once
+
+namespace core {
+struct AppContext;
+}
+namespace shell {
+class Shell;
+}
+
+namespace statistics {
+
+// The customers' period sheets of "Speciální importy / exporty": "Export
+// Brixom" (material consumption, workers' output) and "Expot Stenhal", each
+// shown only at its installation (the workstation settings
+// "Statistics/BrixomInstallation" and "Statistics/StenhalInstallation" name
+// its Param.AdrKod), and "Pro MTBF" beside the Sandrow hours.
+void registerPeriodExportCommands(shell::Shell &shell, core::AppContext &context);
+
+} // namespace statistics
