@@ -43,16 +43,15 @@ SandrowExportRun::SandrowExportRun(core::AppContext &context, Hooks hooks, Query
 {
 }
 
-QString SandrowExportRun::documentsFolder() const
+QString SandrowExportRun::documentsFolder(core::AppContext &context)
 {
-    const int user =
-        ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
+    const int user = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
     const QString own =
-        m_context.connection.scalar(u"SELECT DocPath FROM UisParam WHERE KodUIS = ?"_s, {user})
+        context.connection.scalar(u"SELECT DocPath FROM UisParam WHERE KodUIS = ?"_s, {user})
             .toString();
     if (!own.trimmed().isEmpty())
         return own;
-    return core::schema::ParamRow(m_context.connection).value(u"DocPath"_s).toString();
+    return core::schema::ParamRow(context.connection).value(u"DocPath"_s).toString();
 }
 
 bool SandrowExportRun::run(QWidget *owner)
@@ -87,8 +86,9 @@ bool SandrowExportRun::run(QWidget *owner)
     if (!core::data::runShowingErrors(&m_context.prompt, [&hours] { hours.open(); }))
         return false;
     wait.reset();
-    const QString file =
-        m_hooks.chooseFile ? m_hooks.chooseFile(documentsFolder(), m_query.fileName) : QString();
+    const QString file = m_hooks.chooseFile
+        ? m_hooks.chooseFile(documentsFolder(m_context), m_query.fileName)
+        : QString();
     wait.emplace();
     if (file.isEmpty())
         return false;

@@ -45,9 +45,10 @@ public:
     // True when a file was written.
     bool run(QWidget *owner);
 
-private:
-    QString documentsFolder() const;
+    // The logged user's documents folder, else the installation's.
+    static QString documentsFolder(core::AppContext &context);
 
+private:
     core::AppContext &m_context;
     Hooks m_hooks;
     Query m_query;

@@ -13,7 +13,8 @@ namespace statistics {
 // Brixom" (material consumption, workers' output) and "Expot Stenhal", each
 // shown only at its installation (the workstation settings
 // "Statistics/BrixomInstallation" and "Statistics/StenhalInstallation" name
-// its Param.AdrKod), and "Pro MTBF" beside the Sandrow hours.
+// its Param.AdrKod), "Pro MTBF" beside the Sandrow hours, and "Export
+// LUNODA" › "Včera" / "Týden".
 void registerPeriodExportCommands(shell::Shell &shell, core::AppContext &context);
 
 } // namespace statistics

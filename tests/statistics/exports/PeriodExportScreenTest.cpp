@@ -77,7 +77,8 @@ protected:
             }
         });
         answer.start(20);
-        whenModalShows(period);
+        if (from.isValid())
+            whenModalShows(period);
         QAction *action = window->menuAction(item);
         ASSERT_TRUE(action);
         ASSERT_TRUE(action->isEnabled());
@@ -164,6 +165,57 @@ TEST_P(PeriodExportScreenTest, BrixomMaterialOfTheStockDocumentsAndTheWorkersOut
     const auto output = core::services::XlsxSheet::readFirst(work);
     EXPECT_EQ(output.cell(1, 4), u"InterniNaklady"_s);
     EXPECT_DOUBLE_EQ(output.cell(2, 4).toDouble(), 11.0) << "10.75 hours, a worker gone";
+}
+
+TEST_P(PeriodExportScreenTest, LunodaWeekNineOf2025FromMondayToSunday)
+{
+    for (const QString &machine : {u"M1"_s, u"TN5"_s})
+        insertRow(u"StrSledPro"_s,
+                  {{u"EvidCisStroje"_s, machine},
+                   {u"VyrDat"_s, QDate(2025, 2, 24)},
+                   {u"CasProstOd"_s, QTime(6, 0)},
+                   {u"CasProstDo"_s, QTime(7, 30)},
+                   {u"DelkaProstoje"_s, QTime(1, 30)},
+                   {u"TypProstoje"_s, u"P"_s},
+                   {u"JePorucha"_s, true}});
+    insertRow(u"Hlaseni"_s,
+              {{u"EvidCislo"_s, u"M1"_s}, {u"Kdy"_s, QDateTime(QDate(2025, 2, 25), QTime(10, 0))}});
+    insertRow(
+        u"Hlaseni"_s,
+        {{u"EvidCislo"_s, u"TN5"_s}, {u"Kdy"_s, QDateTime(QDate(2025, 2, 25), QTime(11, 0))}});
+    const QString file = folder.filePath(u"lunoda.xlsx"_s);
+    prompt.queueInput(u"9/2025"_s);
+    runExport(u"den1"_s, {}, {}, file);
+    EXPECT_TRUE(proposed.endsWith(u"20250224_20250302_Vystupy_LUNODA.xlsx"_s))
+        << proposed.toStdString();
+    ASSERT_EQ(opener.files, QStringList{file});
+    const auto sheet = core::services::XlsxSheet::readFirst(file);
+    EXPECT_EQ(sheet.cell(1, 1), u"Instandhaltug Shopfloor\n24.02.2025 - 02.03.2025"_s);
+    EXPECT_EQ(sheet.cell(1, 2), u"Montag\n24.02.2025"_s);
+    EXPECT_EQ(sheet.cell(1, 8), u"Sonntag\n02.03.2025"_s);
+    EXPECT_EQ(sheet.cell(1, 9), u"Summe"_s);
+    EXPECT_EQ(sheet.cell(2, 1), u"Maschinenstillstände (Anzahl) von gestern"_s);
+    EXPECT_DOUBLE_EQ(sheet.cell(2, 2).toDouble(), 1.0) << "the TN machine left out";
+    EXPECT_DOUBLE_EQ(sheet.cell(3, 2).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(sheet.cell(7, 3).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(sheet.cell(7, 9).toDouble(), 1.0);
+    EXPECT_TRUE(sheet.cell(6, 2).isEmpty()) << "the label-only row";
+    EXPECT_TRUE(sheet.cell(6, 9).isEmpty());
+    EXPECT_EQ(sheet.lastRow(), 8);
+
+    // A week that does not convert writes nothing; a day has one column.
+    opener.files.clear();
+    prompt.queueInput(u"9-2025"_s);
+    runExport(u"den1"_s, {}, {}, file);
+    EXPECT_TRUE(opener.files.isEmpty());
+    EXPECT_EQ(prompt.lastText(), u"\"9-2025\" není týden/rok."_s);
+    const QString day = folder.filePath(u"day.xlsx"_s);
+    prompt.queueInput(u"24.02.2025"_s);
+    runExport(u"Vera1"_s, {}, {}, day);
+    EXPECT_TRUE(proposed.endsWith(u"20250224_Vystupy_LUNODA.xlsx"_s)) << proposed.toStdString();
+    const auto one = core::services::XlsxSheet::readFirst(day);
+    EXPECT_EQ(one.cell(1, 1), u"Instandhaltug Shopfloor"_s);
+    EXPECT_TRUE(one.cell(1, 3).isEmpty()) << "no other day, no sum";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PeriodExportScreenTest);
