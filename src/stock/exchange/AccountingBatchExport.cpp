@@ -117,7 +117,9 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
                                                           const QString &path)
 {
     Outcome outcome;
-    core::db::SaveScope scope(m_connection);
+    // Inside a caller's transaction a failure undoes the caller's work too:
+    // a batch is never kept in part, and its many statements pay no savepoint.
+    core::db::SaveScope scope(m_connection, {}, core::db::SaveScope::Undo::ByCaller);
     // Held until the end: a second workstation's export waits here.
     m_connection.exec(u"UPDATE Param SET NewCisDavkyE = NewCisDavkyE"_s);
     outcome.batch = batchOf(request);
