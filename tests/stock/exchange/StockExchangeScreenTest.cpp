@@ -4,6 +4,7 @@
 #include "core/db/Connection.h"
 #include "core/services/Money.h"
 #include "core/text/CodePage1250.h"
+#include "shell/Shell.h"
 #include "stock/forms/TfrmAxapta.h"
 
 #include <QAction>
@@ -348,6 +349,18 @@ TEST_P(RequisitionImportScreenTest, OneRequisitionPerReportEqualRowsSummedFileBa
     EXPECT_EQ(requisitionRows().size(), 3);
     EXPECT_TRUE(QFile::exists(second));
     EXPECT_EQ(db().scalar(u"SELECT CisDalsiDavkyZadanek FROM Param"_s).toInt(), 8);
+}
+
+TEST_P(RequisitionImportScreenTest, ThePersonalStartsKeyFiveRunsTheImport)
+{
+    db().exec(u"UPDATE Param SET HybrPath = NULL"_s);
+    db().exec(u"UPDATE UisParam SET F5proc = 5, F5popis = 'Žádanky' WHERE KodUIS = 1"_s);
+    shell::PersonalStart &start = window->shell().personalStart;
+    start.load(1);
+    prompt.clear();
+    EXPECT_TRUE(start.run(5));
+    EXPECT_EQ(prompt.texts(), QStringList{u"Nemáte vyplněnu cestu k souboru csv!"_s});
+    EXPECT_EQ(db().scalar(u"SELECT CisDalsiDavkyZadanek FROM Param"_s).toInt(), 7);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RequisitionImportScreenTest);
