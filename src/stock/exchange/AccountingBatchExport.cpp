@@ -230,14 +230,14 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
     const int offset = m_connection.scalar(u"SELECT PosuvCisSklDokl FROM Param"_s).toInt();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(file.errorString().toStdString());
+        throw FileError(file.errorString().toStdString());
     QByteArray bytes;
     for (const Row &row : rows) {
         bytes += core::text::encodeCp1250(fileLine(row, offset));
         bytes += "\r\n";
     }
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(file.errorString().toStdString());
+        throw FileError(file.errorString().toStdString());
 
     try {
         m_connection.exec(u"DELETE FROM ExUctSkl"_s);

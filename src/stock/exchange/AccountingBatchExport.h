@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <stdexcept>
 #include <vector>
 
 namespace core::db {
@@ -54,14 +55,21 @@ public:
         int rows = 0;
     };
 
+    // The file could not be written; nothing was recorded.
+    class FileError : public std::runtime_error
+    {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     explicit AccountingBatchExport(core::db::Connection &connection);
 
     // The batch the request writes: the next number for a new one.
     int batchOf(const Request &request) const;
     // The documents the request takes; 0 leaves nothing to do.
     int documentCount(const Request &request) const;
-    // Builds and writes the batch into `path`. Throws std::runtime_error when
-    // the file cannot be written (nothing is recorded then) and the database's
+    // Builds and writes the batch into `path`. Throws FileError when the file
+    // cannot be written (nothing is recorded then) and the database's
     // error when recording fails (the file is removed again).
     Outcome run(const Request &request, const QString &path);
 

@@ -1,6 +1,7 @@
 #include "stock/forms/TfrmAxapta.h"
 
 #include "stock/exchange/AccountingBatchExport.h"
+#include "stock/forms/AxaptaPrints.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -104,17 +106,21 @@ void TfrmAxapta::exportBatch()
             m_context.prompt.warning(tr("Export zrušen, dávka nebyla zapsána."));
             return;
         }
+        std::optional<exchange::AccountingBatchExport::Outcome> outcome;
         try {
-            const auto outcome = batch.run(request, path);
-            m_context.prompt.message(tr("Dávka č. %1 exportována: dokladů %2, řádků %3.")
-                                         .arg(outcome.batch)
-                                         .arg(outcome.documents)
-                                         .arg(outcome.rows));
-        } catch (const std::runtime_error &failure) {
+            outcome = batch.run(request, path);
+        } catch (const exchange::AccountingBatchExport::FileError &failure) {
             m_context.prompt.error(
                 tr("Soubor %1 nelze zapsat (%2). Dávka nebyla zapsána.")
                     .arg(QDir::toNativeSeparators(path), QString::fromStdString(failure.what())));
+            return;
         }
+        // The check prints of the recorded batch, to the preview.
+        AxaptaPrints(m_context).print(outcome->batch);
+        m_context.prompt.message(tr("Dávka č. %1 exportována: dokladů %2, řádků %3.")
+                                     .arg(outcome->batch)
+                                     .arg(outcome->documents)
+                                     .arg(outcome->rows));
     });
 }
 

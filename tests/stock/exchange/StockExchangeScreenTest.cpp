@@ -136,6 +136,8 @@ TEST_P(StockExchangeScreenTest, AxaptaBatchTakesOldDocumentsAndWritesElevenField
     EXPECT_EQ(mark(44), 0) << "the next month's document waits";
     EXPECT_EQ(counter(), 2);
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ExUctSkl"_s).toInt(), 4);
+    EXPECT_GT(QFileInfo(printFile).size(), 0)
+        << "the two check prints " << prompt.texts().join(u" / "_s).toStdString();
     auto balance = db().select(
         u"SELECT Prijem, Vydej, KonStav, KonStavKc FROM SklStavDavka WHERE CisDavkyE = 1 AND KodPol = 'A1'"_s);
     ASSERT_TRUE(balance->next());
