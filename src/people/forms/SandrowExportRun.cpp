@@ -31,22 +31,27 @@ const QString generalChoice = QStringLiteral("btnObecnyVyber");
 
 } // namespace
 
-SandrowExportRun::SandrowExportRun(core::AppContext &context, Hooks hooks)
+SandrowExportRun::Query SandrowExportRun::hoursQuery()
+{
+    return {SandrowExport::sql(), SandrowExport::fileName};
+}
+
+SandrowExportRun::SandrowExportRun(core::AppContext &context, Hooks hooks, Query query)
     : m_context(context)
     , m_hooks(std::move(hooks))
+    , m_query(std::move(query))
 {
 }
 
-QString SandrowExportRun::documentsFolder() const
+QString SandrowExportRun::documentsFolder(core::AppContext &context)
 {
-    const int user =
-        ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
+    const int user = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
     const QString own =
-        m_context.connection.scalar(u"SELECT DocPath FROM UisParam WHERE KodUIS = ?"_s, {user})
+        context.connection.scalar(u"SELECT DocPath FROM UisParam WHERE KodUIS = ?"_s, {user})
             .toString();
     if (!own.trimmed().isEmpty())
         return own;
-    return core::schema::ParamRow(m_context.connection).value(u"DocPath"_s).toString();
+    return core::schema::ParamRow(context.connection).value(u"DocPath"_s).toString();
 }
 
 bool SandrowExportRun::run(QWidget *owner)
@@ -76,13 +81,13 @@ bool SandrowExportRun::run(QWidget *owner)
         return false;
     }
     core::data::QueryDataset hours(m_context.connection, u"qSandrow"_s);
-    hours.setSql(SandrowExport::sql());
+    hours.setSql(m_query.sql);
     hours.setParams(SandrowExport::params(from, to));
     if (!core::data::runShowingErrors(&m_context.prompt, [&hours] { hours.open(); }))
         return false;
     wait.reset();
     const QString file = m_hooks.chooseFile
-        ? m_hooks.chooseFile(documentsFolder(), SandrowExport::fileName)
+        ? m_hooks.chooseFile(documentsFolder(m_context), m_query.fileName)
         : QString();
     wait.emplace();
     if (file.isEmpty())

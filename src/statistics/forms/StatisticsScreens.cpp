@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "reporting/forms/ReportingServices.h"
+#include "statistics/forms/PeriodExportCommands.h"
 #include "statistics/planfulfilment/PlanFulfilmentRun.h"
 #include "shell/Shell.h"
 #include "statistics/forms/PlanPrints.h"
@@ -56,6 +57,7 @@ private:
 
 void registerStatisticsScreens(shell::Shell &shell, core::AppContext &context)
 {
+    registerPeriodExportCommands(shell, context);
     shell.screens.add({u"TfrmMTBF"_s,
                        core::ScreenKind::Dialog,
                        u"MTBF1"_s,

@@ -1,6 +1,7 @@
 #include "stock/forms/StockScreens.h"
 
 #include "stock/StockEntry.h"
+#include "stock/forms/ExchangeCommands.h"
 #include "stock/StockMenuState.h"
 #include "stock/DocumentStorno.h"
 #include "stock/PersonalReceipt.h"
@@ -987,6 +988,7 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  {}});
 
     registerStockTakingScreens(shell, context);
+    registerExchangeCommands(shell, context);
 
     // The document entries follow the role's stock right at every login.
     shell.menuRules.push_back([&context](shell::MainMenu &menu, int kodUis, int typUis) {

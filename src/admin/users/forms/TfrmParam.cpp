@@ -371,6 +371,8 @@ void TfrmParam::buildSklad(int language)
         });
     };
     folder(tr("adresář pro import a export"), u"HybrPath"_s);
+    folder(tr("adresář Mobilní skladník"), u"PathMobilniSkladnikCis"_s);
+    page.edit(tr("program předání Mobilní skladník (úplná cesta)"), u"PredaniMobilniSkladnik"_s);
     page.check(tr("RAVELLA auto.import skladu z NahradniDily.txt"), u"RavellaImport"_s);
     folder({}, u"RavellaTXT"_s);
     page.user(tr("uživatel"), u"RavellaUIS"_s, *m_parts.users);

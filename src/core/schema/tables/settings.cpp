@@ -319,6 +319,10 @@ TableDef tableParam()
         // told whose closing runs and a mark left behind can be cleared.
         int16(u"KdoUzaverka"_s),
         dateTime(u"DatCasUzaverka"_s),
+        // The mobile stock terminal's folder and the absolute path of the
+        // program that hands its files on (run without a shell).
+        str(u"PathMobilniSkladnikCis"_s, 255),
+        str(u"PredaniMobilniSkladnik"_s, 255),
     };
     return t;
 }

@@ -62,7 +62,7 @@ struct DomainCounts
 // The figures the definitions were written from, per domain; stock has one
 // field more, the split rows' line number `Por` that their key needs.
 constexpr DomainCounts expectedDomains[] = {
-    {"settings", 12, 462, 4, 0},
+    {"settings", 12, 464, 4, 0},
     {"users", 22, 320, 33, 0},
     {"ui", 17, 197, 38, 1},
     {"machines", 28, 297, 84, 0},
@@ -118,7 +118,7 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
         }
     }
     EXPECT_EQ(allTables().size(), 311u);
-    EXPECT_EQ(fields, 5593);
+    EXPECT_EQ(fields, 5595);
     EXPECT_EQ(indices, 855);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
@@ -130,7 +130,7 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
 TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
 {
     const std::map<FieldType, int> expected{
-        {FieldType::String, 2314},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
+        {FieldType::String, 2316},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
         {FieldType::Boolean, 826},    {FieldType::Byte, 205},     {FieldType::Int8, 1},
         {FieldType::Int16, 114},      {FieldType::Word16, 134},   {FieldType::Integer, 153},
         {FieldType::Word32, 303},     {FieldType::AutoInc, 44},   {FieldType::Float, 409},
@@ -217,7 +217,7 @@ TEST(SchemaTables, findTableIgnoresCaseAndRejectsUnknownNames)
 
 TEST(SchemaTables, knownFacts)
 {
-    EXPECT_EQ(table(u"Param"_s).fields.size(), 278u);
+    EXPECT_EQ(table(u"Param"_s).fields.size(), 280u);
     EXPECT_EQ(table(u"UisParam"_s).fields.size(), 172u);
     EXPECT_EQ(table(u"Param"_s).blockSize, 8192);
     EXPECT_EQ(table(u"Eparam"_s).blockSize, 4096);

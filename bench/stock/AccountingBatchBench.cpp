@@ -1,0 +1,127 @@
+// The stock accounting batch on SQLite: 2,000 receipt and issue documents of
+// 100 lines each (200,000 lines over 10,000 materials), a counter-account
+// for each movement kind. Each iteration builds batch 1 anew (the file, the
+// work rows, the balances, the marks) inside a transaction the benchmark
+// rolls back afterwards. Beside it, in the same run, its floor: the raw
+// SELECT of the same lines with their heads, materials and counter-accounts
+// through the SQLite C API, every row stepped through (*_RawSelect).
+#include "BenchMain.h"
+#include "RawSqlite.h"
+#include "RolledBack.h"
+#include "RowSeeder.h"
+#include "SeededDatabase.h"
+
+#include "core/db/Connection.h"
+#include "stock/exchange/AccountingBatchExport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int documents = 2000;
+constexpr int linesEach = 100;
+constexpr int materials = 10000;
+
+void fill(const QString &file)
+{
+    bench::RawSqlite(file).exec(
+        "INSERT INTO \"Param\" (\"Nazev\", \"NewCisDavkyE\", \"PosuvCisSklDokl\") "
+        "VALUES ('Závod', 1, 0);"
+        "INSERT INTO \"DrPohUct\" (\"DrP\", \"SklUcet\", \"Ucet\") VALUES ('PR', '112', '321');"
+        "INSERT INTO \"DrPohUct\" (\"DrP\", \"SklUcet\", \"Ucet\") VALUES ('VY', '112', '501')");
+    bench::seedRows(file, "MatCis",
+                    "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\") VALUES (?, 'Díl')",
+                    materials, [](sqlite3_stmt *insert, int m) {
+                        bench::bindText(insert, 1, bench::materialCode(m));
+                    });
+    bench::seedRows(file, "SklDokH",
+                    "INSERT INTO \"SklDokH\" (\"CDokl\", \"Zn\", \"DrP\", \"Sklad\", "
+                    "\"DatumPoh\", \"VS\", \"CisDavkyE\") VALUES (?, ?, ?, '01', "
+                    "'2024-02-10 00:00:00.000', 'VS', 0)",
+                    documents, [](sqlite3_stmt *insert, int d) {
+                        sqlite3_bind_int(insert, 1, d + 1);
+                        bench::bindText(insert, 2, d % 2 ? "V" : "P");
+                        bench::bindText(insert, 3, d % 2 ? "VY" : "PR");
+                    });
+    bench::seedRows(file, "SklDokR",
+                    "INSERT INTO \"SklDokR\" (\"CDokl\", \"Zn\", \"DrP\", \"Sklad\", \"Por\", "
+                    "\"KodPol\", \"DatumPoh\", \"Prijem\", \"Vydej\", \"Prevod\", \"FakCena\", "
+                    "\"CenaMJ\", \"SklUcet\") VALUES (?, ?, ?, '01', ?, ?, "
+                    "'2024-02-10 00:00:00.000', ?, ?, 0, 0, 105000, '112')",
+                    documents * linesEach, [](sqlite3_stmt *insert, int i) {
+                        const int d = i / linesEach;
+                        sqlite3_bind_int(insert, 1, d + 1);
+                        bench::bindText(insert, 2, d % 2 ? "V" : "P");
+                        bench::bindText(insert, 3, d % 2 ? "VY" : "PR");
+                        sqlite3_bind_int(insert, 4, i % linesEach + 1);
+                        bench::bindText(insert, 5, bench::materialCode(i % materials));
+                        sqlite3_bind_double(insert, 6, d % 2 ? 0 : 2);
+                        sqlite3_bind_double(insert, 7, d % 2 ? 1 : 0);
+                    });
+    bench::RawSqlite(file).exec("ANALYZE");
+}
+
+bench::SeededDatabase &database()
+{
+    static bench::SeededDatabase seeded(
+        u"accounting-batch.sqlite"_s,
+        {u"Param"_s, u"MatCis"_s, u"DrPohUct"_s, u"SklDokH"_s, u"SklDokR"_s, u"ExUctSkl"_s,
+         u"SklStavDavka"_s},
+        fill);
+    return seeded;
+}
+
+void BM_AccountingBatch(benchmark::State &state)
+{
+    core::db::Connection &connection = database().connection;
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(u"ExUctSkl.csv"_s);
+    bench::inRolledBackTransaction(state, connection, [&] {
+        stock::exchange::AccountingBatchExport::Request request;
+        request.month = 2;
+        request.year = 2024;
+        const auto outcome = stock::exchange::AccountingBatchExport(connection).run(request, path);
+        if (outcome.rows != 2 * documents * linesEach)
+            state.SkipWithError("not every line gave its two rows");
+    });
+}
+
+void BM_AccountingBatch_RawSelect(benchmark::State &state)
+{
+    const bench::RawSqlite &raw = *database().raw;
+    for (auto _ : state) {
+        sqlite3_stmt *select = raw.prepare(
+            "SELECT r.\"DatumPoh\", r.\"CDokl\", r.\"Zn\", r.\"Sklad\", r.\"KodPol\", "
+            "r.\"Prijem\", r.\"Vydej\", r.\"Prevod\", r.\"CenaMJ\", r.\"SklUcet\", r.\"Dim1\", "
+            "r.\"Dim2\", r.\"NaklStred\", r.\"Dim4\", h.\"VS\", m.\"NazevMat\", "
+            "(SELECT MIN(d.\"Ucet\") FROM \"DrPohUct\" d WHERE d.\"DrP\" = r.\"DrP\" AND "
+            "d.\"SklUcet\" = r.\"SklUcet\") FROM \"SklDokH\" h JOIN \"SklDokR\" r ON "
+            "r.\"CDokl\" = h.\"CDokl\" AND r.\"Zn\" = h.\"Zn\" AND r.\"Sklad\" = h.\"Sklad\" "
+            "LEFT JOIN \"MatCis\" m ON m.\"KodMat\" = r.\"KodPol\" WHERE "
+            "COALESCE(m.\"JeNeskl\", 0) = 0 AND COALESCE(m.\"JeDoSpotreby\", 0) = 0 AND "
+            "h.\"DatumPoh\" <= '2024-02-29 23:59:59.999' AND h.\"CisDavkyE\" = 0 "
+            "ORDER BY h.\"CDokl\", r.\"Por\"");
+        int rows = 0;
+        while (sqlite3_step(select) == SQLITE_ROW)
+            ++rows;
+        sqlite3_finalize(select);
+        if (rows != documents * linesEach)
+            state.SkipWithError("not every line was read");
+    }
+}
+
+BENCHMARK(BM_AccountingBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AccountingBatch_RawSelect)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runBenchmarks(argc, argv);
+}

@@ -1,0 +1,277 @@
+#include "stock/exchange/AccountingBatchExport.h"
+
+#include "stock/closing/BatchWrite.h"
+
+#include "core/data/DisplayFormat.h"
+#include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
+#include "core/db/SaveScope.h"
+#include "core/text/CodePage1250.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using core::services::Money;
+
+namespace stock::exchange {
+
+namespace {
+
+// A field of the file: a ";" or a line break inside a text would shift every
+// field after it.
+QString fieldText(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result)
+        if (c == u';' || c == u'\r' || c == u'\n')
+            c = u' ';
+    return result;
+}
+
+struct Balance
+{
+    QString sklUcet;
+    double pocStav = 0, prijem = 0, vydej = 0, prevod = 0, konStav = 0;
+    Money pocStavKc, prijemKc, vydejKc, prevodKc, konStavKc;
+};
+
+using BalanceKey = std::pair<QString, QString>; // material, store
+
+} // namespace
+
+AccountingBatchExport::AccountingBatchExport(core::db::Connection &connection)
+    : m_connection(connection)
+{
+}
+
+QDateTime AccountingBatchExport::monthEnd(int month, int year)
+{
+    const QDate first(year, month, 1);
+    if (!first.isValid())
+        throw std::invalid_argument("no such month");
+    return QDateTime(first.addMonths(1), QTime(0, 0)).addMSecs(-1);
+}
+
+int AccountingBatchExport::batchOf(const Request &request) const
+{
+    if (request.repeat)
+        return request.batch;
+    return m_connection.scalar(u"SELECT NewCisDavkyE FROM Param"_s).toInt();
+}
+
+QString AccountingBatchExport::headFilter(const Request &request, QVariantList *values) const
+{
+    if (request.repeat) {
+        *values << request.batch;
+        return u"h.CisDavkyE = ?"_s;
+    }
+    // No lower bound: documents of earlier months never exported go too.
+    *values << monthEnd(request.month, request.year) << 0;
+    return u"h.DatumPoh <= ? AND h.CisDavkyE = ?"_s;
+}
+
+int AccountingBatchExport::documentCount(const Request &request) const
+{
+    QVariantList values;
+    const QString filter = headFilter(request, &values);
+    return m_connection.scalar(u"SELECT COUNT(*) FROM SklDokH h WHERE "_s + filter, values).toInt();
+}
+
+QString AccountingBatchExport::amountText(Money amount)
+{
+    const qint64 cents = amount.hundredths().units() / 100;
+    const qint64 magnitude = cents < 0 ? -cents : cents;
+    return (cents < 0 ? u"-"_s : QString()) + QString::number(magnitude / 100) + u'.'
+        + u"%1"_s.arg(magnitude % 100, 2, 10, QChar(u'0'));
+}
+
+QString AccountingBatchExport::fileLine(const Row &row, int numberOffset)
+{
+    QString date = core::data::formatDate(row.datumPoh.date());
+    if (row.datumPoh.time() != QTime(0, 0))
+        date += u' ' + row.datumPoh.time().toString(u"hh:mm:ss"_s);
+    const QStringList fields{date,
+                             QString::number(qint64(row.cDokl) + numberOffset),
+                             fieldText(row.ucet),
+                             amountText(row.debit ? row.amount : Money()),
+                             amountText(row.debit ? Money() : row.amount),
+                             fieldText(row.text),
+                             fieldText(row.dim1),
+                             fieldText(row.dim2),
+                             fieldText(row.naklStred),
+                             fieldText(row.dim4),
+                             fieldText(row.vs)};
+    QString line;
+    for (const QString &field : fields)
+        line += field + u';';
+    return line;
+}
+
+AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request,
+                                                          const QString &path)
+{
+    Outcome outcome;
+    // Inside a caller's transaction a failure undoes the caller's work too:
+    // a batch is never kept in part, and its many statements pay no savepoint.
+    core::db::SaveScope scope(m_connection, {}, core::db::SaveScope::Undo::ByCaller);
+    // Held until the end: a second workstation's export waits here.
+    m_connection.exec(u"UPDATE Param SET NewCisDavkyE = NewCisDavkyE"_s);
+    outcome.batch = batchOf(request);
+    const int batch = outcome.batch;
+    const QString batchText = u"%1"_s.arg(batch, 5, 10, QChar(u'0'));
+
+    QVariantList values{false, false};
+    const QString filter = headFilter(request, &values);
+    auto lines = m_connection.select(
+        u"SELECT r.DatumPoh, r.CDokl, r.Zn, r.Sklad, r.KodPol, r.Prijem, r.Vydej, r.Prevod, "
+        u"r.CenaMJ, r.SklUcet, r.Dim1, r.Dim2, r.NaklStred, r.Dim4, h.VS, m.NazevMat, "
+        u"(SELECT MIN(d.Ucet) FROM DrPohUct d WHERE d.DrP = r.DrP AND d.SklUcet = r.SklUcet) "
+        u"FROM SklDokH h JOIN SklDokR r ON r.CDokl = h.CDokl AND r.Zn = h.Zn AND r.Sklad = h.Sklad "
+        u"LEFT JOIN MatCis m ON m.KodMat = r.KodPol "
+        u"WHERE COALESCE(m.JeNeskl, ?) = ? AND COALESCE(m.JeDoSpotreby, ?) = ? AND "_s
+            + filter + u" ORDER BY h.CDokl, r.Por"_s,
+        QVariantList{false, false} + values);
+
+    std::vector<Row> rows;
+    std::map<BalanceKey, Balance> balances;
+    while (lines->next()) {
+        const QString kind = lines->value(2).toString();
+        const QString code = lines->value(4).toString();
+        const double received = lines->value(5).toDouble();
+        const double issued = lines->value(6).toDouble();
+        const double moved = lines->value(7).toDouble();
+        const Money price = Money::fromSqlValue(lines->value(8));
+        const QString stockAccount = lines->value(9).toString();
+        const double quantity = kind == u"P"_s ? received : kind == u"V"_s ? issued : moved;
+        const Money value = Money::product(quantity, price);
+
+        Balance &balance = balances[{code, lines->value(3).toString()}];
+        balance.prijem += received;
+        balance.vydej += issued;
+        balance.prevod += moved;
+        (kind == u"P"_s       ? balance.prijemKc
+             : kind == u"V"_s ? balance.vydejKc
+                              : balance.prevodKc) += value;
+        balance.sklUcet = stockAccount;
+
+        if (kind != u"P"_s && kind != u"V"_s)
+            continue;
+        Row row;
+        row.datumPoh = lines->value(0).toDateTime();
+        row.cDokl = lines->value(1).toInt();
+        row.amount = value;
+        row.text = QString(batchText + u'=' + code + u'=' + lines->value(15).toString()).left(255);
+        row.dim1 = lines->value(10).toString();
+        row.dim2 = lines->value(11).toString();
+        row.naklStred = lines->value(12).toString();
+        row.dim4 = lines->value(13).toString();
+        row.vs = lines->value(14).toString();
+        const QString counterAccount = lines->value(16).toString();
+        row.debit = true;
+        row.ucet = kind == u"P"_s ? stockAccount : counterAccount;
+        rows.push_back(row);
+        row.debit = false;
+        row.ucet = kind == u"P"_s ? counterAccount : stockAccount;
+        rows.push_back(row);
+    }
+    // The file's order: date, document, account; a debit before its credit.
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+        if (a.datumPoh != b.datumPoh)
+            return a.datumPoh < b.datumPoh;
+        if (a.cDokl != b.cDokl)
+            return a.cDokl < b.cDokl;
+        return a.ucet.compare(b.ucet, Qt::CaseInsensitive) < 0;
+    });
+    outcome.rows = int(rows.size());
+
+    // Opening from the batch before; what it still held carries over.
+    auto previous =
+        m_connection.select(u"SELECT KodPol, Sklad, SklUcet, KonStav, KonStavKc FROM SklStavDavka "
+                            u"WHERE CisDavkyE = ?"_s,
+                            {batch - 1});
+    while (previous->next()) {
+        const BalanceKey key{previous->value(0).toString(), previous->value(1).toString()};
+        const double closing = previous->value(3).toDouble();
+        const Money closingKc = Money::fromSqlValue(previous->value(4));
+        auto found = balances.find(key);
+        if (found == balances.end()) {
+            if (closing <= 0)
+                continue;
+            Balance carried;
+            carried.sklUcet = previous->value(2).toString();
+            found = balances.emplace(key, carried).first;
+        }
+        found->second.pocStav = closing;
+        found->second.pocStavKc = closingKc;
+    }
+    QList<QVariantList> balanceRows;
+    for (auto &[key, b] : balances) {
+        b.konStav = b.pocStav + b.prijem - b.vydej;
+        b.konStavKc = b.pocStavKc + b.prijemKc - b.vydejKc;
+        balanceRows.push_back({batch, key.first, key.second, b.sklUcet, b.pocStav, b.prijem,
+                               b.vydej, b.prevod, b.konStav, b.pocStavKc.toSqlValue(),
+                               b.prijemKc.toSqlValue(), b.vydejKc.toSqlValue(),
+                               b.prevodKc.toSqlValue(), b.konStavKc.toSqlValue()});
+    }
+    QList<QVariantList> workRows;
+    for (const Row &row : rows)
+        workRows.push_back({row.datumPoh, row.cDokl, row.ucet,
+                            row.debit ? row.amount.toSqlValue() : QVariant(),
+                            row.debit ? QVariant() : row.amount.toSqlValue(), row.text, row.dim1,
+                            row.dim2, row.naklStred, row.dim4, row.vs});
+
+    // The file first, whole: nothing is recorded for a batch without it.
+    const int offset = m_connection.scalar(u"SELECT PosuvCisSklDokl FROM Param"_s).toInt();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(file.errorString().toStdString());
+    QByteArray bytes;
+    for (const Row &row : rows) {
+        bytes += core::text::encodeCp1250(fileLine(row, offset));
+        bytes += "\r\n";
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw FileError(file.errorString().toStdString());
+
+    try {
+        m_connection.exec(u"DELETE FROM ExUctSkl"_s);
+        closing::insertRows(m_connection, u"ExUctSkl"_s,
+                            {u"DatumPoh"_s, u"CDokl"_s, u"Ucet"_s, u"CastkaMD"_s, u"CastkaDAL"_s,
+                             u"Text"_s, u"Dim1"_s, u"Dim2"_s, u"NaklStred"_s, u"Dim4"_s, u"VS"_s},
+                            workRows);
+        // A new batch replaces stale balances of its number as a repeat does.
+        m_connection.exec(u"DELETE FROM SklStavDavka WHERE CisDavkyE = ?"_s, {batch});
+        closing::insertRows(m_connection, u"SklStavDavka"_s,
+                            {u"CisDavkyE"_s, u"KodPol"_s, u"Sklad"_s, u"SklUcet"_s, u"PocStav"_s,
+                             u"Prijem"_s, u"Vydej"_s, u"Prevod"_s, u"KonStav"_s, u"PocStavKc"_s,
+                             u"PrijemKc"_s, u"VydejKc"_s, u"PrevodKc"_s, u"KonStavKc"_s},
+                            balanceRows);
+        if (!request.repeat) {
+            QVariantList markValues{batch};
+            const QString markFilter = headFilter(request, &markValues);
+            outcome.documents =
+                m_connection
+                    .exec(u"UPDATE SklDokH SET CisDavkyE = ? WHERE CDokl IN (SELECT h.CDokl FROM "
+                          u"SklDokH h WHERE "_s
+                              + markFilter + u')',
+                          markValues)
+                    .numRowsAffected();
+            m_connection.exec(u"UPDATE Param SET NewCisDavkyE = NewCisDavkyE + 1"_s);
+        } else {
+            outcome.documents = documentCount(request);
+        }
+        scope.commit();
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
+    return outcome;
+}
+
+} // namespace stock::exchange
