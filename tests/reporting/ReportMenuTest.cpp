@@ -4,12 +4,14 @@
 
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
 #include "reporting/engine/ReportData.h"
+#include "shell/MainMenu.h"
 #include "shell/Shell.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "ui/kit/RegisterFilter.h"
@@ -410,6 +412,48 @@ TEST_P(ReportMenuTest, TypeOneKeepsTheRegistersOrderAndMachineTypeOneLeavesItsOw
     EXPECT_EQ(records().indexName(), u"byEvidCisloStroje"_s);
     EXPECT_FALSE(print(u"StrojTyp12"_s).isEmpty());
     EXPECT_EQ(records().indexName(), u"byTypOpr1Stroj"_s);
+}
+
+TEST_P(ReportMenuTest, TheOrderSumAddsTheApprovedPricesOfThePeriodPerSupplier)
+{
+    insertRow(u"Partneri"_s,
+              {{u"Kod"_s, 7}, {u"Nazev"_s, u"Dodavatel A"_s}, {u"KodABRA"_s, u"AB7"_s}});
+    const auto order = [this](int partner, const QString &name, const QDateTime &issued,
+                              double approved, bool isApproved) {
+        insertRow(u"ObjH"_s,
+                  {{u"Partner"_s, partner},
+                   {u"Nazev"_s, name},
+                   {u"DatVyst"_s, issued},
+                   {u"SchvalenoKc"_s, qint64(approved * 10000)}, // stored in 1/10,000
+                   {u"JeSchvaleno"_s, isApproved}});
+    };
+    order(7, u"Dodavatel A"_s, at(2), 100, true);
+    order(7, u"Dodavatel A"_s, at(31, 23), 50.5, true); // late on the last day: inside
+    order(7, u"Dodavatel A"_s, at(3), 1000, false);     // not approved
+    order(8, u"Dodavatel B"_s, at(4), 20, true);
+    order(8, u"Dodavatel B"_s, QDateTime(QDate(2025, 1, 1), QTime(8, 0)), 999, true);
+
+    const auto december = std::pair{QDate(2024, 12, 1), QDate(2024, 12, 31)};
+    const QString text = print(u"SumObj"_s, december, u"btnObj"_s);
+    EXPECT_TRUE(m_dialogShown);
+    EXPECT_TRUE(text.contains(u"Suma schválených cen za dodavatele"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Datum vystavení :"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"7 Dodavatel A AB7 150,50"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"8 Dodavatel B 20,00"_s)) << text.toStdString();
+
+    EXPECT_TRUE(print(u"SumObj"_s, december, u"btnObj"_s, true).isEmpty())
+        << "a closed dialog prints nothing";
+}
+
+TEST_P(ReportMenuTest, TheOrderSumIsGreyedWithoutTheOrdersRight)
+{
+    for (const bool orders : {true, false}) {
+        db().exec(u"DELETE FROM Rights WHERE TYPUIS = 9"_s);
+        db().exec(u"INSERT INTO Rights (TYPUIS, mniObj) VALUES (9, ?)"_s, {orders});
+        shell::MainMenu menu = shell::MainMenu::standard();
+        menu.applyRoleRights(core::login::RoleRights::load(db(), 9));
+        EXPECT_EQ(menu.isEnabled(u"SumObj"_s), orders);
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportMenuTest);

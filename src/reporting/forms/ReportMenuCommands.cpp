@@ -10,6 +10,7 @@
 #include "reporting/reports/CodeListPrints.h"
 #include "reporting/reports/MachinePrints.h"
 #include "reporting/reports/MaintenanceListPrints.h"
+#include "reporting/reports/OrderSumPrint.h"
 #include "reporting/reports/ReportCommandContext.h"
 #include "reporting/reports/WorkStatisticsPrints.h"
 #include "shell/Shell.h"
@@ -161,6 +162,12 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
                            });
     templates(u"Editacevlastnablony8"_s, u"Nastavitzptpvodnablonu9"_s,
               CodeListPrints::reportOf(Codes::KindsBrief));
+
+    // "Objednávky": the approved prices per supplier in a period; the role's
+    // orders right enables it (the main menu's role rights).
+    screens.addCommand(u"SumObj"_s, [&context] {
+        withPrints(context, [](ReportCommandContext &prints) { OrderSumPrint(prints).print(); });
+    });
 
     // The professions' summary is offered in Czech only.
     shell.openingRules.push_back([&shell](shell::MainMenu &menu, const QString &submenu) {

@@ -6,6 +6,7 @@
 #include "reporting/reports/FilterCaptions.h"
 #include "reporting/reports/MachineListLayouts.h"
 #include "reporting/reports/MaintenanceListLayouts.h"
+#include "reporting/reports/OrderSumPrint.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "reporting/reports/ReportOutput.h"
 #include "reporting/reports/TemplateStore.h"
@@ -289,6 +290,8 @@ Report &TfrmTisky::build(const Entry &entry)
         rules = [name = entry.report](Report &r) { MachineListLayouts::attachRules(name, r); };
     else if (CodeListPrints::addBands(entry.report, layout))
         rules = [name = entry.report](Report &r) { CodeListPrints::attachRules(name, r); };
+    else
+        OrderSumPrint::addBands(entry.report, layout);
     Report &report = registerReport(entry.report, std::move(layout));
     if (entry.filterLine)
         PrintPatterns::filterMemo(report,
