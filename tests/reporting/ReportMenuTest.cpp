@@ -1,3 +1,4 @@
+#include "PdfQrCodes.h"
 #include "PdfText.h"
 #include "PrintPeriodAnswer.h"
 #include "ScreenFixture.h"
@@ -454,6 +455,41 @@ TEST_P(ReportMenuTest, TheOrderSumIsGreyedWithoutTheOrdersRight)
         menu.applyRoleRights(core::login::RoleRights::load(db(), 9));
         EXPECT_EQ(menu.isEnabled(u"SumObj"_s), orders);
     }
+}
+
+TEST_P(ReportMenuTest, LabelsAndTheRevisionProtocolPrintTheRegistersMachinesAsFiltered)
+{
+    for (const QString &machine : {u"S1"_s, u"S2"_s, u"X9"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, machine},
+                   {u"Nazev"_s, QString(u"Stroj "_s + machine)},
+                   {u"Vyrobce"_s, QString(u"Výrobce "_s + machine)},
+                   {u"DatumVyroby"_s, QDateTime(QDate(2019, 5, 6), QTime(0, 0))}});
+    core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
+    if (!machines.isActive())
+        machines.open();
+    machines.setFilterText(u"[EvidCislo] < 'X'"_s);
+    machines.setFiltered(true);
+
+    QString text = print(u"Etikety2"_s);
+    EXPECT_FALSE(m_dialogShown);
+    EXPECT_TRUE(text.contains(u"Stroj S1"_s) && text.contains(u"Stroj S2"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"X9"_s)) << text.toStdString();
+    QStringList codes = reportingtest::qrCodesOf(printFile, folder.path());
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{u"S1"_s, u"S2"_s}));
+
+    text = print(u"Protokolorevizielektrickchzazen2"_s);
+    EXPECT_TRUE(text.contains(u"Protokol o revizi elektrických zařízení"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Výrobce S2"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"06.05.2019"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"X9"_s));
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s)) << text.toStdString();
+
+    // The register without its filter: every machine.
+    machines.setFiltered(false);
+    text = print(u"Protokolorevizielektrickchzazen2"_s);
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 3"_s)) << text.toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportMenuTest);

@@ -119,9 +119,14 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
     // "Stroje": the machine register's machines as filtered.
     using Machines = MachinePrints::Print;
     const std::pair<const char16_t *, Machines> machinePrints[] = {
-        {u"Seznamstroj1", Machines::List},    {u"KartaStroje2", Machines::Cards},
-        {u"Seznamnstroj2", Machines::Tools},  {u"Strojedlerizikapiporue1", Machines::ByRisk},
-        {u"Poetdlustroje2", Machines::Parts}, {u"Pouzestrojebezdlu1", Machines::PartsMissing},
+        {u"Seznamstroj1", Machines::List},
+        {u"KartaStroje2", Machines::Cards},
+        {u"Seznamnstroj2", Machines::Tools},
+        {u"Strojedlerizikapiporue1", Machines::ByRisk},
+        {u"Poetdlustroje2", Machines::Parts},
+        {u"Pouzestrojebezdlu1", Machines::PartsMissing},
+        {u"Etikety2", Machines::Labels},
+        {u"Protokolorevizielektrickchzazen2", Machines::Revision},
     };
     for (const auto &[item, print] : machinePrints)
         screens.addCommand(QString::fromUtf16(item), [&context, print] {
@@ -135,6 +140,10 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
               MachinePrints::reportOf(Machines::Cards));
     templates(u"Editacevlastnablonypracovnhopkazu2"_s, u"Nastavitzptpvodnablonupracovnhopkazu2"_s,
               MachinePrints::reportOf(Machines::Tools));
+    templates(u"Editacevlastnablony15"_s, u"Nastavitzptpvodnablonu16"_s,
+              MachinePrints::reportOf(Machines::Labels));
+    templates(u"EditaceRevizeElek"_s, u"ResetRevizeElek"_s,
+              MachinePrints::reportOf(Machines::Revision));
 
     // Code lists: the maintenance kinds in brief, workers, professions, partners.
     using Codes = CodeListPrints::List;

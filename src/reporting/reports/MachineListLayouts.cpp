@@ -6,6 +6,7 @@
 #include "reporting/engine/Report.h"
 
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -190,6 +191,107 @@ void addPartsCount(ReportLayout &layout)
 
 } // namespace
 
+// Three labels a row (the sheet's rows come from LabelRows), each with its
+// number as a QR code beside it; the whole page is labels, without the frame.
+void addLabels(ReportLayout &layout)
+{
+    const QString name = layout.name;
+    const QString caption = layout.caption;
+    layout = ReportLayout{};
+    layout.name = name;
+    layout.caption = caption;
+    layout.page.marginLeft = layout.page.marginRight = 0;
+    layout.detail.name = u"Detail"_s;
+    layout.detail.height = 30;
+    const double labelWidth = layout.page.paperSize().width() / MachineListLayouts::labelsAcross;
+    for (int slot = 1; slot <= MachineListLayouts::labelsAcross; ++slot) {
+        const double left = (slot - 1) * labelWidth + 2;
+        const QString n = QString::number(slot);
+        ReportElement number = field(u"fldEvidCislo"_s + n, u"EvidCislo"_s + n,
+                                     QRectF(left, 2, labelWidth - 32, 8), true);
+        number.font.pointSize = 12;
+        layout.detail.elements.push_back(number);
+        ReportElement name =
+            field(u"fldNazev"_s + n, u"Nazev"_s + n, QRectF(left, 11, labelWidth - 32, 14));
+        name.font.pointSize = 8;
+        layout.detail.elements.push_back(name);
+        ReportElement code;
+        code.kind = ElementKind::QrCode;
+        code.name = u"qrEvidCislo"_s + n;
+        code.field = u"EvidCislo"_s + n;
+        code.rect = QRectF(left + labelWidth - 30, 2, 22, 22);
+        layout.detail.elements.push_back(code);
+    }
+}
+
+// The revision protocol: the heads of the revision in the title, a machine a
+// line with its data and the boxes the reviser fills in by hand.
+void addRevisionProtocol(ReportLayout &layout)
+{
+    const double width = layout.page.printableWidth();
+    for (const auto &[name, text, x] :
+         {std::tuple{u"lblCisloRevize"_s, tr("Číslo revize 1)"), 0.0},
+          std::tuple{u"lblDatumRevize"_s, tr("Stanovené datum revize"), 90.0},
+          std::tuple{u"lblPoverenyPracovnik"_s, tr("Pověřený pracovník"), 180.0}})
+        layout.title.elements.push_back(label(name, text, QRectF(x, layout.title.height, 85, 5)));
+    layout.title.height += 7;
+
+    struct Column
+    {
+        QString field;
+        QString caption;
+        double width;
+        QString format;
+    };
+    const std::vector<Column> columns = {
+        {u"EvidCislo"_s, tr("Evidenční číslo"), 22, {}},
+        {u"Umisteni"_s, tr("Umístění"), 20, {}},
+        {u"Nazev"_s, tr("Název spotřebiče"), 30, {}},
+        {u"Vyrobce"_s, tr("Výrobce"), 20, {}},
+        {u"Str02"_s, tr("Typové označení"), 20, {}},
+        {u"VyrCislo"_s, tr("Výrobní číslo"), 18, {}},
+        {u"DatumVyroby"_s, tr("Rok výroby"), 17, u"dd.mm.yyyy"_s},
+        {{}, tr("Zařazení"), 16, {}},
+        {{}, tr("Naměřené hodnoty"), 20, {}},
+        {{}, tr("Fyzická prohlídka"), 18, {}},
+        {{}, tr("Celkové vyhodnocení revizní prohlídky 3)"), 28, {}},
+        {{}, tr("Datum revize"), 16, {}},
+        {{}, tr("Datum příští revize"), 16, {}},
+        {{}, tr("Podpis pověřeného pracovníka"), 16, {}}};
+    const double top = layout.pageHeader.height;
+    layout.detail.name = u"Detail"_s;
+    layout.detail.height = 11;
+    double x = 0;
+    for (const Column &column : columns) {
+        ReportElement caption = label(u"lblSloupec"_s + QString::number(int(x)), column.caption,
+                                      QRectF(x, top, column.width - 0.5, 10), true);
+        caption.kind = ElementKind::Memo;
+        layout.pageHeader.elements.push_back(caption);
+        if (!column.field.isEmpty())
+            layout.detail.elements.push_back(column.format.isEmpty()
+                                                 ? field(u"fld"_s + column.field, column.field,
+                                                         QRectF(x, 0.5, column.width - 0.5, 5))
+                                                 : formatted(u"fld"_s + column.field, column.field,
+                                                             QRectF(x, 0.5, column.width - 0.5, 5),
+                                                             column.format,
+                                                             Qt::AlignLeft | Qt::AlignVCenter));
+        // The boxes to fill in: a rule before each column.
+        ReportElement rule;
+        rule.kind = ElementKind::Line;
+        rule.name = u"linSloupec"_s + QString::number(int(x));
+        rule.rect = QRectF(x, 0, 0.2, layout.detail.height);
+        layout.detail.elements.push_back(rule);
+        x += column.width;
+    }
+    layout.detail.elements.push_back(
+        field(u"fldJineEvidCislo"_s, u"JineEvidCislo"_s, QRectF(0, 5.5, 21.5, 5)));
+    layout.detail.elements.push_back(horizontalRule(layout.detail.height - 0.2, width));
+    layout.pageHeader.elements.push_back(horizontalRule(top + 10.5, width));
+    layout.pageHeader.height = top + 11;
+    smallCaptions(layout.pageHeader, 6);
+    addMachineCount(layout);
+}
+
 bool MachineListLayouts::addBands(const QString &report, ReportLayout &layout)
 {
     if (report == u"rSeznamS")
@@ -202,6 +304,10 @@ bool MachineListLayouts::addBands(const QString &report, ReportLayout &layout)
         addToolList(layout);
     else if (report == u"rStrojeDleRiz")
         addRiskList(layout);
+    else if (report == u"rEtiketyS")
+        addLabels(layout);
+    else if (report == u"rRevizeElektro")
+        addRevisionProtocol(layout);
     else
         return false;
     return true;

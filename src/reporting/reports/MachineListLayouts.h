@@ -15,7 +15,9 @@ class Report;
 // machine card "rKartaS" (one card a machine, its stepped levels each with
 // the professions and material of the level's kind), the tool list
 // "rSeznamN" (the number of a machine that is no tool struck through) and the
-// list by the risk of a failure "rStrojeDleRiz".
+// list by the risk of a failure "rStrojeDleRiz", the labels "rEtiketyS" (a
+// row of the sheet holds labelsAcross machines, see LabelRows) and the
+// electrical revision protocol "rRevizeElektro".
 class MachineListLayouts
 {
     Q_DECLARE_TR_FUNCTIONS(reporting::MachineListLayouts)
@@ -24,6 +26,7 @@ public:
     static bool addBands(const QString &report, ReportLayout &layout);
     static void attachRules(const QString &report, Report &printed);
     static constexpr int levels = 5;
+    static constexpr int labelsAcross = 3; // labels side by side on the sheet
 };
 
 // The stepped levels of the machine its rows stand on, a row each level

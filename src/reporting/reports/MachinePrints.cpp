@@ -6,6 +6,7 @@
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/LabelRows.h"
 #include "reporting/engine/Report.h"
 #include "reporting/reports/MachineListLayouts.h"
 #include "reporting/reports/PrintSequence.h"
@@ -60,6 +61,8 @@ QString MachinePrints::reportOf(Print print)
     case Print::ByRisk: return u"rStrojeDleRiz"_s;
     case Print::Parts:
     case Print::PartsMissing: return u"rDilyS"_s;
+    case Print::Labels: return u"rEtiketyS"_s;
+    case Print::Revision: return u"rRevizeElektro"_s;
     }
     return {};
 }
@@ -80,7 +83,12 @@ void MachinePrints::print(Print print)
     if (print == Print::Parts || print == Print::PartsMissing)
         withParts.emplace(rows, partCounts(m_context.modules.context().connection),
                           print == Print::PartsMissing);
-    report.setData(withParts ? static_cast<ReportData *>(&*withParts) : &rows);
+    std::optional<LabelRows> labels;
+    if (print == Print::Labels)
+        labels.emplace(rows, MachineListLayouts::labelsAcross);
+    report.setData(withParts    ? static_cast<ReportData *>(&*withParts)
+                       : labels ? static_cast<ReportData *>(&*labels)
+                                : &rows);
     const auto release = qScopeGuard([&report] { report.setData(nullptr); });
 
     // The card's levels and their kinds' professions and material.
