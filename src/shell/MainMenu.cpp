@@ -433,6 +433,7 @@ const Entry entries[] = {
      QT_TRANSLATE_NOOP("TfrmMain", "Editace vlastní šablony")},
     {u"ResetRevizeElek", u"Protokolorevizielektrickchzazen1",
      QT_TRANSLATE_NOOP("TfrmMain", "Nastavit zpět původní šablonu")},
+    {u"Seznamstrojfoto1", u"TiskyStroje", QT_TRANSLATE_NOOP("TfrmMain", "Seznam strojů - foto")},
     {u"Strojedlerizikapiporue1", u"TiskyStroje",
      QT_TRANSLATE_NOOP("TfrmMain", "Seznam strojů dle rizika při poruše")},
     {u"Seznamnstroj1", u"TiskyStroje", QT_TRANSLATE_NOOP("TfrmMain", "Seznam nástrojů"),

@@ -18,6 +18,9 @@
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QLocale>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -490,6 +493,34 @@ TEST_P(ReportMenuTest, LabelsAndTheRevisionProtocolPrintTheRegistersMachinesAsFi
     machines.setFiltered(false);
     text = print(u"Protokolorevizielektrickchzazen2"_s);
     EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 3"_s)) << text.toStdString();
+}
+
+TEST_P(ReportMenuTest, ThePhotoListPrintsEachFilteredMachineWithItsPhotosSize)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray photo;
+    QBuffer buffer(&photo);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    const QString size = QLocale().toString(photo.size() / 1024.0, 'f', 1);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"S1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"Foto"_s, photo}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"S2"_s}, {u"Nazev"_s, u"Vrtačka"_s}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"X9"_s}, {u"Nazev"_s, u"Jiný"_s}});
+    core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
+    if (!machines.isActive())
+        machines.open();
+    machines.setFilterText(u"[EvidCislo] < 'X'"_s);
+    machines.setFiltered(true);
+
+    const QString text = print(u"Seznamstrojfoto1"_s);
+    EXPECT_FALSE(m_dialogShown);
+    EXPECT_TRUE(text.contains(u"Seznam strojů - foto"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Velikost "_s + size + u" kB"_s)) << text.toStdString();
+    EXPECT_EQ(text.count(u"Velikost"_s), 1) << "no size without a photo";
+    EXPECT_TRUE(text.contains(u"Vrtačka"_s));
+    EXPECT_FALSE(text.contains(u"Jiný"_s));
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s)) << text.toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportMenuTest);

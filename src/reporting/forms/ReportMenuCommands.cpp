@@ -127,6 +127,7 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         {u"Pouzestrojebezdlu1", Machines::PartsMissing},
         {u"Etikety2", Machines::Labels},
         {u"Protokolorevizielektrickchzazen2", Machines::Revision},
+        {u"Seznamstrojfoto1", Machines::Photos},
     };
     for (const auto &[item, print] : machinePrints)
         screens.addCommand(QString::fromUtf16(item), [&context, print] {

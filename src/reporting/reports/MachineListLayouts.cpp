@@ -5,6 +5,8 @@
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 
+#include <QLocale>
+
 #include <memory>
 #include <tuple>
 
@@ -191,6 +193,31 @@ void addPartsCount(ReportLayout &layout)
 
 } // namespace
 
+// A block a machine, kept on one page: its number, name, shutdown point,
+// cost centre and photo with the photo's size.
+void addPhotoList(ReportLayout &layout)
+{
+    layout.detail.name = u"Detail"_s;
+    layout.detail.height = 48;
+    layout.detail.elements = {
+        field(u"fldEvidCislo"_s, u"EvidCislo"_s, QRectF(0, 1, 35, 5), true),
+        field(u"fldNazev"_s, u"Nazev"_s, QRectF(0, 7, 100, 5), true),
+        label(u"lblBodOdstavky"_s, tr("Bod odstávky :"), QRectF(0, 14, 28, 5)),
+        field(u"fldBodOdstavky"_s, u"BodOdstavkyNazevLookUp"_s, QRectF(28, 14, 72, 5)),
+        label(u"lblStredisko"_s, tr("Středisko:"), QRectF(0, 20, 28, 5)),
+        field(u"fldStredisko"_s, u"NaklStredNazevLookup"_s, QRectF(28, 20, 72, 5)),
+        variable(u"ppVariable20"_s, QRectF(105, 41, 60, 5)),
+        horizontalRule(47.5, layout.page.printableWidth())};
+    ReportElement photo;
+    photo.kind = ElementKind::Image;
+    photo.name = u"imgFoto"_s;
+    photo.field = u"Foto"_s;
+    photo.rect = QRectF(105, 1, 60, 39);
+    layout.detail.elements.push_back(photo);
+    layout.detail.element(u"ppVariable20"_s)->alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    addMachineCount(layout);
+}
+
 // Three labels a row (the sheet's rows come from LabelRows), each with its
 // number as a QR code beside it; the whole page is labels, without the frame.
 void addLabels(ReportLayout &layout)
@@ -304,6 +331,8 @@ bool MachineListLayouts::addBands(const QString &report, ReportLayout &layout)
         addToolList(layout);
     else if (report == u"rStrojeDleRiz")
         addRiskList(layout);
+    else if (report == u"rSeznamSfoto")
+        addPhotoList(layout);
     else if (report == u"rEtiketyS")
         addLabels(layout);
     else if (report == u"rRevizeElektro")
@@ -315,6 +344,15 @@ bool MachineListLayouts::addBands(const QString &report, ReportLayout &layout)
 
 void MachineListLayouts::attachRules(const QString &report, Report &printed)
 {
+    // "Velikost 12.5 kB": the stored photo's size.
+    if (report == u"rSeznamSfoto")
+        printed.events.beforeElement.insert(
+            u"ppVariable20"_s, [](BandPrint &band, ElementPrint &e) {
+                const QByteArray photo = band.value(u"Foto"_s).toByteArray();
+                e.text = photo.isEmpty() ? QString()
+                                         : tr("Velikost ")
+                        + QLocale().toString(photo.size() / 1024.0, 'f', 1) + u" kB"_s;
+            });
     if (report == u"rSeznamN")
         printed.events.beforeElement.insert(u"ppDBText372"_s, [](BandPrint &band, ElementPrint &e) {
             e.font.strikeOut = !band.value(u"JeNastroj"_s).toBool();

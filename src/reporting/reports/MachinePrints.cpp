@@ -63,6 +63,7 @@ QString MachinePrints::reportOf(Print print)
     case Print::PartsMissing: return u"rDilyS"_s;
     case Print::Labels: return u"rEtiketyS"_s;
     case Print::Revision: return u"rRevizeElektro"_s;
+    case Print::Photos: return u"rSeznamSfoto"_s;
     }
     return {};
 }
