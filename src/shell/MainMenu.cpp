@@ -434,6 +434,8 @@ const Entry entries[] = {
     {u"ResetRevizeElek", u"Protokolorevizielektrickchzazen1",
      QT_TRANSLATE_NOOP("TfrmMain", "Nastavit zpět původní šablonu")},
     {u"Seznamstrojfoto1", u"TiskyStroje", QT_TRANSLATE_NOOP("TfrmMain", "Seznam strojů - foto")},
+    {u"Strojestupovitdrby1", u"TiskyStroje",
+     QT_TRANSLATE_NOOP("TfrmMain", "Stroje - stupňovité údržby")},
     {u"Strojedlerizikapiporue1", u"TiskyStroje",
      QT_TRANSLATE_NOOP("TfrmMain", "Seznam strojů dle rizika při poruše")},
     {u"Seznamnstroj1", u"TiskyStroje", QT_TRANSLATE_NOOP("TfrmMain", "Seznam nástrojů"),

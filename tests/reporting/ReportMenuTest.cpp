@@ -523,6 +523,33 @@ TEST_P(ReportMenuTest, ThePhotoListPrintsEachFilteredMachineWithItsPhotosSize)
     EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s)) << text.toStdString();
 }
 
+TEST_P(ReportMenuTest, TheSteppedOverviewPrintsTheLastAndTheNextDateOfEachLevel)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"S1"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"NazevUdrzba2"_s, u"P2"_s},
+               {u"DatumUdrzba2"_s, QDateTime(QDate(2024, 11, 4), QTime(0, 0))}});
+    const auto planned = [this](int level, const QDate &day, bool skipped) {
+        insertRow(u"Plan"_s,
+                  {{u"EvidCisloStroje"_s, u"S1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"Stupen"_s, level},
+                   {u"DatumP"_s, QDateTime(day, QTime(0, 0))},
+                   {u"JeVynech"_s, skipped}});
+    };
+    planned(2, QDate(2025, 2, 10), false);
+    planned(2, QDate(2025, 1, 20), true); // skipped: not the next one
+    planned(2, QDate(2025, 3, 10), false);
+
+    const QString text = print(u"Strojestupovitdrby1"_s);
+    EXPECT_FALSE(m_dialogShown);
+    EXPECT_TRUE(text.contains(u"Stroje - stupňovité údržby"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"S1 Lis 04.11.24 10.02.25"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"20.01.25"_s));
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 1"_s)) << text.toStdString();
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ReportMenuTest);
 
 } // namespace

@@ -128,6 +128,7 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         {u"Etikety2", Machines::Labels},
         {u"Protokolorevizielektrickchzazen2", Machines::Revision},
         {u"Seznamstrojfoto1", Machines::Photos},
+        {u"Strojestupovitdrby1", Machines::SteppedLevels},
     };
     for (const auto &[item, print] : machinePrints)
         screens.addCommand(QString::fromUtf16(item), [&context, print] {

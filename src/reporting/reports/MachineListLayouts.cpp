@@ -193,6 +193,33 @@ void addPartsCount(ReportLayout &layout)
 
 } // namespace
 
+// Per machine the last and the next date of each stepped level.
+void addSteppedOverview(ReportLayout &layout)
+{
+    std::vector<ListColumn> columns = {{u"EvidCislo"_s, tr("Evidenční č."), 25},
+                                       {u"Nazev"_s, tr("Název"), 50}};
+    for (int level = 1; level <= MachineListLayouts::levels; ++level) {
+        const QString n = QString::number(level);
+        columns.push_back({u"DatumUdrzba"_s + n, tr("Údržba%1").arg(level), 20, u"dd.mm.yy"_s});
+        columns.push_back({u"Dalsi"_s + n, {}, 20, u"dd.mm.yy"_s});
+    }
+    ListLayout::Options options = optionsOf(layout);
+    options.orientation = QPageLayout::Landscape;
+    layout = ListLayout::build(layout.name, layout.caption, columns, options);
+    // Under each level's caption: which of its two dates is which.
+    const ReportElement *first = layout.pageHeader.element(u"lblSloupec_DatumUdrzba1"_s);
+    const double top = first->rect.bottom();
+    for (int level = 1; level <= MachineListLayouts::levels; ++level) {
+        const QString n = QString::number(level);
+        const double x = layout.pageHeader.element(u"lblSloupec_DatumUdrzba"_s + n)->rect.x();
+        layout.pageHeader.elements.push_back(
+            label(u"lblPoslDalsi"_s + n, tr("posl.      další"), QRectF(x, top, 40, 5)));
+    }
+    layout.pageHeader.element(u"lnHlavicka"_s)->rect.translate(0, 5);
+    layout.pageHeader.height += 5;
+    addMachineCount(layout);
+}
+
 // A block a machine, kept on one page: its number, name, shutdown point,
 // cost centre and photo with the photo's size.
 void addPhotoList(ReportLayout &layout)
@@ -331,6 +358,8 @@ bool MachineListLayouts::addBands(const QString &report, ReportLayout &layout)
         addToolList(layout);
     else if (report == u"rStrojeDleRiz")
         addRiskList(layout);
+    else if (report == u"rStrojeU")
+        addSteppedOverview(layout);
     else if (report == u"rSeznamSfoto")
         addPhotoList(layout);
     else if (report == u"rEtiketyS")
@@ -425,6 +454,31 @@ QString MachineLevels::displayText(const QString &field, const QString &format) 
     const auto type = v.typeId() == QMetaType::QDateTime ? core::schema::FieldType::DateTime
                                                          : core::schema::FieldType::String;
     return core::data::formatValue(v, type, format);
+}
+
+int MachineNextDates::levelOf(const QString &field)
+{
+    if (!field.startsWith(u"Dalsi"_s, Qt::CaseInsensitive))
+        return 0;
+    bool number = false;
+    const int level = field.mid(5).toInt(&number);
+    return number && level >= 1 && level <= MachineListLayouts::levels ? level : 0;
+}
+
+QVariant MachineNextDates::value(const QString &field) const
+{
+    const int level = levelOf(field);
+    if (level == 0)
+        return m_machines.value(field);
+    const QDateTime next = m_dates.value(m_machines.value(u"EvidCislo"_s).toString()).value(level);
+    return next.isValid() ? QVariant(next) : QVariant();
+}
+
+QString MachineNextDates::displayText(const QString &field, const QString &format) const
+{
+    if (levelOf(field) == 0)
+        return m_machines.displayText(field, format);
+    return core::data::formatValue(value(field), core::schema::FieldType::DateTime, format);
 }
 
 } // namespace reporting

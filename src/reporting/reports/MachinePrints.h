@@ -20,7 +20,18 @@ class MachinePrints
 public:
     // Parts: the machines with their spare parts count; PartsMissing: only
     // the machines without any (the choice is made again by every print).
-    enum class Print { List, Cards, Tools, ByRisk, Parts, PartsMissing, Labels, Revision, Photos };
+    enum class Print {
+        List,
+        Cards,
+        Tools,
+        ByRisk,
+        Parts,
+        PartsMissing,
+        Labels,
+        Revision,
+        Photos,
+        SteppedLevels
+    };
 
     explicit MachinePrints(ReportCommandContext &context);
 
