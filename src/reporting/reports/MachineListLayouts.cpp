@@ -299,26 +299,28 @@ void addRevisionProtocol(ReportLayout &layout)
     };
     const std::vector<Column> columns = {
         {u"EvidCislo"_s, tr("Evidenční číslo"), 22, {}},
-        {u"Umisteni"_s, tr("Umístění"), 20, {}},
-        {u"Nazev"_s, tr("Název spotřebiče"), 30, {}},
-        {u"Vyrobce"_s, tr("Výrobce"), 20, {}},
-        {u"Str02"_s, tr("Typové označení"), 20, {}},
+        {u"Umisteni"_s, tr("Umístění"), 18, {}},
+        {u"Nazev"_s, tr("Název spotřebiče"), 28, {}},
+        {u"Vyrobce"_s, tr("Výrobce"), 18, {}},
+        {u"Str02"_s, tr("Typové označení"), 18, {}},
         {u"VyrCislo"_s, tr("Výrobní číslo"), 18, {}},
-        {u"DatumVyroby"_s, tr("Rok výroby"), 17, u"dd.mm.yyyy"_s},
-        {{}, tr("Zařazení"), 16, {}},
-        {{}, tr("Naměřené hodnoty"), 20, {}},
-        {{}, tr("Fyzická prohlídka"), 18, {}},
-        {{}, tr("Celkové vyhodnocení revizní prohlídky 3)"), 28, {}},
-        {{}, tr("Datum revize"), 16, {}},
-        {{}, tr("Datum příští revize"), 16, {}},
-        {{}, tr("Podpis pověřeného pracovníka"), 16, {}}};
+        {u"DatumVyroby"_s, tr("Rok výroby"), 19, u"dd.mm.yyyy"_s},
+        {{}, tr("Zařazení"), 15, {}},
+        {{}, tr("Naměřené hodnoty"), 18, {}},
+        {{}, tr("Fyzická prohlídka"), 17, {}},
+        {{}, tr("Celkové vyhodnocení revizní prohlídky 3)"), 26, {}},
+        {{}, tr("Datum revize"), 15, {}},
+        {{}, tr("Datum příští revize"), 15, {}},
+        {{}, tr("Podpis pověřeného pracovníka"), 0, {}}}; // the rest of the line
     const double top = layout.pageHeader.height;
     layout.detail.name = u"Detail"_s;
     layout.detail.height = 11;
     double x = 0;
-    for (const Column &column : columns) {
+    for (Column column : columns) {
+        if (column.width == 0)
+            column.width = width - x;
         ReportElement caption = label(u"lblSloupec"_s + QString::number(int(x)), column.caption,
-                                      QRectF(x, top, column.width - 0.5, 10), true);
+                                      QRectF(x, top, column.width - 0.5, 14), true);
         caption.kind = ElementKind::Memo;
         layout.pageHeader.elements.push_back(caption);
         if (!column.field.isEmpty())
@@ -340,8 +342,8 @@ void addRevisionProtocol(ReportLayout &layout)
     layout.detail.elements.push_back(
         field(u"fldJineEvidCislo"_s, u"JineEvidCislo"_s, QRectF(0, 5.5, 21.5, 5)));
     layout.detail.elements.push_back(horizontalRule(layout.detail.height - 0.2, width));
-    layout.pageHeader.elements.push_back(horizontalRule(top + 10.5, width));
-    layout.pageHeader.height = top + 11;
+    layout.pageHeader.elements.push_back(horizontalRule(top + 14.5, width));
+    layout.pageHeader.height = top + 15;
     smallCaptions(layout.pageHeader, 6);
     addMachineCount(layout);
 }
