@@ -1,20 +1,26 @@
+#include "PdfQrCodes.h"
 #include "PdfText.h"
 #include "PrintPeriodAnswer.h"
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
 #include "reporting/engine/ReportData.h"
+#include "shell/MainMenu.h"
 #include "shell/Shell.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "ui/kit/RegisterFilter.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QLocale>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -410,6 +416,138 @@ TEST_P(ReportMenuTest, TypeOneKeepsTheRegistersOrderAndMachineTypeOneLeavesItsOw
     EXPECT_EQ(records().indexName(), u"byEvidCisloStroje"_s);
     EXPECT_FALSE(print(u"StrojTyp12"_s).isEmpty());
     EXPECT_EQ(records().indexName(), u"byTypOpr1Stroj"_s);
+}
+
+TEST_P(ReportMenuTest, TheOrderSumAddsTheApprovedPricesOfThePeriodPerSupplier)
+{
+    insertRow(u"Partneri"_s,
+              {{u"Kod"_s, 7}, {u"Nazev"_s, u"Dodavatel A"_s}, {u"KodABRA"_s, u"AB7"_s}});
+    const auto order = [this](int partner, const QString &name, const QDateTime &issued,
+                              double approved, bool isApproved) {
+        insertRow(u"ObjH"_s,
+                  {{u"Partner"_s, partner},
+                   {u"Nazev"_s, name},
+                   {u"DatVyst"_s, issued},
+                   {u"SchvalenoKc"_s, qint64(approved * 10000)}, // stored in 1/10,000
+                   {u"JeSchvaleno"_s, isApproved}});
+    };
+    order(7, u"Dodavatel A"_s, at(2), 100, true);
+    order(7, u"Dodavatel A"_s, at(31, 23), 50.5, true); // late on the last day: inside
+    order(7, u"Dodavatel A"_s, at(3), 1000, false);     // not approved
+    order(8, u"Dodavatel B"_s, at(4), 20, true);
+    order(8, u"Dodavatel B"_s, QDateTime(QDate(2025, 1, 1), QTime(8, 0)), 999, true);
+
+    const auto december = std::pair{QDate(2024, 12, 1), QDate(2024, 12, 31)};
+    const QString text = print(u"SumObj"_s, december, u"btnObj"_s);
+    EXPECT_TRUE(m_dialogShown);
+    EXPECT_TRUE(text.contains(u"Suma schválených cen za dodavatele"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Datum vystavení :"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"7 Dodavatel A AB7 150,50"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"8 Dodavatel B 20,00"_s)) << text.toStdString();
+
+    EXPECT_TRUE(print(u"SumObj"_s, december, u"btnObj"_s, true).isEmpty())
+        << "a closed dialog prints nothing";
+}
+
+TEST_P(ReportMenuTest, TheOrderSumIsGreyedWithoutTheOrdersRight)
+{
+    for (const bool orders : {true, false}) {
+        db().exec(u"DELETE FROM Rights WHERE TYPUIS = 9"_s);
+        db().exec(u"INSERT INTO Rights (TYPUIS, mniObj) VALUES (9, ?)"_s, {orders});
+        shell::MainMenu menu = shell::MainMenu::standard();
+        menu.applyRoleRights(core::login::RoleRights::load(db(), 9));
+        EXPECT_EQ(menu.isEnabled(u"SumObj"_s), orders);
+    }
+}
+
+TEST_P(ReportMenuTest, LabelsAndTheRevisionProtocolPrintTheRegistersMachinesAsFiltered)
+{
+    for (const QString &machine : {u"S1"_s, u"S2"_s, u"X9"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, machine},
+                   {u"Nazev"_s, QString(u"Stroj "_s + machine)},
+                   {u"Vyrobce"_s, QString(u"Výrobce "_s + machine)},
+                   {u"DatumVyroby"_s, QDateTime(QDate(2019, 5, 6), QTime(0, 0))}});
+    core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
+    if (!machines.isActive())
+        machines.open();
+    machines.setFilterText(u"[EvidCislo] < 'X'"_s);
+    machines.setFiltered(true);
+
+    QString text = print(u"Etikety2"_s);
+    EXPECT_FALSE(m_dialogShown);
+    EXPECT_TRUE(text.contains(u"Stroj S1"_s) && text.contains(u"Stroj S2"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"X9"_s)) << text.toStdString();
+    QStringList codes = reportingtest::qrCodesOf(printFile, folder.path());
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{u"S1"_s, u"S2"_s}));
+
+    text = print(u"Protokolorevizielektrickchzazen2"_s);
+    EXPECT_TRUE(text.contains(u"Protokol o revizi elektrických zařízení"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Výrobce S2"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"06.05.2019"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"X9"_s));
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s)) << text.toStdString();
+
+    // The register without its filter: every machine.
+    machines.setFiltered(false);
+    text = print(u"Protokolorevizielektrickchzazen2"_s);
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 3"_s)) << text.toStdString();
+}
+
+TEST_P(ReportMenuTest, ThePhotoListPrintsEachFilteredMachineWithItsPhotosSize)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray photo;
+    QBuffer buffer(&photo);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    const QString size = QLocale().toString(photo.size() / 1024.0, 'f', 1);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"S1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"Foto"_s, photo}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"S2"_s}, {u"Nazev"_s, u"Vrtačka"_s}});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"X9"_s}, {u"Nazev"_s, u"Jiný"_s}});
+    core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
+    if (!machines.isActive())
+        machines.open();
+    machines.setFilterText(u"[EvidCislo] < 'X'"_s);
+    machines.setFiltered(true);
+
+    const QString text = print(u"Seznamstrojfoto1"_s);
+    EXPECT_FALSE(m_dialogShown);
+    EXPECT_TRUE(text.contains(u"Seznam strojů - foto"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Velikost "_s + size + u" kB"_s)) << text.toStdString();
+    EXPECT_EQ(text.count(u"Velikost"_s), 1) << "no size without a photo";
+    EXPECT_TRUE(text.contains(u"Vrtačka"_s));
+    EXPECT_FALSE(text.contains(u"Jiný"_s));
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s)) << text.toStdString();
+}
+
+TEST_P(ReportMenuTest, TheSteppedOverviewPrintsTheLastAndTheNextDateOfEachLevel)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"S1"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"NazevUdrzba2"_s, u"P2"_s},
+               {u"DatumUdrzba2"_s, QDateTime(QDate(2024, 11, 4), QTime(0, 0))}});
+    const auto planned = [this](int level, const QDate &day, bool skipped) {
+        insertRow(u"Plan"_s,
+                  {{u"EvidCisloStroje"_s, u"S1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"Stupen"_s, level},
+                   {u"DatumP"_s, QDateTime(day, QTime(0, 0))},
+                   {u"JeVynech"_s, skipped}});
+    };
+    planned(2, QDate(2025, 2, 10), false);
+    planned(2, QDate(2025, 1, 20), true); // skipped: not the next one
+    planned(2, QDate(2025, 3, 10), false);
+
+    const QString text = print(u"Strojestupovitdrby1"_s);
+    EXPECT_FALSE(m_dialogShown);
+    EXPECT_TRUE(text.contains(u"Stroje - stupňovité údržby"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"S1 Lis 04.11.24 10.02.25"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"20.01.25"_s));
+    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 1"_s)) << text.toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportMenuTest);

@@ -490,6 +490,7 @@ TEST_P(IssueScreenTest, TheUnfixedDocumentPrintsWithItsMark)
     // Prices print as money shows everywhere in the program.
     EXPECT_TRUE(pdf.words().contains(u"LOZ Ložisko 4 12,00 Kč 48,00 Kč 26"_s))
         << pdf.words().toStdString();
+    EXPECT_TRUE(pdf.words().contains(u"Celkem: 48,00 Kč"_s)) << "two decimals at least";
 }
 
 TEST_P(IssueScreenTest, AShortIssuePrintsTheStockBeforeTheFixAndIsRefused)

@@ -40,34 +40,6 @@ ReportLayout cardLayout()
          {u"Vyrobce"_s, MachineReports::tr("Výrobce"), 30}});
 }
 
-// Three labels a row (the sheet's rows come from reporting::LabelRows), each
-// with its number as a QR code beside it.
-ReportLayout labelLayout()
-{
-    ReportLayout layout;
-    layout.name = u"EtiketyS"_s;
-    layout.caption = MachineReports::tr("Etikety");
-    layout.page.marginLeft = layout.page.marginRight = 0;
-    layout.detail.name = u"Detail"_s;
-    layout.detail.height = 30;
-    const double labelWidth = layout.page.paperSize().width() / MachineReports::labelsAcross;
-    for (int slot = 1; slot <= MachineReports::labelsAcross; ++slot) {
-        const double left = (slot - 1) * labelWidth + 2;
-        const QString n = QString::number(slot);
-        layout.detail.elements.push_back(
-            field(u"EvidCislo"_s + n, QRectF(left, 2, labelWidth - 32, 8), 12, true));
-        layout.detail.elements.push_back(
-            field(u"Nazev"_s + n, QRectF(left, 11, labelWidth - 32, 14), 8));
-        ReportElement code;
-        code.kind = ElementKind::QrCode;
-        code.name = u"qrEvidCislo"_s + n;
-        code.field = u"EvidCislo"_s + n;
-        code.rect = QRectF(left + labelWidth - 30, 2, 22, 22);
-        layout.detail.elements.push_back(code);
-    }
-    return layout;
-}
-
 ReportLayout weeklyLayout()
 {
     reporting::ListLayout::Options options;
@@ -126,8 +98,6 @@ reporting::Report &MachineReports::report(reporting::TfrmTisky &form, const QStr
         return known;
     if (name == card)
         return form.registerReport(name, cardLayout());
-    if (name == labels)
-        return form.registerReport(name, labelLayout());
     return form.registerReport(name, weeklyLayout());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reporting/reports/MachineListLayouts.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -13,9 +15,9 @@ class TfrmTisky;
 namespace machines {
 
 // The built-in layouts of the machine reports the report form holds by name:
-// the machine card "rKartaS", the labels "rEtiketyS" and the weekly overview
-// "rHarnikprehled" (a table per week). A report that only has the standard
-// frame so far gets its layout here.
+// the machine card "rKartaS" and the weekly overview "rHarnikprehled" (a
+// table per week); the labels "rEtiketyS" are the report form's own. A report
+// that only has the standard frame so far gets its layout here.
 class MachineReports
 {
     Q_DECLARE_TR_FUNCTIONS(machines::MachineReports)
@@ -24,7 +26,7 @@ public:
     static inline const QString card = QStringLiteral("rKartaS");
     static inline const QString labels = QStringLiteral("rEtiketyS");
     static inline const QString weekly = QStringLiteral("rHarnikprehled");
-    static constexpr int labelsAcross = 3;
+    static constexpr int labelsAcross = reporting::MachineListLayouts::labelsAcross;
 
     static reporting::Report &report(reporting::TfrmTisky &form, const QString &name);
     // Prints the rows through the standard sequence; the title replaces the

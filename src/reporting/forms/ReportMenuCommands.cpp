@@ -10,6 +10,7 @@
 #include "reporting/reports/CodeListPrints.h"
 #include "reporting/reports/MachinePrints.h"
 #include "reporting/reports/MaintenanceListPrints.h"
+#include "reporting/reports/OrderSumPrint.h"
 #include "reporting/reports/ReportCommandContext.h"
 #include "reporting/reports/WorkStatisticsPrints.h"
 #include "shell/Shell.h"
@@ -118,9 +119,16 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
     // "Stroje": the machine register's machines as filtered.
     using Machines = MachinePrints::Print;
     const std::pair<const char16_t *, Machines> machinePrints[] = {
-        {u"Seznamstroj1", Machines::List},    {u"KartaStroje2", Machines::Cards},
-        {u"Seznamnstroj2", Machines::Tools},  {u"Strojedlerizikapiporue1", Machines::ByRisk},
-        {u"Poetdlustroje2", Machines::Parts}, {u"Pouzestrojebezdlu1", Machines::PartsMissing},
+        {u"Seznamstroj1", Machines::List},
+        {u"KartaStroje2", Machines::Cards},
+        {u"Seznamnstroj2", Machines::Tools},
+        {u"Strojedlerizikapiporue1", Machines::ByRisk},
+        {u"Poetdlustroje2", Machines::Parts},
+        {u"Pouzestrojebezdlu1", Machines::PartsMissing},
+        {u"Etikety2", Machines::Labels},
+        {u"Protokolorevizielektrickchzazen2", Machines::Revision},
+        {u"Seznamstrojfoto1", Machines::Photos},
+        {u"Strojestupovitdrby1", Machines::SteppedLevels},
     };
     for (const auto &[item, print] : machinePrints)
         screens.addCommand(QString::fromUtf16(item), [&context, print] {
@@ -134,6 +142,10 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
               MachinePrints::reportOf(Machines::Cards));
     templates(u"Editacevlastnablonypracovnhopkazu2"_s, u"Nastavitzptpvodnablonupracovnhopkazu2"_s,
               MachinePrints::reportOf(Machines::Tools));
+    templates(u"Editacevlastnablony15"_s, u"Nastavitzptpvodnablonu16"_s,
+              MachinePrints::reportOf(Machines::Labels));
+    templates(u"EditaceRevizeElek"_s, u"ResetRevizeElek"_s,
+              MachinePrints::reportOf(Machines::Revision));
 
     // Code lists: the maintenance kinds in brief, workers, professions, partners.
     using Codes = CodeListPrints::List;
@@ -161,6 +173,12 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
                            });
     templates(u"Editacevlastnablony8"_s, u"Nastavitzptpvodnablonu9"_s,
               CodeListPrints::reportOf(Codes::KindsBrief));
+
+    // "Objednávky": the approved prices per supplier in a period; the role's
+    // orders right enables it (the main menu's role rights).
+    screens.addCommand(u"SumObj"_s, [&context] {
+        withPrints(context, [](ReportCommandContext &prints) { OrderSumPrint(prints).print(); });
+    });
 
     // The professions' summary is offered in Czech only.
     shell.openingRules.push_back([&shell](shell::MainMenu &menu, const QString &submenu) {

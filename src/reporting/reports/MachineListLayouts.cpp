@@ -5,7 +5,10 @@
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 
+#include <QLocale>
+
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -190,6 +193,161 @@ void addPartsCount(ReportLayout &layout)
 
 } // namespace
 
+// Per machine the last and the next date of each stepped level.
+void addSteppedOverview(ReportLayout &layout)
+{
+    std::vector<ListColumn> columns = {{u"EvidCislo"_s, tr("Evidenční č."), 25},
+                                       {u"Nazev"_s, tr("Název"), 50}};
+    for (int level = 1; level <= MachineListLayouts::levels; ++level) {
+        const QString n = QString::number(level);
+        columns.push_back({u"DatumUdrzba"_s + n, tr("Údržba%1").arg(level), 20, u"dd.mm.yy"_s});
+        columns.push_back({u"Dalsi"_s + n, {}, 20, u"dd.mm.yy"_s});
+    }
+    ListLayout::Options options = optionsOf(layout);
+    options.orientation = QPageLayout::Landscape;
+    layout = ListLayout::build(layout.name, layout.caption, columns, options);
+    // Under each level's caption: which of its two dates is which.
+    const ReportElement *first = layout.pageHeader.element(u"lblSloupec_DatumUdrzba1"_s);
+    const double top = first->rect.bottom();
+    for (int level = 1; level <= MachineListLayouts::levels; ++level) {
+        const QString n = QString::number(level);
+        const double x = layout.pageHeader.element(u"lblSloupec_DatumUdrzba"_s + n)->rect.x();
+        layout.pageHeader.elements.push_back(
+            label(u"lblPoslDalsi"_s + n, tr("posl.      další"), QRectF(x, top, 40, 5)));
+    }
+    layout.pageHeader.element(u"lnHlavicka"_s)->rect.translate(0, 5);
+    layout.pageHeader.height += 5;
+    addMachineCount(layout);
+}
+
+// A block a machine, kept on one page: its number, name, shutdown point,
+// cost centre and photo with the photo's size.
+void addPhotoList(ReportLayout &layout)
+{
+    layout.detail.name = u"Detail"_s;
+    layout.detail.height = 48;
+    layout.detail.elements = {
+        field(u"fldEvidCislo"_s, u"EvidCislo"_s, QRectF(0, 1, 35, 5), true),
+        field(u"fldNazev"_s, u"Nazev"_s, QRectF(0, 7, 100, 5), true),
+        label(u"lblBodOdstavky"_s, tr("Bod odstávky :"), QRectF(0, 14, 28, 5)),
+        field(u"fldBodOdstavky"_s, u"BodOdstavkyNazevLookUp"_s, QRectF(28, 14, 72, 5)),
+        label(u"lblStredisko"_s, tr("Středisko:"), QRectF(0, 20, 28, 5)),
+        field(u"fldStredisko"_s, u"NaklStredNazevLookup"_s, QRectF(28, 20, 72, 5)),
+        variable(u"ppVariable20"_s, QRectF(105, 41, 60, 5)),
+        horizontalRule(47.5, layout.page.printableWidth())};
+    ReportElement photo;
+    photo.kind = ElementKind::Image;
+    photo.name = u"imgFoto"_s;
+    photo.field = u"Foto"_s;
+    photo.rect = QRectF(105, 1, 60, 39);
+    layout.detail.elements.push_back(photo);
+    layout.detail.element(u"ppVariable20"_s)->alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    addMachineCount(layout);
+}
+
+// Three labels a row (the sheet's rows come from LabelRows), each with its
+// number as a QR code beside it; the whole page is labels, without the frame.
+void addLabels(ReportLayout &layout)
+{
+    const QString name = layout.name;
+    const QString caption = layout.caption;
+    layout = ReportLayout{};
+    layout.name = name;
+    layout.caption = caption;
+    layout.page.marginLeft = layout.page.marginRight = 0;
+    layout.detail.name = u"Detail"_s;
+    layout.detail.height = 30;
+    const double labelWidth = layout.page.paperSize().width() / MachineListLayouts::labelsAcross;
+    for (int slot = 1; slot <= MachineListLayouts::labelsAcross; ++slot) {
+        const double left = (slot - 1) * labelWidth + 2;
+        const QString n = QString::number(slot);
+        ReportElement number = field(u"fldEvidCislo"_s + n, u"EvidCislo"_s + n,
+                                     QRectF(left, 2, labelWidth - 32, 8), true);
+        number.font.pointSize = 12;
+        layout.detail.elements.push_back(number);
+        ReportElement name =
+            field(u"fldNazev"_s + n, u"Nazev"_s + n, QRectF(left, 11, labelWidth - 32, 14));
+        name.font.pointSize = 8;
+        layout.detail.elements.push_back(name);
+        ReportElement code;
+        code.kind = ElementKind::QrCode;
+        code.name = u"qrEvidCislo"_s + n;
+        code.field = u"EvidCislo"_s + n;
+        code.rect = QRectF(left + labelWidth - 30, 2, 22, 22);
+        layout.detail.elements.push_back(code);
+    }
+}
+
+// The revision protocol: the heads of the revision in the title, a machine a
+// line with its data and the boxes the reviser fills in by hand.
+void addRevisionProtocol(ReportLayout &layout)
+{
+    const double width = layout.page.printableWidth();
+    for (const auto &[name, text, x] :
+         {std::tuple{u"lblCisloRevize"_s, tr("Číslo revize 1)"), 0.0},
+          std::tuple{u"lblDatumRevize"_s, tr("Stanovené datum revize"), 90.0},
+          std::tuple{u"lblPoverenyPracovnik"_s, tr("Pověřený pracovník"), 180.0}})
+        layout.title.elements.push_back(label(name, text, QRectF(x, layout.title.height, 85, 5)));
+    layout.title.height += 7;
+
+    struct Column
+    {
+        QString field;
+        QString caption;
+        double width;
+        QString format;
+    };
+    const std::vector<Column> columns = {
+        {u"EvidCislo"_s, tr("Evidenční číslo"), 22, {}},
+        {u"Umisteni"_s, tr("Umístění"), 18, {}},
+        {u"Nazev"_s, tr("Název spotřebiče"), 28, {}},
+        {u"Vyrobce"_s, tr("Výrobce"), 18, {}},
+        {u"Str02"_s, tr("Typové označení"), 18, {}},
+        {u"VyrCislo"_s, tr("Výrobní číslo"), 18, {}},
+        {u"DatumVyroby"_s, tr("Rok výroby"), 19, u"dd.mm.yyyy"_s},
+        {{}, tr("Zařazení"), 15, {}},
+        {{}, tr("Naměřené hodnoty"), 18, {}},
+        {{}, tr("Fyzická prohlídka"), 17, {}},
+        {{}, tr("Celkové vyhodnocení revizní prohlídky 3)"), 26, {}},
+        {{}, tr("Datum revize"), 15, {}},
+        {{}, tr("Datum příští revize"), 15, {}},
+        {{}, tr("Podpis pověřeného pracovníka"), 0, {}}}; // the rest of the line
+    const double top = layout.pageHeader.height;
+    layout.detail.name = u"Detail"_s;
+    layout.detail.height = 11;
+    double x = 0;
+    for (Column column : columns) {
+        if (column.width == 0)
+            column.width = width - x;
+        ReportElement caption = label(u"lblSloupec"_s + QString::number(int(x)), column.caption,
+                                      QRectF(x, top, column.width - 0.5, 14), true);
+        caption.kind = ElementKind::Memo;
+        layout.pageHeader.elements.push_back(caption);
+        if (!column.field.isEmpty())
+            layout.detail.elements.push_back(column.format.isEmpty()
+                                                 ? field(u"fld"_s + column.field, column.field,
+                                                         QRectF(x, 0.5, column.width - 0.5, 5))
+                                                 : formatted(u"fld"_s + column.field, column.field,
+                                                             QRectF(x, 0.5, column.width - 0.5, 5),
+                                                             column.format,
+                                                             Qt::AlignLeft | Qt::AlignVCenter));
+        // The boxes to fill in: a rule before each column.
+        ReportElement rule;
+        rule.kind = ElementKind::Line;
+        rule.name = u"linSloupec"_s + QString::number(int(x));
+        rule.rect = QRectF(x, 0, 0.2, layout.detail.height);
+        layout.detail.elements.push_back(rule);
+        x += column.width;
+    }
+    layout.detail.elements.push_back(
+        field(u"fldJineEvidCislo"_s, u"JineEvidCislo"_s, QRectF(0, 5.5, 21.5, 5)));
+    layout.detail.elements.push_back(horizontalRule(layout.detail.height - 0.2, width));
+    layout.pageHeader.elements.push_back(horizontalRule(top + 14.5, width));
+    layout.pageHeader.height = top + 15;
+    smallCaptions(layout.pageHeader, 6);
+    addMachineCount(layout);
+}
+
 bool MachineListLayouts::addBands(const QString &report, ReportLayout &layout)
 {
     if (report == u"rSeznamS")
@@ -202,6 +360,14 @@ bool MachineListLayouts::addBands(const QString &report, ReportLayout &layout)
         addToolList(layout);
     else if (report == u"rStrojeDleRiz")
         addRiskList(layout);
+    else if (report == u"rStrojeU")
+        addSteppedOverview(layout);
+    else if (report == u"rSeznamSfoto")
+        addPhotoList(layout);
+    else if (report == u"rEtiketyS")
+        addLabels(layout);
+    else if (report == u"rRevizeElektro")
+        addRevisionProtocol(layout);
     else
         return false;
     return true;
@@ -209,6 +375,15 @@ bool MachineListLayouts::addBands(const QString &report, ReportLayout &layout)
 
 void MachineListLayouts::attachRules(const QString &report, Report &printed)
 {
+    // "Velikost 12.5 kB": the stored photo's size.
+    if (report == u"rSeznamSfoto")
+        printed.events.beforeElement.insert(
+            u"ppVariable20"_s, [](BandPrint &band, ElementPrint &e) {
+                const QByteArray photo = band.value(u"Foto"_s).toByteArray();
+                e.text = photo.isEmpty() ? QString()
+                                         : tr("Velikost ")
+                        + QLocale().toString(photo.size() / 1024.0, 'f', 1) + u" kB"_s;
+            });
     if (report == u"rSeznamN")
         printed.events.beforeElement.insert(u"ppDBText372"_s, [](BandPrint &band, ElementPrint &e) {
             e.font.strikeOut = !band.value(u"JeNastroj"_s).toBool();
@@ -281,6 +456,31 @@ QString MachineLevels::displayText(const QString &field, const QString &format) 
     const auto type = v.typeId() == QMetaType::QDateTime ? core::schema::FieldType::DateTime
                                                          : core::schema::FieldType::String;
     return core::data::formatValue(v, type, format);
+}
+
+int MachineNextDates::levelOf(const QString &field)
+{
+    if (!field.startsWith(u"Dalsi"_s, Qt::CaseInsensitive))
+        return 0;
+    bool number = false;
+    const int level = field.mid(5).toInt(&number);
+    return number && level >= 1 && level <= MachineListLayouts::levels ? level : 0;
+}
+
+QVariant MachineNextDates::value(const QString &field) const
+{
+    const int level = levelOf(field);
+    if (level == 0)
+        return m_machines.value(field);
+    const QDateTime next = m_dates.value(m_machines.value(u"EvidCislo"_s).toString()).value(level);
+    return next.isValid() ? QVariant(next) : QVariant();
+}
+
+QString MachineNextDates::displayText(const QString &field, const QString &format) const
+{
+    if (levelOf(field) == 0)
+        return m_machines.displayText(field, format);
+    return core::data::formatValue(value(field), core::schema::FieldType::DateTime, format);
 }
 
 } // namespace reporting

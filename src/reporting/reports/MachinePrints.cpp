@@ -6,6 +6,7 @@
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/LabelRows.h"
 #include "reporting/engine/Report.h"
 #include "reporting/reports/MachineListLayouts.h"
 #include "reporting/reports/PrintSequence.h"
@@ -44,6 +45,21 @@ QHash<QString, int> partCounts(const core::db::Connection &connection)
     return counts;
 }
 
+// The next date of each machine's stepped levels: the earliest of the plan
+// items not skipped.
+MachineNextDates::Dates nextDates(const core::db::Connection &connection)
+{
+    MachineNextDates::Dates dates;
+    const auto rows = connection.select(
+        u"SELECT EvidCisloStroje, Stupen, MIN(DatumP) FROM Plan "
+        "WHERE JeVynech IS NULL OR JeVynech = ? GROUP BY EvidCisloStroje, Stupen"_s,
+        {false});
+    while (rows->next())
+        dates[rows->value(0).toString()].insert(rows->value(1).toInt(),
+                                                rows->value(2).toDateTime());
+    return dates;
+}
+
 } // namespace
 
 MachinePrints::MachinePrints(ReportCommandContext &context)
@@ -60,6 +76,10 @@ QString MachinePrints::reportOf(Print print)
     case Print::ByRisk: return u"rStrojeDleRiz"_s;
     case Print::Parts:
     case Print::PartsMissing: return u"rDilyS"_s;
+    case Print::Labels: return u"rEtiketyS"_s;
+    case Print::Revision: return u"rRevizeElektro"_s;
+    case Print::Photos: return u"rSeznamSfoto"_s;
+    case Print::SteppedLevels: return u"rStrojeU"_s;
     }
     return {};
 }
@@ -80,7 +100,20 @@ void MachinePrints::print(Print print)
     if (print == Print::Parts || print == Print::PartsMissing)
         withParts.emplace(rows, partCounts(m_context.modules.context().connection),
                           print == Print::PartsMissing);
-    report.setData(withParts ? static_cast<ReportData *>(&*withParts) : &rows);
+    std::optional<MachineNextDates> withNext;
+    if (print == Print::SteppedLevels)
+        withNext.emplace(rows, nextDates(m_context.modules.context().connection));
+    std::optional<LabelRows> labels;
+    if (print == Print::Labels)
+        labels.emplace(rows, MachineListLayouts::labelsAcross);
+    ReportData *printed = &rows;
+    if (withParts)
+        printed = &*withParts;
+    else if (withNext)
+        printed = &*withNext;
+    else if (labels)
+        printed = &*labels;
+    report.setData(printed);
     const auto release = qScopeGuard([&report] { report.setData(nullptr); });
 
     // The card's levels and their kinds' professions and material.

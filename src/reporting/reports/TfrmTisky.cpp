@@ -6,6 +6,7 @@
 #include "reporting/reports/FilterCaptions.h"
 #include "reporting/reports/MachineListLayouts.h"
 #include "reporting/reports/MaintenanceListLayouts.h"
+#include "reporting/reports/OrderSumPrint.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "reporting/reports/ReportOutput.h"
 #include "reporting/reports/TemplateStore.h"
@@ -122,8 +123,9 @@ const std::vector<TfrmTisky::Entry> &TfrmTisky::catalogue()
          QT_TRANSLATE_NOOP("reporting::TfrmTisky",
                            "List pro zásah při poruše a analýza poruchy (EWO)"),
          u"EWOSolvane"_s, u"dEWO_Solvane"_s, editace, false, false, false},
-        {u"rRevizeElektro"_s, "", u"RevizeElek"_s, u"dRevizeElektro"_s, editace, true, false,
-         false},
+        {u"rRevizeElektro"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Protokol o revizi elektrických zařízení"),
+         u"RevizeElek"_s, u"dRevizeElektro"_s, editace, true, false, false},
         {u"rSumObj"_s,
          QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Suma schválených cen za dodavatele"),
          {},
@@ -182,6 +184,24 @@ const std::vector<TfrmTisky::Entry> &TfrmTisky::mainWindowDesigners()
          u"dKartaS"_s, editace},
         {u"rSeznamN"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam nástrojů"),
          u"SeznamNast"_s, u"dSeznamN"_s, editace, true, true, false,
+         &FilterCaptions::AktFiltrStroje},
+        {u"rStrojeU"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Stroje - stupňovité údržby"),
+         {},
+         {},
+         {},
+         true,
+         true,
+         false,
+         &FilterCaptions::AktFiltrStroje},
+        {u"rSeznamSfoto"_s,
+         QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam strojů - foto"),
+         {},
+         {},
+         {},
+         false,
+         true,
+         false,
          &FilterCaptions::AktFiltrStroje},
         {u"rStrojeDleRiz"_s,
          QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam strojů dle rizika při poruše"),
@@ -289,6 +309,8 @@ Report &TfrmTisky::build(const Entry &entry)
         rules = [name = entry.report](Report &r) { MachineListLayouts::attachRules(name, r); };
     else if (CodeListPrints::addBands(entry.report, layout))
         rules = [name = entry.report](Report &r) { CodeListPrints::attachRules(name, r); };
+    else
+        OrderSumPrint::addBands(entry.report, layout);
     Report &report = registerReport(entry.report, std::move(layout));
     if (entry.filterLine)
         PrintPatterns::filterMemo(report,

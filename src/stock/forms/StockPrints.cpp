@@ -5,6 +5,7 @@
 #include "core/schema/tables/IndexKeys.h"
 
 #include "core/app/AppContext.h"
+#include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/MemDataset.h"
@@ -224,7 +225,10 @@ void StockPrints::document(qint64 cDokl, bool fixed)
         : storno     ? tr("STORNO Výdejka", "IDS_11")
                      : tr("Výdejka", "IDS_12");
     title += fixed ? u" č. "_s + QString::number(cDokl) : u" - "_s + tr("nefixováno");
-    title += u"   "_s + tr("Celkem: ") + total.toString();
+    // The total shows its cents, and hundredths of a cent only where it has them.
+    title += u"   "_s + tr("Celkem: ")
+        + core::data::formatValue(total.toDouble(), core::schema::FieldType::Float, u"0.00##"_s)
+        + u' ' + core::data::programFormats().currency;
     printRows(*m_prints, lines, u"rSklDokl"_s, u"SklDokl"_s, title,
               {{u"KodPol"_s, tr("Kód"), 30, {}},
                {u"Nazev"_s, tr("Název"), 60, {}},
