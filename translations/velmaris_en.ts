@@ -6006,6 +6006,86 @@ Save a new number formula in the series.</translation>
         <source>Dornfeld (terminály ICZ)</source>
         <translation>Dornfeld (ICZ terminals)</translation>
     </message>
+    <message>
+        <source>Pro MTBF</source>
+        <translation>For MTBF</translation>
+    </message>
+    <message>
+        <source>Export Axapta</source>
+        <translation>Axapta export</translation>
+    </message>
+    <message>
+        <source>Export Mobilní skladník</source>
+        <translation>Mobile storekeeper export</translation>
+    </message>
+    <message>
+        <source>Etikety</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Protokol o revizi elektrických  zařízení</source>
+        <translation>Electrical equipment revision protocol</translation>
+    </message>
+    <message>
+        <source>Seznam strojů - foto</source>
+        <translation>Machine list - photos</translation>
+    </message>
+    <message>
+        <source>Stroje - stupňovité údržby</source>
+        <translation>Machines - stepped maintenance</translation>
+    </message>
+    <message>
+        <source>Suma schválených cen za dodavatele</source>
+        <translation>Sum of approved prices per supplier</translation>
+    </message>
+    <message>
+        <source>Import skladových žádanek Feltrona</source>
+        <translation>Feltrona stock requisition import</translation>
+    </message>
+    <message>
+        <source>Export Brixom</source>
+        <translation>Brixom export</translation>
+    </message>
+    <message>
+        <source>Export spotřeby materiálu</source>
+        <translation>Material consumption export</translation>
+    </message>
+    <message>
+        <source>Export výkonů pracovníků</source>
+        <translation>Workers&apos; output export</translation>
+    </message>
+    <message>
+        <source>Expot Stenhal</source>
+        <translation>Stenhal export</translation>
+    </message>
+    <message>
+        <source>Export LUNODA</source>
+        <translation>LUNODA export</translation>
+    </message>
+    <message>
+        <source>Včera</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Týden</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Nemáte vyplněnu cestu k souboru csv!</source>
+        <translation>The path to the csv file is not filled in!</translation>
+    </message>
+    <message>
+        <source>Otevřít soubor čtečky *.csv</source>
+        <translation>Open reader file *.csv</translation>
+    </message>
+    <message>
+        <source>Nelze vytvořit adresář </source>
+        <translation>Cannot create the folder </translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze přesunout do %2!</source>
+        <translation>The file %1 cannot be moved to %2!</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -9312,6 +9392,14 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Opravdu vrátit všechny formuláře do původní podoby?</source>
         <translation>Really return all forms to their original look?</translation>
+    </message>
+    <message>
+        <source>adresář Mobilní skladník</source>
+        <translation>Mobile storekeeper folder</translation>
+    </message>
+    <message>
+        <source>program předání Mobilní skladník (úplná cesta)</source>
+        <translation>Mobile storekeeper hand-over program (full path)</translation>
     </message>
 </context>
 <context>
@@ -21945,7 +22033,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Etikety</source>
-        <translation>Labels</translation>
+        <translation type="vanished">Labels</translation>
     </message>
     <message>
         <source>Týdenní přehled</source>
@@ -43932,6 +44020,146 @@ Machine: </translation>
         <source>Popis - 1ř.</source>
         <translation>Description - 1 line</translation>
     </message>
+    <message>
+        <source>Údržba%1</source>
+        <translation>Maintenance%1</translation>
+    </message>
+    <message>
+        <source>posl.      další</source>
+        <translation>last      next</translation>
+    </message>
+    <message>
+        <source>Bod odstávky :</source>
+        <translation>Shutdown point :</translation>
+    </message>
+    <message>
+        <source>Středisko:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>Číslo revize 1)</source>
+        <translation>Revision number 1)</translation>
+    </message>
+    <message>
+        <source>Stanovené datum revize</source>
+        <translation>Scheduled revision date</translation>
+    </message>
+    <message>
+        <source>Pověřený pracovník</source>
+        <translation>Authorised worker</translation>
+    </message>
+    <message>
+        <source>Název spotřebiče</source>
+        <translation>Appliance name</translation>
+    </message>
+    <message>
+        <source>Typové označení</source>
+        <translation>Type designation</translation>
+    </message>
+    <message>
+        <source>Rok výroby</source>
+        <translation>Year of manufacture</translation>
+    </message>
+    <message>
+        <source>Zařazení</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Naměřené hodnoty</source>
+        <translation>Measured values</translation>
+    </message>
+    <message>
+        <source>Fyzická prohlídka</source>
+        <translation>Physical inspection</translation>
+    </message>
+    <message>
+        <source>Celkové vyhodnocení revizní prohlídky 3)</source>
+        <translation>Overall revision assessment 3)</translation>
+    </message>
+    <message>
+        <source>Datum revize</source>
+        <translation>Revision date</translation>
+    </message>
+    <message>
+        <source>Datum příští revize</source>
+        <translation>Next revision date</translation>
+    </message>
+    <message>
+        <source>Podpis pověřeného pracovníka</source>
+        <translation>Signature of the authorised worker</translation>
+    </message>
+    <message>
+        <source>Sumarizace dávky podle účtů</source>
+        <translation>Batch summary by account</translation>
+    </message>
+    <message>
+        <source>Dávka č. :</source>
+        <translation>Batch no.:</translation>
+    </message>
+    <message>
+        <source>Účet</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Sum MD</source>
+        <translation>Sum debit</translation>
+    </message>
+    <message>
+        <source>Sum DAL</source>
+        <translation>Sum credit</translation>
+    </message>
+    <message>
+        <source>MD-DAL</source>
+        <translation>Debit-credit</translation>
+    </message>
+    <message>
+        <source>Kontrolní sestava - stav skladu ke konci exportu</source>
+        <translation>Check report - stock at the end of the export</translation>
+    </message>
+    <message>
+        <source>č.dávky</source>
+        <translation>batch no.</translation>
+    </message>
+    <message>
+        <source>Kód materiálu</source>
+        <translation>Material code</translation>
+    </message>
+    <message>
+        <source>Skl.účet</source>
+        <translation>Stock account</translation>
+    </message>
+    <message>
+        <source>Poč.stav</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>Poč.stav Kč</source>
+        <translation>Opening CZK</translation>
+    </message>
+    <message>
+        <source>Příjem Kč</source>
+        <translation>Receipt CZK</translation>
+    </message>
+    <message>
+        <source>Výdej Kč</source>
+        <translation>Issue CZK</translation>
+    </message>
+    <message>
+        <source>Převod Kč</source>
+        <translation>Transfer CZK</translation>
+    </message>
+    <message>
+        <source>Kon.stav</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Kon.stav Kč</source>
+        <translation>Closing CZK</translation>
+    </message>
+    <message>
+        <source>Skl.účet:</source>
+        <translation>Stock account:</translation>
+    </message>
 </context>
 <context>
     <name>reporting::CatalogueLayouts</name>
@@ -44151,6 +44379,13 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>reporting::MachineListLayouts</name>
+    <message>
+        <source>Velikost </source>
+        <translation>Size </translation>
+    </message>
+</context>
+<context>
     <name>reporting::MaintenanceListLayouts</name>
     <message>
         <source>stupňovitých </source>
@@ -44226,6 +44461,29 @@ Machine: </translation>
     <message>
         <source>Soupis provedených údržeb - pouze OPRAVY</source>
         <translation>List of performed maintenance - REPAIRS only</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::OrderSumPrint</name>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Vlastní kód</source>
+        <translation>Own code</translation>
+    </message>
+    <message>
+        <source>Suma schválených cen</source>
+        <translation>Sum of approved prices</translation>
+    </message>
+    <message>
+        <source>Datum vystavení :</source>
+        <translation>Date of issue :</translation>
     </message>
 </context>
 <context>
@@ -44582,6 +44840,18 @@ Machine: </translation>
     <message>
         <source>Statistika spotřeby materiálu</source>
         <translation>Material consumption statistics</translation>
+    </message>
+    <message>
+        <source>Protokol o revizi elektrických zařízení</source>
+        <translation>Electrical equipment revision protocol</translation>
+    </message>
+    <message>
+        <source>Stroje - stupňovité údržby</source>
+        <translation>Machines - stepped maintenance</translation>
+    </message>
+    <message>
+        <source>Seznam strojů - foto</source>
+        <translation>Machine list - photos</translation>
     </message>
 </context>
 <context>
@@ -46354,6 +46624,25 @@ Machine: </translation>
     <message>
         <source>Soubor nelze uložit: %1</source>
         <translation>The file cannot be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>statistics</name>
+    <message>
+        <source>Zadejte</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>týden/rok pro export </source>
+        <translation>week/year to export </translation>
+    </message>
+    <message>
+        <source>datum pro export </source>
+        <translation>date to export </translation>
+    </message>
+    <message>
+        <source>Chyba exportu: </source>
+        <translation>Export error: </translation>
     </message>
 </context>
 <context>
@@ -49484,6 +49773,21 @@ c) in the period from - to</translation>
     </message>
 </context>
 <context>
+    <name>statistics::exports::DailyFiguresExport</name>
+    <message>
+        <source>&quot;%1&quot; není týden/rok.</source>
+        <translation>&quot;%1&quot; is not a week/year.</translation>
+    </message>
+    <message>
+        <source>Týden %1 roku %2 neexistuje.</source>
+        <translation>Week %1 of the year %2 does not exist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; není platné datum.</source>
+        <translation>&quot;%1&quot; is not a valid date.</translation>
+    </message>
+</context>
+<context>
     <name>statistics::workerprints</name>
     <message>
         <source>Vyberte datum a čas!</source>
@@ -49877,6 +50181,45 @@ c) in the period from - to</translation>
     <message>
         <source>Chcete opravdu zrušit zápis storna výdejky?</source>
         <translation>Do you really want to cancel the entry of the issue cancellation?</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmAxapta</name>
+    <message>
+        <source>Výběr</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Opakovaný export</source>
+        <translation>Repeated export</translation>
+    </message>
+    <message>
+        <source>Měsíc</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Rok</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Uložit soubor CSV</source>
+        <translation>Save CSV file</translation>
+    </message>
+    <message>
+        <source>Export zrušen, dávka nebyla zapsána.</source>
+        <translation>Export cancelled, the batch was not recorded.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze zapsat (%2). Dávka nebyla zapsána.</source>
+        <translation>The file %1 cannot be written (%2). The batch was not recorded.</translation>
+    </message>
+    <message>
+        <source>Dávka č. %1 exportována: dokladů %2, řádků %3.</source>
+        <translation>Batch no. %1 exported: %2 documents, %3 lines.</translation>
     </message>
 </context>
 <context>
@@ -54380,6 +54723,40 @@ c) in the period from - to</translation>
     <message>
         <source>Kontrola konzistence účetní uzávěrky zjistila rozdíly!</source>
         <translation>The consistency check of the accounting closing found differences!</translation>
+    </message>
+</context>
+<context>
+    <name>stock::exchange::MobileTerminalExport</name>
+    <message>
+        <source>Do adresáře %1 nelze zapisovat!</source>
+        <translation>The folder %1 cannot be written to!</translation>
+    </message>
+    <message>
+        <source>Chyba exportu: </source>
+        <translation>Export error: </translation>
+    </message>
+    <message>
+        <source>Soubor velmaris.bat nenalezen!</source>
+        <translation>File velmaris.bat not found!</translation>
+    </message>
+    <message>
+        <source>Chyba spuštění velmaris.bat!</source>
+        <translation>Error starting velmaris.bat!</translation>
+    </message>
+</context>
+<context>
+    <name>stock::exchange::RequisitionBatchImport</name>
+    <message>
+        <source>Hlášení %1 nenalezeno!</source>
+        <translation>Report %1 not found!</translation>
+    </message>
+    <message>
+        <source>Hlášení %1 - Materiál %2 nenalezen!</source>
+        <translation>Report %1 - material %2 not found!</translation>
+    </message>
+    <message>
+        <source>K hlášení %1 neexistuje údržba!</source>
+        <translation>Report %1 has no maintenance record!</translation>
     </message>
 </context>
 <context>
@@ -59333,6 +59710,14 @@ c) in the period from - to</translation>
     <message>
         <source>Volitelný text 6</source>
         <translation>Optional text 6</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
