@@ -579,6 +579,8 @@ const Entry entries[] = {
     {u"BRENTA1", u"Specilnimporty1", QT_TRANSLATE_NOOP("TfrmMain", "BRENTA")},
     {u"TAMSEN1", u"Specilnimporty1", QT_TRANSLATE_NOOP("TfrmMain", "TAMSEN")},
     {u"Solvane1", u"Specilnimporty1", QT_TRANSLATE_NOOP("TfrmMain", "Solvane")},
+    {u"ImporthlenzNorisuPellar1", u"Specilnimporty1",
+     QT_TRANSLATE_NOOP("TfrmMain", "Import hlášení z Norisu (Pellar)")},
     {u"N4", u"mniServis", "-", Kind::Separator},
     {u"PeslovnEvidennhoslastroje1", u"mniServis",
      QT_TRANSLATE_NOOP("TfrmMain", "Přečíslování Evidenčního čísla stroje ")},
