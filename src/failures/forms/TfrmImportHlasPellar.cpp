@@ -100,11 +100,13 @@ TfrmImportHlasPellar::TfrmImportHlasPellar(core::AppContext &context, shell::She
     });
 
     m_delete = new QCheckBox(tr("odstranit soubor Alarmy.txt po importu"), this);
+    m_delete->setObjectName(u"DeleteAlarmyTXT"_s);
     m_delete->setChecked(hasParam && param.value(1).toBool());
     connect(m_delete, &QCheckBox::toggled, this,
             [this](bool on) { writeParam(u"DeleteAlarmyTXT"_s, on); });
     form->addRow(m_delete);
     m_otherNumber = new QCheckBox(tr("importovat místo Evid.čísla Jiné evid.číslo"), this);
+    m_otherNumber->setObjectName(u"HlasPellarJineEC"_s);
     m_otherNumber->setChecked(!hasParam || param.value(2).toBool());
     connect(m_otherNumber, &QCheckBox::toggled, this,
             [this](bool on) { writeParam(u"HlasPellarJineEC"_s, on); });

@@ -86,8 +86,8 @@ TEST_P(AlarmListImportTest, NewAlarmStopsTheMachineAndALaterLineEndsIt)
 
 TEST_P(AlarmListImportTest, UpperCaseStornoCancels)
 {
-    write(
-        "8;J1;ST;Novak;2023-04-05 06:07:08;1;a\r\n8;J1;ST;Dvorak;2023-04-05 07:00:00;0;STORNO;\r\n");
+    write("8;J1;ST;Novak;2023-04-05 06:07:08;1;a\r\n8;J1;ST;Dvorak;2023-04-05 "
+          "07:00:00;0;STORNO;\r\n");
     run();
     EXPECT_TRUE(value(u"SELECT Popis FROM Hlaseni"_s)
                     .toString()
