@@ -13,6 +13,7 @@
 #include "core/modules/tdm2/InstallationRule.h"
 #include "failures/aftersave/ReportEntrySteps.h"
 #include "failures/forms/TfrmBrentaScreens.h"
+#include "failures/forms/TfrmHlasImpRuc.h"
 #include "failures/forms/TfrmImportHlasPellar.h"
 #include "failures/forms/TfrmCisCin.h"
 #include "failures/forms/TfrmCisEwoKdy.h"
@@ -471,6 +472,7 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
     registerReportPrints(screens, context);
     registerSynchronisation(shell, context);
     registerAlarmImports(shell, context);
+    registerAlarmFileStaging(shell, context);
     // The picture store, non-modal; the start-up shows it for a user with a
     // webcam folder.
     screens.add({u"TfrmThumbnail"_s,
