@@ -425,7 +425,8 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens{u"TfrmImportHlasPellar"_s, u"TfrmHlasImpRuc"_s};
+    static const QSet<QString> screens{u"TfrmImportHlasPellar"_s, u"TfrmHlasImpRuc"_s,
+                                       u"TfrmImportMerrow"_s};
     return screens;
 }
 
