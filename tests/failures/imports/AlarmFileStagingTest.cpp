@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "core/text/CodePage1250.h"
 #include "failures/imports/AlarmFileStaging.h"
 
 #include <QDir>
@@ -55,9 +56,10 @@ void writeAlarmFile(const QString &path, const std::vector<AlarmRecord> &records
             DBFWriteNULLAttribute(dbf, row, 5);
         DBFWriteStringAttribute(dbf, row, 6, "R1");
         DBFWriteStringAttribute(dbf, row, 7, "SKUP");
-        DBFWriteStringAttribute(dbf, row, 8, "Prasklá hadice");
-        DBFWriteStringAttribute(dbf, row, 9, "první");
-        DBFWriteStringAttribute(dbf, row, 10, "druhá");
+        DBFWriteStringAttribute(dbf, row, 8,
+                                core::text::encodeCp1250(u"Prasklá hadice").constData());
+        DBFWriteStringAttribute(dbf, row, 9, core::text::encodeCp1250(u"první").constData());
+        DBFWriteStringAttribute(dbf, row, 10, core::text::encodeCp1250(u"druhá").constData());
         DBFWriteStringAttribute(dbf, row, 11, "EL");
         DBFWriteIntegerAttribute(dbf, row, 12, record.minutes);
         DBFWriteIntegerAttribute(dbf, row, 13, 2);
@@ -122,6 +124,8 @@ TEST_P(AlarmFileStagingTest, StagedLinesBecomeReportsOnceAndTheFileIsDeleted)
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE IDalarmu = 1"_s).toInt(), 1);
     EXPECT_EQ(db().scalar(u"SELECT KdyVyr FROM Hlaseni WHERE IDalarmu = 1"_s).toDateTime(),
               QDateTime(QDate(2024, 3, 15), QTime(8, 45)));
+    EXPECT_EQ(db().scalar(u"SELECT ZkratkaHlas FROM Hlaseni WHERE IDalarmu = 1"_s).toString(),
+              u"Prasklá hadice"_s);
     EXPECT_EQ(db().scalar(u"SELECT EvidCislo FROM HlasImpRuc WHERE IDalarm = 2"_s).toString(),
               u"M1"_s);
     // The same file staged again brings no alarm with a report back.
