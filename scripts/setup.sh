@@ -9,7 +9,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   qt6-httpserver-dev qt6-websockets-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libsqlite3-dev libpq-dev libicu-dev libcurl4-openssl-dev libssl-dev
-  libzxing-dev zbar-tools libxlsxwriter-dev libminizip-dev libshp-dev libldap2-dev
+  libzxing-dev zbar-tools libxlsxwriter-dev libminizip-dev libshp-dev libldap2-dev libqt6sql6-odbc unixodbc libsqliteodbc
   libgtest-dev libgmock-dev libbenchmark-dev poppler-utils fonts-dejavu-core fonts-dejavu-extra
   postgresql python3-openpyxl python3-aiosmtpd openssl slapd ldap-utils
   xvfb xauth xdg-utils

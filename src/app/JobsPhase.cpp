@@ -13,6 +13,7 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "core/startup/ServerClockCheck.h"
 #include "failures/forms/TfrmBrentaScreens.h"
+#include "failures/forms/TfrmImportHlasPellar.h"
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/ApprovalScreens.h"
 #include "purchasing/forms/FollowUpScreens.h"
@@ -96,6 +97,7 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
         });
     stock::attachStockTaking(m_jobs.owners, context);
     failures::attachSynchronisation(m_jobs.owners, frmMain.shell().screens);
+    failures::attachAlarmListImport(m_jobs.owners, context, frmMain.shell(), m_jobs.log());
     QObject::connect(&frmMain, &shell::TfrmMain::timersStarted, &m_jobs,
                      &shell::jobs::BackgroundJobs::start);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStopped, &m_jobs,

@@ -107,7 +107,7 @@ const QSet<QString> &sameInCzech()
         u"SQL editor"_s,
         u"Load"_s,
         u"Save"_s,
-        u"%"_s,    // the share column of the PM/CM/CI charts
+        u"%"_s, // the share column of the PM/CM/CI charts
         // The chart popup's items of the chart screens, named so in both.
         u"Title Font"_s,
         u"Label Font"_s,
@@ -428,7 +428,8 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens;
+    static const QSet<QString> screens{u"TfrmImportHlasPellar"_s, u"TfrmHlasImpRuc"_s,
+                                       u"TfrmImportMerrow"_s};
     return screens;
 }
 

@@ -14,6 +14,9 @@
 #include "failures/aftersave/ReportEntrySteps.h"
 #include "failures/forms/TfrmBrentaScreens.h"
 #include "failures/forms/TfrmDornfeld.h"
+#include "failures/forms/TfrmHlasImpRuc.h"
+#include "failures/forms/TfrmImportHlasPellar.h"
+#include "failures/forms/TfrmImportMerrow.h"
 #include "failures/forms/TfrmCisCin.h"
 #include "failures/forms/TfrmCisEwoKdy.h"
 #include "failures/forms/TfrmCisTypRes.h"
@@ -471,6 +474,9 @@ void registerFailureScreens(shell::Shell &shell, core::AppContext &context)
     registerReportPrints(screens, context);
     registerSynchronisation(shell, context);
     registerTerminalEvents(shell, context);
+    registerAlarmImports(shell, context);
+    registerAlarmFileStaging(shell, context);
+    registerAlarmDatabaseImport(shell, context);
     // The picture store, non-modal; the start-up shows it for a user with a
     // webcam folder.
     screens.add({u"TfrmThumbnail"_s,

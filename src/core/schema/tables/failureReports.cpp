@@ -504,6 +504,21 @@ TableDef tableHlasImpRuc()
     return t;
 }
 
+TableDef tableHlasAlarmPosl()
+{
+    TableDef t;
+    t.name = u"HlasAlarmPosl"_s;
+    t.description = u"The last line of the ERP alarm file applied to each alarm's report."_s;
+    t.fields = {
+        word32(u"IDalarmu"_s),
+        memo(u"Radek"_s),
+    };
+    t.indices = {
+        unique(u"byIDalarmu"_s, {key(u"IDalarmu"_s)}),
+    };
+    return t;
+}
+
 TableDef tableImpTerminal()
 {
     TableDef t;
@@ -735,13 +750,14 @@ TableDef tableLudrowItem()
 std::vector<TableDef> failureReportsTables()
 {
     std::vector<TableDef> tables;
-    tables.reserve(17);
+    tables.reserve(18);
     tables.push_back(tableHlaseni());
     tables.push_back(tableTypHlas());
     tables.push_back(tableCisTypRes());
     tables.push_back(tableDokumentyHla());
     tables.push_back(tableHlaseniMat());
     tables.push_back(tableHlasImpRuc());
+    tables.push_back(tableHlasAlarmPosl());
     tables.push_back(tableImpTerminal());
     tables.push_back(tablePocketa());
     tables.push_back(tableRozbTyp1());

@@ -1,0 +1,298 @@
+#include "failures/forms/TfrmImportMerrow.h"
+
+#include "core/app/AppContext.h"
+#include "core/app/Clock.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
+#include "core/data/DatasetError.h"
+#include "core/data/TableDataset.h"
+#include "core/db/Connection.h"
+#include "core/log/VypisLog.h"
+#include "core/modules/TDM.h"
+#include "failures/imports/AlarmDatabaseImport.h"
+#include "shell/Shell.h"
+#include "ui/forms/ScreenServices.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace failures {
+
+namespace {
+
+const QString formName = QStringLiteral("TfrmImportMerrow");
+
+// The alarm database for one run, closed and removed when the run ends.
+class PeerConnection
+{
+public:
+    PeerConnection(const QString &connection, int connectTimeout)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QODBC"_s, TfrmImportMerrow::peerName);
+        db.setDatabaseName(connection);
+        db.setConnectOptions(
+            u"SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1"_s.arg(connectTimeout));
+        db.open();
+    }
+    ~PeerConnection()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(TfrmImportMerrow::peerName, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(TfrmImportMerrow::peerName);
+    }
+    QSqlDatabase database() const
+    {
+        return QSqlDatabase::database(TfrmImportMerrow::peerName, false);
+    }
+};
+
+} // namespace
+
+TfrmImportMerrow::TfrmImportMerrow(core::AppContext &context, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+{
+    setObjectName(formName);
+    setWindowTitle(tr("Import alarmů MERROW"));
+    setMinimumSize(807, 500);
+    if (m_context.connection.scalar(u"SELECT COUNT(*) FROM Eparam"_s).toInt() == 0)
+        m_context.connection.exec(u"INSERT INTO Eparam (ADOvstupniSoubor) VALUES ('ALARM')"_s);
+    QSqlQuery settings = m_context.connection.exec(
+        u"SELECT ConnectionString, ADOvstupniSoubor, ADOvystupniSoubor, ADOconnectionTimeOut, "
+        u"ADOcommandTimeOut FROM Eparam"_s);
+    settings.next();
+
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    auto *connectionRow = new QHBoxLayout;
+    m_connection = new QLineEdit(settings.value(0).toString(), this);
+    m_connection->setObjectName(u"ConnectionString"_s);
+    m_connection->setReadOnly(true);
+    auto *edit = new QToolButton(this);
+    edit->setObjectName(u"EditConnStr"_s);
+    edit->setText(u"..."_s);
+    connect(edit, &QToolButton::clicked, this, &TfrmImportMerrow::editConnection);
+    connectionRow->addWidget(m_connection);
+    connectionRow->addWidget(edit);
+    form->addRow(u"ConnectionString"_s, connectionRow);
+
+    m_input = new QLineEdit(settings.value(1).toString(), this);
+    m_input->setObjectName(u"ADOvstupniSoubor"_s);
+    m_input->setMaxLength(20);
+    connect(m_input, &QLineEdit::editingFinished, this,
+            [this] { writeSetting(u"Eparam"_s, u"ADOvstupniSoubor"_s, m_input->text()); });
+    form->addRow(tr("vstupní soubor:"), m_input);
+    m_output = new QLineEdit(settings.value(2).toString(), this);
+    m_output->setObjectName(u"ADOvystupniSoubor"_s);
+    m_output->setMaxLength(20);
+    connect(m_output, &QLineEdit::editingFinished, this,
+            [this] { writeSetting(u"Eparam"_s, u"ADOvystupniSoubor"_s, m_output->text()); });
+    form->addRow(tr("výstupní soubor:"), m_output);
+    m_connectTimeout = new QSpinBox(this);
+    m_connectTimeout->setRange(15, 65535);
+    m_connectTimeout->setValue(settings.value(3).toInt());
+    connect(m_connectTimeout, &QSpinBox::editingFinished, this, [this] {
+        writeSetting(u"Eparam"_s, u"ADOconnectionTimeOut"_s, m_connectTimeout->value());
+    });
+    form->addRow(u"Connection TimeOut:"_s, m_connectTimeout);
+    m_commandTimeout = new QSpinBox(this);
+    m_commandTimeout->setRange(30, 65535);
+    m_commandTimeout->setValue(settings.value(4).toInt());
+    connect(m_commandTimeout, &QSpinBox::editingFinished, this, [this] {
+        writeSetting(u"Eparam"_s, u"ADOcommandTimeOut"_s, m_commandTimeout->value());
+    });
+    form->addRow(u"Command TimeOut:"_s, m_commandTimeout);
+
+    // The repair kinds a record of an alarm may use.
+    m_kind = new QComboBox(this);
+    m_kind->setObjectName(u"OpravaMERROW"_s);
+    m_kind->addItem(QString());
+    QSqlQuery kinds = m_context.connection.exec(
+        u"SELECT Nazev FROM StupneUdrzby WHERE TypUdr = 'Oprava' ORDER BY Nazev"_s);
+    while (kinds.next())
+        m_kind->addItem(kinds.value(0).toString());
+    const QString stored =
+        m_context.connection.scalar(u"SELECT OpravaMERROW FROM Param"_s).toString();
+    m_kind->setCurrentIndex(std::max(0, m_kind->findText(stored)));
+    connect(m_kind, &QComboBox::currentTextChanged, this,
+            [this](const QString &kind) { writeSetting(u"Param"_s, u"OpravaMERROW"_s, kind); });
+    form->addRow(tr("Oprava dle ALARMU"), m_kind);
+    layout->addLayout(form);
+
+    m_grid = new QTableWidget(0, 6, this);
+    m_grid->setHorizontalHeaderLabels(
+        {u"ID"_s, tr("Vytvořeno"), tr("Typ alarmu"), u"BNU"_s, tr("Chyba"), tr("Ukončeno")});
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(m_grid, 1);
+
+    m_import = new QPushButton(tr("Import"), this);
+    m_import->setObjectName(u"LMDButton1"_s);
+    m_import->setStyleSheet(u"color: green; font-weight: bold"_s);
+    m_import->setEnabled(!m_connection->text().isEmpty());
+    connect(m_import, &QPushButton::clicked, this, &TfrmImportMerrow::runImport);
+    layout->addWidget(m_import, 0, Qt::AlignRight);
+}
+
+TfrmImportMerrow::~TfrmImportMerrow() = default;
+
+void TfrmImportMerrow::writeSetting(const QString &table, const QString &field,
+                                    const QVariant &value)
+{
+    // Both tables hold one row.
+    m_context.connection.exec(u"UPDATE "_s + table + u" SET "_s + field + u" = ?"_s, {value});
+}
+
+void TfrmImportMerrow::editConnection()
+{
+    const auto typed = m_context.prompt.input(tr("Připojení k databázi alarmů"),
+                                              u"ConnectionString"_s, m_connection->text());
+    if (!typed)
+        return;
+    m_connection->setText(typed->left(1000));
+    writeSetting(u"Eparam"_s, u"ConnectionString"_s, m_connection->text());
+    m_import->setEnabled(!m_connection->text().isEmpty());
+}
+
+void TfrmImportMerrow::runImport()
+{
+    core::Prompt &prompt = m_context.prompt;
+    auto &dm = ui::forms::dataModules(m_context).get<core::modules::TDM>();
+    if (dm.fftUdrzbyAll.isFiltered() && !dm.fftUdrzbyAll.filterText().trimmed().isEmpty()) {
+        prompt.message(tr("Na prov.údržbách je aplikován filtr! Filtr nejprve zrušte."),
+                       core::Prompt::Icon::Warning);
+        return;
+    }
+    const QString kind =
+        m_context.connection.scalar(u"SELECT OpravaMERROW FROM Param"_s).toString().trimmed();
+    if (kind.isEmpty()) {
+        prompt.message(tr("Není přiřazen kód opravy!"), core::Prompt::Icon::Warning);
+        return;
+    }
+    PeerConnection peer(m_connection->text(), m_connectTimeout->value());
+    QSqlDatabase outside = peer.database();
+    if (!outside.isOpen()) {
+        prompt.message(tr("Databázi alarmů se nepodařilo připojit.") + u'\n'
+                           + outside.lastError().text(),
+                       core::Prompt::Icon::Warning);
+        return;
+    }
+    const QStringList tables = outside.tables();
+    const QString input = imports::AlarmDatabaseImport::matchingTable(tables, m_input->text());
+    const QString output = imports::AlarmDatabaseImport::matchingTable(tables, m_output->text());
+    if (input.isEmpty())
+        prompt.message(tr("Vstupní Tabulka") + u" \""_s + m_input->text() + u"\" "_s
+                           + tr("nenalezena!"),
+                       core::Prompt::Icon::Warning);
+    if (output.isEmpty())
+        prompt.message(tr("Výstupní Tabulka") + u" \""_s + m_output->text() + u"\" "_s
+                           + tr("nenalezena!"),
+                       core::Prompt::Icon::Warning);
+    if (input.isEmpty() || output.isEmpty())
+        return;
+
+    QList<imports::AlarmDatabaseRow> rows;
+    try {
+        rows = imports::AlarmDatabaseRow::readAll(outside, input);
+    } catch (const std::exception &error) {
+        prompt.message(QString::fromUtf8(error.what()), core::Prompt::Icon::Warning);
+        return;
+    }
+    m_grid->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto &row = rows[i];
+        const QStringList values{
+            QString::number(row.id), row.vytvoreno.toString(u"dd.MM.yyyy HH:mm:ss"_s),
+            row.typAlarmu,           row.bnu,
+            row.chyba.toString(),    row.ukonceno.toString(u"dd.MM.yyyy HH:mm:ss"_s)};
+        for (int column = 0; column < values.size(); ++column)
+            m_grid->setItem(i, column, new QTableWidgetItem(values[column]));
+    }
+    if (prompt.ask(tr("Chcete opravdu importovat tyto načtené alarmy?") + u"\n\r"_s
+                   + tr("Celkem alarmů : ") + QString::number(rows.size()))
+        != core::Prompt::Answer::Yes)
+        return;
+
+    const QString login =
+        m_context.connection
+            .scalar(u"SELECT JMENOUIS FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
+            .toString();
+    imports::AlarmDatabaseImport import(m_context.connection, ui::forms::dataModules(m_context),
+                                        kind, login, m_context.clock.now());
+    const QStringList problems = import.missingMachines(rows);
+    core::log::VypisLog *listing = ui::forms::dataModules(m_context).context().listing;
+    if (!problems.isEmpty()) {
+        prompt.message(tr("Import neproveden. Doplňte potřebné údaje!"),
+                       core::Prompt::Icon::Warning);
+        if (listing) {
+            for (const QString &problem : problems)
+                listing->append(problem);
+            listing->showModal();
+        }
+        return;
+    }
+    const QString firstColumn = outside.record(output).fieldName(0);
+    const QString insertOutput = u"INSERT INTO %1 (%2) VALUES (?)"_s.arg(
+        outside.driver()->escapeIdentifier(output, QSqlDriver::TableName),
+        outside.driver()->escapeIdentifier(firstColumn, QSqlDriver::FieldName));
+    m_import->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        import.run(rows, [&](const imports::AlarmDatabaseRow &row) {
+            QSqlQuery append(outside);
+        append.prepare(insertOutput);
+        append.addBindValue(row.id);
+        if (!append.exec())
+            throw std::runtime_error(append.lastError().text().toStdString());
+    });
+}
+catch (const core::data::DatasetError &error)
+{
+    QApplication::restoreOverrideCursor();
+    prompt.message(tr("Import neproběhl v pořádku!") + u'\n' + error.text(),
+                   core::Prompt::Icon::Warning);
+    return;
+}
+catch (const std::exception &error)
+{
+    QApplication::restoreOverrideCursor();
+    prompt.message(tr("Import neproběhl v pořádku!") + u'\n' + QString::fromUtf8(error.what()),
+                   core::Prompt::Icon::Warning);
+    return;
+}
+QApplication::restoreOverrideCursor();
+prompt.message(tr("Import proběhl úspěšně!"), core::Prompt::Icon::Information);
+} // namespace failures
+
+void registerAlarmDatabaseImport(shell::Shell &shell, core::AppContext &context)
+{
+    shell.screens.add({formName,
+                       core::ScreenKind::Dialog,
+                       u"ImportalarmMERROW1"_s,
+                       [&context](const core::ScreenCall &call) -> QWidget * {
+                           return new TfrmImportMerrow(context, call.owner);
+                       },
+                       {}});
+}
+
+} // namespace failures

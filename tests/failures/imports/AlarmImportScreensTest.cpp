@@ -1,0 +1,96 @@
+#include "ScreenFixture.h"
+
+#include "failures/forms/TfrmImportHlasPellar.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The ERP alarm file's import as the user runs it from the service menu.
+class AlarmImportScreensTest : public apptest::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        insertRow(
+            u"Stroje"_s,
+            {{u"EvidCislo"_s, u"M1"_s}, {u"JineEvidCislo"_s, u"J1"_s}, {u"Nazev"_s, u"Lis"_s}});
+        insertRow(u"TypHlas"_s,
+                  {{u"Typ"_s, u"ST"_s}, {u"Nazev"_s, u"Stop"_s}, {u"JeStop"_s, true}});
+    }
+    void write(const QByteArray &content)
+    {
+        QFile file(QDir(folder.path()).filePath(u"Alarmy.txt"_s));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    // Opens the form from its menu item, types the folder and presses "Import".
+    void importFromMenu(bool deleteFile)
+    {
+        openFromMenu(u"ImporthlenzNorisuPellar1"_s, [&](QWidget &form) {
+            auto *folderEdit = form.findChild<QLineEdit *>(u"LMDBrowseEdit1"_s);
+            ASSERT_TRUE(folderEdit);
+            folderEdit->selectAll();
+            QTest::keyClicks(folderEdit, folder.path());
+            auto *remove = form.findChild<QCheckBox *>(u"DeleteAlarmyTXT"_s);
+            ASSERT_TRUE(remove);
+            if (remove->isChecked() != deleteFile)
+                remove->click();
+            auto *button = form.findChild<QPushButton *>(u"btnImport"_s);
+            ASSERT_TRUE(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_FALSE(button->isEnabled());
+            auto *grid = form.findChild<QTableWidget *>();
+            ASSERT_TRUE(grid);
+            shownRows = grid->rowCount();
+        });
+    }
+    int shownRows = -1;
+};
+
+TEST_P(AlarmImportScreensTest, TheMenuItemImportsTheFileOnceAndDeletesIt)
+{
+    write("5;J1;ST;Novak;2024-01-02 03:04:05;1;porucha;\r\n");
+    importFromMenu(false);
+    EXPECT_EQ(shownRows, 1);
+    EXPECT_EQ(prompt.lastText(), u"Import proběhl v pořádku."_s);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE IDalarmu = 5"_s).toInt(), 1);
+    EXPECT_EQ(db().scalar(u"SELECT CestaAlarmyTXT FROM Param"_s).toString(), folder.path());
+    // Run again with deletion on: no second report, and the file is gone.
+    importFromMenu(true);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Hlaseni"_s).toInt(), 1);
+    EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath(u"Alarmy.txt"_s)));
+    // No file: the user is told.
+    importFromMenu(false);
+    EXPECT_EQ(prompt.lastText(), u"File Alarmy.txt not found!"_s);
+}
+
+TEST_P(AlarmImportScreensTest, TheTimedRunIsSilentWithoutAFileAndImportsAFile)
+{
+    db().exec(u"UPDATE Param SET CestaAlarmyTXT = ?"_s, {folder.path()});
+    failures::TfrmImportHlasPellar form(*context, window->shell());
+    prompt.clear();
+    EXPECT_EQ(form.Import(true), failures::TfrmImportHlasPellar::Status::FileMissing);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    write("6;J1;ST;Novak;2024-01-02 03:04:05;1;porucha;\r\n");
+    EXPECT_EQ(form.Import(true), failures::TfrmImportHlasPellar::Status::Imported);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE IDalarmu = 6"_s).toInt(), 1);
+}
+
+} // namespace
+
+VELMARIS_INSTANTIATE_BACKENDS(AlarmImportScreensTest);
