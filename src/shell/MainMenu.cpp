@@ -473,6 +473,8 @@ const Entry entries[] = {
     {u"BRENTA1", u"Specilnimporty1", QT_TRANSLATE_NOOP("TfrmMain", "BRENTA")},
     {u"TAMSEN1", u"Specilnimporty1", QT_TRANSLATE_NOOP("TfrmMain", "TAMSEN")},
     {u"Solvane1", u"Specilnimporty1", QT_TRANSLATE_NOOP("TfrmMain", "Solvane")},
+    {u"ABRAhromadnimporty1", u"Specilnimporty1", QT_TRANSLATE_NOOP("TfrmMain", "ABRA -  importy")},
+    {u"SAPimporty1", u"Specilnimporty1", QT_TRANSLATE_NOOP("TfrmMain", "SAP - importy")},
     {u"N4", u"mniServis", "-", Kind::Separator},
     {u"PeslovnEvidennhoslastroje1", u"mniServis",
      QT_TRANSLATE_NOOP("TfrmMain", "Přečíslování Evidenčního čísla stroje ")},

@@ -48,6 +48,13 @@ QToolButton *MaterialFileTransfers::attachImport(QWidget *parent)
     button->setText(tr("ABRA"));
     button->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(button);
+    const bool linked = m_screens.contains(importsForm);
+    menu->addAction(tr("přidat"), parent, [this] { openImports(u"pick"_s); })
+        ->setObjectName(u"pidat1"_s);
+    menu->addAction(tr("refresh"), parent, [this] { openImports(u"refresh"_s); })
+        ->setObjectName(u"refresh1"_s);
+    for (QAction *action : menu->actions())
+        action->setEnabled(linked);
     QAction *ravella =
         menu->addAction(tr("Import Ravella"), parent, [this] { importSpareParts(); });
     ravella->setObjectName(u"ImportRavella1"_s);
@@ -82,6 +89,14 @@ void MaterialFileTransfers::exportLabelFile()
             catalogue::LabelFileExport(file).write(m_catalogue);
         }
         m_context.prompt.message(tr("OK"));
+    });
+}
+
+void MaterialFileTransfers::openImports(const QString &page)
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_screens.open(importsForm, page);
+        m_catalogue.refresh();
     });
 }
 

@@ -11,6 +11,8 @@
 #include "stock/forms/TfrmCisDimenze.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmSAPvydejka.h"
+#include "stock/forms/TfmImports.h"
+#include "stock/forms/TfrmSAP.h"
 #include "stock/cardtabs/forms/TfrmEvidVyuzSklad.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/forms/TfrmCisSklad.h"
@@ -614,6 +616,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
     core::ScreenRegistry &screens = shell.screens;
     if (!services.sap)
         services.sap = std::make_shared<sap::UnavailableSapRfc>(context.prompt);
+    if (!services.abra)
+        services.abra = std::make_shared<erp::UnavailableAbraClient>();
     if (!services.checkDocuments)
         services.checkDocuments = [&shell] {
             shell.screens.openMenuItem(u"Kontrolakonzistenceskladovchdoklad1"_s);
@@ -660,6 +664,24 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      card->showTab(TfrmCisMat::listTab);
                      card->filter()->applyText(call.argument);
                      return card;
+                 },
+                 {}});
+    // The accounting ERP system's imports: the argument names the page and
+    // the focused button ("pick", "refresh", "firms").
+    screens.add({u"TfmImports"_s,
+                 core::ScreenKind::Dialog,
+                 u"ABRAhromadnimporty1"_s,
+                 [&context, services](const core::ScreenCall &call) {
+                     auto *imports = new TfmImports(context, *services.abra, call.owner);
+                     imports->openOn(call.argument);
+                     return imports;
+                 },
+                 {}});
+    screens.add({u"TfrmSAP"_s,
+                 core::ScreenKind::Dialog,
+                 u"SAPimporty1"_s,
+                 [&context, services](const core::ScreenCall &call) {
+                     return new TfrmSAP(context, *services.sap, call.owner);
                  },
                  {}});
     // The maintenance record's save posts its material to the ERP system here.

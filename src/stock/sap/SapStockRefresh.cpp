@@ -29,8 +29,8 @@ bool SapStockRefresh::run(const QStringList &materials)
         return false;
     try {
         std::vector<StoreStock> rows;
-        for (const QString &material : materials)
-            if (!fetch(material, rows))
+        for (qsizetype first = 0; first < materials.size(); first += batchSize)
+            if (!fetch(materials.mid(first, batchSize), rows))
                 return false;
         write(materials, rows);
         return true;
@@ -41,11 +41,12 @@ bool SapStockRefresh::run(const QStringList &materials)
     }
 }
 
-bool SapStockRefresh::fetch(const QString &material, std::vector<StoreStock> &rows)
+bool SapStockRefresh::fetch(const QStringList &materials, std::vector<StoreStock> &rows)
 {
     const std::unique_ptr<SapFunction> function = m_rfc.function(functionName);
     SapTable &request = function->table(u"I_MATNR"_s);
-    request.setValue(request.appendRow(), 1, material);
+    for (const QString &material : materials)
+        request.setValue(request.appendRow(), 1, material);
     if (!function->call()) {
         m_prompt.warning(function->exception());
         return false;
