@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace stock::erp {
@@ -67,8 +69,8 @@ void AbraDivisions::fillLevels()
     struct Node
     {
         qint64 id;
-        QVariant parent;
-        QVariant level;
+        std::optional<qint64> parent;
+        std::optional<int> level;
     };
     std::vector<Node> nodes;
     QHash<qint64, std::size_t> byId;
@@ -77,7 +79,9 @@ void AbraDivisions::fillLevels()
                           u"Blok_ID"_s);
     while (all.next()) {
         byId.insert(all.value(0).toLongLong(), nodes.size());
-        nodes.push_back({all.value(0).toLongLong(), all.value(1), all.value(2)});
+        nodes.push_back({all.value(0).toLongLong(),
+                         all.isNull(1) ? std::nullopt : std::optional(all.value(1).toLongLong()),
+                         all.isNull(2) ? std::nullopt : std::optional(all.value(2).toInt())});
     }
     all.finish();
     // Passes until no node lacks a level or a pass sets none; a level set in
@@ -86,14 +90,14 @@ void AbraDivisions::fillLevels()
     while (set) {
         set = false;
         for (Node &node : nodes) {
-            if (!node.level.isNull() || node.parent.isNull())
+            if (node.level || !node.parent)
                 continue;
-            const auto parent = byId.constFind(node.parent.toLongLong());
-            if (parent == byId.cend() || nodes[*parent].level.isNull())
+            const auto parent = byId.constFind(*node.parent);
+            if (parent == byId.cend() || !nodes[*parent].level)
                 continue;
-            node.level = nodes[*parent].level.toInt() + 1;
+            node.level = *nodes[*parent].level + 1;
             m_connection.exec(u"UPDATE NaklStrediska SET Level = ? WHERE Blok_ID = ?"_s,
-                              {node.level, node.id});
+                              {*node.level, node.id});
             set = true;
         }
     }

@@ -6,7 +6,7 @@
 #include "core/db/SaveScope.h"
 #include "stock/erp/AbraClient.h"
 #include "stock/erp/AbraSession.h"
-#include "stock/erp/ErpQuestions.h"
+#include "stock/erp/ErpCommon.h"
 #include "core/db/Connection.h"
 
 using namespace Qt::StringLiterals;

@@ -5,7 +5,7 @@
 #include "core/db/SaveScope.h"
 #include "stock/erp/AbraClient.h"
 #include "stock/erp/AbraSession.h"
-#include "stock/erp/ErpQuestions.h"
+#include "stock/erp/ErpCommon.h"
 
 #include <QSqlQuery>
 
@@ -72,7 +72,7 @@ bool AbraStoreCards::refresh()
             m_session.client().storeCards(AbraClient::Scope::All);
         core::db::SaveScope scope(m_connection);
         for (const AbraStoreCard &card : cards)
-            m_connection.exec(u"UPDATE MatCis SET Mnozstvi = ? WHERE KodMat = ?"_s,
+            m_connection.exec(u"UPDATE MatCis SET Mnozstvi = ? WHERE "_s + materialKey(),
                               {card.quantity, card.code});
         scope.commit();
     } catch (const std::exception &) {
@@ -85,8 +85,8 @@ bool AbraStoreCards::refresh()
 
 AbraStoreCard AbraStoreCards::answered(const AbraStoreCard &card)
 {
-    QSqlQuery stored =
-        m_connection.exec(u"SELECT NazevMat, Jednotka FROM MatCis WHERE KodMat = ?"_s, {card.code});
+    QSqlQuery stored = m_connection.exec(
+        u"SELECT NazevMat, Jednotka FROM MatCis WHERE "_s + materialKey(), {card.code});
     if (!stored.next())
         return card;
     AbraStoreCard result = card;
@@ -106,10 +106,11 @@ AbraStoreCard AbraStoreCards::answered(const AbraStoreCard &card)
 void AbraStoreCards::write(const AbraStoreCard &card)
 {
     const QVariantList values{card.quantity, card.name, card.unit, card.code};
-    if (m_connection.scalar(u"SELECT 1 FROM MatCis WHERE KodMat = ?"_s, {card.code}).isValid())
-        m_connection.exec(
-            u"UPDATE MatCis SET Mnozstvi = ?, NazevMat = ?, Jednotka = ? WHERE KodMat = ?"_s,
-            values);
+    if (m_connection.scalar(u"SELECT 1 FROM MatCis WHERE "_s + materialKey(), {card.code})
+            .isValid())
+        m_connection.exec(u"UPDATE MatCis SET Mnozstvi = ?, NazevMat = ?, Jednotka = ? WHERE "_s
+                              + materialKey(),
+                          values);
     else
         m_connection.exec(
             u"INSERT INTO MatCis (Mnozstvi, NazevMat, Jednotka, KodMat) VALUES (?, ?, ?, ?)"_s,

@@ -3,7 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
-#include "stock/erp/ErpQuestions.h"
+#include "stock/erp/ErpCommon.h"
 #include "stock/sap/SapRfc.h"
 
 #include <vector>
@@ -63,9 +63,11 @@ bool SapMaterialImport::run()
                 m_connection.exec(u"INSERT INTO CisSkupMat (Skupina, Nazev) VALUES (?, ?)"_s,
                                   {m.group, m.group});
             const QVariantList values{m.name, m.kind, m.group, m.unit, m.code};
-            if (m_connection.scalar(u"SELECT 1 FROM MatCis WHERE KodMat = ?"_s, {m.code}).isValid())
+            if (m_connection.scalar(u"SELECT 1 FROM MatCis WHERE "_s + materialKey(), {m.code})
+                    .isValid())
                 m_connection.exec(u"UPDATE MatCis SET NazevMat = ?, DruhMat = ?, ArtGrp = ?, "
-                                  u"Jednotka = ? WHERE KodMat = ?"_s,
+                                  u"Jednotka = ? WHERE "_s
+                                      + materialKey(),
                                   values);
             else
                 m_connection.exec(u"INSERT INTO MatCis (NazevMat, DruhMat, ArtGrp, Jednotka, "

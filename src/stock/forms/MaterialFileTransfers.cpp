@@ -10,6 +10,7 @@
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/forms/WaitCursor.h"
 #include "stock/catalogue/LabelFileExport.h"
+#include "stock/forms/RavellaImportRun.h"
 #include "stock/labels/DbaseTable.h"
 #include "stock/labels/LabelDataExport.h"
 
@@ -102,14 +103,7 @@ void MaterialFileTransfers::openImports(const QString &page)
 
 void MaterialFileTransfers::importSpareParts()
 {
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        const QString folder =
-            core::schema::ParamRow(m_context.connection).value(u"RavellaTXT"_s).toString();
-        if (folder.trimmed().isEmpty() || !m_screens.contains(importsForm))
-            return;
-        m_screens.open(importsForm, QDir(folder.trimmed()).filePath(u"NahradniDily.txt"_s));
-        m_catalogue.refresh();
-    });
+    core::data::runShowingErrors(&m_context.prompt, [&] { runRavellaImport(m_context); });
 }
 
 } // namespace stock

@@ -734,28 +734,27 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                                                  call.owner);
                  },
                  {}});
-    screens.add({u"TfrmCisSklUmist"_s,
-                 core::ScreenKind::CodeList,
-                 u"selnkumstnnamstnchskladech1"_s,
-                 [&context](const core::ScreenCall &call) -> QWidget * {
-                     if (call.fromMenu)
-                         return TfrmCisSklUmist::editor(context, call.owner);
-                     const auto request =
-                         core::requests::CodePickerRequest::fromArgument(call.argument);
-                     if (!call.ticked)
-                         return TfrmCisSklUmist::sharedPicker(context, request.position,
-                                                              call.owner);
-                     // A caller taking the code back: the locations on their own
-                     // cursor, one store's or every store's.
-                     auto *list = TfrmCisSklUmist::picker(context, request.within, request.position,
-                                                          call.owner);
-                     ui::forms::answerOnOk(*list, call.ticked, [list] {
-                         const QString code = list->chosenCode();
-                         return code.isEmpty() ? QStringList() : QStringList{code};
-                     });
-                     return list;
-                 },
-                 {}});
+    screens.add(
+        {u"TfrmCisSklUmist"_s,
+         core::ScreenKind::CodeList,
+         u"selnkumstnnamstnchskladech1"_s,
+         [&context](const core::ScreenCall &call) -> QWidget * {
+             if (call.fromMenu)
+                 return TfrmCisSklUmist::editor(context, call.owner);
+             const auto request = core::requests::CodePickerRequest::fromArgument(call.argument);
+             if (!call.ticked)
+                 return TfrmCisSklUmist::sharedPicker(context, request.position, call.owner);
+             // A caller taking the code back: the locations on their own
+             // cursor, one store's or every store's.
+             auto *list =
+                 TfrmCisSklUmist::picker(context, request.within, request.position, call.owner);
+             ui::forms::answerOnOk(*list, call.ticked, [list] {
+                 const QString code = list->chosenCode();
+                 return code.isEmpty() ? QStringList() : QStringList{code};
+             });
+             return list;
+         },
+         {}});
     screens.add(ui::forms::codeListScreen(
         TfrmCisDruhyMat, u"selnkdruhmaterilu1"_s, context,
         [](DataModules & m) -> auto & { return m.get<core::modules::TDMsklad>().fftCisDruhyMat; }));

@@ -1,6 +1,7 @@
-#include "stock/erp/ErpQuestions.h"
+#include "stock/erp/ErpCommon.h"
 
 #include "core/app/Prompt.h"
+#include "core/schema/tables/IndexKeys.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +16,11 @@ bool askOverwrite(core::Prompt &prompt, const QString &firstLine, const QString 
             + QCoreApplication::translate("stock::TfmImports", "ABRA    : ") + theirs + erpBreak;
     text += QCoreApplication::translate("stock::TfmImports", "Chcete přepsat?");
     return prompt.confirm(text);
+}
+
+QString materialKey()
+{
+    return core::schema::keyEquals(QStringLiteral("MatCis"), QStringLiteral("byKodMat"));
 }
 
 } // namespace stock::erp

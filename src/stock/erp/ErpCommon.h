@@ -18,4 +18,9 @@ inline const QString erpBreak = QStringLiteral("\n\r");
 bool askOverwrite(core::Prompt &prompt, const QString &firstLine, const QString &stored,
                   const QString &theirs, bool showValues = true);
 
+// "KodMat = ?" as the catalogue's key compares the material code: the
+// imports find a material as the program's cursors do, and a code the key
+// takes for a stored one updates that row instead of failing its insert.
+QString materialKey();
+
 } // namespace stock::erp
