@@ -102,11 +102,15 @@ const QSet<QString> &sameInCzech()
         u"Empty PrevodPrij, PrevodVyd"_s,
         u"Export SkladStavUcoAll"_s,
         u"Main"_s, // the first tab of the available-time dialog
+        // The ERP links' own words: the catalogue's "refresh" and the SAP
+        // logon's "Language".
+        u"refresh"_s,
+        u"Language"_s,
         // The SQL editor's and the table editor's fixed English texts.
         u"SQL editor"_s,
         u"Load"_s,
         u"Save"_s,
-        u"%"_s,    // the share column of the PM/CM/CI charts
+        u"%"_s, // the share column of the PM/CM/CI charts
         // The chart popup's items of the chart screens, named so in both.
         u"Title Font"_s,
         u"Label Font"_s,
@@ -425,7 +429,9 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens;
+    static const QSet<QString> screens{QStringLiteral("TfmImports"), QStringLiteral("TfrmSAP"),
+                                       QStringLiteral("TfrmCisMat"),
+                                       QStringLiteral("TfrmCisMatManazPrehled")};
     return screens;
 }
 

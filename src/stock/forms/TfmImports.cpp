@@ -51,7 +51,6 @@ TfmImports::TfmImports(core::AppContext &context, erp::AbraClient &client, QWidg
 {
     setObjectName(u"fmImports"_s);
     setWindowTitle(tr("ABRA importy"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     resize(730, 429);
 

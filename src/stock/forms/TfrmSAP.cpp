@@ -1,12 +1,12 @@
 #include "stock/forms/TfrmSAP.h"
 
+#include "admin/directory/InstallationSettings.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/db/Connection.h"
-#include "core/db/SaveScope.h"
-#include "core/schema/SqlNames.h"
 #include "core/services/forms/WaitCursor.h"
+#include "stock/erp/SapLogonStore.h"
 #include "stock/erp/SapMaterialImport.h"
 #include "stock/sap/SapRfc.h"
 #include "stock/sap/SapStockRefresh.h"
@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -57,7 +58,6 @@ TfrmSAP::TfrmSAP(core::AppContext &context, sap::SapRfc &rfc, QWidget *owner)
 {
     setObjectName(u"frmSAP"_s);
     setWindowTitle(tr("SAP importy"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     resize(730, 429);
     auto *layout = new QVBoxLayout(this);
@@ -122,40 +122,28 @@ QLineEdit *TfrmSAP::logonField(const QString &name) const
     return nullptr;
 }
 
+erp::SapLogonStore TfrmSAP::logonStore() const
+{
+    return erp::SapLogonStore(
+        m_context.connection,
+        admin::directory::InstallationSettings(
+            admin::directory::InstallationSettings::besideStore(m_context.registry.fileName())));
+}
+
 void TfrmSAP::loadLogon()
 {
-    QStringList columns;
-    for (const LogonField &field : logonFields)
-        columns << m_context.connection.dialect().identifier(QString::fromUtf16(field.name));
-    QSqlQuery row =
-        m_context.connection.exec(u"SELECT "_s + columns.join(u", "_s)
-                                  + u" FROM SAPLogOn ORDER BY "_s + core::schema::sqlnames::rowId);
-    if (!row.next())
-        return;
+    const QStringList values = logonStore().load();
     for (int i = 0; i < m_logonFields.size(); ++i)
-        m_logonFields[i]->setText(row.value(i).toString());
+        m_logonFields[i]->setText(values.value(i));
 }
 
 void TfrmSAP::storeLogon()
 {
     core::data::runShowingErrors(&m_context.prompt, [this] {
-        core::db::Connection &db = m_context.connection;
-        QStringList sets;
-        QVariantList values;
-        for (int i = 0; i < m_logonFields.size(); ++i) {
-            sets << db.dialect().identifier(QString::fromUtf16(logonFields[i].name)) + u" = ?"_s;
-            values << m_logonFields[i]->text();
-        }
-        core::db::SaveScope scope(db);
-        const QVariant first =
-            db.scalar(u"SELECT MIN("_s + core::schema::sqlnames::rowId + u") FROM SAPLogOn"_s);
-        if (first.isNull())
-            db.exec(u"INSERT INTO SAPLogOn (UIS) VALUES ('')"_s);
-        db.exec(u"UPDATE SAPLogOn SET "_s + sets.join(u", "_s) + u" WHERE "_s
-                    + core::schema::sqlnames::rowId + u" = (SELECT MIN("_s
-                    + core::schema::sqlnames::rowId + u") FROM SAPLogOn)"_s,
-                values);
-        scope.commit();
+        QStringList values;
+        for (QLineEdit *edit : m_logonFields)
+            values << edit->text();
+        logonStore().save(values);
     });
 }
 

@@ -13,6 +13,10 @@ namespace stock::sap {
 class SapRfc;
 }
 
+namespace stock::erp {
+class SapLogonStore;
+}
+
 namespace stock {
 
 // "SAP importy": the logon settings of the ERP system, the material master
@@ -40,6 +44,7 @@ public:
 
 private:
     void loadLogon();
+    erp::SapLogonStore logonStore() const;
 
     core::AppContext &m_context;
     sap::SapRfc &m_rfc;
