@@ -1,5 +1,6 @@
 #include "FakeAbraClient.h"
 #include "ScreenFixture.h"
+#include "Screenshot.h"
 #include "ScriptedSapRfc.h"
 #include "StockRows.h"
 
@@ -64,6 +65,7 @@ TEST_P(ErpScreensTest, StoreCardsFromTheMenuLogOnOncePerDialog)
         auto *imports = dynamic_cast<stock::TfmImports *>(&shown);
         ASSERT_TRUE(imports) << shown.objectName().toStdString();
         EXPECT_EQ(imports->pages()->currentIndex(), 0);
+        shelltest::saveScreenshot(shown, u"abra-imports"_s);
         // A wrong password first: refused, nothing changes.
         prompt.queueInput(u"abra"_s);
         prompt.queueInput(u"spatne"_s);
@@ -93,6 +95,7 @@ TEST_P(ErpScreensTest, TheSapPasswordIsKeptSealedOutsideTheTable)
         auto *sap = dynamic_cast<stock::TfrmSAP *>(&shown);
         ASSERT_TRUE(sap) << shown.objectName().toStdString();
         sap->pages()->setCurrentIndex(0);
+        shelltest::saveScreenshot(shown, u"sap-imports-logon"_s);
         QTest::keyClicks(sap->logonField(u"UIS"_s), u"novak"_s);
         QTest::keyClicks(sap->logonField(u"Password"_s), u"Heslo123"_s);
         QTest::mouseClick(shown.findChild<QPushButton *>(u"BitBtn1"_s), Qt::LeftButton);
