@@ -4,11 +4,18 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <vector>
+
+class QHBoxLayout;
 class QPushButton;
 class QTabWidget;
 
 namespace core {
 struct AppContext;
+}
+namespace core::data {
+class TableDataset;
 }
 namespace stock::erp {
 class AbraClient;
@@ -48,6 +55,11 @@ private:
     core::AppContext &m_context;
     erp::AbraSession m_session;
     QTabWidget *m_pages = nullptr;
+    // The pages' button rows and the datasets their grids show.
+    QHBoxLayout *m_cards = nullptr;
+    QHBoxLayout *m_divisions = nullptr;
+    QHBoxLayout *m_firms = nullptr;
+    std::vector<core::data::TableDataset *> m_shown;
     QPushButton *m_refreshCards = nullptr;
     QPushButton *m_pickCard = nullptr;
     QPushButton *m_importCards = nullptr;
