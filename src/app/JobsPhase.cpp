@@ -19,6 +19,7 @@
 #include "purchasing/forms/FollowUpScreens.h"
 #include "shell/Shell.h"
 #include "stock/forms/StockTakingScreens.h"
+#include "stock/forms/RavellaImportRun.h"
 #include "machines/forms/DiagnosticsScreens.h"
 #include "core/session/WorkstationAddress.h"
 #include "shell/forms/TfrmJazMutUpgrade.h"
@@ -96,6 +97,7 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
             m_jobs.log().appendLine(QStringLiteral("AutoImportDG.log"), line);
         });
     stock::attachStockTaking(m_jobs.owners, context);
+    stock::attachRavellaImport(m_jobs.owners, context);
     failures::attachSynchronisation(m_jobs.owners, frmMain.shell().screens);
     failures::attachAlarmListImport(m_jobs.owners, context, frmMain.shell(), m_jobs.log());
     QObject::connect(&frmMain, &shell::TfrmMain::timersStarted, &m_jobs,

@@ -633,6 +633,8 @@ const Entry entries[] = {
      QT_TRANSLATE_NOOP("TfrmMain", "Import hlášení z ASEXu (Gorvan)")},
     {u"ImportalarmMERROW1", u"Specilnimporty1",
      QT_TRANSLATE_NOOP("TfrmMain", "Import alarmů MERROW")},
+    {u"ABRAhromadnimporty1", u"Specilnimporty1", QT_TRANSLATE_NOOP("TfrmMain", "ABRA -  importy")},
+    {u"SAPimporty1", u"Specilnimporty1", QT_TRANSLATE_NOOP("TfrmMain", "SAP - importy")},
     {u"N4", u"mniServis", "-", Kind::Separator},
     {u"PeslovnEvidennhoslastroje1", u"mniServis",
      QT_TRANSLATE_NOOP("TfrmMain", "Přečíslování Evidenčního čísla stroje ")},

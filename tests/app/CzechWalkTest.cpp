@@ -103,6 +103,10 @@ const QSet<QString> &sameInCzech()
         u"Export SkladStavUcoAll"_s,
         u"Main"_s, // the first tab of the available-time dialog
         u"standard"_s, // the standard layout of the detailed maintenance list
+        // The ERP links' own words: the catalogue's "refresh" and the SAP
+        // logon's "Language".
+        u"refresh"_s,
+        u"Language"_s,
         // The SQL editor's and the table editor's fixed English texts.
         u"SQL editor"_s,
         u"Load"_s,
@@ -428,8 +432,7 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens{u"TfrmImportHlasPellar"_s, u"TfrmHlasImpRuc"_s,
-                                       u"TfrmImportMerrow"_s};
+    static const QSet<QString> screens;
     return screens;
 }
 

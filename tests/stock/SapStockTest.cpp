@@ -31,11 +31,14 @@ protected:
     void answerStock(const QList<QVariantList> &rows, const QString &failing = {})
     {
         rfc.handlers.insert(SapStockRefresh::functionName, [rows, failing](auto &call) {
-            const QString asked = call.table(u"I_MATNR"_s).value(1, 1).toString();
-            if (asked == failing)
+            const auto &asked = call.table(u"I_MATNR"_s);
+            QStringList codes;
+            for (int r = 1; r <= asked.rowCount(); ++r)
+                codes << asked.value(r, 1).toString();
+            if (codes.contains(failing))
                 return false;
             for (const QVariantList &row : rows)
-                if (row[0].toString() == asked)
+                if (codes.contains(row[0].toString()))
                     call.table(u"I_ZASOBA"_s)
                         .add({row[0], u"x"_s, u"x"_s, row[1], u"x"_s, row[2], row[3]});
             return true;

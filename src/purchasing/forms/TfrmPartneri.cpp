@@ -277,6 +277,18 @@ void TfrmPartneri::buildList()
     close->setObjectName(u"btnZavrit"_s);
     connect(close, &QPushButton::clicked, this, &TfrmPartneri::reject);
     row->insertWidget(0, close);
+    // Hidden unless a form override shows it: one firm from the ERP system.
+    auto *fromErp = new QPushButton(tr("přidat"), bar);
+    fromErp->setObjectName(u"btnPridat"_s);
+    fromErp->setToolTip(tr("Přidat 1 kód z číselníku ABRY"));
+    fromErp->setVisible(false);
+    connect(fromErp, &QPushButton::clicked, this, [this] {
+        core::data::runShowingErrors(&context().prompt, [this] {
+            m_shell.screens.open(u"TfmImports"_s, u"firms"_s);
+            partners().refresh();
+        });
+    });
+    row->insertWidget(1, fromErp);
     locateEdit()->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
     m_count = new QLabel(u"<a href=\"count\">( ? )</a>"_s, bar);
     m_count->setObjectName(u"lVet"_s);

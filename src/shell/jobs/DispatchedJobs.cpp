@@ -7,6 +7,7 @@
 #include "shell/jobs/JobLog.h"
 #include "shell/jobs/JobOwners.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 
@@ -88,7 +89,7 @@ bool DispatchedJobs::RavellaImportTimer()
     const core::schema::ParamRow param(m_env.context.connection);
     const QString file = param.value(u"RavellaTXT"_s).toString().trimmed();
     if (!param.value(u"RavellaImport"_s).toBool() || !isUser(u"RavellaUIS"_s) || file.isEmpty()
-        || !QFileInfo::exists(file))
+        || !QFileInfo::exists(QDir(file).filePath(u"NahradniDily.txt"_s)))
         return false;
     return m_env.log.run(u"RavellaImport"_s, m_env.owners.RavellaImport);
 }

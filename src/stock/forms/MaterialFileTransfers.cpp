@@ -10,6 +10,7 @@
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/forms/WaitCursor.h"
 #include "stock/catalogue/LabelFileExport.h"
+#include "stock/forms/RavellaImportRun.h"
 #include "stock/labels/DbaseTable.h"
 #include "stock/labels/LabelDataExport.h"
 
@@ -48,6 +49,13 @@ QToolButton *MaterialFileTransfers::attachImport(QWidget *parent)
     button->setText(tr("ABRA"));
     button->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(button);
+    const bool linked = m_screens.contains(importsForm);
+    menu->addAction(tr("přidat"), parent, [this] { openImports(u"pick"_s); })
+        ->setObjectName(u"pidat1"_s);
+    menu->addAction(tr("refresh"), parent, [this] { openImports(u"refresh"_s); })
+        ->setObjectName(u"refresh1"_s);
+    for (QAction *action : menu->actions())
+        action->setEnabled(linked);
     QAction *ravella =
         menu->addAction(tr("Import Ravella"), parent, [this] { importSpareParts(); });
     ravella->setObjectName(u"ImportRavella1"_s);
@@ -85,16 +93,17 @@ void MaterialFileTransfers::exportLabelFile()
     });
 }
 
-void MaterialFileTransfers::importSpareParts()
+void MaterialFileTransfers::openImports(const QString &page)
 {
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        const QString folder =
-            core::schema::ParamRow(m_context.connection).value(u"RavellaTXT"_s).toString();
-        if (folder.trimmed().isEmpty() || !m_screens.contains(importsForm))
-            return;
-        m_screens.open(importsForm, QDir(folder.trimmed()).filePath(u"NahradniDily.txt"_s));
+        m_screens.open(importsForm, page);
         m_catalogue.refresh();
     });
+}
+
+void MaterialFileTransfers::importSpareParts()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] { runRavellaImport(m_context); });
 }
 
 } // namespace stock

@@ -21,9 +21,10 @@ namespace stock {
 
 // The material card's other file transfers: the list's popup "Export
 // Barcode1.dbf" (the listed materials into the label data file) and the
-// button "ABRA" with "Import Ravella" (with Param.RavellaImport), which runs
-// the spare-parts import of the imports form through the registry and stays
-// off while no such form is registered.
+// button "ABRA" with "přidat" and "refresh" (the ERP imports dialog on its
+// store cards with the pick or the refresh focused) and "Import Ravella"
+// (with Param.RavellaImport), which runs the spare-parts import of the imports
+// form through the registry; all stay off while no such form is registered.
 class MaterialFileTransfers
 {
     Q_DECLARE_TR_FUNCTIONS(stock::TfrmCisMat)
@@ -43,6 +44,8 @@ public:
 
     void exportLabelFile();
     void importSpareParts();
+    // The ERP imports dialog on the store cards with "pick" or "refresh" focused.
+    void openImports(const QString &page);
 
 private:
     core::AppContext &m_context;

@@ -12,6 +12,8 @@
 #include "stock/forms/TfrmCisDimenze.h"
 #include "stock/forms/TfrmCisMat.h"
 #include "stock/forms/TfrmSAPvydejka.h"
+#include "stock/forms/TfmImports.h"
+#include "stock/forms/TfrmSAP.h"
 #include "stock/cardtabs/forms/TfrmEvidVyuzSklad.h"
 #include "stock/forms/TfrmCisSklUmist.h"
 #include "stock/forms/TfrmCisSklad.h"
@@ -615,6 +617,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
     core::ScreenRegistry &screens = shell.screens;
     if (!services.sap)
         services.sap = std::make_shared<sap::UnavailableSapRfc>(context.prompt);
+    if (!services.abra)
+        services.abra = std::make_shared<erp::UnavailableAbraClient>();
     if (!services.checkDocuments)
         services.checkDocuments = [&shell] {
             shell.screens.openMenuItem(u"Kontrolakonzistenceskladovchdoklad1"_s);
@@ -661,6 +665,24 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      card->showTab(TfrmCisMat::listTab);
                      card->filter()->applyText(call.argument);
                      return card;
+                 },
+                 {}});
+    // The accounting ERP system's imports: the argument names the page and
+    // the focused button ("pick", "refresh", "firms").
+    screens.add({u"TfmImports"_s,
+                 core::ScreenKind::Dialog,
+                 u"ABRAhromadnimporty1"_s,
+                 [&context, services](const core::ScreenCall &call) {
+                     auto *imports = new TfmImports(context, *services.abra, call.owner);
+                     imports->openOn(call.argument);
+                     return imports;
+                 },
+                 {}});
+    screens.add({u"TfrmSAP"_s,
+                 core::ScreenKind::Dialog,
+                 u"SAPimporty1"_s,
+                 [&context, services](const core::ScreenCall &call) {
+                     return new TfrmSAP(context, *services.sap, call.owner);
                  },
                  {}});
     // The maintenance record's save posts its material to the ERP system here.
@@ -713,28 +735,27 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                                                  call.owner);
                  },
                  {}});
-    screens.add({u"TfrmCisSklUmist"_s,
-                 core::ScreenKind::CodeList,
-                 u"selnkumstnnamstnchskladech1"_s,
-                 [&context](const core::ScreenCall &call) -> QWidget * {
-                     if (call.fromMenu)
-                         return TfrmCisSklUmist::editor(context, call.owner);
-                     const auto request =
-                         core::requests::CodePickerRequest::fromArgument(call.argument);
-                     if (!call.ticked)
-                         return TfrmCisSklUmist::sharedPicker(context, request.position,
-                                                              call.owner);
-                     // A caller taking the code back: the locations on their own
-                     // cursor, one store's or every store's.
-                     auto *list = TfrmCisSklUmist::picker(context, request.within, request.position,
-                                                          call.owner);
-                     ui::forms::answerOnOk(*list, call.ticked, [list] {
-                         const QString code = list->chosenCode();
-                         return code.isEmpty() ? QStringList() : QStringList{code};
-                     });
-                     return list;
-                 },
-                 {}});
+    screens.add(
+        {u"TfrmCisSklUmist"_s,
+         core::ScreenKind::CodeList,
+         u"selnkumstnnamstnchskladech1"_s,
+         [&context](const core::ScreenCall &call) -> QWidget * {
+             if (call.fromMenu)
+                 return TfrmCisSklUmist::editor(context, call.owner);
+             const auto request = core::requests::CodePickerRequest::fromArgument(call.argument);
+             if (!call.ticked)
+                 return TfrmCisSklUmist::sharedPicker(context, request.position, call.owner);
+             // A caller taking the code back: the locations on their own
+             // cursor, one store's or every store's.
+             auto *list =
+                 TfrmCisSklUmist::picker(context, request.within, request.position, call.owner);
+             ui::forms::answerOnOk(*list, call.ticked, [list] {
+                 const QString code = list->chosenCode();
+                 return code.isEmpty() ? QStringList() : QStringList{code};
+             });
+             return list;
+         },
+         {}});
     screens.add(ui::forms::codeListScreen(
         TfrmCisDruhyMat, u"selnkdruhmaterilu1"_s, context,
         [](DataModules & m) -> auto & { return m.get<core::modules::TDMsklad>().fftCisDruhyMat; }));

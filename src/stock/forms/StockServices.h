@@ -2,6 +2,7 @@
 
 #include "core/messaging/RegisteredClientList.h"
 #include "stock/CurrencyCopy.h"
+#include "stock/erp/AbraClient.h"
 #include "stock/sap/SapRfc.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ struct StockServices
     std::shared_ptr<CurrencyAmounts> remembered = std::make_shared<CurrencyAmounts>();
     // The ERP system's calls (the program's: not available here).
     std::shared_ptr<sap::SapRfc> sap;
+    // The accounting ERP system's link (the program's: not available here).
+    std::shared_ptr<erp::AbraClient> abra;
     // What a receipt from an order leaves to purchasing: the order's totals
     // and its finishing rules (none: the order is left as it is).
     std::function<void(qint64 order)> recomputeOrder;

@@ -29,8 +29,8 @@ bool SapStockRefresh::run(const QStringList &materials)
         return false;
     try {
         std::vector<StoreStock> rows;
-        for (const QString &material : materials)
-            if (!fetch(material, rows))
+        for (qsizetype first = 0; first < materials.size(); first += batchSize)
+            if (!fetch(materials.mid(first, batchSize), rows))
                 return false;
         write(materials, rows);
         return true;
@@ -41,11 +41,12 @@ bool SapStockRefresh::run(const QStringList &materials)
     }
 }
 
-bool SapStockRefresh::fetch(const QString &material, std::vector<StoreStock> &rows)
+bool SapStockRefresh::fetch(const QStringList &materials, std::vector<StoreStock> &rows)
 {
     const std::unique_ptr<SapFunction> function = m_rfc.function(functionName);
     SapTable &request = function->table(u"I_MATNR"_s);
-    request.setValue(request.appendRow(), 1, material);
+    for (const QString &material : materials)
+        request.setValue(request.appendRow(), 1, material);
     if (!function->call()) {
         m_prompt.warning(function->exception());
         return false;
@@ -63,17 +64,19 @@ void SapStockRefresh::write(const QStringList &materials, const std::vector<Stor
     const QString key = core::schema::keyCondition(u"SkladStav"_s, u"byKodMat"_s);
     core::db::SaveScope scope(m_connection);
     for (const StoreStock &row : rows) {
-        const QVariantList where{row.material, row.store};
-        if (!m_connection.scalar(u"SELECT 1 FROM SkladStav WHERE "_s + key, where).isValid())
-            m_connection.exec(
-                u"INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi) VALUES (?, ?, 0)"_s, where);
-        m_connection.exec(u"UPDATE SkladStav SET Mnozstvi = ? WHERE "_s + key,
-                          {row.quantity, row.material, row.store});
         // Without a quantity the value says nothing about the price.
-        if (row.quantity > 0)
+        const QVariant price =
+            row.quantity > 0 ? sapPrice(row.value, row.quantity).toSqlValue() : QVariant();
+        const bool priced = row.quantity > 0;
+        QSqlQuery updated =
+            m_connection.exec(priced ? u"UPDATE SkladStav SET Mnozstvi = ?, Cena = ? WHERE "_s + key
+                                     : u"UPDATE SkladStav SET Mnozstvi = ? WHERE "_s + key,
+                              priced ? QVariantList{row.quantity, price, row.material, row.store}
+                                     : QVariantList{row.quantity, row.material, row.store});
+        if (updated.numRowsAffected() == 0)
             m_connection.exec(
-                u"UPDATE SkladStav SET Cena = ? WHERE "_s + key,
-                {sapPrice(row.value, row.quantity).toSqlValue(), row.material, row.store});
+                u"INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi, Cena) VALUES (?, ?, ?, ?)"_s,
+                {row.material, row.store, row.quantity, price});
     }
     for (const QString &material : materials)
         rebuildTotals(material);
@@ -94,10 +97,12 @@ void SapStockRefresh::rebuildTotals(const QString &material)
         value += Money::product(q, Money::fromSqlValue(stores.value(1)));
     }
     const QString where = core::schema::keyEquals(u"MatCis"_s, u"byKodMat"_s);
-    m_connection.exec(u"UPDATE MatCis SET Mnozstvi = ? WHERE "_s + where, {quantity, material});
     if (quantity > 0)
-        m_connection.exec(u"UPDATE MatCis SET Cena = ? WHERE "_s + where,
-                          {Money::fromDouble(value.toDouble() / quantity).toSqlValue(), material});
+        m_connection.exec(
+            u"UPDATE MatCis SET Mnozstvi = ?, Cena = ? WHERE "_s + where,
+            {quantity, Money::fromDouble(value.toDouble() / quantity).toSqlValue(), material});
+    else
+        m_connection.exec(u"UPDATE MatCis SET Mnozstvi = ? WHERE "_s + where, {quantity, material});
 }
 
 } // namespace stock::sap

@@ -17,8 +17,9 @@ namespace stock::sap {
 
 class SapRfc;
 
-// "Refresh stavu akt.materiálu": the stock of materials per store as the ERP
-// system answers it ("Z_VELMARIS_ZASOBA"), written into their store rows, and
+// "Refresh stavu akt.materiálu" and the ERP dialog's "Refresh stavů": the
+// stock of materials per store as the ERP system answers it
+// ("Z_VELMARIS_ZASOBA", asked in batches of codes), written into their store rows, and
 // each material's quantity and average price rebuilt from its store rows.
 // Every answer is fetched before anything is written, and all of them are
 // written in one transaction: a failed call or a failed write leaves the
@@ -29,6 +30,8 @@ class SapStockRefresh
 
 public:
     static inline const QString functionName = QStringLiteral("Z_VELMARIS_ZASOBA");
+    // The most material codes one call asks for.
+    static constexpr qsizetype batchSize = 2000;
 
     SapStockRefresh(core::db::Connection &connection, core::Prompt &prompt, SapRfc &rfc);
 
@@ -46,7 +49,7 @@ public:
 
 private:
     // False after showing the function's exception text.
-    bool fetch(const QString &material, std::vector<StoreStock> &rows);
+    bool fetch(const QStringList &materials, std::vector<StoreStock> &rows);
     void write(const QStringList &materials, const std::vector<StoreStock> &rows);
     void rebuildTotals(const QString &material);
 

@@ -55,11 +55,14 @@ TEST_P(TimedJobsTest, StockTakingRunsOnceAtItsTimeAndItsErrorIsLogged)
 
 TEST_P(TimedJobsTest, DispatchedJobsRunForTheirUserOnlyAndLogWhatFails)
 {
-    const QString spareParts = folder.filePath(u"nd.txt"_s);
+    // The setting names the folder; the job waits for the file in it.
+    const QString ravella = folder.filePath(u"ravella"_s);
+    ASSERT_TRUE(QDir().mkpath(ravella));
+    const QString spareParts = QDir(ravella).filePath(u"NahradniDily.txt"_s);
     db().exec(u"UPDATE Param SET DenniTestHlasUIS = 5, DenniTestHlasKdy = ?, HlasExp = ?, "
               u"HlasExpUIS = 5, HlasExpInt = 60, HlasPellarUIS = 5, RavellaImport = ?, "
               u"RavellaUIS = 5, RavellaTXT = ?"_s,
-              {QTime(9, 5), true, true, spareParts});
+              {QTime(9, 5), true, true, ravella});
     QStringList calls;
     jobs->owners.HlasDenniTest = [&] { calls << u"daily"_s; };
     jobs->owners.HlasExp = [&] { calls << u"export"_s; };
