@@ -6086,6 +6086,26 @@ Save a new number formula in the series.</translation>
         <source>Soubor %1 nelze přesunout do %2!</source>
         <translation>The file %1 cannot be moved to %2!</translation>
     </message>
+    <message>
+        <source>Import hlášení z Norisu (Pellar)</source>
+        <translation>Import of reports from Noris (Pellar)</translation>
+    </message>
+    <message>
+        <source>Import hlášení z ASEXu (Gorvan)</source>
+        <translation>Import of reports from ASEX (Gorvan)</translation>
+    </message>
+    <message>
+        <source>Import alarmů MERROW</source>
+        <translation>Import of MERROW alarms</translation>
+    </message>
+    <message>
+        <source>ABRA -  importy</source>
+        <translation>ABRA -  imports</translation>
+    </message>
+    <message>
+        <source>SAP - importy</source>
+        <translation>SAP - imports</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -13564,6 +13584,57 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::TfrmHlasImpRuc</name>
+    <message>
+        <source>Import hlášení z ASEXu (Gorvan)</source>
+        <translation>Import of reports from ASEX (Gorvan)</translation>
+    </message>
+    <message>
+        <source>Cesta k souboru QvxHlas.dbf pro uživatele</source>
+        <translation>Path to the file QvxHlas.dbf for user</translation>
+    </message>
+    <message>
+        <source>Import řádku</source>
+        <translation>Import line</translation>
+    </message>
+    <message>
+        <source>Přenést hodnoty do řádků</source>
+        <translation>Carry the values into the rows</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <translation>Error! The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Soubor QvxHlas.dbf se nepodařilo smazat!</source>
+        <translation>The file QvxHlas.dbf could not be deleted!</translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Opravdu importovat aktuální řádek?</source>
+        <translation>Really import the current line?</translation>
+    </message>
+    <message>
+        <source>Import proběhl v pořádku.</source>
+        <translation>The import finished correctly.</translation>
+    </message>
+    <message>
+        <source>Vytvořeno nové hlášení č. </source>
+        <translation>New report created, no. </translation>
+    </message>
+</context>
+<context>
     <name>failures::TfrmHlaseni</name>
     <message>
         <source>Poř.</source>
@@ -14893,6 +14964,136 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::TfrmImportHlasPellar</name>
+    <message>
+        <source>Import hlášení z Norisu</source>
+        <translation>Import of reports from Noris</translation>
+    </message>
+    <message>
+        <source>Cesta k souboru Alarmy.txt</source>
+        <translation>Path to the file Alarmy.txt</translation>
+    </message>
+    <message>
+        <source>odstranit soubor Alarmy.txt po importu</source>
+        <translation>delete the file Alarmy.txt after the import</translation>
+    </message>
+    <message>
+        <source>importovat místo Evid.čísla Jiné evid.číslo</source>
+        <translation>import the other register no. instead of the register no.</translation>
+    </message>
+    <message>
+        <source>min na PC uživatele</source>
+        <translation>min on the PC of user</translation>
+    </message>
+    <message>
+        <source>Automatický import v intervalu</source>
+        <translation>Automatic import every</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Soubor Alarmy.txt se nepodařilo smazat!</source>
+        <translation>The file Alarmy.txt could not be deleted!</translation>
+    </message>
+    <message>
+        <source>Import proběhl v pořádku.</source>
+        <translation>The import finished correctly.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nenalezen.</source>
+        <translation>File %1 not found.</translation>
+    </message>
+</context>
+<context>
+    <name>failures::TfrmImportMerrow</name>
+    <message>
+        <source>Import alarmů MERROW</source>
+        <translation>Import of MERROW alarms</translation>
+    </message>
+    <message>
+        <source>vstupní soubor:</source>
+        <translation>input file:</translation>
+    </message>
+    <message>
+        <source>výstupní soubor:</source>
+        <translation>output file:</translation>
+    </message>
+    <message>
+        <source>Oprava dle ALARMU</source>
+        <translation>Repair by ALARM</translation>
+    </message>
+    <message>
+        <source>Vytvořeno</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Typ alarmu</source>
+        <translation>Alarm type</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ukončeno</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Připojení k databázi alarmů</source>
+        <translation>Connection to the alarm database</translation>
+    </message>
+    <message>
+        <source>Na prov.údržbách je aplikován filtr! Filtr nejprve zrušte.</source>
+        <translation>A filter is applied to the performed maintenance! Cancel the filter first.</translation>
+    </message>
+    <message>
+        <source>Není přiřazen kód opravy!</source>
+        <translation>No repair code is assigned!</translation>
+    </message>
+    <message>
+        <source>Databázi alarmů se nepodařilo připojit.</source>
+        <translation>The alarm database could not be connected.</translation>
+    </message>
+    <message>
+        <source>Vstupní Tabulka</source>
+        <translation>Input table</translation>
+    </message>
+    <message>
+        <source>nenalezena!</source>
+        <translation>not found!</translation>
+    </message>
+    <message>
+        <source>Výstupní Tabulka</source>
+        <translation>Output table</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu importovat tyto načtené alarmy?</source>
+        <translation>Do you really want to import these loaded alarms?</translation>
+    </message>
+    <message>
+        <source>Celkem alarmů : </source>
+        <translation>Alarms in total : </translation>
+    </message>
+    <message>
+        <source>Import neproveden. Doplňte potřebné údaje!</source>
+        <translation>Import not done. Fill in the data needed!</translation>
+    </message>
+    <message>
+        <source>Import neproběhl v pořádku!</source>
+        <translation>The import did not finish correctly!</translation>
+    </message>
+    <message>
+        <source>Import proběhl úspěšně!</source>
+        <translation>The import succeeded!</translation>
+    </message>
+</context>
+<context>
     <name>failures::TfrmKomfortFiltr</name>
     <message>
         <source>KomfortFiltr</source>
@@ -15760,6 +15961,13 @@ Do you really want to open it?</translation>
         <source>Nulová zpráva na SMS!!!</source>
         <comment>IDS_163</comment>
         <translation>Zero SMS message!!!</translation>
+    </message>
+</context>
+<context>
+    <name>failures::imports::AlarmDatabaseImport</name>
+    <message>
+        <source>Stroj č. %1 v Velmarisu neexistuje.</source>
+        <translation>Machine no. %1 does not exist in Velmaris.</translation>
     </message>
 </context>
 <context>
@@ -42505,6 +42713,14 @@ Machine: </translation>
         <source>Pozn</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>přidat</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>Přidat 1 kód z číselníku ABRY</source>
+        <translation>Add 1 code from the ABRA code list</translation>
+    </message>
 </context>
 <context>
     <name>purchasing::TfrmPoptavky</name>
@@ -50184,6 +50400,265 @@ c) in the period from - to</translation>
     </message>
 </context>
 <context>
+    <name>stock::TfmImports</name>
+    <message>
+        <source>Import neproběhl v pořádku. Zkuste znovu.</source>
+        <translation>The import did not complete. Try again.</translation>
+    </message>
+    <message>
+        <source>Import proběhl v pořádku.</source>
+        <translation>The import finished correctly.</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji NÁZEV</source>
+        <translation>Different values in the field NAME</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji ULICE</source>
+        <translation>Different values in the field STREET</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji MĚSTO</source>
+        <translation>Different values in the field TOWN</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji PSČ</source>
+        <translation>Different values in the field POST CODE</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji POZNÁMKA</source>
+        <translation>Different values in the field NOTE</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji E-MAIL</source>
+        <translation>Different values in the field E-MAIL</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji TELEFON</source>
+        <translation>Different values in the field PHONE</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji FAX</source>
+        <translation>Different values in the field FAX</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji ZEMĚ</source>
+        <translation>Different values in the field COUNTRY</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji IČO</source>
+        <translation>Different values in the field COMPANY ID</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji DIČ</source>
+        <translation>Different values in the field VAT ID</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji WWW</source>
+        <translation>Different values in the field WWW</translation>
+    </message>
+    <message>
+        <source>ABRA není na této stanici k dispozici.</source>
+        <translation>ABRA is not available on this workstation.</translation>
+    </message>
+    <message>
+        <source>ABRA</source>
+        <translation>ABRA</translation>
+    </message>
+    <message>
+        <source>Uživatelské jméno</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Přístup odepřen! Neplatné přihlašovací údaje.</source>
+        <translation>Access denied! Invalid logon credentials.</translation>
+    </message>
+    <message>
+        <source>Refresh neproběhl v pořádku. Zkuste znovu.</source>
+        <translation>The refresh did not complete. Try again.</translation>
+    </message>
+    <message>
+        <source>Refresh proběhl v pořádku.</source>
+        <translation>The refresh completed successfully.</translation>
+    </message>
+    <message>
+        <source>Odlišné hodnoty v údaji JEDNOTKA</source>
+        <translation>Different values in the field UNIT</translation>
+    </message>
+    <message>
+        <source>Velmaris: </source>
+        <translation>Velmaris: </translation>
+    </message>
+    <message>
+        <source>ABRA    : </source>
+        <translation>ABRA    : </translation>
+    </message>
+    <message>
+        <source>Chcete přepsat?</source>
+        <translation>Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Neplatné datum: %1</source>
+        <translation>Invalid date: %1</translation>
+    </message>
+    <message>
+        <source>Neplatné číslo: %1</source>
+        <translation>Invalid number: %1</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze otevřít: %2</source>
+        <translation>The file %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Chybí kód nebo název materiálu.</source>
+        <translation>The material code or name is missing.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze zapsat: %2</source>
+        <translation>The file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Import RAVELLA ... přerušen.</source>
+        <translation>RAVELLA import ... stopped.</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Množství</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Jednotka</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Parent_ID</source>
+        <translation>Parent_ID</translation>
+    </message>
+    <message>
+        <source>ABRA_ID</source>
+        <translation>ABRA_ID</translation>
+    </message>
+    <message>
+        <source>ABRAparent_ID</source>
+        <translation>ABRAparent_ID</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Kód ABRA</source>
+        <translation>ABRA code</translation>
+    </message>
+    <message>
+        <source>IČO</source>
+        <translation>Company ID</translation>
+    </message>
+    <message>
+        <source>DIČ</source>
+        <translation>VAT ID</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Post code</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Kont. osoba</source>
+        <translation>Contact person</translation>
+    </message>
+    <message>
+        <source>Tel.</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Země</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>www</source>
+        <translation>www</translation>
+    </message>
+    <message>
+        <source>ABRA importy</source>
+        <translation>ABRA imports</translation>
+    </message>
+    <message>
+        <source>Skladové karty</source>
+        <translation>Store cards</translation>
+    </message>
+    <message>
+        <source>  Střediska  </source>
+        <translation>  Cost centres  </translation>
+    </message>
+    <message>
+        <source>    Firmy    </source>
+        <translation>    Firms    </translation>
+    </message>
+    <message>
+        <source>Refresh stavů</source>
+        <translation>Refresh stock</translation>
+    </message>
+    <message>
+        <source>Refresh množství na skladu</source>
+        <translation>Refresh the quantities in stock</translation>
+    </message>
+    <message>
+        <source>Výběr z číselníku</source>
+        <translation>Pick from the code list</translation>
+    </message>
+    <message>
+        <source>Importovat vše</source>
+        <translation>Import all</translation>
+    </message>
+    <message>
+        <source>Import nových kódů + refresh množství na skladu</source>
+        <translation>Import of new codes + refresh of the quantities in stock</translation>
+    </message>
+    <message>
+        <source>Import nových kódů + refresh údajů</source>
+        <translation>Import of new codes + refresh of the data</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>stock::TfrmAxapta</name>
     <message>
         <source>Výběr</source>
@@ -50934,6 +51409,14 @@ c) in the period from - to</translation>
     <message>
         <source>Kategorie 1</source>
         <translation>Category 1</translation>
+    </message>
+    <message>
+        <source>přidat</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>refresh</source>
+        <translation>refresh</translation>
     </message>
 </context>
 <context>
@@ -53254,6 +53737,105 @@ c) in the period from - to</translation>
     <message>
         <source>Nie je vyplnený Dodací list!</source>
         <translation>The delivery note is not filled in!</translation>
+    </message>
+</context>
+<context>
+    <name>stock::TfrmSAP</name>
+    <message>
+        <source>Chyba refresh!</source>
+        <translation>Refresh error!</translation>
+    </message>
+    <message>
+        <source>Import proběhl O.K.</source>
+        <translation>Import completed OK.</translation>
+    </message>
+    <message>
+        <source>Hlášení ze SAPu!!</source>
+        <translation>Message from SAP!!</translation>
+    </message>
+    <message>
+        <source>Chyba importu!</source>
+        <translation>Import error!</translation>
+    </message>
+    <message>
+        <source>Přihlašovací jméno</source>
+        <translation>Logon name</translation>
+    </message>
+    <message>
+        <source>Heslo</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>ApplicationServer</source>
+        <translation>ApplicationServer</translation>
+    </message>
+    <message>
+        <source>SystemNumber</source>
+        <translation>SystemNumber</translation>
+    </message>
+    <message>
+        <source>Language </source>
+        <translation>Language </translation>
+    </message>
+    <message>
+        <source>SAP importy</source>
+        <translation>SAP imports</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Přihlásit</source>
+        <translation>Log on</translation>
+    </message>
+    <message>
+        <source>Odhlásit</source>
+        <translation>Log off</translation>
+    </message>
+    <message>
+        <source>Refresh stavů</source>
+        <translation>Refresh stock</translation>
+    </message>
+    <message>
+        <source>Refresh množství na skladu</source>
+        <translation>Refresh the quantities in stock</translation>
+    </message>
+    <message>
+        <source>Importovat vše</source>
+        <translation>Import all</translation>
+    </message>
+    <message>
+        <source>LOG ON  info</source>
+        <translation>LOG ON  info</translation>
+    </message>
+    <message>
+        <source>Skladové karty </source>
+        <translation>Store cards </translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Přihlášení O.K.</source>
+        <translation>Logon OK.</translation>
+    </message>
+    <message>
+        <source>Systém odpojen...</source>
+        <translation>System disconnected...</translation>
+    </message>
+    <message>
+        <source>Refresh proběhl O.K.</source>
+        <translation>Refresh completed OK.</translation>
     </message>
 </context>
 <context>

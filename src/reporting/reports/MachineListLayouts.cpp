@@ -1,5 +1,7 @@
 #include "reporting/reports/MachineListLayouts.h"
 
+#include "reporting/reports/LayoutTexts.h"
+
 #include "core/data/DisplayFormat.h"
 #include "reporting/engine/LayoutElements.h"
 #include "reporting/engine/ListLayout.h"
@@ -20,7 +22,7 @@ using namespace elements;
 
 QString tr(const char *text)
 {
-    return MachineListLayouts::tr(text);
+    return layoutText("reporting::MachineListLayouts", text);
 }
 
 ListLayout::Options optionsOf(const ReportLayout &layout)

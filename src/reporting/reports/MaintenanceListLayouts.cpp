@@ -1,5 +1,7 @@
 #include "reporting/reports/MaintenanceListLayouts.h"
 
+#include "reporting/reports/LayoutTexts.h"
+
 #include "core/data/DisplayFormat.h"
 #include "reporting/engine/LayoutElements.h"
 #include "reporting/engine/ListLayout.h"
@@ -40,7 +42,7 @@ const QString costFields[] = {u"CelkNakladyCalc"_s, u"IntNaklady"_s, u"ExtNaklad
 
 QString tr(const char *text)
 {
-    return MaintenanceListLayouts::tr(text);
+    return layoutText("reporting::MaintenanceListLayouts", text);
 }
 
 bool hasElement(const ReportLayout &layout, const QString &name)

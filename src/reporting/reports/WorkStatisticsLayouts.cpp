@@ -1,5 +1,7 @@
 #include "reporting/reports/WorkStatisticsLayouts.h"
 
+#include "reporting/reports/LayoutTexts.h"
+
 #include "reporting/engine/LayoutElements.h"
 #include "reporting/engine/Report.h"
 #include "reporting/reports/PrintPatterns.h"
@@ -19,7 +21,7 @@ const QString day = u"dd.mm.yyyy"_s;
 
 QString tr(const char *text)
 {
-    return WorkStatisticsLayouts::tr(text);
+    return layoutText("reporting::WorkStatisticsLayouts", text);
 }
 
 // What one of the statistics groups by and sums.

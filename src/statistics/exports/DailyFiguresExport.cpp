@@ -21,7 +21,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("DailyFiguresExport", text);
+    return QCoreApplication::translate("statistics::exports::DailyFiguresExport", text);
 }
 
 constexpr int figureRows = 7;

@@ -62,7 +62,7 @@ void openSheet(core::AppContext &context, const QString &path)
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TfrmMain", text);
+    return QCoreApplication::translate("statistics", text);
 }
 
 // "Export LUNODA" › "Včera" (one day) or "Týden" (an ISO week).

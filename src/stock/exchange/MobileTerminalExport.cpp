@@ -22,7 +22,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("MobileTerminalExport", text);
+    return QCoreApplication::translate("stock::exchange::MobileTerminalExport", text);
 }
 
 } // namespace

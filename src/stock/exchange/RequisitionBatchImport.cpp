@@ -29,7 +29,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("RequisitionBatchImport", text);
+    return QCoreApplication::translate("stock::exchange::RequisitionBatchImport", text);
 }
 
 struct Line

@@ -1,5 +1,7 @@
 #include "stock/forms/AxaptaPrints.h"
 
+#include "reporting/reports/LayoutTexts.h"
+
 #include "core/app/AppContext.h"
 #include "core/data/Field.h"
 #include "core/data/MemDataset.h"
@@ -28,7 +30,7 @@ const QString amountFormat = u",0.00 Kč"_s;
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate(formContext, text);
+    return reporting::layoutText(formContext, text);
 }
 
 ListColumn amount(const QString &field, const QString &heading, double width = 30)

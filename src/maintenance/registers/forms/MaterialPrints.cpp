@@ -22,7 +22,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("maintenance::registers", text);
+    return QCoreApplication::translate("maintenance::registers::MaterialPrints", text);
 }
 
 struct Column
