@@ -183,6 +183,8 @@ const Entry entries[] = {
     {u"Evidencedanky1", u"mniSklad", QT_TRANSLATE_NOOP("TfrmMain", "Evidence Žádanky")},
     {u"Potvrzovnvdejenadankch1", u"mniSklad",
      QT_TRANSLATE_NOOP("TfrmMain", "Potvrzování výdeje na žádankách")},
+    {u"FeltronaZadanky", u"mniSklad",
+     QT_TRANSLATE_NOOP("TfrmMain", "Potvrzování výdeje na žádankách (Feltrona)")},
     {u"Stavynamstnchskladech1", u"mniSklad",
      QT_TRANSLATE_NOOP("TfrmMain", "Stavy na místních skladech")},
     {u"Evidenceuzvrkovchsoubor1", u"mniSklad",

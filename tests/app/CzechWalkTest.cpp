@@ -106,7 +106,7 @@ const QSet<QString> &sameInCzech()
         u"SQL editor"_s,
         u"Load"_s,
         u"Save"_s,
-        u"%"_s,    // the share column of the PM/CM/CI charts
+        u"%"_s, // the share column of the PM/CM/CI charts
         // The chart popup's items of the chart screens, named so in both.
         u"Title Font"_s,
         u"Label Font"_s,
@@ -425,7 +425,11 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens;
+    static const QSet<QString> screens{
+        u"TfrmImportStroju"_s,
+        u"TfrmImportSkladu"_s,
+        u"TfrmImportPartneru"_s,
+    };
     return screens;
 }
 

@@ -712,28 +712,27 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                                                  call.owner);
                  },
                  {}});
-    screens.add({u"TfrmCisSklUmist"_s,
-                 core::ScreenKind::CodeList,
-                 u"selnkumstnnamstnchskladech1"_s,
-                 [&context](const core::ScreenCall &call) -> QWidget * {
-                     if (call.fromMenu)
-                         return TfrmCisSklUmist::editor(context, call.owner);
-                     const auto request =
-                         core::requests::CodePickerRequest::fromArgument(call.argument);
-                     if (!call.ticked)
-                         return TfrmCisSklUmist::sharedPicker(context, request.position,
-                                                              call.owner);
-                     // A caller taking the code back: the locations on their own
-                     // cursor, one store's or every store's.
-                     auto *list = TfrmCisSklUmist::picker(context, request.within, request.position,
-                                                          call.owner);
-                     ui::forms::answerOnOk(*list, call.ticked, [list] {
-                         const QString code = list->chosenCode();
-                         return code.isEmpty() ? QStringList() : QStringList{code};
-                     });
-                     return list;
-                 },
-                 {}});
+    screens.add(
+        {u"TfrmCisSklUmist"_s,
+         core::ScreenKind::CodeList,
+         u"selnkumstnnamstnchskladech1"_s,
+         [&context](const core::ScreenCall &call) -> QWidget * {
+             if (call.fromMenu)
+                 return TfrmCisSklUmist::editor(context, call.owner);
+             const auto request = core::requests::CodePickerRequest::fromArgument(call.argument);
+             if (!call.ticked)
+                 return TfrmCisSklUmist::sharedPicker(context, request.position, call.owner);
+             // A caller taking the code back: the locations on their own
+             // cursor, one store's or every store's.
+             auto *list =
+                 TfrmCisSklUmist::picker(context, request.within, request.position, call.owner);
+             ui::forms::answerOnOk(*list, call.ticked, [list] {
+                 const QString code = list->chosenCode();
+                 return code.isEmpty() ? QStringList() : QStringList{code};
+             });
+             return list;
+         },
+         {}});
     screens.add(ui::forms::codeListScreen(
         TfrmCisDruhyMat, u"selnkdruhmaterilu1"_s, context,
         [](DataModules & m) -> auto & { return m.get<core::modules::TDMsklad>().fftCisDruhyMat; }));
@@ -966,6 +965,22 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      return new TfrmZadankySklad(context, shell, call.owner);
                  },
                  {}});
+    // The Feltrona installation's item opens the confirmation only for a user
+    // whose setting lets him confirm; others meet nothing.
+    screens.add({u"TfrmZadankySkladFeltrona"_s,
+                 core::ScreenKind::EntityRegister,
+                 u"FeltronaZadanky"_s,
+                 [&context, &shell](const core::ScreenCall &call) {
+                     return new TfrmZadankySklad(context, shell, call.owner);
+                 },
+                 {},
+                 [&context](const core::ScreenCall &) {
+                     auto &main = ui::forms::dataModules(context).get<core::modules::TDM>();
+                     return context.connection
+                         .scalar(u"SELECT ZadankySklad FROM UisParam WHERE KodUIS = ?"_s,
+                                 {main.loggedUserCode()})
+                         .toBool();
+                 }});
     screens.add({u"TfrmDruhyPoh"_s,
                  core::ScreenKind::CodeList,
                  u"Druhypohyb1"_s,

@@ -201,6 +201,24 @@ TEST_P(MasterImportFormsTest, TheMaterialImportAsksFirst)
     EXPECT_TRUE(prompt.lastText().startsWith(u"Import číselníku materiálu byste měli použít"_s));
 }
 
+TEST_P(MasterImportFormsTest, TheFeltronaConfirmationOpensOnlyForAConfirmingUser)
+{
+    QAction *action = window->menuAction(u"FeltronaZadanky"_s);
+    ASSERT_TRUE(action);
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->findChild<QWidget *>(u"TfrmZadankySklad"_s));
+    EXPECT_TRUE(prompt.texts().isEmpty());
+
+    db().exec(u"UPDATE UisParam SET ZadankySklad = ? WHERE KodUIS = 1"_s, {true});
+    bool shown = false;
+    openRegisterFromMenu(u"FeltronaZadanky"_s, [&](QWidget &list) {
+        shown = list.objectName() == u"TfrmZadankySklad"_s;
+    });
+    EXPECT_TRUE(shown);
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(MasterImportFormsTest);
