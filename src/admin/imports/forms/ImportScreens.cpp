@@ -3,6 +3,7 @@
 #include "admin/imports/MasterLayouts.h"
 #include "admin/imports/StockEntryOfImport.h"
 #include "admin/imports/forms/TfrmImportCsv.h"
+#include "admin/imports/forms/TfrmImportDbf.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
@@ -17,6 +18,8 @@
 #include "ui/forms/ScreenServices.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 
 #include <memory>
 
@@ -38,6 +41,63 @@ TfrmImportCsv *dialog(core::AppContext &context, TfrmImportCsv::Setup setup, QWi
         setup.target->open();
     return new TfrmImportCsv(std::move(setup), context.prompt, modules.context().listing,
                              context.baseFolder, owner);
+}
+
+bool cautionGiven(core::Prompt &prompt)
+{
+    return prompt.ask(tr("Import číselníku materiálu byste měli použít pouze") + u"\n\r"_s
+                          + tr("pro prvotní naplnění číselníku materiálu!") + u"\n\r"_s
+                          + tr("Chcete pokračovat?"),
+                      core::Prompt::Buttons::YesNo, core::Prompt::Icon::Warning)
+        == core::Prompt::Answer::Yes;
+}
+
+// The dBASE file a DBF dialog shows, chosen before the dialog opens.
+struct ChosenDbf
+{
+    DbfRecords records;
+
+    // Asks for the file; false when the user cancels or the file is no
+    // dBASE table (said).
+    bool choose(core::AppContext &context, QWidget *owner)
+    {
+        records = {};
+        const QString path = QFileDialog::getOpenFileName(owner, tr("Otevřít soubor dávky *.dbf"),
+                                                          context.baseFolder, u"dbf (*.dbf)"_s);
+        if (path.isEmpty())
+            return false;
+        auto read = readDbf(path);
+        if (!read) {
+            context.prompt.error(tr("Soubor %1 nelze otevřít jako tabulku dBASE.")
+                                     .arg(QDir::toNativeSeparators(path)));
+            return false;
+        }
+        records = std::move(*read);
+        return true;
+    }
+};
+
+void addDbfScreen(core::ScreenRegistry &screens, core::AppContext &context, const QString &formName,
+                  const QString &menuItem, bool caution,
+                  std::function<TfrmImportDbf::Setup()> setup)
+{
+    auto chosen = std::make_shared<ChosenDbf>();
+    screens.add({formName,
+                 core::ScreenKind::Dialog,
+                 menuItem,
+                 [&context, chosen, setup](const core::ScreenCall &call) {
+                     auto *form = new TfrmImportDbf(
+                         setup(), std::move(chosen->records), context.prompt,
+                         ui::forms::dataModules(context).context().listing, call.owner);
+                     chosen->records = {};
+                     return form;
+                 },
+                 {},
+                 [&context, chosen, caution](const core::ScreenCall &call) {
+                     if (caution && !cautionGiven(context.prompt))
+                         return false;
+                     return chosen->choose(context, call.owner);
+                 }});
 }
 
 } // namespace
@@ -98,14 +158,42 @@ void registerImportScreens(shell::Shell &shell, core::AppContext &context)
                                    call.owner);
                  },
                  {},
-                 [&context](const core::ScreenCall &) {
-                     return context.prompt.ask(
-                                tr("Import číselníku materiálu byste měli použít pouze") + u"\n\r"_s
-                                    + tr("pro prvotní naplnění číselníku materiálu!") + u"\n\r"_s
-                                    + tr("Chcete pokračovat?"),
-                                core::Prompt::Buttons::YesNo, core::Prompt::Icon::Warning)
-                         == core::Prompt::Answer::Yes;
-                 }});
+                 [&context](const core::ScreenCall &) { return cautionGiven(context.prompt); }});
+
+    addDbfScreen(screens, context, u"TfrmImportSdbf"_s, u"ImportstrojzDBF1"_s, false, [&context] {
+        auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
+        if (!dm.fftStroje.isActive())
+            dm.fftStroje.open();
+        return TfrmImportDbf::Setup{u"TfrmImportSdbf"_s, tr("Import strojů ze souboru DBF"),
+                                    tr(" Stroje"),       &machineDbfTarget(),
+                                    &dm.fftStroje,       {}};
+    });
+    addDbfScreen(screens, context, u"TfrmImportPdbf"_s, u"imp1"_s, false, [&context] {
+        auto &dm2 = ui::forms::dataModules(context).get<core::modules::TDM2>();
+        if (!dm2.fftPartneri.isActive())
+            dm2.fftPartneri.open();
+        return TfrmImportDbf::Setup{u"TfrmImportPdbf"_s, tr("Import partnerů ze souboru DBF"),
+                                    tr(" Partneři"),     &partnerDbfTarget(),
+                                    &dm2.fftPartneri,    {}};
+    });
+    addDbfScreen(screens, context, u"TfrmImportSkladuDBF"_s,
+                 u"ImportselnkumateriluzexternhoDBFsouboruMSExcelu1"_s, true, [&context] {
+                     auto &modules = ui::forms::dataModules(context);
+                     auto &dm2 = modules.get<core::modules::TDM2>();
+                     if (!dm2.fftMatCis.isActive())
+                         dm2.fftMatCis.open();
+                     auto entry = std::make_shared<StockEntryOfImport>(
+                         dm2, modules.get<core::modules::TDMsklad>());
+                     const auto enter = [entry](core::data::TableDataset &material) {
+                         const QString location = material[u"Umisteni"_s].value().toString();
+                         if (!location.isEmpty())
+                             entry->enter(location);
+                     };
+                     return TfrmImportDbf::Setup{
+                         u"TfrmImportSkladuDBF"_s, tr("Import číselníku materiálu ze souboru DBF"),
+                         tr(" Kódy materiálu"),    &materialDbfTarget(),
+                         &dm2.fftMatCis,           enter};
+                 });
 }
 
 } // namespace admin::imports
