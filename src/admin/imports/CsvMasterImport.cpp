@@ -10,10 +10,13 @@
 #include "core/db/SaveScope.h"
 #include "core/log/VypisLog.h"
 #include "core/schema/TableDef.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/Money.h"
 #include "core/text/CodePage1250.h"
 
 #include <QFile>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -30,13 +33,22 @@ bool isText(core::schema::FieldType type)
 
 } // namespace
 
+QString storedCountSql(const core::schema::TableDef &table, const QString &field)
+{
+    const QString count = u"SELECT COUNT(*) FROM %1 WHERE "_s.arg(table.name);
+    for (const core::schema::IndexDef &index : table.indices)
+        if (!index.fields.empty()
+            && index.fields.front().field.compare(field, Qt::CaseInsensitive) == 0)
+            return count + core::schema::keyEquals(table.name, index.name);
+    return count + field + u" = ?"_s;
+}
+
 CsvMasterImport::CsvMasterImport(core::data::TableDataset &target, CsvLayout layout,
                                  core::log::VypisLog &log)
     : m_target(target)
     , m_layout(std::move(layout))
     , m_log(log)
-    , m_existsSql(u"SELECT COUNT(*) FROM %1 WHERE %2 = ?"_s.arg(target.table().name,
-                                                                m_layout.columns.front().field))
+    , m_existsSql(storedCountSql(target.table(), m_layout.columns.front().field))
 {
 }
 
@@ -186,16 +198,24 @@ CsvMasterImport::Result CsvMasterImport::runContent(const QByteArray &content, M
                 break;
             }
             try {
-                // The record and what follows from it are written whole or not at all.
-                core::db::SaveScope record(connection, [this] {
-                    if (m_target.isEditing())
-                        m_target.cancel();
-                    m_target.refresh();
-                });
+                // A record alone is one statement; with what follows from it
+                // (a stock entry) the line is a savepoint, written whole or
+                // not at all. A savepoint for every line would make each
+                // statement of a long file cost more than the one before.
+                std::optional<core::db::SaveScope> record;
+                if (mode == Mode::Add && m_afterAdd)
+                    record.emplace(connection, [this] {
+                        if (m_target.isEditing())
+                            m_target.cancel();
+                        m_target.refresh();
+                    });
                 write(columns, values, mode);
-                record.commit();
+                if (record)
+                    record->commit();
                 ++(mode == Mode::Add ? result.added : result.updated);
             } catch (const core::data::DatasetError &error) {
+                if (m_target.isEditing())
+                    m_target.cancel();
                 m_log.append(
                     tr("Řádek %1: záznam nelze uložit: %2").arg(lineNumber).arg(error.text()));
                 result.stoppedAtLine = lineNumber;

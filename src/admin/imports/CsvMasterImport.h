@@ -12,8 +12,16 @@ class TableDataset;
 namespace core::log {
 class VypisLog;
 }
+namespace core::schema {
+struct TableDef;
+}
 
 namespace admin::imports {
+
+// "SELECT COUNT(*) ..." of the rows whose field equals the bound value,
+// compared as the first index led by that field compares it, so the index
+// serves the look-up (a plain comparison would read the whole table).
+QString storedCountSql(const core::schema::TableDef &table, const QString &field);
 
 // How one column of a master-data file is read and written.
 struct ImportColumn

@@ -1,5 +1,7 @@
 #include "admin/imports/DbfMasterImport.h"
 
+#include "admin/imports/CsvMasterImport.h"
+
 #include "core/data/DatasetError.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
@@ -155,10 +157,7 @@ DbfMasterImport::DbfMasterImport(core::data::TableDataset &target, const DbfTarg
 
 bool DbfMasterImport::stored(const QString &field, const QVariant &value) const
 {
-    return m_target.connection()
-               .scalar(u"SELECT COUNT(*) FROM %1 WHERE %2 = ?"_s.arg(m_target.table().name, field),
-                       {value})
-               .toInt()
+    return m_target.connection().scalar(storedCountSql(m_target.table(), field), {value}).toInt()
         > 0;
 }
 
