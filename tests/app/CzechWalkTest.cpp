@@ -356,8 +356,6 @@ protected:
             insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, store}});
         // The job planning's gate finds its horizon.
         addJobPlanningCalendar();
-        // The Feltrona confirmation opens for a user who may confirm.
-        db().exec(u"UPDATE UisParam SET ZadankySklad = ? WHERE KodUIS = 1"_s, {true});
         // The DBF imports open on a file chosen in their file dialog.
         const QString dbf = folder.filePath(u"walk.dbf"_s);
         stock::labels::DbaseTable(dbf, {{u"EVIDCISLO"_s, 'C', 15}}, clock.now().date());

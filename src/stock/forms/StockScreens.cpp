@@ -965,22 +965,17 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      return new TfrmZadankySklad(context, shell, call.owner);
                  },
                  {}});
-    // The Feltrona installation's item opens the confirmation only for a user
-    // whose setting lets him confirm; others meet nothing.
-    screens.add({u"TfrmZadankySkladFeltrona"_s,
-                 core::ScreenKind::EntityRegister,
-                 u"FeltronaZadanky"_s,
-                 [&context, &shell](const core::ScreenCall &call) {
-                     return new TfrmZadankySklad(context, shell, call.owner);
-                 },
-                 {},
-                 [&context](const core::ScreenCall &) {
-                     auto &main = ui::forms::dataModules(context).get<core::modules::TDM>();
-                     return context.connection
-                         .scalar(u"SELECT ZadankySklad FROM UisParam WHERE KodUIS = ?"_s,
-                                 {main.loggedUserCode()})
-                         .toBool();
-                 }});
+    // The Feltrona installation's item opens the confirmation as its own menu
+    // item does, only for a user whose setting lets him confirm; others meet
+    // nothing.
+    screens.addCommand(u"FeltronaZadanky"_s, [&context, &shell] {
+        auto &main = ui::forms::dataModules(context).get<core::modules::TDM>();
+        if (context.connection
+                .scalar(u"SELECT ZadankySklad FROM UisParam WHERE KodUIS = ?"_s,
+                        {main.loggedUserCode()})
+                .toBool())
+            shell.screens.jump(u"TfrmZadankySklad"_s, core::Jump{.asMenuItem = true});
+    });
     screens.add({u"TfrmDruhyPoh"_s,
                  core::ScreenKind::CodeList,
                  u"Druhypohyb1"_s,
