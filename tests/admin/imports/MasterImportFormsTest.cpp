@@ -203,20 +203,27 @@ TEST_P(MasterImportFormsTest, TheMaterialImportAsksFirst)
 
 TEST_P(MasterImportFormsTest, TheFeltronaConfirmationOpensOnlyForAConfirmingUser)
 {
+    const auto shownConfirmation = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->objectName() == u"TfrmZadankySklad"_s)
+                return widget;
+        return static_cast<QWidget *>(nullptr);
+    };
     QAction *action = window->menuAction(u"FeltronaZadanky"_s);
     ASSERT_TRUE(action);
     ASSERT_TRUE(action->isEnabled());
     action->trigger();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(window->findChild<QWidget *>(u"TfrmZadankySklad"_s));
+    EXPECT_FALSE(shownConfirmation());
     EXPECT_TRUE(prompt.texts().isEmpty());
 
     db().exec(u"UPDATE UisParam SET ZadankySklad = ? WHERE KodUIS = 1"_s, {true});
-    bool shown = false;
-    openRegisterFromMenu(u"FeltronaZadanky"_s, [&](QWidget &list) {
-        shown = list.objectName() == u"TfrmZadankySklad"_s;
-    });
-    EXPECT_TRUE(shown);
+    action->trigger();
+    QCoreApplication::processEvents();
+    QWidget *shown = shownConfirmation();
+    ASSERT_TRUE(shown);
+    shown->close();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
