@@ -7,6 +7,7 @@
 #include "admin/users/forms/RightsScreens.h"
 #include "admin/users/forms/UserScreens.h"
 #include "admin/archiving/forms/ArchivingScreens.h"
+#include "admin/imports/forms/ImportScreens.h"
 #include "admin/benchmark/forms/BenchmarkScreen.h"
 #include "admin/renumbering/forms/RenumberingScreens.h"
 #include "admin/service/forms/ServiceScreens.h"
@@ -87,6 +88,7 @@ void registerScreens(shell::Shell &shell, core::AppContext &context, ProgramServ
     admin::benchmark::registerBenchmarkScreen(shell, context, std::move(services.benchmark));
     admin::archiving::registerArchivingScreens(shell, context);
     admin::service::registerServiceScreens(shell, context);
+    admin::imports::registerImportScreens(shell, context);
 
     screens.addCommand(u"Zmnahesla2"_s, std::move(services.changePassword));
     screens.addCommand(u"Zjitnnovchverz1"_s, std::move(services.checkForUpdates));

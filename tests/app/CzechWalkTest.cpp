@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "core/modules/TDM.h"
+#include "stock/labels/DbaseTable.h"
 #include "ui/forms/TSMDBGrid.h"
 #include "ui/grid/GridColumns.h"
 
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -361,6 +363,9 @@ protected:
         // The job planning's gate finds its horizon.
         addJobPlanningCalendar();
         showInstallationMenus();
+        // The DBF imports open on a file chosen in their file dialog.
+        const QString dbf = folder.filePath(u"walk.dbf"_s);
+        stock::labels::DbaseTable(dbf, {{u"EVIDCISLO"_s, 'C', 15}}, clock.now().date());
         const core::ScreenRegistry &screens = window->shell().screens;
         check(u"TfrmMain"_s, *window);
         for (const core::Screen &screen : screens.screens()) {
@@ -374,7 +379,19 @@ protected:
             // user's they open without their question.
             if (screen.formName == u"TfrmGrafSeriz"_s)
                 module<core::modules::TDM>().fftUdrzbyAll.setFilterText(u"[Trvani] >= 0"_s);
-            whenModalShows([&](QWidget &modal) { check(screen.formName, modal); });
+            // The material imports ask first whether to go on.
+            if (screen.formName.startsWith(u"TfrmImportSkladu"_s))
+                prompt.queueAnswer(core::Prompt::Answer::Yes);
+            const auto checkShown = [&](QWidget &modal) { check(screen.formName, modal); };
+            whenModalShows([&, checkShown](QWidget &modal) {
+                if (auto *files = qobject_cast<QFileDialog *>(&modal)) {
+                    whenModalShows(checkShown);
+                    files->selectFile(dbf);
+                    static_cast<QDialog *>(files)->accept();
+                    return;
+                }
+                checkShown(modal);
+            });
             if (screen.menuItem.isEmpty()) {
                 screens.open(screen.formName);
             } else {

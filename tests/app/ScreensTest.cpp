@@ -8,6 +8,7 @@
 #include "core/modules/TDMobj.h"
 #include "core/modules/TDMsklad.h"
 #include "machines/forms/TfrmTypyStroje.h"
+#include "stock/labels/DbaseTable.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -106,6 +107,8 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
     // Two stores: a stock document opens through the store picker.
     for (const QString &store : {u"01"_s, u"02"_s})
         insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, store}});
+    const QString dbf = folder.filePath(u"screens.dbf"_s);
+    stock::labels::DbaseTable(dbf, {{u"EVIDCISLO"_s, 'C', 15}}, clock.now().date());
     const core::ScreenRegistry &screens = window->shell().screens;
     // The form's object name, or its class for a form that sets none.
     const auto nameOf = [](const QWidget &form) {
@@ -136,10 +139,26 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
         if (screen.formName == u"TfrmGrafSeriz"_s)
             module<core::modules::TDM>().fftUdrzbyAll.setFilterText(u"[Trvani] >= 0"_s);
         QString shownName;
-        whenModalShows([&](QWidget &modal) {
+        const auto checkShown = [&](QWidget &modal) {
             shownName = nameOf(modal);
             EXPECT_EQ(modal.parentWidget(), window.get()) << "owned by the main window";
+        };
+        // The DBF imports open on a file chosen in their file dialog.
+        whenModalShows([&, checkShown](QWidget &modal) {
+            if (auto *files = qobject_cast<QFileDialog *>(&modal)) {
+                whenModalShows(checkShown);
+                files->selectFile(dbf);
+                static_cast<QDialog *>(files)->accept();
+                return;
+            }
+            checkShown(modal);
         });
+        // The material imports ask first whether to go on: the one question
+        // the walk answers.
+        const bool asks = screen.formName.startsWith(u"TfrmImportSkladu"_s);
+        const bool quietBefore = prompt.shown().isEmpty();
+        if (asks)
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
         if (screen.menuItem.isEmpty()) {
             screens.open(screen.formName);
         } else {
@@ -147,6 +166,8 @@ TEST_P(ScreensTest, EveryRegisteredScreenOpensFromItsMenuItemAndClosesWithoutAnE
             ASSERT_TRUE(action && action->isEnabled());
             action->trigger();
         }
+        if (asks && quietBefore && prompt.shown().size() == 1)
+            prompt.clear();
         // A form registered a second time for another mode ("TfrmLoginAll")
         // shows its own name.
         EXPECT_TRUE(shownName == screen.formName || screens.contains(shownName))
@@ -275,29 +296,22 @@ QVariant sampleValue(const core::data::Field &field)
 {
     using Type = core::schema::FieldType;
     switch (field.type()) {
-    case Type::Boolean:
-        return true;
+    case Type::Boolean: return true;
     case Type::Byte:
     case Type::Int8:
     case Type::Int16:
     case Type::Word16:
     case Type::Integer:
-    case Type::Word32:
-        return 7;
+    case Type::Word32: return 7;
     case Type::Float:
-    case Type::Currency:
-        return 7.5;
+    case Type::Currency: return 7.5;
     case Type::Date:
-    case Type::DateTime:
-        return QDate(2025, 1, 3);
-    case Type::Time:
-        return QTime(8, 0);
+    case Type::DateTime: return QDate(2025, 1, 3);
+    case Type::Time: return QTime(8, 0);
     case Type::AutoInc:
     case Type::Blob:
-    case Type::GraphicBlob:
-        return {};
-    default:
-        return u"K7"_s.left(field.size() > 0 ? field.size() : 2);
+    case Type::GraphicBlob: return {};
+    default: return u"K7"_s.left(field.size() > 0 ? field.size() : 2);
     }
 }
 
@@ -320,7 +334,8 @@ TEST_P(ScreensTest, EveryPlainCodeListStoresAndDeletesARowFromItsMenuItem)
             const QString table = rows->table().name;
             const int before = count(table);
             press(shown, Button::Insert);
-            EXPECT_TRUE(typeInto(*list.grid(), list.keyField(), sampleValue(rows->field(list.keyField()))));
+            EXPECT_TRUE(
+                typeInto(*list.grid(), list.keyField(), sampleValue(rows->field(list.keyField()))));
             for (int i = 0; i < rows->fieldCount(); ++i) {
                 core::data::Field &field = rows->fieldAt(i);
                 if (field.isRequired() && !field.isCalculated() && field.isNull())
@@ -337,7 +352,8 @@ TEST_P(ScreensTest, EveryPlainCodeListStoresAndDeletesARowFromItsMenuItem)
     }
     EXPECT_GT(walked, 0);
     for (const QString &text : prompt.texts())
-        EXPECT_TRUE(text.contains(u"Smazat"_s)) << "only the delete question: " << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Smazat"_s))
+            << "only the delete question: " << text.toStdString();
 }
 
 TEST_P(ScreensTest, ADuplicateOrEmptyKeyIsRefusedOnceAndTheRowStaysInEdit)

@@ -988,6 +988,17 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      return new TfrmZadankySklad(context, shell, call.owner);
                  },
                  {}});
+    // The Feltrona installation's item opens the confirmation as its own menu
+    // item does, only for a user whose setting lets him confirm; others meet
+    // nothing.
+    screens.addCommand(u"FeltronaZadanky"_s, [&context, &shell] {
+        auto &main = ui::forms::dataModules(context).get<core::modules::TDM>();
+        if (context.connection
+                .scalar(u"SELECT ZadankySklad FROM UisParam WHERE KodUIS = ?"_s,
+                        {main.loggedUserCode()})
+                .toBool())
+            shell.screens.jump(u"TfrmZadankySklad"_s, core::Jump{.asMenuItem = true});
+    });
     screens.add({u"TfrmDruhyPoh"_s,
                  core::ScreenKind::CodeList,
                  u"Druhypohyb1"_s,

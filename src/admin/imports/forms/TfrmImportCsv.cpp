@@ -1,0 +1,160 @@
+#include "admin/imports/forms/TfrmImportCsv.h"
+
+#include "core/app/Prompt.h"
+#include "core/data/TableDataset.h"
+#include "core/log/VypisLog.h"
+#include "core/services/forms/WaitCursor.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace admin::imports {
+
+TfrmImportCsv::TfrmImportCsv(Setup setup, core::Prompt &prompt, core::log::VypisLog *listing,
+                             const QString &baseFolder, QWidget *parent)
+    : QDialog(parent)
+    , m_setup(std::move(setup))
+    , m_prompt(prompt)
+    , m_listing(listing)
+    , m_baseFolder(baseFolder)
+    , m_file(new QLineEdit(this))
+    , m_progress(new QProgressBar(this))
+{
+    setObjectName(m_setup.formName);
+    setWindowTitle(m_setup.title);
+    const QString fileName = m_setup.layout->fileName;
+
+    auto *memo = new QPlainTextEdit(this);
+    memo->setObjectName(u"Memo1"_s);
+    memo->setReadOnly(true);
+    memo->setPlainText(tr("Tento nástroj slouží k prvotnímu naplnění databáze %1 z evidence "
+                          "vedené např. v MS Excelu. Vyplňte připravený soubor po sloupcích "
+                          "podle struktury uvedené níže, uložte jej a zavřete, potom "
+                          "potvrďte Import.")
+                           .arg(m_setup.subject));
+    memo->setMaximumHeight(90);
+
+    auto *structure = new QLabel(tr("Struktura  souboru %1 :").arg(fileName), this);
+
+    m_file->setObjectName(u"OpenDg"_s);
+    m_file->setText(QDir(m_baseFolder).filePath(fileName));
+    m_progress->setObjectName(u"P1"_s);
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+
+    auto *fill = new QPushButton(tr("Otevřít CSV pro naplnění"), this);
+    fill->setObjectName(u"btnVyplnCSV"_s);
+    fill->setStyleSheet(u"color: blue; text-decoration: underline;"_s);
+    connect(fill, &QPushButton::clicked, this, &TfrmImportCsv::fillFile);
+    auto *import = new QPushButton(tr("Import"), this);
+    import->setObjectName(u"btnImport"_s);
+    QFont bold = import->font();
+    bold.setBold(true);
+    import->setFont(bold);
+    connect(import, &QPushButton::clicked, this, [this] { runImport(CsvMasterImport::Mode::Add); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(fill);
+    buttons->addStretch();
+    if (m_setup.refresh) {
+        auto *refresh = new QPushButton(tr("Refresh"), this);
+        refresh->setObjectName(u"btnRefresh"_s);
+        connect(refresh, &QPushButton::clicked, this,
+                [this] { runImport(CsvMasterImport::Mode::Refresh); });
+        buttons->addWidget(refresh);
+    }
+    buttons->addWidget(import);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(memo);
+    layout->addWidget(structure);
+    layout->addWidget(structurePanel());
+    layout->addWidget(m_file);
+    layout->addWidget(m_progress);
+    layout->addLayout(buttons);
+}
+
+QString TfrmImportCsv::filePath() const
+{
+    return m_file->text();
+}
+
+QWidget *TfrmImportCsv::structurePanel() const
+{
+    QString list;
+    for (const ImportColumn &column : m_setup.layout->columns)
+        list += u"<b>%1</b> %2<br>"_s.arg(column.name.toHtmlEscaped(),
+                                          tr(column.description).toHtmlEscaped());
+    auto *panel = new QLabel(list);
+    panel->setObjectName(u"pnlStruktura"_s);
+    panel->setTextFormat(Qt::RichText);
+    panel->setAutoFillBackground(true);
+    panel->setStyleSheet(u"background: white; padding: 6px;"_s);
+    return panel;
+}
+
+void TfrmImportCsv::fillFile()
+{
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, tr("Otevřít soubor %1").arg(m_setup.layout->fileName),
+        QDir(m_baseFolder).filePath(m_setup.layout->fileName), u"csv (*.csv)"_s);
+    if (chosen.isEmpty())
+        return;
+    m_file->setText(chosen);
+    if (!QFileInfo::exists(chosen)) {
+        m_prompt.warning(tr("Chyba! Soubor neexistuje."));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(chosen)))
+        m_prompt.warning(tr("Chyba! K souboru není přiřazena aplikace."));
+}
+
+void TfrmImportCsv::runImport(CsvMasterImport::Mode mode)
+{
+    const QString fileName = m_setup.layout->fileName;
+    if (!m_prompt.confirm(tr("Máte naplněn a připraven soubor %1 pro import?").arg(fileName)
+                          + u"\n\r"_s + tr("Chcete opravdu spustit import?")))
+        return;
+    core::log::VypisLog ownListing;
+    core::log::VypisLog &listing = m_listing ? *m_listing : ownListing;
+    CsvMasterImport importer(*m_setup.target, *m_setup.layout, listing);
+    if (mode == CsvMasterImport::Mode::Add)
+        importer.setAfterAdd(m_setup.afterAdd);
+    importer.setProgress([this](int percent) { m_progress->setValue(percent); });
+    m_progress->setValue(0);
+    CsvMasterImport::Result result;
+    {
+        core::services::WaitCursor wait;
+        result = importer.run(filePath(), mode);
+    }
+    if (!result.opened) {
+        m_prompt.warning(tr("Soubor %1 je otevřen.").arg(fileName) + u"\n\r"_s
+                         + tr("Import neproběhl v pořádku!"));
+        return;
+    }
+    if (result.stoppedAtLine > 0) {
+        m_prompt.warning(tr("Import neproběhl v pořádku!"));
+        if (m_listing)
+            m_listing->showModal();
+        else
+            m_prompt.message(ownListing.text());
+        return;
+    }
+    m_prompt.message(tr("Import proběhl v pořádku."));
+    accept();
+}
+
+} // namespace admin::imports
