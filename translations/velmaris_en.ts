@@ -6106,6 +6106,26 @@ Save a new number formula in the series.</translation>
         <source>SAP - importy</source>
         <translation>SAP - imports</translation>
     </message>
+    <message>
+        <source>Potvrzování výdeje na žádankách (Feltrona)</source>
+        <translation>Confirmation of issues on requisitions (Feltrona)</translation>
+    </message>
+    <message>
+        <source>Import číselníku materiálu z externího CSV souboru (MS Excelu)</source>
+        <translation>Import material catalogue from external CSV file (MS Excel)</translation>
+    </message>
+    <message>
+        <source>Import číselníku materiálu z externího DBF souboru (MS Excelu)</source>
+        <translation>Import material catalogue from external DBF file (MS Excel)</translation>
+    </message>
+    <message>
+        <source>Import strojů z externího DBF souboru (MS Excelu)</source>
+        <translation>Import machines from external DBF file (MS Excel)</translation>
+    </message>
+    <message>
+        <source>Import partnerů z externího DBF souboru (MS Excelu)</source>
+        <translation>Import partners from external DBF file (MS Excel)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -7697,6 +7717,359 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Zpět</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>admin::imports</name>
+    <message>
+        <source>Import číselníku materiálu byste měli použít pouze</source>
+        <translation>You should use the material catalogue import only</translation>
+    </message>
+    <message>
+        <source>pro prvotní naplnění číselníku materiálu!</source>
+        <translation>for the first filling of the material catalogue!</translation>
+    </message>
+    <message>
+        <source>Chcete pokračovat?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Import strojů z externí databáze (MS Excelu)</source>
+        <translation>Import of machines from an external database (MS Excel)</translation>
+    </message>
+    <message>
+        <source>strojů</source>
+        <translation>machines</translation>
+    </message>
+    <message>
+        <source>Import partnerů z externí databáze (MS Excelu)</source>
+        <translation>Import of partners from an external database (MS Excel)</translation>
+    </message>
+    <message>
+        <source>partnerů</source>
+        <translation>partners</translation>
+    </message>
+    <message>
+        <source>Import číselníku materiálu z externí databáze (MS Excelu)</source>
+        <translation>Import of the material catalogue from an external database (MS Excel)</translation>
+    </message>
+    <message>
+        <source>číselníku materiálu</source>
+        <translation>material catalogue</translation>
+    </message>
+    <message>
+        <source>Import strojů ze souboru DBF</source>
+        <translation>Import of machines from a DBF file</translation>
+    </message>
+    <message>
+        <source> Stroje</source>
+        <translation> Machines</translation>
+    </message>
+    <message>
+        <source>Import partnerů ze souboru DBF</source>
+        <translation>Import of partners from a DBF file</translation>
+    </message>
+    <message>
+        <source> Partneři</source>
+        <translation> Partners</translation>
+    </message>
+    <message>
+        <source>Import číselníku materiálu ze souboru DBF</source>
+        <translation>Import of the material catalogue from a DBF file</translation>
+    </message>
+    <message>
+        <source> Kódy materiálu</source>
+        <translation> Material codes</translation>
+    </message>
+</context>
+<context>
+    <name>admin::imports::ChosenDbf</name>
+    <message>
+        <source>Otevřít soubor dávky *.dbf</source>
+        <translation>Open batch file *.dbf</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze otevřít jako tabulku dBASE.</source>
+        <translation>The file %1 cannot be opened as a dBASE table.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::imports::CsvMasterImport</name>
+    <message>
+        <source>Řádek %1, sloupec %2 (%3): </source>
+        <translation>Line %1, column %2 (%3): </translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot; je delší než %2 znaků.</source>
+        <translation>the text &quot;%1&quot; is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>částku &quot;%1&quot; nelze přečíst.</source>
+        <translation>the amount &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>číslo &quot;%1&quot; nelze přečíst.</source>
+        <translation>the number &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>celé číslo &quot;%1&quot; nelze přečíst.</source>
+        <translation>the whole number &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>datum &quot;%1&quot; nelze přečíst.</source>
+        <translation>the date &quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Řádek %1: záznam nelze uložit: %2</source>
+        <translation>Line %1: the record cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Import se zastavil na řádku %1; řádky před ním jsou uloženy.</source>
+        <translation>The import stopped at line %1; the lines before it are saved.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::imports::DbfMasterImport</name>
+    <message>
+        <source> importován nový stroj č. - </source>
+        <translation> imported new machine no. - </translation>
+    </message>
+    <message>
+        <source>Chyba importu stroje: </source>
+        <translation>Machine import error: </translation>
+    </message>
+    <message>
+        <source> importován nový partner č. - </source>
+        <translation> imported new partner no. - </translation>
+    </message>
+    <message>
+        <source>Chyba importu partnera: </source>
+        <translation>Partner import error: </translation>
+    </message>
+    <message>
+        <source> importován nový kód materiálu - </source>
+        <translation> imported new material code - </translation>
+    </message>
+    <message>
+        <source>Chyba importu kódu materiálu: </source>
+        <translation>Material code import error: </translation>
+    </message>
+</context>
+<context>
+    <name>admin::imports::StockEntryOfImport</name>
+    <message>
+        <source>Hlavní sklad údržby</source>
+        <translation>Main maintenance store</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+</context>
+<context>
+    <name>admin::imports::TfrmImportCsv</name>
+    <message>
+        <source>Tento nástroj slouží k prvotnímu naplnění databáze %1 z evidence vedené např. v MS Excelu. Vyplňte připravený soubor po sloupcích podle struktury uvedené níže, uložte jej a zavřete, potom potvrďte Import.</source>
+        <translation>This tool serves the first filling of the %1 database from a register kept, for instance, in MS Excel. Fill the prepared file column by column following the structure shown below, save and close it, then confirm Import.</translation>
+    </message>
+    <message>
+        <source>Struktura  souboru %1 :</source>
+        <translation>Structure of file %1:</translation>
+    </message>
+    <message>
+        <source>Otevřít CSV pro naplnění</source>
+        <translation>Open CSV for filling</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Otevřít soubor %1</source>
+        <translation>Open file %1</translation>
+    </message>
+    <message>
+        <source>Chyba! Soubor neexistuje.</source>
+        <translation>Error! The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Chyba! K souboru není přiřazena aplikace.</source>
+        <translation>Error! No application is associated with the file.</translation>
+    </message>
+    <message>
+        <source>Máte naplněn a připraven soubor %1 pro import?</source>
+        <translation>Is the file %1 filled and ready for import?</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu spustit import?</source>
+        <translation>Do you really want to start the import?</translation>
+    </message>
+    <message>
+        <source>Soubor %1 je otevřen.</source>
+        <translation>The file %1 is open.</translation>
+    </message>
+    <message>
+        <source>Import neproběhl v pořádku!</source>
+        <translation>The import did not finish correctly!</translation>
+    </message>
+    <message>
+        <source>Import proběhl v pořádku.</source>
+        <translation>The import finished correctly.</translation>
+    </message>
+    <message>
+        <source>(evidenční číslo stroje : Text 15)</source>
+        <translation>(machine registration number : Text 15)</translation>
+    </message>
+    <message>
+        <source>(název stroje : Text 50)</source>
+        <translation>(machine name : Text 50)</translation>
+    </message>
+    <message>
+        <source>(výrobní číslo stroje : Text 20)</source>
+        <translation>(machine serial number : Text 20)</translation>
+    </message>
+    <message>
+        <source>(datum instalace stroje : Datum)</source>
+        <translation>(machine installation date : Date)</translation>
+    </message>
+    <message>
+        <source>(datum výroby stroje : Datum)</source>
+        <translation>(machine production date : Date)</translation>
+    </message>
+    <message>
+        <source>(cena stroje v Kč : Číslo 2 des.místa)</source>
+        <translation>(machine price in CZK : Number 2 decimals)</translation>
+    </message>
+    <message>
+        <source>(výrobce stroje : Text 30)</source>
+        <translation>(machine maker : Text 30)</translation>
+    </message>
+    <message>
+        <source>(záruční doba stroje v měsících : číslo)</source>
+        <translation>(machine warranty in months : number)</translation>
+    </message>
+    <message>
+        <source>(jiné evidenční číslo stroje : Text 15)</source>
+        <translation>(other machine registration number : Text 15)</translation>
+    </message>
+    <message>
+        <source>(kód materiálu : Text 40)</source>
+        <translation>(material code : Text 40)</translation>
+    </message>
+    <message>
+        <source>(název materiálu : Text 40)</source>
+        <translation>(material name : Text 40)</translation>
+    </message>
+    <message>
+        <source>(množství : Číslo 3 des.místa)</source>
+        <translation>(quantity : Number 3 decimals)</translation>
+    </message>
+    <message>
+        <source>(cena materiálu v Kč : Číslo 2 des.místa)</source>
+        <translation>(material price in CZK : Number 2 decimals)</translation>
+    </message>
+    <message>
+        <source>(měrná jednotka : Text 10)</source>
+        <translation>(unit of measure : Text 10)</translation>
+    </message>
+    <message>
+        <source>(min.limit : Číslo 3 des.místa)</source>
+        <translation>(min. limit : Number 3 decimals)</translation>
+    </message>
+    <message>
+        <source>(obj.doba ve dnech: Číslo)</source>
+        <translation>(order lead time in days: Number)</translation>
+    </message>
+    <message>
+        <source>(skupina : Text 4)</source>
+        <translation>(group : Text 4)</translation>
+    </message>
+    <message>
+        <source>(umístění : Text 10)</source>
+        <translation>(location : Text 10)</translation>
+    </message>
+    <message>
+        <source>(jiný kód materiálu : Text 40)</source>
+        <translation>(other material code : Text 40)</translation>
+    </message>
+    <message>
+        <source>(název partnera : Text 80)</source>
+        <translation>(partner name : Text 80)</translation>
+    </message>
+    <message>
+        <source>(ulice : Text 30)</source>
+        <translation>(street : Text 30)</translation>
+    </message>
+    <message>
+        <source>(město : Text 30)</source>
+        <translation>(city : Text 30)</translation>
+    </message>
+    <message>
+        <source>(PSČ : Text 10)</source>
+        <translation>(postcode : Text 10)</translation>
+    </message>
+    <message>
+        <source>(e-mail : Text 80)</source>
+        <translation>(e-mail : Text 80)</translation>
+    </message>
+    <message>
+        <source>(kontaktní osoba : Text 30)</source>
+        <translation>(contact person : Text 30)</translation>
+    </message>
+    <message>
+        <source>(telefon : Text 30)</source>
+        <translation>(phone : Text 30)</translation>
+    </message>
+    <message>
+        <source>(fax : Text 30)</source>
+        <translation>(fax : Text 30)</translation>
+    </message>
+    <message>
+        <source>(země : Text 20)</source>
+        <translation>(country : Text 20)</translation>
+    </message>
+    <message>
+        <source>(IČO : Text 15)</source>
+        <translation>(company ID : Text 15)</translation>
+    </message>
+    <message>
+        <source>(DIČ : Text 20)</source>
+        <translation>(VAT ID : Text 20)</translation>
+    </message>
+    <message>
+        <source>(www stránky : Text 100)</source>
+        <translation>(web site : Text 100)</translation>
+    </message>
+    <message>
+        <source>(Vlastní kód : Text 10)</source>
+        <translation>(own code : Text 10)</translation>
+    </message>
+    <message>
+        <source>(poznámka : Memo)</source>
+        <translation>(note : Memo)</translation>
+    </message>
+</context>
+<context>
+    <name>admin::imports::TfrmImportDbf</name>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Opravdu importovat?</source>
+        <translation>Really import?</translation>
+    </message>
+    <message>
+        <source>Import proběhl v pořádku.</source>
+        <translation>The import finished correctly.</translation>
     </message>
 </context>
 <context>
