@@ -10,6 +10,7 @@
 #include "core/schema/tables/IndexKeys.h"
 #include "core/services/MaintenanceRecordNumber.h"
 #include "core/services/Money.h"
+#include "failures/terminal/FirstRow.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -127,7 +128,8 @@ TerminalRepair::Record TerminalRepair::write(const QString &kind, qint64 report,
         return record;
     record.number = nextNumber(record);
 
-    QSqlQuery inserted = db.exec(
+    record.identity = firstValue(
+        db,
         u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, Datum, DatKonec, Zacatek, Konec, "
         u"DruhUdrzby, TypUdr, Interval, Te, %1, RidU, ZodOsoba, ZodProfese, ProfPC, "
         u"NaklStredisko, BodOdstavky, Umisteni, Utvar, CenaProstoje, JeNastroj, RizikoS, Typ1S, "
@@ -170,9 +172,6 @@ TerminalRepair::Record TerminalRepair::write(const QString &kind, qint64 report,
          m_writer,
          record.key(),
          m_now});
-    inserted.next();
-    record.identity = inserted.value(0);
-    inserted.finish();
     m_written.append(record.identity);
 
     for (const auto &[code, count] : kindProfessions(record.kind)) {
@@ -306,15 +305,15 @@ void TerminalRepair::addWorker(Record &record, qint64 workerNumber, const QDateT
                            u"Utvar) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
     for (const WorkerRow &row : rows) {
         if (record.earlier
-            && m_scope.connection()
-                    .scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE "_s
-                                + core::schema::keyEquals(u"UdrzbyPrac"_s, u"byDefault"_s, 0)
-                                + u" AND "_s
-                                + core::schema::keyEquals(u"UdrzbyPrac"_s, u"byDefault"_s, 1)
-                                + u" AND ProfPC = ? AND OsobniCislo = ? AND Datum = ? AND "
-                                  u"CasOd = ?"_s,
-                            {record.machine, record.kind, record.number, workerNumber,
-                             dayOf(row.day), row.from})
+            && firstValue(m_scope.connection(),
+                          u"SELECT COUNT(*) FROM UdrzbyPrac WHERE "_s
+                              + core::schema::keyEquals(u"UdrzbyPrac"_s, u"byDefault"_s, 0)
+                              + u" AND "_s
+                              + core::schema::keyEquals(u"UdrzbyPrac"_s, u"byDefault"_s, 1)
+                              + u" AND ProfPC = ? AND OsobniCislo = ? AND Datum = ? AND "
+                                u"CasOd = ?"_s,
+                          {record.machine, record.kind, record.number, workerNumber, dayOf(row.day),
+                           row.from})
                     .toInt()
                 > 0)
             continue;
