@@ -250,6 +250,8 @@ bool TerminalRepair::bookedBefore(Record &record, const QDateTime &start, qint64
                 > 0);
     if (!*automatic)
         return false;
+    // This run's records are looked for as they stand.
+    writePending();
     QSqlQuery earlier =
         db.exec(u"SELECT %1, ProfPC FROM Udrzby WHERE Datum = ? AND %2 AND DruhUdrzby = ? AND "
                 u"Zacatek = ? AND COALESCE(PorHlas, 0) = ? AND Poznamka = ? ORDER BY ProfPC"_s.arg(
@@ -337,9 +339,7 @@ void TerminalRepair::addWorker(Record &record, qint64 workerNumber, const QDateT
 void TerminalRepair::setSpan(const Record &record, const QDate &endDay, const QTime &from,
                              const QTime &to, double duration)
 {
-    m_scope.connection().exec(u"UPDATE Udrzby SET DatKonec = ?, Zacatek = ?, Konec = ?, "
-                              u"Trvani = ? WHERE %1 = ?"_s.arg(core::schema::sqlnames::rowId),
-                              {dayOf(endDay), from, to, duration, record.identity});
+    m_spans.insert(record.key(), {dayOf(endDay), from, to, duration, record.identity});
 }
 
 double TerminalRepair::recountProfessions(Record &record)
@@ -347,17 +347,32 @@ double TerminalRepair::recountProfessions(Record &record)
     double total = 0;
     for (const Profession &row : record.professions) {
         const double rowHours = std::round(row.hours * 100.0) / 100.0;
-        m_scope.connection().exec(
-            u"UPDATE UdrzbyProfs SET Hodiny = ?, PocPrac = ? WHERE "_s
-                + core::schema::keyCondition(u"UdrzbyProfs"_s, u"byDefault"_s),
+        m_professionCounts.insert(
+            record.key() + u'\n' + row.code,
             {rowHours, row.workers, record.machine, record.kind, record.number, row.code});
         total += rowHours;
     }
     return std::round(total * 100.0) / 100.0;
 }
 
+void TerminalRepair::writePending()
+{
+    core::db::Connection &db = m_scope.connection();
+    for (const QVariantList &span : std::as_const(m_spans))
+        db.exec(u"UPDATE Udrzby SET DatKonec = ?, Zacatek = ?, Konec = ?, Trvani = ? WHERE %1 = ?"_s
+                    .arg(core::schema::sqlnames::rowId),
+                span);
+    m_spans.clear();
+    for (const QVariantList &count : std::as_const(m_professionCounts))
+        db.exec(u"UPDATE UdrzbyProfs SET Hodiny = ?, PocPrac = ? WHERE "_s
+                    + core::schema::keyCondition(u"UdrzbyProfs"_s, u"byDefault"_s),
+                count);
+    m_professionCounts.clear();
+}
+
 void TerminalRepair::rollUpCosts(core::data::DataModules &modules)
 {
+    writePending();
     if (m_written.isEmpty())
         return;
     QHash<QString, core::services::Money> prices;
