@@ -17,6 +17,9 @@ namespace failures::terminal {
 namespace {
 
 const QString emptyType = u"3333"_s;
+// Downtime rows a statement: 700 values, within any backend's limit.
+constexpr qsizetype batchRows = 100;
+constexpr qsizetype downtimeColumns = 7;
 
 QTime toSecond(const QTime &time)
 {
@@ -78,6 +81,7 @@ void DowntimeWindows::run()
             }
         }
     }
+    writeKept();
 }
 
 void DowntimeWindows::handle(const QString &machine, TerminalEvent &end)
@@ -293,11 +297,23 @@ void DowntimeWindows::writeDowntime(const QString &machineCode, const QDateTime 
             continue;
         m_lines.trace.append(trace);
         m_lines.listing.append(logLine);
-        m_connection.exec(u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "
-                          u"TypProstoje, JePorucha, DelkaProstoje) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                          {machine->number, day, start, stop, type, failure,
-                           QTime(0, 0).addSecs(start.secsTo(stop))});
+        m_kept << machine->number << day << start << stop << type << failure
+               << QTime(0, 0).addSecs(start.secsTo(stop));
+        if (m_kept.size() >= batchRows * downtimeColumns)
+            writeKept();
     }
+}
+
+void DowntimeWindows::writeKept()
+{
+    if (m_kept.isEmpty())
+        return;
+    const QStringList rows(m_kept.size() / downtimeColumns, u"(?, ?, ?, ?, ?, ?, ?)"_s);
+    m_connection.exec(u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "
+                      u"TypProstoje, JePorucha, DelkaProstoje) VALUES "_s
+                          + rows.join(u", "_s),
+                      m_kept);
+    m_kept.clear();
 }
 
 } // namespace failures::terminal
