@@ -33,6 +33,10 @@ QTime toMinute(const QTime &time)
     return QTime(time.hour(), time.minute());
 }
 
+// Worker rows a statement: 960 values, within any backend's limit.
+constexpr qsizetype workerBatch = 80;
+constexpr qsizetype workerColumns = 12;
+
 QVariant orNull(qint64 value)
 {
     return value != 0 ? QVariant(value) : QVariant();
@@ -302,9 +306,8 @@ void TerminalRepair::addWorker(Record &record, qint64 workerNumber, const QDateT
             profession = &professionRow(record, person.profession, record.duration, 1);
     }
     const QList<WorkerRow> rows = workerRows(start, end);
-    const QString insert = u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, "
-                           u"OsobniCislo, Datum, CasOd, CasDo, Hodiny, HodSazba, NaklStredisko, "
-                           u"Utvar) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    if (record.earlier)
+        writePending(); // its rows are looked for as they stand
     for (const WorkerRow &row : rows) {
         if (record.earlier
             && firstValue(m_scope.connection(),
@@ -323,11 +326,12 @@ void TerminalRepair::addWorker(Record &record, qint64 workerNumber, const QDateT
         const double rowHours = single
             ? hours(start, end)
             : core::modules::MaintenanceCosts::spanHours(row.from, row.to);
-        m_scope.connection().exec(insert,
-                                  {record.machine, record.kind, record.number, profession->code,
-                                   workerNumber, dayOf(row.day), row.from, row.to, rowHours,
-                                   person.rate, record.costCentre,
-                                   single ? QVariant() : QVariant(record.unit)});
+        m_workerRows << record.machine << record.kind << record.number << profession->code
+                     << workerNumber << dayOf(row.day) << row.from << row.to << rowHours
+                     << person.rate << record.costCentre
+                     << (single ? QVariant() : QVariant(record.unit));
+        if (m_workerRows.size() >= workerBatch * workerColumns)
+            writeWorkerRows();
         profession->hours += rowHours;
         ++profession->workers;
     }
@@ -355,8 +359,23 @@ double TerminalRepair::recountProfessions(Record &record)
     return std::round(total * 100.0) / 100.0;
 }
 
+void TerminalRepair::writeWorkerRows()
+{
+    if (m_workerRows.isEmpty())
+        return;
+    const QStringList rows(m_workerRows.size() / workerColumns,
+                           u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    m_scope.connection().exec(u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, "
+                              u"OsobniCislo, Datum, CasOd, CasDo, Hodiny, HodSazba, "
+                              u"NaklStredisko, Utvar) VALUES "_s
+                                  + rows.join(u", "_s),
+                              m_workerRows);
+    m_workerRows.clear();
+}
+
 void TerminalRepair::writePending()
 {
+    writeWorkerRows();
     core::db::Connection &db = m_scope.connection();
     for (const QVariantList &span : std::as_const(m_spans))
         db.exec(u"UPDATE Udrzby SET DatKonec = ?, Zacatek = ?, Konec = ?, Trvani = ? WHERE %1 = ?"_s

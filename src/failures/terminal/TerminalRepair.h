@@ -70,7 +70,7 @@ public:
     Record write(const QString &kind, qint64 report, const QDateTime &start, const QDateTime &end,
                  qint64 worker, const QString &machineCode);
     // The worker's rows of one pair under the record, in the worker's own
-    // profession when he has one.
+    // profession when he has one; kept and written a batch a statement.
     void addWorker(Record &record, qint64 worker, const QDateTime &start, const QDateTime &end,
                    ImportLines &lines);
     // The record's end day, its times and duration. A record's span and
@@ -109,7 +109,9 @@ private:
     Profession &professionRow(Record &record, const QString &code, double hours, int count);
     void insertProfession(const Record &record, const QString &code, double hours,
                           const QVariant &count);
+    // The worker rows, spans and counts still kept.
     void writePending();
+    void writeWorkerRows();
 
     core::db::SaveScope &m_scope;
     QString m_writer;
@@ -126,6 +128,7 @@ private:
     // profession): the last span and counts of each.
     QHash<QString, QVariantList> m_spans;
     QHash<QString, QVariantList> m_professionCounts;
+    QVariantList m_workerRows; // the values of the worker rows not yet written
 };
 
 } // namespace failures::terminal
