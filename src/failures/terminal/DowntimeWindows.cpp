@@ -1,6 +1,8 @@
 #include "failures/terminal/DowntimeWindows.h"
 
 #include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
+#include "failures/terminal/FirstRow.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "failures/terminal/TerminalMachines.h"
 
@@ -15,6 +17,9 @@ namespace failures::terminal {
 namespace {
 
 const QString emptyType = u"3333"_s;
+// Downtime rows a statement: 700 values, within any backend's limit.
+constexpr qsizetype batchRows = 100;
+constexpr qsizetype downtimeColumns = 7;
 
 QTime toSecond(const QTime &time)
 {
@@ -76,6 +81,7 @@ void DowntimeWindows::run()
             }
         }
     }
+    writeKept();
 }
 
 void DowntimeWindows::handle(const QString &machine, TerminalEvent &end)
@@ -220,14 +226,14 @@ void DowntimeWindows::pair(const QString &machine, TerminalEvent &start, Termina
 
 void DowntimeWindows::resolve(const Window &window)
 {
-    QSqlQuery report = m_connection.exec(u"SELECT Kdy, Kdo, Popis FROM Hlaseni WHERE PorHlas = ?"_s,
-                                         {window.report});
-    if (!report.next())
+    const QVariantList report =
+        firstRow(m_connection, u"SELECT Kdy, Kdo, Popis FROM Hlaseni WHERE PorHlas = ?"_s,
+                 {window.report}, 3);
+    if (report.isEmpty())
         return;
-    const QDateTime reported = report.value(0).toDateTime();
-    const QVariant author = report.value(1);
-    QVariant description = report.value(2);
-    report.finish();
+    const QDateTime reported = report[0].toDateTime();
+    const QVariant author = report[1];
+    QVariant description = report[2];
     const QDateTime resolved = window.latestEnd;
     const double hoursSince = reported.isValid() ? double(reported.secsTo(resolved)) / 3600.0 : 0.0;
     if (description.toString().isEmpty())
@@ -264,12 +270,12 @@ std::set<std::pair<QDate, QTime>> &DowntimeWindows::startsOf(const QString &mach
     if (found != m_starts.end())
         return *found;
     std::set<std::pair<QDate, QTime>> starts;
-    QSqlQuery rows =
-        m_connection.exec(u"SELECT VyrDat, CasProstOd FROM StrSledPro WHERE "_s
-                              + core::schema::keyEquals(u"StrSledPro"_s, u"byVyrDat"_s),
-                          {machine});
-    while (rows.next())
-        starts.insert({rows.value(0).toDate(), rows.value(1).toTime()});
+    const std::unique_ptr<core::db::ResultRows> rows =
+        m_connection.select(u"SELECT VyrDat, CasProstOd FROM StrSledPro WHERE "_s
+                                + core::schema::keyEquals(u"StrSledPro"_s, u"byVyrDat"_s),
+                            {machine});
+    while (rows->next())
+        starts.insert({rows->value(0).toDate(), rows->value(1).toTime()});
     return *m_starts.insert(machine, std::move(starts));
 }
 
@@ -291,11 +297,23 @@ void DowntimeWindows::writeDowntime(const QString &machineCode, const QDateTime 
             continue;
         m_lines.trace.append(trace);
         m_lines.listing.append(logLine);
-        m_connection.exec(u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "
-                          u"TypProstoje, JePorucha, DelkaProstoje) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                          {machine->number, day, start, stop, type, failure,
-                           QTime(0, 0).addSecs(start.secsTo(stop))});
+        m_kept << machine->number << day << start << stop << type << failure
+               << QTime(0, 0).addSecs(start.secsTo(stop));
+        if (m_kept.size() >= batchRows * downtimeColumns)
+            writeKept();
     }
+}
+
+void DowntimeWindows::writeKept()
+{
+    if (m_kept.isEmpty())
+        return;
+    const QStringList rows(m_kept.size() / downtimeColumns, u"(?, ?, ?, ?, ?, ?, ?)"_s);
+    m_connection.exec(u"INSERT INTO StrSledPro (EvidCisStroje, VyrDat, CasProstOd, CasProstDo, "
+                      u"TypProstoje, JePorucha, DelkaProstoje) VALUES "_s
+                          + rows.join(u", "_s),
+                      m_kept);
+    m_kept.clear();
 }
 
 } // namespace failures::terminal

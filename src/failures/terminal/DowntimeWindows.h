@@ -40,9 +40,12 @@ public:
     // Called once for every open event handled, for the progress.
     std::function<void(const TerminalEvent &row)> step;
 
+    // Writes the downtime rows still kept before it returns.
     void run();
 
-    // The downtime rows of a span, one per production day.
+    // The downtime rows of a span, one per production day; kept and written
+    // a batch a statement (nothing of the run reads them back but the
+    // machine's starts, read before its first row).
     void writeDowntime(const QString &machineCode, const QDateTime &from, const QDateTime &to,
                        const QString &type, bool failure, const QString &trace,
                        const QString &logLine);
@@ -59,6 +62,7 @@ private:
     // The production days and starts of a machine's downtime rows, read once
     // a machine and kept with the rows this run writes.
     std::set<std::pair<QDate, QTime>> &startsOf(const QString &machine);
+    void writeKept();
 
     core::db::Connection &m_connection;
     TerminalEvents &m_events;
@@ -67,6 +71,7 @@ private:
     ImportLines &m_lines;
     QString m_kind;
     QHash<QString, std::set<std::pair<QDate, QTime>>> m_starts;
+    QVariantList m_kept; // the values of the downtime rows not yet written
 };
 
 } // namespace failures::terminal

@@ -10,6 +10,7 @@
 #include "core/schema/SqlNames.h"
 #include "core/services/BusyScope.h"
 #include "failures/terminal/DowntimeWindows.h"
+#include "failures/terminal/FirstRow.h"
 #include "failures/terminal/RepairsWithoutDowntime.h"
 #include "failures/terminal/TerminalMachines.h"
 #include "failures/terminal/TerminalRepair.h"
@@ -305,13 +306,15 @@ void TerminalImport::createReports(Run &run)
                 tr("Stroj v QVX neexistuje. JineEvidCislo = %1").arg(event->machine));
         // A report of this request already written (the event's mark lost)
         // is taken, not written twice.
-        qint64 number = m_connection
-                            .scalar(u"SELECT MIN(PorHlas) FROM Hlaseni WHERE IDalarmu = ? AND "
-                                    u"JineEvidCislo = ?"_s,
-                                    {event->id, event->machine})
+        qint64 number = firstValue(m_connection,
+                                   u"SELECT MIN(PorHlas) FROM Hlaseni WHERE IDalarmu = ? AND "
+                                   u"JineEvidCislo = ?"_s,
+                                   {event->id, event->machine})
                             .toLongLong();
         if (number == 0) {
-            QSqlQuery inserted = m_connection.exec(
+            // The report's number comes from its insert trigger, after RETURNING.
+            const QVariant identity = firstValue(
+                m_connection,
                 u"INSERT INTO Hlaseni (EvidCislo, BodOdstavky, NaklStredisko, Umisteni, IDalarmu, "
                 u"JineEvidCislo, Kdy, Kdo, TypHlas, Vyrizeno, Odsunuto, ZkratkaHlas, Popis, "
                 u"ProstojOd) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING %1"_s.arg(
@@ -320,13 +323,10 @@ void TerminalImport::createReports(Run &run)
                  event->id, event->machine, event->at, QString::number(event->worker),
                  event->interruption.trimmed().isEmpty() ? u"3333"_s : event->interruption, false,
                  false, tr("Požadavek z terminálu.ID%1").arg(event->id), QString(), event->at});
-            inserted.next();
-            const QVariant identity = inserted.value(0);
-            inserted.finish();
-            number = m_connection
-                         .scalar(u"SELECT PorHlas FROM Hlaseni WHERE %1 = ?"_s.arg(
-                                     core::schema::sqlnames::rowId),
-                                 {identity})
+            number = firstValue(m_connection,
+                                u"SELECT PorHlas FROM Hlaseni WHERE %1 = ?"_s.arg(
+                                    core::schema::sqlnames::rowId),
+                                {identity})
                          .toLongLong();
             run.lines.both(tr("Nové hlášení č.%1").arg(number));
         }

@@ -10,6 +10,7 @@
 #include "core/schema/tables/IndexKeys.h"
 #include "core/services/MaintenanceRecordNumber.h"
 #include "core/services/Money.h"
+#include "failures/terminal/FirstRow.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -31,6 +32,10 @@ QTime toMinute(const QTime &time)
 {
     return QTime(time.hour(), time.minute());
 }
+
+// Worker rows a statement: 960 values, within any backend's limit.
+constexpr qsizetype workerBatch = 80;
+constexpr qsizetype workerColumns = 12;
 
 QVariant orNull(qint64 value)
 {
@@ -127,7 +132,8 @@ TerminalRepair::Record TerminalRepair::write(const QString &kind, qint64 report,
         return record;
     record.number = nextNumber(record);
 
-    QSqlQuery inserted = db.exec(
+    record.identity = firstValue(
+        db,
         u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, Datum, DatKonec, Zacatek, Konec, "
         u"DruhUdrzby, TypUdr, Interval, Te, %1, RidU, ZodOsoba, ZodProfese, ProfPC, "
         u"NaklStredisko, BodOdstavky, Umisteni, Utvar, CenaProstoje, JeNastroj, RizikoS, Typ1S, "
@@ -170,9 +176,6 @@ TerminalRepair::Record TerminalRepair::write(const QString &kind, qint64 report,
          m_writer,
          record.key(),
          m_now});
-    inserted.next();
-    record.identity = inserted.value(0);
-    inserted.finish();
     m_written.append(record.identity);
 
     for (const auto &[code, count] : kindProfessions(record.kind)) {
@@ -251,6 +254,8 @@ bool TerminalRepair::bookedBefore(Record &record, const QDateTime &start, qint64
                 > 0);
     if (!*automatic)
         return false;
+    // This run's records are looked for as they stand.
+    writePending();
     QSqlQuery earlier =
         db.exec(u"SELECT %1, ProfPC FROM Udrzby WHERE Datum = ? AND %2 AND DruhUdrzby = ? AND "
                 u"Zacatek = ? AND COALESCE(PorHlas, 0) = ? AND Poznamka = ? ORDER BY ProfPC"_s.arg(
@@ -301,20 +306,19 @@ void TerminalRepair::addWorker(Record &record, qint64 workerNumber, const QDateT
             profession = &professionRow(record, person.profession, record.duration, 1);
     }
     const QList<WorkerRow> rows = workerRows(start, end);
-    const QString insert = u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, "
-                           u"OsobniCislo, Datum, CasOd, CasDo, Hodiny, HodSazba, NaklStredisko, "
-                           u"Utvar) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+    if (record.earlier)
+        writePending(); // its rows are looked for as they stand
     for (const WorkerRow &row : rows) {
         if (record.earlier
-            && m_scope.connection()
-                    .scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE "_s
-                                + core::schema::keyEquals(u"UdrzbyPrac"_s, u"byDefault"_s, 0)
-                                + u" AND "_s
-                                + core::schema::keyEquals(u"UdrzbyPrac"_s, u"byDefault"_s, 1)
-                                + u" AND ProfPC = ? AND OsobniCislo = ? AND Datum = ? AND "
-                                  u"CasOd = ?"_s,
-                            {record.machine, record.kind, record.number, workerNumber,
-                             dayOf(row.day), row.from})
+            && firstValue(m_scope.connection(),
+                          u"SELECT COUNT(*) FROM UdrzbyPrac WHERE "_s
+                              + core::schema::keyEquals(u"UdrzbyPrac"_s, u"byDefault"_s, 0)
+                              + u" AND "_s
+                              + core::schema::keyEquals(u"UdrzbyPrac"_s, u"byDefault"_s, 1)
+                              + u" AND ProfPC = ? AND OsobniCislo = ? AND Datum = ? AND "
+                                u"CasOd = ?"_s,
+                          {record.machine, record.kind, record.number, workerNumber, dayOf(row.day),
+                           row.from})
                     .toInt()
                 > 0)
             continue;
@@ -322,11 +326,12 @@ void TerminalRepair::addWorker(Record &record, qint64 workerNumber, const QDateT
         const double rowHours = single
             ? hours(start, end)
             : core::modules::MaintenanceCosts::spanHours(row.from, row.to);
-        m_scope.connection().exec(insert,
-                                  {record.machine, record.kind, record.number, profession->code,
-                                   workerNumber, dayOf(row.day), row.from, row.to, rowHours,
-                                   person.rate, record.costCentre,
-                                   single ? QVariant() : QVariant(record.unit)});
+        m_workerRows << record.machine << record.kind << record.number << profession->code
+                     << workerNumber << dayOf(row.day) << row.from << row.to << rowHours
+                     << person.rate << record.costCentre
+                     << (single ? QVariant() : QVariant(record.unit));
+        if (m_workerRows.size() >= workerBatch * workerColumns)
+            writeWorkerRows();
         profession->hours += rowHours;
         ++profession->workers;
     }
@@ -338,9 +343,7 @@ void TerminalRepair::addWorker(Record &record, qint64 workerNumber, const QDateT
 void TerminalRepair::setSpan(const Record &record, const QDate &endDay, const QTime &from,
                              const QTime &to, double duration)
 {
-    m_scope.connection().exec(u"UPDATE Udrzby SET DatKonec = ?, Zacatek = ?, Konec = ?, "
-                              u"Trvani = ? WHERE %1 = ?"_s.arg(core::schema::sqlnames::rowId),
-                              {dayOf(endDay), from, to, duration, record.identity});
+    m_spans.insert(record.key(), {dayOf(endDay), from, to, duration, record.identity});
 }
 
 double TerminalRepair::recountProfessions(Record &record)
@@ -348,17 +351,47 @@ double TerminalRepair::recountProfessions(Record &record)
     double total = 0;
     for (const Profession &row : record.professions) {
         const double rowHours = std::round(row.hours * 100.0) / 100.0;
-        m_scope.connection().exec(
-            u"UPDATE UdrzbyProfs SET Hodiny = ?, PocPrac = ? WHERE "_s
-                + core::schema::keyCondition(u"UdrzbyProfs"_s, u"byDefault"_s),
+        m_professionCounts.insert(
+            record.key() + u'\n' + row.code,
             {rowHours, row.workers, record.machine, record.kind, record.number, row.code});
         total += rowHours;
     }
     return std::round(total * 100.0) / 100.0;
 }
 
+void TerminalRepair::writeWorkerRows()
+{
+    if (m_workerRows.isEmpty())
+        return;
+    const QStringList rows(m_workerRows.size() / workerColumns,
+                           u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+    m_scope.connection().exec(u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, "
+                              u"OsobniCislo, Datum, CasOd, CasDo, Hodiny, HodSazba, "
+                              u"NaklStredisko, Utvar) VALUES "_s
+                                  + rows.join(u", "_s),
+                              m_workerRows);
+    m_workerRows.clear();
+}
+
+void TerminalRepair::writePending()
+{
+    writeWorkerRows();
+    core::db::Connection &db = m_scope.connection();
+    for (const QVariantList &span : std::as_const(m_spans))
+        db.exec(u"UPDATE Udrzby SET DatKonec = ?, Zacatek = ?, Konec = ?, Trvani = ? WHERE %1 = ?"_s
+                    .arg(core::schema::sqlnames::rowId),
+                span);
+    m_spans.clear();
+    for (const QVariantList &count : std::as_const(m_professionCounts))
+        db.exec(u"UPDATE UdrzbyProfs SET Hodiny = ?, PocPrac = ? WHERE "_s
+                    + core::schema::keyCondition(u"UdrzbyProfs"_s, u"byDefault"_s),
+                count);
+    m_professionCounts.clear();
+}
+
 void TerminalRepair::rollUpCosts(core::data::DataModules &modules)
 {
+    writePending();
     if (m_written.isEmpty())
         return;
     QHash<QString, core::services::Money> prices;

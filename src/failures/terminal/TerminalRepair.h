@@ -70,16 +70,19 @@ public:
     Record write(const QString &kind, qint64 report, const QDateTime &start, const QDateTime &end,
                  qint64 worker, const QString &machineCode);
     // The worker's rows of one pair under the record, in the worker's own
-    // profession when he has one.
+    // profession when he has one; kept and written a batch a statement.
     void addWorker(Record &record, qint64 worker, const QDateTime &start, const QDateTime &end,
                    ImportLines &lines);
-    // The record's end day, its times and duration.
+    // The record's end day, its times and duration. A record's span and
+    // profession counts change with every pair booked under it: only the last
+    // ones are written, once, before anything reads them again.
     void setSpan(const Record &record, const QDate &endDay, const QTime &from, const QTime &to,
                  double duration);
     // Each profession row gets the hours and count of its worker rows;
     // answers the sum of the hours.
     double recountProfessions(Record &record);
-    // The costs of every record written, once at the end of the run.
+    // The costs of every record written, once at the end of the run, after
+    // the spans and counts still to be written.
     void rollUpCosts(core::data::DataModules &modules);
 
     // The rows of a span split by calendar day; an end at 00:00 of the next
@@ -106,6 +109,9 @@ private:
     Profession &professionRow(Record &record, const QString &code, double hours, int count);
     void insertProfession(const Record &record, const QString &code, double hours,
                           const QVariant &count);
+    // The worker rows, spans and counts still kept.
+    void writePending();
+    void writeWorkerRows();
 
     core::db::SaveScope &m_scope;
     QString m_writer;
@@ -118,6 +124,11 @@ private:
     QHash<QString, bool> m_automatic; // a machine's kind holds automatic records
     QVariantList m_written;
     QHash<QString, QVariant> m_downtimePrices;
+    // The values of the updates still to be written, by record (and
+    // profession): the last span and counts of each.
+    QHash<QString, QVariantList> m_spans;
+    QHash<QString, QVariantList> m_professionCounts;
+    QVariantList m_workerRows; // the values of the worker rows not yet written
 };
 
 } // namespace failures::terminal
