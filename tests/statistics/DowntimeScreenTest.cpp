@@ -240,6 +240,33 @@ TEST_P(DowntimeScreenTest, WithNothingTickedTheTrendsAskForMachines)
     });
 }
 
+// Choosing a filter drops the ticks; the summary chart then counts the
+// filtered machines and says so in its title.
+TEST_P(DowntimeScreenTest, AChosenFilterReplacesTheTicks)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        statistics::ChartTab &tab = screen.tab(2);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        pickRows(*screen.gridStrojeAll3, {0});
+        const auto *counter = screen.findChild<QLabel *>(u"lStrojeAll3"_s);
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(counter->text(), u" Stroje [1]"_s);
+
+        core::data::Dataset &list = screen.gridStrojeAll3->dataset();
+        list.setFilterText(u"EvidCislo = 'M2'"_s);
+        list.setFiltered(true);
+        screen.btnFiltr3->setLit(true);
+        Q_EMIT screen.btnFiltr3->filterChosen(true); // as the filter dialog's OK
+        EXPECT_EQ(counter->text(), u" Stroje [0]"_s);
+        screen.cbSumGraf3->setChecked(true);
+        tab.recalculate->click();
+        EXPECT_EQ(column(*screen.gridSumPr3, 1), (QStringList{hours(4)}));
+        EXPECT_TRUE(tab.chart->picture().title.contains(u"filtr stroje: EvidCislo = 'M2'"_s))
+            << tab.chart->picture().title.toStdString();
+    });
+}
+
 // Ten machines chart one line each; an eleventh tick is refused and undone,
 // the counter keeps the ten. The summary chart takes any number.
 TEST_P(DowntimeScreenTest, AnEleventhMachineIsRefusedUnlessSummed)
