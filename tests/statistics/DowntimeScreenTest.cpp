@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QItemSelectionModel>
@@ -114,9 +115,10 @@ protected:
 
     static void pickRows(ui::forms::DatasetGrid &grid, const QList<int> &rows)
     {
-        for (int row : rows)
-            grid.selectionModel()->select(grid.model()->index(row, 0),
-                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (int row : rows) { // ticked one by one
+            grid.selectRow(row);
+            grid.ToggleRowSelection();
+        }
     }
 
     // The scene's shown texts that read text: the axis labels among them.
@@ -211,6 +213,87 @@ TEST_P(DowntimeScreenTest, AnEleventhTypeIsRefused)
         }
         EXPECT_EQ(prompt.lastText(), u"Vyberte max 10 typů!"_s);
         EXPECT_EQ(screen.gridTypOpr1all->selectedItems().size(), 10);
+    });
+}
+
+// The grid's current row is no pick: with no machine ticked and no filter
+// both trends ask for machines rather than chart the machine under the cursor.
+TEST_P(DowntimeScreenTest, WithNothingTickedTheTrendsAskForMachines)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        for (int page : {1, 2}) {
+            SCOPED_TRACE(page);
+            screen.tabs()->setCurrentIndex(page);
+            statistics::ChartTab &tab = screen.tab(page);
+            period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+            screen.gridTypOpr1all->item(0)->setSelected(true);
+            ui::forms::DatasetGrid &grid =
+                page == 1 ? *screen.gridStrojeAll : *screen.gridStrojeAll3;
+            grid.selectRow(1);
+            const int reads = screen.reads();
+            prompt.clear();
+            tab.recalculate->click();
+            EXPECT_EQ(prompt.lastText(), u"Vyberte nebo vyfiltrujte nějaké stroje!"_s);
+            EXPECT_EQ(screen.reads(), reads);
+            EXPECT_FALSE(tab.chart->isVisibleTo(&screen));
+        }
+    });
+}
+
+// Choosing a filter drops the ticks; the summary chart then counts the
+// filtered machines and says so in its title.
+TEST_P(DowntimeScreenTest, AChosenFilterReplacesTheTicks)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        statistics::ChartTab &tab = screen.tab(2);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        pickRows(*screen.gridStrojeAll3, {0});
+        const auto *counter = screen.findChild<QLabel *>(u"lStrojeAll3"_s);
+        ASSERT_TRUE(counter);
+        EXPECT_EQ(counter->text(), u" Stroje [1]"_s);
+
+        core::data::Dataset &list = screen.gridStrojeAll3->dataset();
+        list.setFilterText(u"EvidCislo = 'M2'"_s);
+        list.setFiltered(true);
+        screen.btnFiltr3->setLit(true);
+        Q_EMIT screen.btnFiltr3->filterChosen(true); // as the filter dialog's OK
+        EXPECT_EQ(counter->text(), u" Stroje [0]"_s);
+        screen.cbSumGraf3->setChecked(true);
+        tab.recalculate->click();
+        EXPECT_EQ(column(*screen.gridSumPr3, 1), (QStringList{hours(4)}));
+        EXPECT_TRUE(tab.chart->picture().title.contains(u"filtr stroje: EvidCislo = 'M2'"_s))
+            << tab.chart->picture().title.toStdString();
+    });
+}
+
+// Ten machines chart one line each; an eleventh tick is refused and undone,
+// the counter keeps the ten. The summary chart takes any number.
+TEST_P(DowntimeScreenTest, AnEleventhMachineIsRefusedUnlessSummed)
+{
+    for (int i = 0; i < 9; ++i)
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"X%1"_s.arg(i)}, {u"Nazev"_s, u"Stroj"_s}});
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        ui::forms::DatasetGrid &grid = *screen.gridStrojeAll3;
+        const auto *counter = screen.findChild<QLabel *>(u"lStrojeAll3"_s);
+        ASSERT_TRUE(counter);
+        QList<int> rows;
+        for (int row = 0; row < 11; ++row)
+            rows << row;
+        prompt.clear();
+        pickRows(grid, rows);
+        EXPECT_EQ(prompt.lastText(), u"Vyberte max 10 strojů!"_s);
+        EXPECT_EQ(grid.tickedValues(u"EvidCislo"_s).size(), 10);
+        EXPECT_EQ(counter->text(), u" Stroje [10]"_s);
+
+        screen.cbSumGraf3->setChecked(true);
+        grid.SelectAllClick();
+        EXPECT_EQ(grid.tickedValues(u"EvidCislo"_s).size(), 12);
+        EXPECT_EQ(counter->text(), u" Stroje [12]"_s);
+        screen.cbSumGraf3->setChecked(false); // too many for one line each
+        EXPECT_TRUE(grid.tickedValues(u"EvidCislo"_s).isEmpty());
+        EXPECT_EQ(counter->text(), u" Stroje [0]"_s);
     });
 }
 
@@ -414,7 +497,7 @@ TEST_P(DowntimeScreenTest, ARefusedReadKeepsTheMachinesOfTheShownTable)
         tab.recalculate->click();
         ASSERT_EQ(screen.gridSumPr3->horizontalHeaderItem(1)->text(), u"M1"_s);
 
-        screen.gridStrojeAll3->clearSelection();
+        screen.gridStrojeAll3->UnSelectAllClick();
         screen.cbSumGraf3->setChecked(true);
         screen.btnFiltr3->setLit(true); // lit, but no filter holds
         prompt.clear();

@@ -31,7 +31,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -176,14 +175,14 @@ QWidget *TfrmGrafyOstel::machinePicker(QWidget *page, ui::forms::DatasetGrid *&g
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *counter = new QLabel(tr(" Stroje [0]"), box);
+    counter->setObjectName(u"lStrojeAll"_s + name.mid(13));
     layout->addWidget(counter);
     grid = new ui::forms::DatasetGrid(machines, context().prompt, box);
     grid->setObjectName(name);
     grid->setColumns(
         {{u"EvidCislo"_s, QT_TR_NOOP("Evid.č."), 10}, {u"Nazev"_s, QT_TR_NOOP("Název"), 20}},
         "statistics::TfrmGrafyOstel");
-    grid->setSelectionMode(QAbstractItemView::MultiSelection);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setTickable(true);
     layout->addWidget(grid, 1);
     filter = new ui::forms::FilterButtons(context(), box,
                                           {.lamp = u"btnFiltr"_s + name.mid(13),
@@ -198,21 +197,28 @@ QWidget *TfrmGrafyOstel::machinePicker(QWidget *page, ui::forms::DatasetGrid *&g
     layout->addLayout(machineListButtons(context(), box, *grid, name.mid(13)));
     ui::forms::DatasetGrid *picked = grid;
     connect(filter, &ui::forms::FilterButtons::filterChosen, this, [this, picked] {
-        picked->clearSelection();
+        picked->UnSelectAllClick();
         markChanged();
     });
-    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this, picked, counter, name](const QItemSelection &added) {
-                const qsizetype count = picked->selectionModel()->selectedRows().size();
+    // The ticks are kept in the order ticked: a refused tick (or "select
+    // all") is undone by dropping what came after the ticks last accepted.
+    connect(grid, &ui::forms::TSMDBGrid::changeSelection, this,
+            [this, picked, counter, name, accepted = 0]() mutable {
+                ui::grid::GridSelection &ticks = picked->SelectedRows();
+                const int count = ticks.count();
                 const bool summary = name == u"gridStrojeAll"_s || cbSumGraf3->isChecked();
                 if (!summary && count > downtime::MachineTrend::maxMachines) {
-                    context().prompt.message(
-                        downtime::MachineTrend::machinesRefusal(int(count), false),
-                        core::Prompt::Icon::Warning);
-                    picked->selectionModel()->select(
-                        added, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+                    context().prompt.message(downtime::MachineTrend::machinesRefusal(count, false),
+                                             core::Prompt::Icon::Warning);
+                    const std::vector<core::data::Bookmark> refused(ticks.bookmarks().begin()
+                                                                        + std::min(accepted, count),
+                                                                    ticks.bookmarks().end());
+                    for (const core::data::Bookmark &row : refused)
+                        ticks.unselect(row);
+                    picked->viewport()->update();
                     return;
                 }
+                accepted = count;
                 counter->setText(tr(" Stroje [%1]").arg(count));
                 markChanged();
             });
@@ -221,11 +227,7 @@ QWidget *TfrmGrafyOstel::machinePicker(QWidget *page, ui::forms::DatasetGrid *&g
 
 QStringList TfrmGrafyOstel::pickedMachines(ui::forms::DatasetGrid &grid) const
 {
-    QStringList numbers;
-    const int field = grid.dataset().field(u"EvidCislo"_s).index();
-    for (const QModelIndex &row : grid.selectionModel()->selectedRows())
-        numbers << grid.dataset().valueAt(row.row(), field).toString();
-    return numbers;
+    return grid.tickedValues(u"EvidCislo"_s);
 }
 
 std::optional<downtime::MachineScope> TfrmGrafyOstel::scopeOf(ui::forms::DatasetGrid &grid,
@@ -254,7 +256,7 @@ std::optional<downtime::MachineScope> TfrmGrafyOstel::scopeOf(ui::forms::Dataset
 
 QString TfrmGrafyOstel::filterTitle(ui::forms::DatasetGrid &grid) const
 {
-    const qsizetype picked = grid.selectionModel()->selectedRows().size();
+    const int picked = grid.SelectedRows().count();
     if (picked == 0 && grid.dataset().isFiltered())
         return tr("filtr stroje: ") + grid.dataset().filterText();
     return tr("výběr strojů celkem: ") + QString::number(picked);
@@ -600,10 +602,8 @@ void TfrmGrafyOstel::buildMachineTrend()
             DBTreeView1->collapseAll();
     });
     connect(cbSumGraf3, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (!ticked
-            && gridStrojeAll3->selectionModel()->selectedRows().size()
-                > downtime::MachineTrend::maxMachines)
-            gridStrojeAll3->clearSelection();
+        if (!ticked && gridStrojeAll3->SelectedRows().count() > downtime::MachineTrend::maxMachines)
+            gridStrojeAll3->UnSelectAllClick();
         markChanged();
     });
     connect(t.chart, &MtbfChartView::pointDoubleClicked, this, &TfrmGrafyOstel::showPeriodRow);
@@ -612,7 +612,7 @@ void TfrmGrafyOstel::buildMachineTrend()
     t.check = [this]() -> QString {
         if (PageControl2->currentIndex() == 1)
             return DBTreeView1->currentItem() ? QString() : tr("Vyberte bod odstávky!");
-        const int picked = int(gridStrojeAll3->selectionModel()->selectedRows().size());
+        const int picked = gridStrojeAll3->SelectedRows().count();
         if (picked == 0 && !btnFiltr3->lit())
             return tr("Vyberte nebo vyfiltrujte nějaké stroje!");
         if (cbSumGraf3->isChecked())
