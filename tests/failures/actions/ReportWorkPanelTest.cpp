@@ -344,6 +344,7 @@ TEST_P(ReportWorkPanelTest, TheWorkReportPrintsTheSignedInWorkersHoursOfTodayOrT
     ASSERT_TRUE(panel);
     auto *link = panel->findChild<QLabel *>(u"lVykazPrace"_s);
     ASSERT_TRUE(link);
+    shelltest::saveScreenshot(*panel, u"report-work-panel-work-report"_s);
     struct Case
     {
         const char *name;
@@ -358,8 +359,10 @@ TEST_P(ReportWorkPanelTest, TheWorkReportPrintsTheSignedInWorkersHoursOfTodayOrT
         QFile::remove(printFile);
         QString firstChoice;
         whenModalShows([&](QWidget &shown) {
-            if (auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown))
+            if (auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown)) {
                 firstChoice = dialog->vse()->text();
+                shelltest::saveScreenshot(*dialog, u"work-report-dialog"_s);
+            }
             reportingtest::printPeriodAnswer(c.period, u"btnUdrPracBrixom"_s)(shown);
         });
         Q_EMIT link->linkActivated(u"v"_s);
