@@ -254,6 +254,7 @@ TEST_P(WorkerStatisticsPrintsTest, TheOnlineWorkListsEachWorkersReportsPostponed
         ASSERT_TRUE(QFile::exists(printFile));
         const QString words = reportingtest::PdfText(printFile).words();
         EXPECT_TRUE(words.contains(u"Online práce od 04.03.2024"_s)) << words.toStdString();
+        EXPECT_TRUE(words.contains(u"04.03.2024 09:00"_s)) << "postponed: " << words.toStdString();
         EXPECT_TRUE(words.contains(u"ODSUNA"_s)) << words.toStdString();
         EXPECT_FALSE(words.contains(u"VYRIZENB"_s)) << "resolved";
         EXPECT_FALSE(words.contains(u"STAREC"_s)) << "postponed before the start";

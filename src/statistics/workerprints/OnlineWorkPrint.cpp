@@ -59,6 +59,17 @@ std::unique_ptr<core::data::QueryDataset> postponedReports(core::db::Connection 
                                                            const QDateTime &since)
 {
     auto reports = std::make_unique<core::data::QueryDataset>(connection);
+    // The columns' types as the tables have them, whatever the server hands back.
+    using core::data::FieldType;
+    reports->declareField(u"OsobniCislo"_s, FieldType::Word32);
+    reports->declareField(u"KdyVyr"_s, FieldType::DateTime);
+    reports->declareField(u"Kdy"_s, FieldType::DateTime);
+    reports->declareField(u"PorHlas"_s, FieldType::Integer);
+    reports->declareField(u"EvidCislo"_s, FieldType::String, 15);
+    reports->declareField(u"NazevStrojeCalc"_s, FieldType::String, 50);
+    reports->declareField(u"ZkratkaHlas"_s, FieldType::String, 30);
+    reports->declareField(u"RozbTyp1"_s, FieldType::String, 7);
+    reports->declareField(u"RozbTyp1Calc"_s, FieldType::String, 100);
     reports->setSql(core::db::quotedSql(
         connection,
         u"SELECT u.{OsCis} AS {OsobniCislo}, h.{KdyVyr}, h.{Kdy}, h.{PorHlas}, h.{EvidCislo}, "
