@@ -161,6 +161,110 @@ TEST_P(WorkerStatisticsPrintsTest, TheOnlineWorkListsEveryMaintenanceWorkersRows
     });
 }
 
+TEST_P(WorkerStatisticsPrintsTest, TheWorkReportPrintsTheLoggedWorkersHoursOfTheDates)
+{
+    const QDate monday(2024, 3, 4);
+    workRow(10, u"S1"_s, 1, monday, 1.25);
+    workRow(20, u"S1"_s, 2, monday, 2.75);
+    workRow(10, u"S1"_s, 3, monday.addDays(1), 4.5);
+
+    // A user who is no worker has no work report.
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto *prints = window.findChild<QToolButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(prints && prints->menu());
+        EXPECT_FALSE(prints->menu()->findChild<QAction *>(u"VykazPrace1"_s));
+    });
+    loginAsUser(10);
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto *prints = window.findChild<QToolButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(prints && prints->menu());
+        auto *item = prints->menu()->findChild<QAction *>(u"VykazPrace1"_s);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->text(), u"Výkaz práce [Adam Petr]"_s);
+        QFile::remove(printFile);
+        whenModalShows(
+            reportingtest::printPeriodAnswer(std::pair{monday, monday}, u"btnUdrPracBrixom"_s));
+        item->trigger();
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        const auto has = [&](const QString &hours) {
+            return words.contains(hours) || words.contains(QString(hours).replace(u'.', u','));
+        };
+        EXPECT_TRUE(has(u"1.25"_s)) << words.toStdString();
+        EXPECT_FALSE(has(u"2.75"_s)) << "another worker";
+        EXPECT_FALSE(has(u"4.50"_s)) << "outside the dates";
+    });
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheListPrintShowsEachWorkersPointsAndTheProductivity)
+{
+    const QDate monday(2024, 3, 4);
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"P"_s}, {u"JeProduktiv"_s, true}});
+    insertRow(u"TypyPrace"_s, {{u"Typ"_s, u"N"_s}, {u"JeProduktiv"_s, false}});
+    workRow(10, u"S1"_s, 1, monday, 3.0, u"P"_s);
+    workRow(10, u"S1"_s, 2, monday, 1.0, u"N"_s);
+    workRow(20, u"S1"_s, 3, monday, 4.0); // no work type, no points
+    db().exec(u"UPDATE UdrzbyPrac SET MaxBodu = 10, DosBodu = ? WHERE ProfPC = ?"_s, {7, 1});
+    db().exec(u"UPDATE UdrzbyPrac SET MaxBodu = 10, DosBodu = ? WHERE ProfPC = ?"_s, {8, 2});
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        QFile::remove(printFile);
+        whenModalShows(reportingtest::printPeriodAnswer(std::nullopt));
+        trigger(window, u"Tisk1"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        const auto printed = [&](const QString &caption, const QString &amount) {
+            const QString pattern = QRegularExpression::escape(caption) + u"\\s+"_s
+                + QString(amount).replace(u'.', u"[.,]"_s);
+            return words.contains(QRegularExpression(pattern));
+        };
+        EXPECT_TRUE(printed(u"Max.bodů"_s, u"20.00"_s)) << words.toStdString();
+        EXPECT_TRUE(printed(u"Dosaženo bodů"_s, u"15.00"_s)) << words.toStdString();
+        EXPECT_TRUE(printed(u"Dosaženo %"_s, u"75.00 %"_s)) << words.toStdString();
+        EXPECT_TRUE(printed(u"Dosaženo %"_s, u"0.00 %"_s)) << "no points at all";
+        EXPECT_TRUE(printed(u"Produktivita údržby :"_s, u"37.50 %"_s)) << words.toStdString();
+    });
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheOnlineWorkListsEachWorkersReportsPostponedSinceTheStart)
+{
+    const QDate monday(2024, 3, 4);
+    workRow(10, u"S1"_s, 1, monday, 1.25);
+    db().exec(u"UPDATE Uis SET OsCis = 10 WHERE KODUIS = 1"_s);
+    const auto report = [&](const QString &brief, QDateTime postponed, bool resolved,
+                            const QString &by) {
+        insertRow(u"Hlaseni"_s,
+                  {{u"EvidCislo"_s, u"M1"_s},
+                   {u"ZkratkaHlas"_s, brief},
+                   {u"Kdy"_s, postponed.addSecs(-3600)},
+                   {u"KdyVyr"_s, postponed},
+                   {u"KdoVyr"_s, by},
+                   {u"Odsunuto"_s, true},
+                   {u"Vyrizeno"_s, resolved}});
+    };
+    report(u"ODSUNA"_s, QDateTime(monday, QTime(9, 0)), false, u"MASTER"_s);
+    report(u"VYRIZENB"_s, QDateTime(monday, QTime(10, 0)), true, u"MASTER"_s);
+    report(u"STAREC"_s, QDateTime(monday.addDays(-1), QTime(10, 0)), false, u"MASTER"_s);
+    report(u"CIZID"_s, QDateTime(monday, QTime(11, 0)), false, u"NIKDO"_s);
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        QFile::remove(printFile);
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        trigger(window, u"Onlinepraceodsunutahlaseni1Tisk"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Online práce od 04.03.2024"_s)) << words.toStdString();
+        EXPECT_TRUE(words.contains(u"04.03.2024 09:00"_s)) << "postponed: " << words.toStdString();
+        EXPECT_TRUE(words.contains(u"ODSUNA"_s)) << words.toStdString();
+        EXPECT_FALSE(words.contains(u"VYRIZENB"_s)) << "resolved";
+        EXPECT_FALSE(words.contains(u"STAREC"_s)) << "postponed before the start";
+        EXPECT_FALSE(words.contains(u"CIZID"_s)) << "no worker's login";
+        const qsizetype online = words.indexOf(u"ODSUNA"_s);
+        const qsizetype work = words.indexOf(u"Provedená práce"_s);
+        EXPECT_LT(online, work) << "the reports above the work";
+    });
+}
+
 TEST_P(WorkerStatisticsPrintsTest, TheCostCentrePrintGroupsThePeriodsRowsByCentre)
 {
     const QDate monday(2024, 3, 4);

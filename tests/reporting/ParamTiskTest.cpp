@@ -300,7 +300,7 @@ TEST_P(ParamTiskTest, PanelWorkReportTakesTodayForTheWholeTime)
     dialog->panelWorker = [] { return u"7"_s; };
     ASSERT_TRUE(press(u"btnUdrPracBrixom"_s, 0, QDate(2026, 3, 1), QDate(2026, 3, 2)));
     EXPECT_EQ(machines(), QStringList{u"S6"_s}); // clock: 20.3.2026
-    EXPECT_EQ(state.DatumTiskOd.date(), QDate(2026, 3, 1));
+    EXPECT_EQ(state.DatumTiskOd.date(), QDate(2026, 3, 20)) << "the day printed";
 }
 
 TEST_P(ParamTiskTest, PrintSequenceShowsPeriodAndFilterThenPutsTheListBack)

@@ -13,6 +13,7 @@
 #include "failures/forms/TfrmHlaseni.h"
 #include "maintenance/forms/WorkPanelControls.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
+#include "reporting/forms/ReportMenuCommands.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 
@@ -97,7 +98,11 @@ TfrmHlaseniPanel2::TfrmHlaseniPanel2(TfrmHlaseni &form)
     auto *workers = new QLabel(u"<a href=\"w\">%1</a>"_s.arg(tr("Pracovníci na opravě")), this);
     workers->setObjectName(u"lPracovniciNaOprave"_s);
     connect(workers, &QLabel::linkActivated, this, &TfrmHlaseniPanel2::lPracovniciNaOpraveClick);
-    grid->addWidget(workers, 6, 0, 1, 3);
+    grid->addWidget(workers, 6, 0, 1, 2);
+    auto *report = new QLabel(u"<a href=\"v\">%1</a>"_s.arg(tr("Výkaz práce")), this);
+    report->setObjectName(u"lVykazPrace"_s);
+    connect(report, &QLabel::linkActivated, this, &TfrmHlaseniPanel2::lVykazPraceClick);
+    grid->addWidget(report, 6, 2);
 
     // The workers on repairs and the choice of a planned repair open beside
     // the panel, over the register.
@@ -348,6 +353,12 @@ void TfrmHlaseniPanel2::lPracovniciNaOpraveClick()
     placeAtCorner();
     m_workers->show();
     m_workers->raise();
+}
+
+void TfrmHlaseniPanel2::lVykazPraceClick()
+{
+    reporting::printWorkReport(m_form.appContext(),
+                               m_identity.identified() ? m_identity.worker() : 0);
 }
 
 void TfrmHlaseniPanel2::GridPracDblClick()

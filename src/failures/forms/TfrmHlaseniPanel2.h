@@ -40,6 +40,8 @@ public:
     void btnKonecPraceClick();
     void btnEditaceOpravyClick();
     void lPracovniciNaOpraveClick();
+    // "Výkaz práce" of the worker signed in at the panel.
+    void lVykazPraceClick();
     void GridPracDblClick();
     void btnOKClick();
     void Label3Click();

@@ -18,6 +18,8 @@
 #include "people/forms/FilterClearsPrintPeriod.h"
 #include "people/time/DayNightSplit.h"
 #include "people/forms/RegisterListOutputs.h"
+#include "people/forms/WorkerListReport.h"
+#include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/FilteredListPrint.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
@@ -97,7 +99,13 @@ std::unique_ptr<core::data::TableDataset> listOf(core::AppContext &context)
         rows->addCalculatedField(shift, FieldType::Float);
         rows->field(shift).setDisplayFormat(u"0.00"_s);
     }
+    // The row's hours when its work type is productive (the productivity).
+    rows->addCalculatedField(u"ProduktivniHodinyCalc"_s, FieldType::Float);
     rows->events.onCalcFields += [](core::data::Dataset &row) {
+        row.field(u"ProduktivniHodinyCalc"_s)
+            .setValue(row.field(u"JeProduktivLookUp"_s).asBool()
+                          ? row.field(u"Hodiny"_s).value().toDouble()
+                          : 0.0);
         const people::time::ShiftHours shifts = people::time::shiftHoursOfWorkRow(
             row.field(u"CasOd"_s).asTime(), row.field(u"CasDo"_s).asTime(),
             row.field(u"Hodiny"_s).value().toDouble());
@@ -372,10 +380,13 @@ std::vector<reporting::ListColumn> TfrmEvidUdrPrac::printColumns()
 
 reporting::ListTotals TfrmEvidUdrPrac::printTotals()
 {
-    return {u"Hodiny"_s,
-            {u"OsobniCislo"_s},
-            {{u"Smena1Calc"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "směna1")},
-             {u"Smena2Calc"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "směna2")}}};
+    return {
+        u"Hodiny"_s,
+        {u"OsobniCislo"_s},
+        {{u"Smena1Calc"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "směna1")},
+         {u"Smena2Calc"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "směna2")},
+         {u"MaxBodu"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Max.bodů")},
+         {u"DosBodu"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Dosaženo bodů")}}};
 }
 
 std::unique_ptr<core::data::TableDataset> TfrmEvidUdrPrac::workRows(core::AppContext &context)
@@ -385,6 +396,8 @@ std::unique_ptr<core::data::TableDataset> TfrmEvidUdrPrac::workRows(core::AppCon
 
 void TfrmEvidUdrPrac::print()
 {
+    if (reporting::ReportingServices *services = reporting::printsOf(context()))
+        workerListReport(*services, m_rows, windowTitle());
     reporting::printFilteredListForPeriod(context(), m_rows, u"Datum"_s, printKey, windowTitle(),
                                           printColumns(), QPageLayout::Landscape, printTotals());
 }

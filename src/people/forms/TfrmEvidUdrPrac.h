@@ -37,6 +37,7 @@ public:
     TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner = nullptr);
 
     core::data::TableDataset &rows() const { return m_rows; }
+    shell::Shell &shell() const { return m_shell; }
 
     // The footer totals recomputed, or the footer hidden for a long list.
     void PrepocetFooter();

@@ -22,8 +22,6 @@ namespace reporting {
 
 namespace {
 
-constexpr int czech = 1; // the language switch's number of Czech
-
 // Runs a command with the program's printing; nothing while the data modules
 // are rebuilt.
 void withPrints(core::AppContext &context, const std::function<void(ReportCommandContext &)> &run)
@@ -55,6 +53,13 @@ void offerMaintenanceRoute(shell::Shell &shell, ReportCommandContext &prints)
 }
 
 } // namespace
+
+void printWorkReport(core::AppContext &context, quint32 worker)
+{
+    withPrints(context, [worker](ReportCommandContext &prints) {
+        WorkStatisticsPrints(prints).printWorkReport(worker);
+    });
+}
 
 void registerReportCommands(shell::Shell &shell, core::AppContext &context)
 {
@@ -183,7 +188,7 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
     // The professions' summary is offered in Czech only.
     shell.openingRules.push_back([&shell](shell::MainMenu &menu, const QString &submenu) {
         if (submenu.compare(u"Statistika1"_s, Qt::CaseInsensitive) == 0)
-            menu.setVisible(u"VykonyProfesiSumar"_s, shell.language.current() == czech);
+            menu.setVisible(u"VykonyProfesiSumar"_s, shell.language.current() == czechLanguage);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace core {
 struct AppContext;
 }
@@ -9,10 +11,17 @@ class Shell;
 
 namespace reporting {
 
+// The language switch's number of Czech: some prints exist in Czech only.
+inline constexpr int czechLanguage = 1;
+
 // The print commands of "Tisky/grafy" over the registers' lists: the lists
 // of performed maintenance ("Údržby"), the worker, profession and material
 // statistics ("Statistika") and the machine lists ("Stroje"), with the
 // own-layout entries of their menus.
 void registerReportCommands(shell::Shell &shell, core::AppContext &context);
+
+// "Výkaz práce" of one worker (a personal number; 0 for nobody), as the
+// shop-floor panels and the register of worker rows open it.
+void printWorkReport(core::AppContext &context, quint32 worker);
 
 } // namespace reporting

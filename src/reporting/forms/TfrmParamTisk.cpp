@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace reporting {
 
 TfrmParamTisk::TfrmParamTisk(QWidget *parent)
@@ -100,6 +102,13 @@ void TfrmParamTisk::bind()
     m_binding = true;
     const ParamTisk &d = *m_dialog;
     (d.vyberObdobi() == 1 ? m_odDo : m_vse)->setChecked(true);
+    // The first choice reads "dnes" while the button shown takes today for
+    // the whole time.
+    const bool today = std::ranges::any_of(d.visibleButtons(), [](const QString &name) {
+        const PeriodAction *action = PeriodAction::find(name);
+        return action && action->all == PeriodAction::All::Today;
+    });
+    m_vse->setText(today ? tr("dnes") : tr("vše"));
     m_period->setEnabled(d.vyberObdobiEnabled);
     m_from->setDate(d.DatumOD().date());
     m_to->setDate(d.DatumDO().date());

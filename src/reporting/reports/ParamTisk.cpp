@@ -269,8 +269,8 @@ void ParamTisk::applyWhole(const PeriodAction &action)
     case All::Today: {
         const QDate today = m_clock.today();
         setFilter(dataset, periodText(action.dateField, today, today), {extraOf(action)});
-        m_state.DatumTiskOd = m_from;
-        m_state.DatumTiskDo = m_to;
+        // The print names the day it lists.
+        m_state.DatumTiskOd = m_state.DatumTiskDo = today.startOfDay();
         break;
     }
     }

@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,23 @@ QString WorkStatisticsPrints::reportOf(Statistic statistic)
 bool WorkStatisticsPrints::print(Statistic statistic)
 {
     const StatisticEntry &entry = entryOf(statistic);
+    return print(statistic, entry.material ? u"btnUdrMat"_s : u"btnUdrPrac"_s, {});
+}
+
+bool WorkStatisticsPrints::printWorkReport(quint32 worker)
+{
+    // The dialog's work-report button filters by the worker it is handed;
+    // a caller's worker (a panel's) is put back afterwards.
+    ParamTisk &dialog = m_context.frmParamTisk;
+    const auto previous = std::exchange(
+        dialog.panelWorker, [worker] { return worker > 0 ? QString::number(worker) : QString(); });
+    const auto restore = qScopeGuard([&dialog, &previous] { dialog.panelWorker = previous; });
+    return print(Statistic::WorkerHours, u"btnUdrPracBrixom"_s, tr("Výkaz práce"));
+}
+
+bool WorkStatisticsPrints::print(Statistic statistic, const QString &action, const QString &title)
+{
+    const StatisticEntry &entry = entryOf(statistic);
     auto &dm2 = m_context.modules.get<core::modules::TDM2>();
     core::data::TableDataset &rows = entry.material ? dm2.UdrzbyMatStat : dm2.UdrzbyPracStat;
     if (!rows.isActive())
@@ -84,7 +102,8 @@ bool WorkStatisticsPrints::print(Statistic statistic)
 
     PrintJob job;
     job.report = &report;
-    job.action = entry.material ? u"btnUdrMat"_s : u"btnUdrPrac"_s;
+    job.action = action;
+    job.title = title;
     job.cancelable = true;
     job.storedLayouts = !report.key().isEmpty() && report.key() != reportOf(statistic);
     job.restore = [&rows] { rows.setFiltered(false); };

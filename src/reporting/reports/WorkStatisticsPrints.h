@@ -27,9 +27,14 @@ public:
     explicit WorkStatisticsPrints(ReportCommandContext &context);
 
     bool print(Statistic statistic);
+    // "Výkaz práce": the worker hours of one worker (0: nobody, an empty
+    // print) for the day or the dates the dialog asks for.
+    bool printWorkReport(quint32 worker);
     static QString reportOf(Statistic statistic);
 
 private:
+    bool print(Statistic statistic, const QString &action, const QString &title);
+
     ReportCommandContext &m_context;
 };
 

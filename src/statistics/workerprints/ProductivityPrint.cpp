@@ -4,6 +4,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "people/forms/TfrmEvidUdrPrac.h"
+#include "people/forms/WorkerListReport.h"
 #include "reporting/forms/FilteredListPrint.h"
 #include "reporting/forms/ReportingServices.h"
 #include "statistics/workerprints/PeriodDays.h"
@@ -42,6 +43,10 @@ void printProductivity(core::AppContext &context, people::TfrmEvidUdrPrac &worke
         list.setIndexName(u"byTypPrace"_s);
         list.setFilterText(condition);
         list.setFiltered(true);
+        people::workerListReport(
+            *services, list,
+            QCoreApplication::translate("statistics::workerprints::WorkerPrints",
+                                        "Produktivita práce"));
         reporting::printFilteredList(
             *services, list, people::TfrmEvidUdrPrac::printKey,
             QCoreApplication::translate("statistics::workerprints::WorkerPrints",

@@ -3,7 +3,16 @@
 #include "core/app/AppContext.h"
 #include "core/app/TabRegistry.h"
 #include "people/forms/TfrmEvidUdrPrac.h"
+#include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/db/Connection.h"
+#include "core/db/QuotedSql.h"
+#include "core/db/ResultRows.h"
+#include "core/modules/TDM.h"
+#include "maintenance/workpanel/WorkerIdentity.h"
 #include "reporting/forms/FilteredListPrint.h"
+#include "reporting/forms/ReportMenuCommands.h"
+#include "shell/Shell.h"
 #include "statistics/workerprints/CostCentrePrint.h"
 #include "statistics/workerprints/CostCentreStatistic.h"
 #include "statistics/workerprints/OnlineWorkPrint.h"
@@ -19,6 +28,8 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +57,35 @@ void withOpener(core::AppContext &context,
     core::services::DesktopServicesOpener desktop;
     core::services::DesktopOpener *filed = context.services.get<core::services::DesktopOpener>();
     run(filed ? *filed : desktop);
+}
+
+// "Výkaz práce [surname name]" of the logged user's worker; none when the
+// program speaks another language or the user is no worker.
+std::optional<std::pair<quint32, QString>> workReportOfLoggedUser(core::AppContext &context,
+                                                                  const shell::Shell &shell)
+{
+    if (shell.language.current() != reporting::czechLanguage)
+        return std::nullopt;
+    const quint32 worker =
+        maintenance::workpanel::WorkerIdentity::loggedUser(
+            context.connection, context.modules->get<core::modules::TDM>().loggedUserCode())
+            .worker;
+    if (worker == 0)
+        return std::nullopt;
+    const auto read = context.connection.select(
+        core::db::quotedSql(context.connection,
+                            u"SELECT {Prijmeni}, {Jmeno} FROM {Pracovnici} "
+                            u"WHERE {OsobniCislo} = ?"_s),
+        {worker});
+    if (!read->next())
+        return std::nullopt;
+    const QString name =
+        QString(read->value(0).toString().trimmed() + u' ' + read->value(1).toString().trimmed())
+            .trimmed();
+    return std::pair{
+        worker,
+        QCoreApplication::translate("statistics::workerprints::WorkerPrints", "Výkaz práce [%1]")
+            .arg(name)};
 }
 
 } // namespace
@@ -94,6 +134,18 @@ void registerWorkerPrints(core::AppContext &context)
                     });
                 });
             matrix->setObjectName(u"Glendor"_s);
+            std::optional<std::pair<quint32, QString>> report;
+            core::data::runShowingErrors(&context.prompt, [&] {
+                report = workReportOfLoggedUser(context, workers.shell());
+            });
+            if (report) {
+                prints
+                    ->addAction(report->second, prints,
+                                [&context, worker = report->first] {
+                                    reporting::printWorkReport(context, worker);
+                                })
+                    ->setObjectName(u"VykazPrace1"_s);
+            }
             return prints;
         });
     contributed->add<TfrmEvidUdrPrac>(

@@ -323,6 +323,8 @@ const QHash<QString, const char *> &titles()
         {u"Print1"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Tisk 1")},
         {u"Print2"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Tisk 2")},
         {u"ProfPC"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "PC profese")},
+        {u"ProduktivniHodinyCalc"_s,
+         QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Produktivní hodiny")},
         {u"ProstojMin"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Prostoj (min)")},
         {u"PrumCena"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Průměrná cena")},
         {u"pZbyva"_s, QT_TRANSLATE_NOOP("ui::grid::FieldTitles", "Zbývá")},

@@ -1,3 +1,5 @@
+#include "PdfText.h"
+#include "PrintPeriodAnswer.h"
 #include "ReportRegisterFixture.h"
 #include "Screenshot.h"
 
@@ -7,7 +9,10 @@
 #include "failures/forms/TfrmHlaseniPanel2.h"
 #include "shell/Shell.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 using namespace Qt::StringLiterals;
@@ -315,6 +320,64 @@ TEST_P(ReportWorkPanelTest, TheEndOfAFailureWritesOneDowntimeRowADay)
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM StrSledPro WHERE EvidCisStroje = 'P-7'"_s), 3);
     EXPECT_EQ(rows(u"SELECT COUNT(*) FROM StrSledPro WHERE PorHlas = 2"_s), 2);
     EXPECT_TRUE(stored(u"Vyrizeno"_s, 2).toBool());
+}
+
+TEST_P(ReportWorkPanelTest, TheWorkReportPrintsTheSignedInWorkersHoursOfTodayOrTheDates)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 200}, {u"Jmeno"_s, u"Eva"_s}, {u"Prijmeni"_s, u"Malá"_s}});
+    const QDate today = clock.today();
+    const auto workRow = [&](int worker, QDate day, double hours) {
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"P-7"_s},
+                   {u"IDprof"_s, u"OSOBNI"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, day.startOfDay()},
+                   {u"Hodiny"_s, hours}});
+    };
+    workRow(100, today, 1.25);
+    workRow(100, today.addDays(-1), 4.5);
+    workRow(200, today, 2.75);
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    auto *link = panel->findChild<QLabel *>(u"lVykazPrace"_s);
+    ASSERT_TRUE(link);
+    shelltest::saveScreenshot(*panel, u"report-work-panel-work-report"_s);
+    struct Case
+    {
+        const char *name;
+        std::optional<std::pair<QDate, QDate>> period;
+        QStringList printed, left;
+    };
+    for (const Case &c :
+         {Case{"dnes", std::nullopt, {u"1.25"_s}, {u"4.50"_s, u"2.75"_s}},
+          Case{
+              "od-do", std::pair{today.addDays(-1), today}, {u"1.25"_s, u"4.50"_s}, {u"2.75"_s}}}) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(printFile);
+        QString firstChoice;
+        whenModalShows([&](QWidget &shown) {
+            if (auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown)) {
+                firstChoice = dialog->vse()->text();
+                shelltest::saveScreenshot(*dialog, u"work-report-dialog"_s);
+            }
+            reportingtest::printPeriodAnswer(c.period, u"btnUdrPracBrixom"_s)(shown);
+        });
+        Q_EMIT link->linkActivated(u"v"_s);
+        EXPECT_EQ(firstChoice, u"dnes"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"Výkaz práce"_s)) << words.toStdString();
+        for (const QString &hours : c.printed)
+            EXPECT_TRUE(words.contains(hours) || words.contains(QString(hours).replace(u'.', u',')))
+                << hours.toStdString() << ": " << words.toStdString();
+        for (const QString &hours : c.left)
+            EXPECT_FALSE(words.contains(hours)
+                         || words.contains(QString(hours).replace(u'.', u',')))
+                << hours.toStdString();
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportWorkPanelTest);
