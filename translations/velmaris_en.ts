@@ -15335,6 +15335,10 @@ Do you really want to open it?</translation>
         <source>Oprava ukončena a hlášení vyřízeno</source>
         <translation>Repair finished and report resolved</translation>
     </message>
+    <message>
+        <source>Výkaz práce</source>
+        <translation>Work report</translation>
+    </message>
 </context>
 <context>
     <name>failures::TfrmImportHlasPellar</name>
@@ -39813,6 +39817,14 @@ Machine: </translation>
         <source>směna2</source>
         <translation>shift2</translation>
     </message>
+    <message>
+        <source>Dosaženo %</source>
+        <translation>Reached %</translation>
+    </message>
+    <message>
+        <source>Produktivita údržby :</source>
+        <translation>Maintenance productivity:</translation>
+    </message>
 </context>
 <context>
     <name>people::TfrmKalPrac</name>
@@ -45287,6 +45299,10 @@ Machine: </translation>
         <source>Začátek období je až po jeho konci. Opravte data.</source>
         <translation>The period starts after its end. Correct the dates.</translation>
     </message>
+    <message>
+        <source>dnes</source>
+        <translation>today</translation>
+    </message>
 </context>
 <context>
     <name>reporting::TfrmTisky</name>
@@ -45495,6 +45511,13 @@ Machine: </translation>
     <message>
         <source>Název materiálu</source>
         <translation>Material name</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::WorkStatisticsPrints</name>
+    <message>
+        <source>Výkaz práce</source>
+        <translation>Work report</translation>
     </message>
 </context>
 <context>
@@ -50394,6 +50417,18 @@ c) in the period from - to</translation>
         <source>Online práce (odsunutá hlášení)</source>
         <translation>Online work (postponed reports)</translation>
     </message>
+    <message>
+        <source>Online práce</source>
+        <translation>Online work</translation>
+    </message>
+    <message>
+        <source>Provedená práce</source>
+        <translation>Work done</translation>
+    </message>
+    <message>
+        <source>od </source>
+        <translation>from </translation>
+    </message>
 </context>
 <context>
     <name>statistics::workerprints::CostCentrePrint</name>
@@ -50457,6 +50492,10 @@ c) in the period from - to</translation>
     <message>
         <source>+ Online práce (odsunutá hlášení)</source>
         <translation>+ Online work (postponed reports)</translation>
+    </message>
+    <message>
+        <source>Výkaz práce [%1]</source>
+        <translation>Work report [%1]</translation>
     </message>
 </context>
 <context>
@@ -60673,6 +60712,10 @@ c) in the period from - to</translation>
     <message>
         <source>Typ</source>
         <translation>Type</translation>
+    </message>
+    <message>
+        <source>Produktivní hodiny</source>
+        <translation>Productive hours</translation>
     </message>
 </context>
 <context>
