@@ -4,7 +4,10 @@
 // work rows, the balances, the marks) inside a transaction the benchmark
 // rolls back afterwards. Beside it, in the same run, its floor: the raw
 // SELECT of the same lines with their heads, materials and counter-accounts
-// through the SQLite C API, every row stepped through (*_RawSelect).
+// through the SQLite C API, every row stepped through (*_RawSelect), and the
+// set-based floor of the whole write: the same lines read and their 400,000
+// debit and credit rows inserted into the work table by one INSERT ... SELECT,
+// amounts computed in SQL, rolled back after each iteration (*_SetBasedInsert).
 #include "BenchMain.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
@@ -35,11 +38,10 @@ void fill(const QString &file)
         "VALUES ('Závod', 1, 0);"
         "INSERT INTO \"DrPohUct\" (\"DrP\", \"SklUcet\", \"Ucet\") VALUES ('PR', '112', '321');"
         "INSERT INTO \"DrPohUct\" (\"DrP\", \"SklUcet\", \"Ucet\") VALUES ('VY', '112', '501')");
-    bench::seedRows(file, "MatCis",
-                    "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\") VALUES (?, 'Díl')",
-                    materials, [](sqlite3_stmt *insert, int m) {
-                        bench::bindText(insert, 1, bench::materialCode(m));
-                    });
+    bench::seedRows(
+        file, "MatCis", "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\") VALUES (?, 'Díl')",
+        materials,
+        [](sqlite3_stmt *insert, int m) { bench::bindText(insert, 1, bench::materialCode(m)); });
     bench::seedRows(file, "SklDokH",
                     "INSERT INTO \"SklDokH\" (\"CDokl\", \"Zn\", \"DrP\", \"Sklad\", "
                     "\"DatumPoh\", \"VS\", \"CisDavkyE\") VALUES (?, ?, ?, '01', "
@@ -69,11 +71,10 @@ void fill(const QString &file)
 
 bench::SeededDatabase &database()
 {
-    static bench::SeededDatabase seeded(
-        u"accounting-batch.sqlite"_s,
-        {u"Param"_s, u"MatCis"_s, u"DrPohUct"_s, u"SklDokH"_s, u"SklDokR"_s, u"ExUctSkl"_s,
-         u"SklStavDavka"_s},
-        fill);
+    static bench::SeededDatabase seeded(u"accounting-batch.sqlite"_s,
+                                        {u"Param"_s, u"MatCis"_s, u"DrPohUct"_s, u"SklDokH"_s,
+                                         u"SklDokR"_s, u"ExUctSkl"_s, u"SklStavDavka"_s},
+                                        fill);
     return seeded;
 }
 
@@ -116,8 +117,42 @@ void BM_AccountingBatch_RawSelect(benchmark::State &state)
     }
 }
 
+void BM_AccountingBatch_SetBasedInsert(benchmark::State &state)
+{
+    const bench::RawSqlite &raw = *database().raw;
+    for (auto _ : state) {
+        raw.exec("BEGIN");
+        raw.exec(
+            "INSERT INTO \"ExUctSkl\" (\"DatumPoh\", \"CDokl\", \"Ucet\", \"CastkaMD\", "
+            "\"CastkaDAL\", \"Text\", \"Dim1\", \"Dim2\", \"NaklStred\", \"Dim4\", \"VS\") "
+            "SELECT l.DatumPoh, l.CDokl, CASE WHEN (s.side = 1) = (l.Zn = 'P') THEN l.SklUcet "
+            "ELSE l.Protiucet END, CASE WHEN s.side = 1 THEN l.Castka END, CASE WHEN s.side = 2 "
+            "THEN l.Castka END, l.Txt, l.Dim1, l.Dim2, l.NaklStred, l.Dim4, l.VS FROM (SELECT "
+            "r.\"DatumPoh\" AS DatumPoh, r.\"CDokl\" AS CDokl, r.\"Zn\" AS Zn, r.\"Por\" AS Por, "
+            "r.\"SklUcet\" AS SklUcet, ROUND((CASE r.\"Zn\" WHEN 'P' THEN r.\"Prijem\" ELSE "
+            "r.\"Vydej\" END) * r.\"CenaMJ\") AS Castka, substr('00001=' || r.\"KodPol\" || '=' "
+            "|| m.\"NazevMat\", 1, 255) AS Txt, r.\"Dim1\" AS Dim1, r.\"Dim2\" AS Dim2, "
+            "r.\"NaklStred\" AS NaklStred, r.\"Dim4\" AS Dim4, h.\"VS\" AS VS, (SELECT "
+            "MIN(d.\"Ucet\") FROM \"DrPohUct\" d WHERE d.\"DrP\" = r.\"DrP\" AND d.\"SklUcet\" = "
+            "r.\"SklUcet\") AS Protiucet FROM \"SklDokH\" h JOIN \"SklDokR\" r ON r.\"CDokl\" = "
+            "h.\"CDokl\" AND r.\"Zn\" = h.\"Zn\" AND r.\"Sklad\" = h.\"Sklad\" LEFT JOIN "
+            "\"MatCis\" m ON m.\"KodMat\" = r.\"KodPol\" WHERE COALESCE(m.\"JeNeskl\", 0) = 0 AND "
+            "COALESCE(m.\"JeDoSpotreby\", 0) = 0 AND h.\"DatumPoh\" <= '2024-02-29 23:59:59.999' "
+            "AND h.\"CisDavkyE\" = 0 AND r.\"Zn\" IN ('P', 'V')) l CROSS JOIN (SELECT 1 AS side "
+            "UNION ALL SELECT 2) s ORDER BY l.DatumPoh, l.CDokl, l.Por, s.side");
+        sqlite3_stmt *changes = raw.prepare("SELECT changes()");
+        sqlite3_step(changes);
+        const int rows = sqlite3_column_int(changes, 0);
+        sqlite3_finalize(changes);
+        raw.exec("ROLLBACK");
+        if (rows != 2 * documents * linesEach)
+            state.SkipWithError("not every line gave its two rows");
+    }
+}
+
 BENCHMARK(BM_AccountingBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AccountingBatch_RawSelect)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AccountingBatch_SetBasedInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -93,23 +94,36 @@ QString AccountingBatchExport::amountText(Money amount)
 
 QString AccountingBatchExport::fileLine(const Row &row, int numberOffset)
 {
-    QString date = core::data::formatDate(row.datumPoh.date());
-    if (row.datumPoh.time() != QTime(0, 0))
-        date += u' ' + row.datumPoh.time().toString(u"hh:mm:ss"_s);
-    const QStringList fields{date,
-                             QString::number(qint64(row.cDokl) + numberOffset),
-                             fieldText(row.ucet),
-                             amountText(row.debit ? row.amount : Money()),
-                             amountText(row.debit ? Money() : row.amount),
-                             fieldText(row.text),
-                             fieldText(row.dim1),
-                             fieldText(row.dim2),
-                             fieldText(row.naklStred),
-                             fieldText(row.dim4),
-                             fieldText(row.vs)};
+    return lineWithDate(dateField(row.datumPoh), row, numberOffset);
+}
+
+QString AccountingBatchExport::dateField(const QDateTime &moment)
+{
+    QString date = core::data::formatDate(moment.date());
+    if (moment.time() != QTime(0, 0))
+        date += u' ' + moment.time().toString(u"hh:mm:ss"_s);
+    return date;
+}
+
+QString AccountingBatchExport::lineWithDate(const QString &date, const Row &row, int numberOffset)
+{
+    const QString fields[]{date,
+                           QString::number(qint64(row.cDokl) + numberOffset),
+                           fieldText(row.ucet),
+                           amountText(row.debit ? row.amount : Money()),
+                           amountText(row.debit ? Money() : row.amount),
+                           fieldText(row.text),
+                           fieldText(row.dim1),
+                           fieldText(row.dim2),
+                           fieldText(row.naklStred),
+                           fieldText(row.dim4),
+                           fieldText(row.vs)};
     QString line;
-    for (const QString &field : fields)
-        line += field + u';';
+    line.reserve(160);
+    for (const QString &field : fields) {
+        line += field;
+        line += u';';
+    }
     return line;
 }
 
@@ -139,6 +153,9 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
         QVariantList{false, false} + values);
 
     std::vector<Row> rows;
+    // Each row's moment as a number: comparing QDateTimes converts both to
+    // UTC on every comparison of the sort.
+    std::vector<std::pair<bool, qint64>> moments;
     std::map<BalanceKey, Balance> balances;
     while (lines->next()) {
         const QString kind = lines->value(2).toString();
@@ -164,6 +181,8 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
             continue;
         Row row;
         row.datumPoh = lines->value(0).toDateTime();
+        const std::pair moment{row.datumPoh.isValid(),
+                               row.datumPoh.isValid() ? row.datumPoh.toMSecsSinceEpoch() : 0};
         row.cDokl = lines->value(1).toInt();
         row.amount = value;
         row.text = QString(batchText + u'=' + code + u'=' + lines->value(15).toString()).left(255);
@@ -179,14 +198,17 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
         row.debit = false;
         row.ucet = kind == u"P"_s ? counterAccount : stockAccount;
         rows.push_back(row);
+        moments.insert(moments.end(), 2, moment);
     }
     // The file's order: date, document, account; a debit before its credit.
-    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
-        if (a.datumPoh != b.datumPoh)
-            return a.datumPoh < b.datumPoh;
-        if (a.cDokl != b.cDokl)
-            return a.cDokl < b.cDokl;
-        return a.ucet.compare(b.ucet, Qt::CaseInsensitive) < 0;
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (moments[a] != moments[b])
+            return moments[a] < moments[b];
+        if (rows[a].cDokl != rows[b].cDokl)
+            return rows[a].cDokl < rows[b].cDokl;
+        return rows[a].ucet.compare(rows[b].ucet, Qt::CaseInsensitive) < 0;
     });
     outcome.rows = int(rows.size());
 
@@ -220,11 +242,14 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
                                b.prevodKc.toSqlValue(), b.konStavKc.toSqlValue()});
     }
     QList<QVariantList> workRows;
-    for (const Row &row : rows)
+    workRows.reserve(qsizetype(rows.size()));
+    for (const std::size_t i : order) {
+        const Row &row = rows[i];
         workRows.push_back({row.datumPoh, row.cDokl, row.ucet,
                             row.debit ? row.amount.toSqlValue() : QVariant(),
                             row.debit ? QVariant() : row.amount.toSqlValue(), row.text, row.dim1,
                             row.dim2, row.naklStred, row.dim4, row.vs});
+    }
 
     // The file first, whole: nothing is recorded for a batch without it.
     const int offset = m_connection.scalar(u"SELECT PosuvCisSklDokl FROM Param"_s).toInt();
@@ -232,8 +257,12 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(file.errorString().toStdString());
     QByteArray bytes;
-    for (const Row &row : rows) {
-        bytes += core::text::encodeCp1250(fileLine(row, offset));
+    QString date;
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const std::size_t i = order[n];
+        if (n == 0 || moments[i] != moments[order[n - 1]])
+            date = dateField(rows[i].datumPoh);
+        bytes += core::text::encodeCp1250(lineWithDate(date, rows[i], offset));
         bytes += "\r\n";
     }
     if (file.write(bytes) != bytes.size() || !file.commit())

@@ -82,6 +82,9 @@ public:
 
 private:
     QString headFilter(const Request &request, QVariantList *values) const;
+    // The date field, the same for many lines: formatted once for them.
+    static QString dateField(const QDateTime &moment);
+    static QString lineWithDate(const QString &date, const Row &row, int numberOffset);
 
     core::db::Connection &m_connection;
 };
