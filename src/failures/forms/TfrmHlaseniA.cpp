@@ -18,6 +18,7 @@
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 #include "core/text/StoredText.h"
 #include "failures/forms/ArchivedReportMenus.h"
+#include "failures/forms/ReportListLook.h"
 #include "shell/Shell.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/kit/RecordDocuments.h"
@@ -184,6 +185,7 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     m_grid->setObjectName(u"SMDBGrid8"_s);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setColumns(admin::archiving::reportColumns(), admin::archiving::reportColumnsContext);
+    m_look = std::make_unique<ArchivedReportLook>(*m_grid, ReportRowColours::Postponed::Open);
     listColumn->addWidget(m_grid, 1);
     m_purge = new QAction(tr("Solvane vymazat č.hlášení > 150000"), m_grid);
     m_purge->setObjectName(u"Solvanevymaz"_s);
@@ -302,6 +304,10 @@ void TfrmHlaseniA::showEvent(QShowEvent *event)
     if (!reports.isActive())
         core::data::runShowingErrors(&m_context.prompt, [&] { reports.open(); });
     core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::TableDataset &settings =
+            ui::forms::dataModules(m_context).get<core::modules::TDM>().fftParam;
+        settings.isActive() ? settings.refresh() : settings.open();
+        m_look->readColours(settings);
         const core::schema::ParamRow param(m_context.connection);
         m_pages->setTabVisible(m_pages->indexOf(m_ewo), param.value(u"EWO"_s).toBool());
         m_purge->setVisible(core::modules::tdmdiag::DiagnosticsInstallations::names(

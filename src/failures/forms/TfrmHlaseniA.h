@@ -29,6 +29,7 @@ class FindTextDialog;
 
 namespace failures {
 
+class ArchivedReportLook;
 class ArchivedReportMenus;
 
 // "ARCHIV Hlášení": the archived failure reports, read-only, with their
@@ -95,6 +96,7 @@ private:
     ArchivedReportMenus *m_menus = nullptr;
     ui::forms::DatasetGrid *m_ewo = nullptr;
     QAction *m_purge = nullptr;
+    std::unique_ptr<ArchivedReportLook> m_look;
 };
 
 } // namespace failures

@@ -8,6 +8,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
+#include "ui/forms/GridColours.h"
 
 #include "PdfText.h"
 
@@ -337,6 +338,65 @@ TEST_P(ReportArchiveBrowserTest, OnlyTheNamedInstallationDeletesArchivedReportsA
     });
     for (const QString &table : tables)
         EXPECT_EQ(numbers(table + u'A'), (QList<int>{1, 2, 3})) << table.toStdString();
+}
+
+TEST_P(ReportArchiveBrowserTest, RowsShowTheirStateColoursAndTheirLookedUpNames)
+{
+    db().exec(u"UPDATE Param SET ColHlaNev = 1, ColHlaNevF = 2, ColHlaVyr = 3, ColHlaVyrF = 4, "
+              "ColHlaOds = 5, ColHlaOdsF = 6"_s);
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"JeMimoProvoz"_s, true}});
+    const auto report = [&](int number, bool resolved, bool postponed, bool returned) {
+        insertRow(u"HlaseniA"_s,
+                  {{u"PorHlas"_s, number},
+                   {u"EvidCislo"_s, number == 7 ? u"M9"_s : u"M1"_s},
+                   {u"Vyrizeno"_s, resolved},
+                   {u"Odsunuto"_s, postponed},
+                   {u"Prevzato"_s, false},
+                   {u"JeVraceno"_s, returned}});
+    };
+    report(4, false, false, false);
+    report(5, false, true, false);
+    report(6, true, true, false);
+    report(7, false, true, true);
+    struct Case
+    {
+        int row;
+        int background;
+        int font;
+        bool bold;
+        bool underline;
+    };
+    const std::vector<Case> cases{{0, 0xFFFFFF, 0x000000, false, false}, // resolved and accepted
+                                  {1, 3, 4, false, false},               // resolved
+                                  {3, 1, 2, true, false},                // new
+                                  {4, 5, 6, false, false},               // postponed
+                                  {5, 3, 4, false, false},       // postponed but resolved: resolved
+                                  {6, 5, 0xFF0000, true, true}}; // postponed and returned
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+        ui::forms::DatasetGrid *grid = form.grid();
+        const QPalette palette = grid->palette();
+        const auto cell = [&](int row, const QString &field, int role) {
+            return grid->model()->index(row, grid->columnOf(field)).data(role);
+        };
+        for (const Case &c : cases) {
+            EXPECT_EQ(cell(c.row, u"PorHlas"_s, Qt::BackgroundRole).value<QColor>(),
+                      ui::forms::gridColour(c.background, palette))
+                << c.row;
+            EXPECT_EQ(cell(c.row, u"PorHlas"_s, Qt::ForegroundRole).value<QColor>(),
+                      ui::forms::gridColour(c.font, palette))
+                << c.row;
+            const QFont font = cell(c.row, u"PorHlas"_s, Qt::FontRole).value<QFont>();
+            EXPECT_EQ(font.bold(), c.bold) << c.row;
+            EXPECT_EQ(font.underline(), c.underline) << c.row;
+        }
+        EXPECT_EQ(cell(0, u"NazevLookUp"_s, Qt::DisplayRole).toString(), u"Lis"_s);
+        EXPECT_EQ(cell(6, u"NazevLookUp"_s, Qt::DisplayRole).toString(), QString());
+        EXPECT_FALSE(grid->model()->headerData(0, Qt::Vertical, Qt::DecorationRole).isNull())
+            << "the machine is out of service";
+        EXPECT_TRUE(grid->model()->headerData(6, Qt::Vertical, Qt::DecorationRole).isNull());
+    });
 }
 
 } // namespace
