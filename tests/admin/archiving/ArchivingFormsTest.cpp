@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -486,6 +487,19 @@ TEST_P(ArchivingFormsTest, FinishedJobsMoveWithTheirRowsAndTheCapacityOfTheirMon
         form.archiveButton()->click();
         EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
         EXPECT_FALSE(form.archiveButton()->isEnabled());
+        EXPECT_EQ(form.monthEdit()->text(), u"08"_s);
+
+        // "Archiv": the archived jobs with their own rows, and the capacity.
+        form.pages()->setCurrentIndex(1);
+        const auto rowsOf = [&](const QString &grid) {
+            return form.findChild<ui::forms::DatasetGrid *>(grid)->dataset().recordCount();
+        };
+        EXPECT_EQ(rowsOf(u"gridZakHA"_s), 2);
+        EXPECT_EQ(rowsOf(u"gridZakRA"_s), 1) << "the current job's own rows";
+        EXPECT_EQ(rowsOf(u"gridZakVykA"_s), 1);
+        EXPECT_EQ(rowsOf(u"gridOperDnyA"_s), 1);
+        EXPECT_EQ(rowsOf(u"gridOperMesA"_s), 1);
+        EXPECT_EQ(form.archivePages()->tabText(1), u"OperDny"_s);
     });
     EXPECT_TRUE(prompt.texts().contains(
         u"Chcete opravdu archivovat vybrané zakázky?\n\rpočet vět ve výběru : 2"_s));
