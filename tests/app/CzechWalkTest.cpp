@@ -97,6 +97,10 @@ const QSet<QString> &sameInCzech()
         u"Typ6"_s,
         // A colour setting's word for the text colour, Czech as well.
         u"Font"_s,
+        // The report's safety field, captioned so in both.
+        u"Safety"_s,
+        // The jobs archive's row lists, titled by the tables' own fields.
+        u"Material"_s,
         // The closing files' items, named so in both.
         u"Advanced data export"_s,
         u"Empty PrevodPrij, PrevodVyd"_s,
@@ -106,7 +110,7 @@ const QSet<QString> &sameInCzech()
         u"SQL editor"_s,
         u"Load"_s,
         u"Save"_s,
-        u"%"_s,    // the share column of the PM/CM/CI charts
+        u"%"_s, // the share column of the PM/CM/CI charts
         // The chart popup's items of the chart screens, named so in both.
         u"Title Font"_s,
         u"Label Font"_s,
@@ -425,7 +429,7 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens;
+    static const QSet<QString> screens{u"TfrmHlaseniA"_s, u"TfrmArchivH"_s, u"TfrmArchivZak"_s};
     return screens;
 }
 

@@ -250,12 +250,12 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
          {u"Zavolani"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Zavolání")},
          {u"ZavolaniCas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Čas zavolání")},
          {u"PopisPoruchy"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Popis poruchy :")},
-         {u"Ana1"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Ana1")},
-         {u"Ana2"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Ana2")},
-         {u"Ana3"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Ana3")},
-         {u"Ana4"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Ana4")},
-         {u"Ana5"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Ana5")},
-         {u"Ana6"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Ana6")}},
+         {u"Ana1"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 1")},
+         {u"Ana2"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 2")},
+         {u"Ana3"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 3")},
+         {u"Ana4"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 4")},
+         {u"Ana5"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 5")},
+         {u"Ana6"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 6")}},
         trContext);
     m_pages->addTab(m_ewo, tr("EWO"));
     // The document and EWO rows are read only while their tab shows.
