@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QSettings>
 #include <QLabel>
 #include <QPushButton>
@@ -205,7 +206,11 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     fields->setObjectName(u"DetailFields"_s);
     // Shown, never edited: the archive changes only by de-archiving.
     fields->setEnabled(false);
-    detailColumn->addWidget(fields);
+    // The many fields scroll; the description keeps its room below them.
+    auto *fieldsArea = new QScrollArea(detail);
+    fieldsArea->setWidgetResizable(true);
+    fieldsArea->setWidget(fields);
+    detailColumn->addWidget(fieldsArea, 3);
     m_description = new QTextEdit(detail);
     m_description->setObjectName(u"DBMemo1"_s);
     m_description->setReadOnly(true);
