@@ -99,6 +99,10 @@ const QSet<QString> &sameInCzech()
         u"Typ6"_s,
         // A colour setting's word for the text colour, Czech as well.
         u"Font"_s,
+        // The report's safety field, captioned so in both.
+        u"Safety"_s,
+        // The jobs archive's row lists, titled by the tables' own fields.
+        u"Material"_s,
         // The closing files' items, named so in both.
         u"Advanced data export"_s,
         u"Empty PrevodPrij, PrevodVyd"_s,
@@ -449,7 +453,7 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens;
+    static const QSet<QString> screens{u"TfrmHlaseniA"_s, u"TfrmArchivH"_s, u"TfrmArchivZak"_s};
     return screens;
 }
 

@@ -76,6 +76,9 @@ void TDMarchiv::setUpOrdersAndJobs()
     nxZakOpA.setIndexFieldNames(u"CisZak;CisVykres;Por"_s);
     nxZakRA.setIndexFieldNames(u"CisZak;Por"_s);
     nxZakVykA.setIndexFieldNames(u"CisZak;CisVykres;PorOp;Datum;CasStart"_s);
+    // The archive's browser shows an archived job with its own rows.
+    for (data::TableDataset *rows : {&nxZakRA, &nxZakOpA, &nxZakVykA, &nxZakMatA})
+        rows->setMaster(&nxZakHA, u"CisZak"_s);
     nxLoginA.setIndexFieldNames(u"UIS;Od"_s);
     nxOperDnyA.setIndexFieldNames(u"Datum;TypOp"_s);
     nxOperMesA.setIndexFieldNames(u"Uco;TypOp"_s);

@@ -185,7 +185,24 @@ bool ReportNavigation::goTo(Jump jump, const QVariantList &key, const std::funct
     const core::data::TableDataset &report = takeover::currentReport(m_context);
     if (report.isEmpty() || !allowed(jump))
         return false;
-    const int porHlas = report[u"PorHlas"_s].asInt();
+    return run(jump, report[u"PorHlas"_s].asInt(), key, open);
+}
+
+bool ReportNavigation::goFrom(Jump jump, int porHlas, const QVariant &machine,
+                              const std::function<bool()> &open)
+{
+    if (!allowed(jump))
+        return false;
+    // The live report table no longer has the report: its machine is given.
+    const QVariantList key = jump == Jump::MachineReports
+        ? (machine.toString().isEmpty() ? QVariantList{} : QVariantList{machine})
+        : target(jump, porHlas);
+    return run(jump, porHlas, key, open);
+}
+
+bool ReportNavigation::run(Jump jump, int porHlas, const QVariantList &key,
+                           const std::function<bool()> &open)
+{
     // Before the register opens (a modal one shows on it) and again after
     // (one that reads its list when it opens).
     if (key.isEmpty() || !locate(jump, key, porHlas) || !open())

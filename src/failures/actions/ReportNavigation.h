@@ -38,8 +38,12 @@ public:
     // The same to a record the caller names (a maintenance record's machine,
     // kind and number).
     bool goTo(Jump jump, const QVariantList &key, const std::function<bool()> &open);
+    // The same from a report that is no longer live (an archived one): its
+    // number and machine as the caller has them.
+    bool goFrom(Jump jump, int porHlas, const QVariant &machine, const std::function<bool()> &open);
 
 private:
+    bool run(Jump jump, int porHlas, const QVariantList &key, const std::function<bool()> &open);
     bool allowed(Jump jump) const;
     // The record's key, empty when there is none (told).
     QVariantList target(Jump jump, int porHlas) const;

@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "failures/list/ReportRowColours.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridColours.h"
 #include "ui/forms/StandardIcons.h"
 
@@ -52,6 +53,32 @@ QVariant reportRowGlyph(const core::data::Dataset &reports, int row)
     painter.drawPixmap(0, 0, documents);
     painter.drawPixmap(19, 0, stopped);
     return both;
+}
+
+ArchivedReportLook::ArchivedReportLook(ui::forms::DatasetGrid &grid,
+                                       ReportRowColours::Postponed postponed)
+    : m_colours(std::make_shared<ReportListColours>())
+{
+    const core::data::Dataset &reports = grid.dataset();
+    grid.setCellStyle([&grid, &reports, colours = m_colours, postponed](int row, int, int role) {
+        return reportLookRole(
+            ReportRowColours::archivedLook(ReportRowState::at(reports, row), *colours, postponed),
+            role, grid.palette());
+    });
+    grid.layout().options.indicator = true;
+    grid.applyLayout();
+    grid.setRowDecoration([&reports](int row) -> QVariant {
+        const core::data::Field *stopped = reports.findField(u"JeMimoProvozLookUp"_s);
+        if (!stopped || !reports.valueAt(row, stopped->index()).toBool())
+            return {};
+        return ui::forms::standardIcon(QStyle::SP_BrowserStop).pixmap(16, 16);
+    });
+}
+
+void ArchivedReportLook::readColours(const core::data::Dataset &param)
+{
+    *m_colours =
+        param.isActive() && !param.isEmpty() ? ReportListColours::read(param) : ReportListColours{};
 }
 
 } // namespace failures

@@ -12,7 +12,16 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMarchiv.h"
 #include "core/modules/TDMdiag.h"
+#include "core/schema/upgrade/ParamRow.h"
+#include "core/services/forms/DesktopServicesOpener.h"
+#include "core/modules/TDM.h"
+#include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 #include "core/text/StoredText.h"
+#include "failures/forms/ArchivedReportMenus.h"
+#include "failures/forms/ReportListLook.h"
+#include "shell/Shell.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/kit/RecordDocuments.h"
 #include "maintenance/forms/DescriptionHit.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -21,7 +30,10 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterList.h"
 
+#include <QAction>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QSettings>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -70,12 +82,53 @@ QList<qint64> listedNumbers(core::data::TableDataset &reports)
     return numbers;
 }
 
+// The installations (`Param.AdrKod`) whose list offers deleting the archived
+// reports above purgeAbove: the workstation's setting, comma-separated.
+const QString purgeSetting = u"ReportArchive/PurgeAboveInstallations"_s;
+constexpr qint64 purgeLimit = 150000;
+
+const std::vector<ui::forms::FieldForm::Entry> &detailFields()
+{
+    static const std::vector<ui::forms::FieldForm::Entry> fields{
+        {u"EvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Evid.č.")},
+        {u"Nazev"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Název")},
+        {u"JineEvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Jiné evid.č.")},
+        {u"PorHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Poř.")},
+        {u"TypHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Typ hlášení")},
+        {u"ZkratkaHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Zkratka hláš.")},
+        {u"Kdy"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Kdy")},
+        {u"Kdo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Kdo")},
+        {u"Vyrizeno"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Vyřízeno")},
+        {u"Odsunuto"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Odsunuto")},
+        {u"Prevzato"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Převzato")},
+        {u"TypRes"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Typ řešení")},
+        {u"VyresitDo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Vyřešit do")},
+        {u"RozbTyp1"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Rozb.typ1")},
+        {u"RozbTyp2"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Rozb.typ2")},
+        {u"RozbTyp3"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Rozb.typ3")},
+        {u"RozbTyp4"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Rozb.typ4")},
+        {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Nákl.středisko")},
+        {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Bod odstávky")},
+        {u"Umisteni"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Umístění")},
+        {u"JeVystraha"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Výstraha?")},
+        {u"JeStop"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "STOP?")},
+        {u"ProstojOd"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Stroj odstaven od")},
+        {u"Partner"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Partner")},
+        {u"Zdroj"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Zdroj")},
+        {u"IDalarmu"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "ID alarmu")},
+        {u"KodModul"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Modul")},
+        {u"Safety"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Safety")}};
+    return fields;
+}
+
 } // namespace
 
-TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &, QWidget *owner)
+TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QWidget *owner)
     : QWidget(owner, Qt::Window)
     , m_context(appContext)
     , m_find(u"Popis"_s, &core::text::plainTextOf)
+    , m_desktop(std::make_unique<core::services::DesktopServicesOpener>())
+    , m_opener(m_desktop.get())
 {
     setObjectName(formName);
     setWindowTitle(tr("ARCHIV Hlášení"));
@@ -114,6 +167,10 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &, QWidget
     find->setToolTip(tr("Najít text v popisu hlášení"));
     connect(find, &QPushButton::clicked, this, &TfrmHlaseniA::startFind);
     bar->addWidget(find);
+    m_menus = new ArchivedReportMenus(appContext, shell.screens, *this, this);
+    bar->addWidget(m_menus->exports());
+    bar->addWidget(m_menus->navigation());
+    bar->addWidget(m_menus->prints());
     bar->addStretch();
     column->addLayout(bar);
 
@@ -129,18 +186,37 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &, QWidget
     m_grid->setObjectName(u"SMDBGrid8"_s);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setColumns(admin::archiving::reportColumns(), admin::archiving::reportColumnsContext);
+    m_look = std::make_unique<ArchivedReportLook>(*m_grid, ReportRowColours::Postponed::Open);
     listColumn->addWidget(m_grid, 1);
+    m_purge = new QAction(tr("Solvane vymazat č.hlášení > 150000"), m_grid);
+    m_purge->setObjectName(u"Solvanevymaz"_s);
+    connect(m_purge, &QAction::triggered, this, &TfrmHlaseniA::purgeAbove);
+    m_grid->addAction(m_purge);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     using Button = ui::forms::DatasetNavigator::Button;
     auto *navigator = new ui::forms::DatasetNavigator(reports, prompt, list);
     navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
     listColumn->addWidget(navigator);
     m_pages->addTab(list, tr("Seznam"));
 
-    m_description = new QTextEdit(m_pages);
+    auto *detail = new QWidget(m_pages);
+    detail->setObjectName(u"TabSheet2"_s);
+    auto *detailColumn = new QVBoxLayout(detail);
+    auto *fields = new ui::forms::FieldForm(reports, detailFields(), trContext, prompt, detail);
+    fields->setObjectName(u"DetailFields"_s);
+    // Shown, never edited: the archive changes only by de-archiving.
+    fields->setEnabled(false);
+    // The many fields scroll; the description keeps its room below them.
+    auto *fieldsArea = new QScrollArea(detail);
+    fieldsArea->setWidgetResizable(true);
+    fieldsArea->setWidget(fields);
+    detailColumn->addWidget(fieldsArea, 3);
+    m_description = new QTextEdit(detail);
     m_description->setObjectName(u"DBMemo1"_s);
     m_description->setReadOnly(true);
     m_description->setAcceptRichText(false);
-    m_pages->addTab(m_description, tr("Detail"));
+    detailColumn->addWidget(m_description, 1);
+    m_pages->addTab(detail, tr("Detail"));
 
     auto *documents = new ui::forms::DatasetGrid(dm.nxDokumentyHlaA, prompt, m_pages);
     documents->setObjectName(u"RxDBGrid5"_s);
@@ -150,7 +226,57 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &, QWidget
          {u"FilePath"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Cesta")},
          {u"FilePopis"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Popis souboru")}},
         trContext);
-    m_pages->addTab(documents, tr("Dokumenty"));
+    auto *documentsPage = new QWidget(m_pages);
+    documentsPage->setObjectName(u"TabSheet6"_s);
+    auto *documentsColumn = new QVBoxLayout(documentsPage);
+    documents->setParent(documentsPage);
+    documentsColumn->addWidget(documents, 1);
+    auto *openFile = new QPushButton(tr("Otevřít"), documentsPage);
+    openFile->setObjectName(u"btnFileOpen"_s);
+    connect(openFile, &QPushButton::clicked, this, &TfrmHlaseniA::openDocument);
+    connect(documents, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            &TfrmHlaseniA::openDocument);
+    documentsColumn->addWidget(openFile, 0, Qt::AlignLeft);
+    m_pages->addTab(documentsPage, tr("Dokumenty"));
+
+    m_ewo = new ui::forms::DatasetGrid(dm.nxEWOhlasA, prompt, m_pages);
+    m_ewo->setObjectName(u"TabSheet8"_s);
+    m_ewo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_ewo->setColumns(
+        {{u"PorHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Poř.")},
+         {u"Datum"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Datum")},
+         {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Evid.č.")},
+         {u"NazevStroje"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Název")},
+         {u"Operace"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Operace")},
+         {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Bod odstávky")},
+         {u"Zacatek"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Začátek")},
+         {u"TypPoruchy"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Typ poruchy")},
+         {u"Rozjezd"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Rozjezd")},
+         {u"Zavolani"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Zavolání")},
+         {u"ZavolaniCas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Čas zavolání")},
+         {u"PopisPoruchy"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Popis poruchy :")},
+         {u"Ana1"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 1")},
+         {u"Ana2"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 2")},
+         {u"Ana3"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 3")},
+         {u"Ana4"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 4")},
+         {u"Ana5"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 5")},
+         {u"Ana6"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 6")}},
+        trContext);
+    m_pages->addTab(m_ewo, tr("EWO"));
+    // The document and EWO rows are read only while their tab shows.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this, documentsPage] {
+        core::modules::TDMarchiv &tables = archive(m_context);
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            const auto follow = [](core::data::TableDataset &rows, bool shown) {
+                if (shown && !rows.isActive())
+                    rows.open();
+                else if (!shown && rows.isActive())
+                    rows.close();
+            };
+            follow(tables.nxDokumentyHlaA, m_pages->currentWidget() == documentsPage);
+            follow(tables.nxEWOhlasA, m_pages->currentWidget() == m_ewo);
+        });
+    });
     column->addWidget(m_pages, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -182,6 +308,52 @@ void TfrmHlaseniA::showEvent(QShowEvent *event)
     core::data::TableDataset &reports = archive(m_context).nxHlaseniA;
     if (!reports.isActive())
         core::data::runShowingErrors(&m_context.prompt, [&] { reports.open(); });
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        core::data::TableDataset &settings =
+            ui::forms::dataModules(m_context).get<core::modules::TDM>().fftParam;
+        settings.isActive() ? settings.refresh() : settings.open();
+        m_look->readColours(settings);
+        const core::schema::ParamRow param(m_context.connection);
+        m_pages->setTabVisible(m_pages->indexOf(m_ewo), param.value(u"EWO"_s).toBool());
+        m_purge->setVisible(core::modules::tdmdiag::DiagnosticsInstallations::names(
+            core::modules::tdmdiag::DiagnosticsInstallations::codesAt(m_context.registry,
+                                                                      purgeSetting),
+            param.value(u"AdrKod"_s).toString()));
+    });
+    showCount();
+}
+
+void TfrmHlaseniA::openDocument()
+{
+    core::data::TableDataset &documents = archive(m_context).nxDokumentyHlaA;
+    if (!documents.isActive() || documents.isEmpty()
+        || documents[u"FileName"_s].asString().isEmpty())
+        return;
+    const int user = ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserCode();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        ui::kit::RecordDocuments(documents, *m_opener, m_context.prompt)
+            .open(ui::kit::RecordDocuments::storeOf(m_context.connection, user));
+    });
+}
+
+void TfrmHlaseniA::purgeAbove()
+{
+    if (!m_purge->isVisible() || !admin::archiving::mayArchive(m_context))
+        return;
+    core::db::Connection &connection = m_context.connection;
+    core::Prompt &prompt = m_context.prompt;
+    int count = 0;
+    if (!core::data::runShowingErrors(&prompt, [&] {
+            count = admin::archiving::ReportArchive(connection).countArchivedAbove(purgeLimit);
+        }))
+        return;
+    if (!prompt.confirm(tr("Chcete opravdu z archivu vymazat celkem [") + QString::number(count)
+                        + tr("] hlášení?")))
+        return;
+    admin::archiving::runArchiving(
+        connection, prompt, tr("Chyba při pokusu o odstranění! Zkuste znovu."),
+        [&] { admin::archiving::ReportArchive(connection).purgeArchivedAbove(purgeLimit); });
+    core::data::runShowingErrors(&prompt, [&] { archive(m_context).nxHlaseniA.refresh(); });
     showCount();
 }
 
@@ -216,7 +388,7 @@ void TfrmHlaseniA::findInDescriptions(const QString &text, bool matchCase)
                                       [&] { result = m_find.findNext(reports, text, matchCase); }))
         return;
     if (result == Result::Found)
-        m_pages->setCurrentWidget(m_description);
+        m_pages->setCurrentWidget(m_description->parentWidget());
     maintenance::forms::showDescriptionHit(m_find, result, reports, *m_description, *m_findDialog,
                                            m_context.prompt);
 }

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <memory>
+
+class QAction;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -11,6 +14,9 @@ class QTextEdit;
 
 namespace core {
 struct AppContext;
+}
+namespace core::services {
+class DesktopOpener;
 }
 namespace shell {
 class Shell;
@@ -22,6 +28,9 @@ class FindTextDialog;
 } // namespace ui::forms
 
 namespace failures {
+
+class ArchivedReportLook;
+class ArchivedReportMenus;
 
 // "ARCHIV Hlášení": the archived failure reports, read-only, with their
 // description and document links; filters, a search in the descriptions,
@@ -45,6 +54,18 @@ public:
     QTextEdit *description() const { return m_description; }
     QTabWidget *pages() const { return m_pages; }
     ui::forms::FindTextDialog *findDialog() const { return m_findDialog; }
+    ArchivedReportMenus *menus() const { return m_menus; }
+    ui::forms::DatasetGrid *ewo() const { return m_ewo; }
+    QAction *purgeItem() const { return m_purge; }
+    // Where documents open (the desktop unless replaced).
+    void setOpener(core::services::DesktopOpener &opener) { m_opener = &opener; }
+
+    // "Otevřít" and the double click: the current document link through
+    // the document store's rules.
+    void openDocument();
+    // "Solvane vymazat č.hlášení > 150000": the archived reports above the
+    // number with their archived rows, after the question with the count.
+    void purgeAbove();
 
     // "Najít text v popisu hlášení": the find dialog with the selected text.
     void startFind();
@@ -70,6 +91,12 @@ private:
     QTextEdit *m_description = nullptr;
     ui::forms::FindTextDialog *m_findDialog = nullptr;
     ui::kit::DescriptionFind m_find;
+    std::unique_ptr<core::services::DesktopOpener> m_desktop;
+    core::services::DesktopOpener *m_opener = nullptr;
+    ArchivedReportMenus *m_menus = nullptr;
+    ui::forms::DatasetGrid *m_ewo = nullptr;
+    QAction *m_purge = nullptr;
+    std::unique_ptr<ArchivedReportLook> m_look;
 };
 
 } // namespace failures

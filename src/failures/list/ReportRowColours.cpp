@@ -123,4 +123,21 @@ ReportRowLook ReportRowColours::look(const ReportRowState &row, const ReportList
     return look;
 }
 
+ReportRowLook ReportRowColours::archivedLook(const ReportRowState &row,
+                                             const ReportListColours &colours, Postponed postponed)
+{
+    ReportRowLook look = row.vyrizeno
+        ? ReportRowLook{colours.resolved, colours.resolvedFont, false, false}
+        : ReportRowLook{colours.unresolved, colours.unresolvedFont, true, false};
+    if (row.vyrizeno && row.prevzato)
+        look = {white, black, false, false};
+    const bool postponedRow =
+        row.odsunuto && !row.prevzato && (postponed == Postponed::NotAccepted || !row.vyrizeno);
+    if (postponedRow)
+        look = {colours.postponed, colours.postponedFont, false, false};
+    if (row.odsunuto && !row.prevzato && row.jeVraceno)
+        look = {colours.postponed, blue, true, true};
+    return look;
+}
+
 } // namespace failures

@@ -77,6 +77,12 @@ public:
 
     static ReportRowLook look(const ReportRowState &row, const ReportListColours &colours,
                               const QDateTime &now);
+    // The lists of the archive, by the report's state only (no type colours
+    // and no check date): the archiving's selection takes every postponed
+    // report not accepted, the archive's browser only those not resolved.
+    enum class Postponed { NotAccepted, Open };
+    static ReportRowLook archivedLook(const ReportRowState &row, const ReportListColours &colours,
+                                      Postponed postponed);
 };
 
 } // namespace failures

@@ -5,12 +5,14 @@
 #include "admin/archiving/forms/TfrmArchivU.h"
 #include "admin/archiving/forms/TfrmArchivZak.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridColours.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -485,6 +487,19 @@ TEST_P(ArchivingFormsTest, FinishedJobsMoveWithTheirRowsAndTheCapacityOfTheirMon
         form.archiveButton()->click();
         EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
         EXPECT_FALSE(form.archiveButton()->isEnabled());
+        EXPECT_EQ(form.monthEdit()->text(), u"08"_s);
+
+        // "Archiv": the archived jobs with their own rows, and the capacity.
+        form.pages()->setCurrentIndex(1);
+        const auto rowsOf = [&](const QString &grid) {
+            return form.findChild<ui::forms::DatasetGrid *>(grid)->dataset().recordCount();
+        };
+        EXPECT_EQ(rowsOf(u"gridZakHA"_s), 2);
+        EXPECT_EQ(rowsOf(u"gridZakRA"_s), 1) << "the current job's own rows";
+        EXPECT_EQ(rowsOf(u"gridZakVykA"_s), 1);
+        EXPECT_EQ(rowsOf(u"gridOperDnyA"_s), 1);
+        EXPECT_EQ(rowsOf(u"gridOperMesA"_s), 1);
+        EXPECT_EQ(form.archivePages()->tabText(1), u"OperDny"_s);
     });
     EXPECT_TRUE(prompt.texts().contains(
         u"Chcete opravdu archivovat vybrané zakázky?\n\rpočet vět ve výběru : 2"_s));
@@ -500,6 +515,33 @@ TEST_P(ArchivingFormsTest, FinishedJobsMoveWithTheirRowsAndTheCapacityOfTheirMon
         EXPECT_EQ(db().scalar(u"SELECT Uco FROM %1"_s.arg(table)).toString(), u"202409"_s);
         EXPECT_EQ(db().scalar(u"SELECT Uco FROM %1A"_s.arg(table)).toString(), u"202405"_s);
     }
+}
+
+TEST_P(ArchivingFormsTest, TheReportSelectionShowsNamesAndPostponedColours)
+{
+    if (count(u"Param"_s) == 0)
+        insertRow(u"Param"_s, {{u"Nazev"_s, u"Závod"_s}});
+    db().exec(u"UPDATE Param SET ColHlaVyr = 3, ColHlaVyrF = 4, ColHlaOds = 5, ColHlaOdsF = 6"_s);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 1},
+               {u"EvidCislo"_s, u"M1"_s},
+               {u"Vyrizeno"_s, true},
+               {u"Odsunuto"_s, true},
+               {u"Prevzato"_s, false}});
+    openFromMenu(u"ArchivaceHl83en91"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivH &>(screen);
+        ui::forms::DatasetGrid *grid = form.grid();
+        const auto cell = [&](const QString &field, int role) {
+            return grid->model()->index(0, grid->columnOf(field)).data(role);
+        };
+        EXPECT_EQ(cell(u"NazevLookUp"_s, Qt::DisplayRole).toString(), u"Lis"_s);
+        EXPECT_EQ(cell(u"PorHlas"_s, Qt::BackgroundRole).value<QColor>(),
+                  ui::forms::gridColour(5, grid->palette()))
+            << "a postponed report not accepted, resolved or not";
+        EXPECT_EQ(cell(u"PorHlas"_s, Qt::ForegroundRole).value<QColor>(),
+                  ui::forms::gridColour(6, grid->palette()));
+    });
 }
 
 } // namespace

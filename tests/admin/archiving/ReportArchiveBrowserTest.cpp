@@ -1,8 +1,24 @@
 #include "ScreenFixture.h"
 
+#include "core/modules/TDM.h"
+#include "core/modules/TDMarchiv.h"
+#include "core/services/DesktopOpener.h"
+#include "failures/forms/ArchivedReportMenus.h"
 #include "failures/forms/TfrmHlaseniA.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
+#include "ui/forms/GridColours.h"
+
+#include "PdfText.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QUrl>
+#include <QWizard>
 
 #include <QAction>
 #include <QLabel>
@@ -17,6 +33,23 @@ using Answer = core::Prompt::Answer;
 
 namespace {
 
+class RecordingOpener : public core::services::DesktopOpener
+{
+public:
+    Result openFile(const QString &path) override
+    {
+        files << path;
+        return Result::Opened;
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        urls << url.toString();
+        return true;
+    }
+    QStringList files;
+    QStringList urls;
+};
+
 class ReportArchiveBrowserTest : public apptest::ScreenTest
 {
 protected:
@@ -26,6 +59,8 @@ protected:
         if (IsSkipped())
             return;
         db().exec(u"UPDATE Rights SET Archivace = ? WHERE TYPUIS = 1"_s, {true});
+        if (count(u"Param"_s) == 0)
+            insertRow(u"Param"_s, {{u"Nazev"_s, u"Závod"_s}});
         addArchived(1, u"Únik oleje u lisu"_s, true);
         addArchived(2, u"Prasklá hadice"_s, false);
         addArchived(3, u"Olej na podlaze"_s, false);
@@ -65,6 +100,21 @@ protected:
         FAIL() << "no quick filter " << caption.toStdString();
     }
 
+    static void trigger(QToolButton *button, const QString &item)
+    {
+        ASSERT_TRUE(button && button->menu());
+        auto *action = button->menu()->findChild<QAction *>(item);
+        ASSERT_TRUE(action) << item.toStdString();
+        Q_EMIT button->menu()->aboutToShow();
+        action->trigger();
+    }
+
+    static void standOn(failures::TfrmHlaseniA &form, int number)
+    {
+        core::data::Dataset &reports = form.grid()->dataset();
+        ASSERT_TRUE(reports.locate(u"PorHlas"_s, {number}));
+    }
+
     static inline const QStringList tables{u"Hlaseni"_s, u"EWOhlas"_s, u"DokumentyHla"_s,
                                            u"HlaseniMat"_s};
 };
@@ -83,7 +133,7 @@ TEST_P(ReportArchiveBrowserTest, CountsFiltersAndSearchesTheArchive)
         EXPECT_EQ(form.countLabel()->text(), u"( 3 )"_s);
 
         form.findInDescriptions(u"olej"_s, false);
-        EXPECT_EQ(form.pages()->currentWidget(), static_cast<QWidget *>(form.description()));
+        EXPECT_EQ(form.pages()->currentWidget(), form.description()->parentWidget());
         EXPECT_EQ(form.grid()->dataset().field(u"PorHlas"_s).value().toInt(), 1);
         form.findInDescriptions(u"olej"_s, false);
         EXPECT_EQ(form.grid()->dataset().field(u"PorHlas"_s).value().toInt(), 3);
@@ -147,6 +197,206 @@ TEST_P(ReportArchiveBrowserTest, WithoutTheRightNothingGoesBack)
               u"Nemáte přiděleno právo Archivace\n\r"
               "Požádejte správce programu o přidělení práva."_s);
     EXPECT_EQ(numbers(u"HlaseniA"_s), (QList<int>{1, 2, 3}));
+}
+
+TEST_P(ReportArchiveBrowserTest, JumpsFindTheLiveRecordsOfTheArchivedNumber)
+{
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"DruhUdrzby"_s, u"K"_s},
+               {u"ProfPC"_s, 7},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"PorHlas"_s, 2},
+               {u"Datum"_s, QDateTime(QDate(2024, 5, 2), QTime(8, 0))}});
+    insertRow(u"ObjH"_s,
+              {{u"CisObj"_s, 11}, {u"PCisObj"_s, u"P11"_s}, {u"Partner"_s, 1}, {u"PorHlas"_s, 1}});
+    insertRow(u"ObjH"_s,
+              {{u"CisObj"_s, 12}, {u"PCisObj"_s, u"P12"_s}, {u"Partner"_s, 1}, {u"PorHlas"_s, 1}});
+    db().exec(u"UPDATE Rights SET mniZakazky = ? WHERE TYPUIS = 1"_s, {false});
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+        QToolButton *jumps = form.menus()->navigation();
+        struct Case
+        {
+            int report;
+            QString item;
+            QString said;
+        };
+        const std::vector<Case> cases{
+            {1, u"doPlnu1"_s, u"Poř.hlášení : 1 - není žádná navigace do plánu!"_s},
+            {1, u"doObjednvek1"_s, u"Poř.hlášení : 1 - není žádná navigace do objednávek!"_s},
+            {3, u"doHotovchdreb1"_s,
+             u"Poř.hlášení : 3 - není žádná navigace do provedených údržeb!"_s},
+            {1, u"doZakzek1"_s,
+             u"Nemáte přiděleno právo : Zakázky\nPožádejte správce programu o přidělení práva."_s}};
+        for (const Case &c : cases) {
+            standOn(form, c.report);
+            prompt.clear();
+            trigger(jumps, c.item);
+            EXPECT_EQ(prompt.lastText(), c.said) << c.item.toStdString();
+            EXPECT_TRUE(form.isVisible()) << c.item.toStdString();
+        }
+        standOn(form, 2);
+        prompt.clear();
+        trigger(jumps, u"doHotovchdreb1"_s);
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.lastText().toStdString();
+        EXPECT_FALSE(form.isVisible()) << "the browser gives way to the register";
+        const core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
+        EXPECT_EQ(records[u"ProfPC"_s].asInt(), 7);
+        EXPECT_EQ(records[u"PorHlas"_s].asInt(), 2);
+    });
+}
+
+TEST_P(ReportArchiveBrowserTest, PrintsAndExportsTheArchivedReports)
+{
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+        quickFilter(form, u"bez Převzatých"_s);
+        QFile::remove(printFile);
+        trigger(form.menus()->prints(), u"Skladovkarta1"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        EXPECT_TRUE(reportingtest::PdfText(printFile).words().contains(u"Seznam hlášení"_s));
+
+        standOn(form, 3);
+        QFile::remove(printFile);
+        trigger(form.menus()->prints(), u"selnkmaterilu1"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        EXPECT_TRUE(reportingtest::PdfText(printFile).words().contains(u"Olej na podlaze"_s));
+
+        const QString file = folder.filePath(u"archiv.txt"_s);
+        whenModalShows([&](QWidget &shown) {
+            auto *wizard = qobject_cast<ui::forms::ExportWizard *>(&shown);
+            ASSERT_TRUE(wizard);
+            wizard->textFormat()->setChecked(true);
+            wizard->next();
+            wizard->next();
+            wizard->fileEdit()->setText(file);
+            wizard->openBox()->setChecked(false);
+            wizard->button(QWizard::FinishButton)->click();
+        });
+        trigger(form.menus()->exports(), u"Seznam2"_s);
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        const QStringList lines =
+            QString::fromUtf8(text.readAll()).remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.size(), 3) << "titles and the two listed reports";
+    });
+}
+
+TEST_P(ReportArchiveBrowserTest, DocumentsOpenAndTheEwoTabFollowsTheSetting)
+{
+    insertRow(u"DokumentyHlaA"_s,
+              {{u"PorHlas"_s, 2},
+               {u"FileName"_s, u"web"_s},
+               {u"FilePath"_s, u"https://example.org/manual"_s}});
+    db().exec(u"UPDATE Param SET EWO = ?"_s, {false});
+    RecordingOpener opener;
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+        form.setOpener(opener);
+        EXPECT_FALSE(form.pages()->isTabVisible(form.pages()->indexOf(form.ewo())));
+        standOn(form, 2);
+        form.pages()->setCurrentIndex(2);
+        core::data::TableDataset &documents = module<core::modules::TDMarchiv>().nxDokumentyHlaA;
+        ASSERT_TRUE(documents.locate(u"FileName"_s, {u"web"_s}));
+        form.findChild<QPushButton *>(u"btnFileOpen"_s)->click();
+        EXPECT_EQ(opener.urls, QStringList{u"https://example.org/manual"_s});
+    });
+    db().exec(u"UPDATE Param SET EWO = ?"_s, {true});
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+        EXPECT_TRUE(form.pages()->isTabVisible(form.pages()->indexOf(form.ewo())));
+        standOn(form, 3);
+        form.pages()->setCurrentWidget(form.ewo());
+        EXPECT_EQ(form.ewo()->dataset().recordCount(), 1);
+        EXPECT_EQ(form.ewo()->dataset().field(u"PorHlas"_s).value().toInt(), 3);
+    });
+}
+
+TEST_P(ReportArchiveBrowserTest, OnlyTheNamedInstallationDeletesArchivedReportsAboveTheLimit)
+{
+    addArchived(150001, u"Nad limitem"_s, false);
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+        EXPECT_FALSE(form.purgeItem()->isVisible());
+        form.purgeAbove();
+    });
+    EXPECT_EQ(numbers(u"HlaseniA"_s), (QList<int>{1, 2, 3, 150001}));
+
+    registry->setValue(u"ReportArchive/PurgeAboveInstallations"_s, u"ZAVOD7"_s);
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"ZAVOD7"_s});
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+        ASSERT_TRUE(form.purgeItem()->isVisible());
+        prompt.queueAnswer(Answer::No);
+        form.purgeItem()->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Chcete opravdu z archivu vymazat celkem [1] hlášení?"_s);
+        EXPECT_EQ(form.countLabel()->text(), u"( 4 )"_s);
+        prompt.queueAnswer(Answer::Yes);
+        form.purgeItem()->trigger();
+        EXPECT_EQ(form.countLabel()->text(), u"( 3 )"_s);
+    });
+    for (const QString &table : tables)
+        EXPECT_EQ(numbers(table + u'A'), (QList<int>{1, 2, 3})) << table.toStdString();
+}
+
+TEST_P(ReportArchiveBrowserTest, RowsShowTheirStateColoursAndTheirLookedUpNames)
+{
+    db().exec(u"UPDATE Param SET ColHlaNev = 1, ColHlaNevF = 2, ColHlaVyr = 3, ColHlaVyrF = 4, "
+              "ColHlaOds = 5, ColHlaOdsF = 6"_s);
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"JeMimoProvoz"_s, true}});
+    const auto report = [&](int number, bool resolved, bool postponed, bool returned) {
+        insertRow(u"HlaseniA"_s,
+                  {{u"PorHlas"_s, number},
+                   {u"EvidCislo"_s, number == 7 ? u"M9"_s : u"M1"_s},
+                   {u"Vyrizeno"_s, resolved},
+                   {u"Odsunuto"_s, postponed},
+                   {u"Prevzato"_s, false},
+                   {u"JeVraceno"_s, returned}});
+    };
+    report(4, false, false, false);
+    report(5, false, true, false);
+    report(6, true, true, false);
+    report(7, false, true, true);
+    struct Case
+    {
+        int row;
+        int background;
+        int font;
+        bool bold;
+        bool underline;
+    };
+    const std::vector<Case> cases{{0, 0xFFFFFF, 0x000000, false, false}, // resolved and accepted
+                                  {1, 3, 4, false, false},               // resolved
+                                  {3, 1, 2, true, false},                // new
+                                  {4, 5, 6, false, false},               // postponed
+                                  {5, 3, 4, false, false},       // postponed but resolved: resolved
+                                  {6, 5, 0xFF0000, true, true}}; // postponed and returned
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+        ui::forms::DatasetGrid *grid = form.grid();
+        const QPalette palette = grid->palette();
+        const auto cell = [&](int row, const QString &field, int role) {
+            return grid->model()->index(row, grid->columnOf(field)).data(role);
+        };
+        for (const Case &c : cases) {
+            EXPECT_EQ(cell(c.row, u"PorHlas"_s, Qt::BackgroundRole).value<QColor>(),
+                      ui::forms::gridColour(c.background, palette))
+                << c.row;
+            EXPECT_EQ(cell(c.row, u"PorHlas"_s, Qt::ForegroundRole).value<QColor>(),
+                      ui::forms::gridColour(c.font, palette))
+                << c.row;
+            const QFont font = cell(c.row, u"PorHlas"_s, Qt::FontRole).value<QFont>();
+            EXPECT_EQ(font.bold(), c.bold) << c.row;
+            EXPECT_EQ(font.underline(), c.underline) << c.row;
+        }
+        EXPECT_EQ(cell(0, u"NazevLookUp"_s, Qt::DisplayRole).toString(), u"Lis"_s);
+        EXPECT_EQ(cell(6, u"NazevLookUp"_s, Qt::DisplayRole).toString(), QString());
+        EXPECT_FALSE(grid->model()->headerData(0, Qt::Vertical, Qt::DecorationRole).isNull())
+            << "the machine is out of service";
+        EXPECT_TRUE(grid->model()->headerData(6, Qt::Vertical, Qt::DecorationRole).isNull());
+    });
 }
 
 } // namespace

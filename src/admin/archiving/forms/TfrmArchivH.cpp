@@ -8,7 +8,12 @@
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/archiv/ArchiveFields.h"
+#include "core/modules/tdm/LookupSources.h"
+#include "failures/forms/ReportListLook.h"
+#include "ui/forms/DatasetGrid.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QHBoxLayout>
@@ -23,9 +28,26 @@ TfrmArchivH::TfrmArchivH(core::AppContext &appContext, QWidget *owner)
 {
     setObjectName(u"TfrmArchivH"_s);
     setWindowTitle(tr("Archivace Hlášení"));
+    // The list's names and states come from the code lists, as in the
+    // archive: the columns are made before the rows are read.
+    core::data::TableDataset &reports = rows();
+    reports.close();
+    m_sources = std::make_unique<core::modules::tdm::LookupSources>(
+        ui::forms::dataModules(appContext).context());
+    core::modules::archiv::ArchiveFields::addReportFields(*m_sources, reports);
+    reports.open();
     addKeyRange(tr("Poř. hlášení od"), tr("do"), u"PorHlas"_s);
     setListColumns(reportColumns(), reportColumnsContext);
+    m_look = std::make_unique<failures::ArchivedReportLook>(
+        *grid(), failures::ReportRowColours::Postponed::NotAccepted);
+    core::data::TableDataset &settings =
+        ui::forms::dataModules(appContext).get<core::modules::TDM>().fftParam;
+    if (!settings.isActive())
+        settings.open();
+    m_look->readColours(settings);
 }
+
+TfrmArchivH::~TfrmArchivH() = default;
 
 void TfrmArchivH::applySelection()
 {

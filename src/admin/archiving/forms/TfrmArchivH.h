@@ -2,7 +2,16 @@
 
 #include "admin/archiving/forms/ArchiveSelectionDialog.h"
 
+#include <memory>
+
 class QSpinBox;
+
+namespace core::modules::tdm {
+class LookupSources;
+}
+namespace failures {
+class ArchivedReportLook;
+}
 
 namespace admin::archiving {
 
@@ -15,6 +24,7 @@ class TfrmArchivH : public ArchiveSelectionDialog
 
 public:
     explicit TfrmArchivH(core::AppContext &context, QWidget *owner = nullptr);
+    ~TfrmArchivH() override;
 
     QSpinBox *fromEdit() const { return rangeFrom(); }
     QSpinBox *toEdit() const { return rangeTo(); }
@@ -29,6 +39,9 @@ protected:
 
 private:
     void refreshShared();
+
+    std::unique_ptr<core::modules::tdm::LookupSources> m_sources;
+    std::unique_ptr<failures::ArchivedReportLook> m_look;
 };
 
 } // namespace admin::archiving

@@ -3,6 +3,8 @@
 #include "admin/archiving/forms/ArchiveSelectionDialog.h"
 
 class QSpinBox;
+class QTabWidget;
+class QWidget;
 
 namespace admin::archiving {
 
@@ -17,6 +19,8 @@ public:
 
     QSpinBox *yearEdit() const { return m_year; }
     QSpinBox *monthEdit() const { return m_month; }
+    QTabWidget *pages() const { return m_pages; }
+    QTabWidget *archivePages() const { return m_archivePages; }
 
 protected:
     // "OK": the jobs ended up to the month, refused from the open period on.
@@ -27,6 +31,13 @@ protected:
 
 private:
     QString period() const;
+    // "Archiv": the archived jobs with their rows, the daily and the monthly
+    // capacity, read-only.
+    QWidget *archivePage();
+    void showArchive();
+
+    QTabWidget *m_pages = nullptr;
+    QTabWidget *m_archivePages = nullptr;
 
     QSpinBox *m_year = nullptr;
     QSpinBox *m_month = nullptr;

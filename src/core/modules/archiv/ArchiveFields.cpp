@@ -153,14 +153,13 @@ void ArchiveFields::setUpKinds()
              u"Prijmeni"_s}});
 }
 
-void ArchiveFields::setUpReports()
+void ArchiveFields::addReportFields(tdm::LookupSources &sources, data::Dataset &reports)
 {
-    data::TableDataset &reports = m_archive.nxHlaseniA;
     const QString machines = u"Stroje"_s;
     const QString machineOrder = u"byEvidCisloAsc"_s;
     const QString types = u"TypHlas"_s;
     addAll(
-        m_sources, reports,
+        sources, reports,
         {{u"NazevLookUp"_s, FieldType::String, 50, machines, machineOrder, u"EvidCislo"_s,
           u"Nazev"_s},
          {u"JeMimoProvozLookUp"_s, FieldType::Boolean, 0, machines, machineOrder, u"EvidCislo"_s,
@@ -191,10 +190,15 @@ void ArchiveFields::setUpReports()
           u"Nazev"_s}});
     reports.addCalculatedField(u"ZodOsobaSafetyCalc"_s, FieldType::String, 61);
     reports.addCalculatedField(u"HlTeamCalc"_s, FieldType::String, 1);
-    reports.events.onCalcFields += [this](Dataset &report) {
-        report[u"ZodOsobaSafetyCalc"_s] = m_sources.workerName(report[u"ZodOsobaSafety"_s].value());
+    reports.events.onCalcFields += [&sources](Dataset &report) {
+        report[u"ZodOsobaSafetyCalc"_s] = sources.workerName(report[u"ZodOsobaSafety"_s].value());
         report[u"HlTeamCalc"_s] = report[u"RozbTyp2"_s].asString().left(1);
     };
+}
+
+void ArchiveFields::setUpReports()
+{
+    addReportFields(m_sources, m_archive.nxHlaseniA);
 
     data::TableDataset &analyses = m_archive.nxEwoA;
     // ZodOsoba of an analysis is the user's code.

@@ -18,6 +18,10 @@ class ArchiveFields
 public:
     explicit ArchiveFields(TDMarchiv &archive);
 
+    // The looked-up and calculated columns of a list of failure reports
+    // (live or archived, the archiving's selection too), read through sources.
+    static void addReportFields(tdm::LookupSources &sources, data::Dataset &reports);
+
 private:
     void setUpMaintenance();
     void setUpMaintenanceRows();
