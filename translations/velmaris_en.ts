@@ -7047,6 +7047,102 @@ Save a new number formula in the series.</translation>
         <source>Typ řešení</source>
         <translation>Solution type</translation>
     </message>
+    <message>
+        <source>Kdo zapsal(celé jméno)</source>
+        <translation>Written by (full name)</translation>
+    </message>
+    <message>
+        <source>Nástroj?</source>
+        <translation>Tool?</translation>
+    </message>
+    <message>
+        <source>Vyrešit do</source>
+        <translation>Solve by</translation>
+    </message>
+    <message>
+        <source>Kontrola dne</source>
+        <translation>Check on</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Název typu hláš.</source>
+        <translation>Report type name</translation>
+    </message>
+    <message>
+        <source>Kdo převzal</source>
+        <translation>Accepted by</translation>
+    </message>
+    <message>
+        <source>Kdy převzal</source>
+        <translation>Accepted on</translation>
+    </message>
+    <message>
+        <source>Nakl.stř. název</source>
+        <translation>Cost centre name</translation>
+    </message>
+    <message>
+        <source>Je mimo provoz</source>
+        <translation>Out of service</translation>
+    </message>
+    <message>
+        <source>Název typu řeš.</source>
+        <translation>Solution type name</translation>
+    </message>
+    <message>
+        <source>SMS?</source>
+        <translation>SMS?</translation>
+    </message>
+    <message>
+        <source>Num02</source>
+        <translation>Num02</translation>
+    </message>
+    <message>
+        <source>KódStav</source>
+        <translation>StateCode</translation>
+    </message>
+    <message>
+        <source>Datum 1.reakce</source>
+        <translation>Date of 1st reaction</translation>
+    </message>
+    <message>
+        <source>Doba do 1.reakce(hod)</source>
+        <translation>Time to 1st reaction (h)</translation>
+    </message>
+    <message>
+        <source>Připojen k stroji č.</source>
+        <translation>Attached to machine No.</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation>Warning?</translation>
+    </message>
+    <message>
+        <source>STOP?</source>
+        <translation>STOP?</translation>
+    </message>
+    <message>
+        <source>Stroj odstaven od</source>
+        <translation>Machine stopped since</translation>
+    </message>
+    <message>
+        <source>Útvar</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Skupina modulu</source>
+        <translation>Module group</translation>
+    </message>
+    <message>
+        <source>Název Modulu</source>
+        <translation>Module name</translation>
+    </message>
 </context>
 <context>
     <name>admin::archiving::TfrmArchivH</name>
@@ -7380,6 +7476,14 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Období do</source>
         <translation>Period to</translation>
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Zakázky</source>
+        <translation>Jobs</translation>
     </message>
 </context>
 <context>
@@ -12352,6 +12456,61 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::ArchivedReportMenus</name>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Seznam</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Navigace</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>do Stroje - hlášení</source>
+        <translation>to Machine - reports</translation>
+    </message>
+    <message>
+        <source>do Plánu</source>
+        <translation>to Plan</translation>
+    </message>
+    <message>
+        <source>do Hotových údržeb</source>
+        <translation>to Performed maintenance</translation>
+    </message>
+    <message>
+        <source>do Objednávek</source>
+        <translation>to Orders</translation>
+    </message>
+    <message>
+        <source>do Zakázek</source>
+        <translation>to Jobs</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Seznam hlášení</source>
+        <translation>List of reports</translation>
+    </message>
+    <message>
+        <source>Aktuální hlášení</source>
+        <translation>Current report</translation>
+    </message>
+    <message>
+        <source>ARCHIV Hlášení</source>
+        <translation>Report ARCHIVE</translation>
+    </message>
+</context>
+<context>
     <name>failures::EwoTbfTab</name>
     <message>
         <source>OK</source>
@@ -15028,6 +15187,198 @@ Do you really want to open it?</translation>
         <source>Dearchivace proběhla úspěšně.</source>
         <comment>IDS_92</comment>
         <translation>Restoring was completed succesfully.</translation>
+    </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Jiné evid.č.</source>
+        <translation>Other reg. no.</translation>
+    </message>
+    <message>
+        <source>Poř.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <source>Zkratka hláš.</source>
+        <translation>Report abbr.</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Vyřízeno</source>
+        <translation>Resolved</translation>
+    </message>
+    <message>
+        <source>Odsunuto</source>
+        <translation>Postponed</translation>
+    </message>
+    <message>
+        <source>Převzato</source>
+        <translation>Accepted</translation>
+    </message>
+    <message>
+        <source>Typ řešení</source>
+        <translation>Solution type</translation>
+    </message>
+    <message>
+        <source>Vyřešit do</source>
+        <translation>Solve by</translation>
+    </message>
+    <message>
+        <source>Rozb.typ1</source>
+        <translation>Analysis type 1</translation>
+    </message>
+    <message>
+        <source>Rozb.typ2</source>
+        <translation>Anal.type2</translation>
+    </message>
+    <message>
+        <source>Rozb.typ3</source>
+        <translation>Anal.type3</translation>
+    </message>
+    <message>
+        <source>Rozb.typ4</source>
+        <translation>Anal.type4</translation>
+    </message>
+    <message>
+        <source>Nákl.středisko</source>
+        <translation>Cost centre</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Výstraha?</source>
+        <translation>Warning?</translation>
+    </message>
+    <message>
+        <source>STOP?</source>
+        <translation>STOP?</translation>
+    </message>
+    <message>
+        <source>Stroj odstaven od</source>
+        <translation>Machine stopped since</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Zdroj</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>ID alarmu</source>
+        <translation>Alarm ID</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Safety</source>
+        <translation>Safety</translation>
+    </message>
+    <message>
+        <source>Solvane vymazat č.hlášení &gt; 150000</source>
+        <translation>Solvane delete report No. &gt; 150000</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Typ poruchy</source>
+        <translation>Failure type</translation>
+    </message>
+    <message>
+        <source>Rozjezd</source>
+        <translation>Start-up</translation>
+    </message>
+    <message>
+        <source>Zavolání</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Čas zavolání</source>
+        <translation>Call time</translation>
+    </message>
+    <message>
+        <source>Popis poruchy :</source>
+        <translation>Failure description :</translation>
+    </message>
+    <message>
+        <source>Analýza 1</source>
+        <translation>Analysis 1</translation>
+    </message>
+    <message>
+        <source>Analýza 2</source>
+        <translation>Analysis 2</translation>
+    </message>
+    <message>
+        <source>Analýza 3</source>
+        <translation>Analysis 3</translation>
+    </message>
+    <message>
+        <source>Analýza 4</source>
+        <translation>Analysis 4</translation>
+    </message>
+    <message>
+        <source>Analýza 5</source>
+        <translation>Analysis 5</translation>
+    </message>
+    <message>
+        <source>Analýza 6</source>
+        <translation>Analysis 6</translation>
+    </message>
+    <message>
+        <source>EWO</source>
+        <translation>EWO</translation>
+    </message>
+    <message>
+        <source>Chcete opravdu z archivu vymazat celkem [</source>
+        <translation>Do you really wish to delete from the archive a total of [</translation>
+    </message>
+    <message>
+        <source>] hlášení?</source>
+        <translation>] reports?</translation>
+    </message>
+    <message>
+        <source>Chyba při pokusu o odstranění! Zkuste znovu.</source>
+        <translation>Attempt to remove failed! Try again.</translation>
     </message>
 </context>
 <context>
