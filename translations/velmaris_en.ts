@@ -7885,9 +7885,6 @@ Save a new number formula in the series.</translation>
         <source> Kódy materiálu</source>
         <translation> Material codes</translation>
     </message>
-</context>
-<context>
-    <name>admin::imports::ChosenDbf</name>
     <message>
         <source>Otevřít soubor dávky *.dbf</source>
         <translation>Open batch file *.dbf</translation>
@@ -7895,6 +7892,17 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Soubor %1 nelze otevřít jako tabulku dBASE.</source>
         <translation>The file %1 cannot be opened as a dBASE table.</translation>
+    </message>
+</context>
+<context>
+    <name>admin::imports::ChosenDbf</name>
+    <message>
+        <source>Otevřít soubor dávky *.dbf</source>
+        <translation type="vanished">Open batch file *.dbf</translation>
+    </message>
+    <message>
+        <source>Soubor %1 nelze otevřít jako tabulku dBASE.</source>
+        <translation type="vanished">The file %1 cannot be opened as a dBASE table.</translation>
     </message>
 </context>
 <context>
@@ -61067,6 +61075,26 @@ c) in the period from - to</translation>
     <message>
         <source>Produktivní hodiny</source>
         <translation>Productive hours</translation>
+    </message>
+    <message>
+        <source>Pozn.</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Rozjezd</source>
+        <translation>Start-up</translation>
+    </message>
+    <message>
+        <source>Zadavatel</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Zdroj</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Zmetky</source>
+        <translation>Rejects</translation>
     </message>
 </context>
 <context>

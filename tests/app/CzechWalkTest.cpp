@@ -107,8 +107,20 @@ const QSet<QString> &sameInCzech()
         u"Advanced data export"_s,
         u"Empty PrevodPrij, PrevodVyd"_s,
         u"Export SkladStavUcoAll"_s,
-        u"Main"_s, // the first tab of the available-time dialog
+        u"Main"_s,     // the first tab of the available-time dialog
         u"standard"_s, // the standard layout of the detailed maintenance list
+        // The ERP dialogs' own field names and the SAP logon's fixed labels.
+        u"ABRA_ID"_s,
+        u"Parent_ID"_s,
+        u"ABRAparent_ID"_s,
+        u"Level"_s,
+        u"LOG ON  info"_s,
+        u"System"_s,
+        u"Client"_s,
+        u"Smena"_s, // a field name among the reaction-time grid's field names
+        // The DBF imports show the file's own field names.
+        u"Foto"_s,
+        u"Diagnostika"_s,
         // The ERP links' own words: the catalogue's "refresh" and the SAP
         // logon's "Language".
         u"refresh"_s,

@@ -151,6 +151,8 @@ void ScreenTest::showInstallationMenus()
         db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
     db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"TEST"_s});
     registry->setValue(u"Terminals/Installation"_s, u"TEST"_s);
+    registry->setValue(u"Statistics/BrixomInstallation"_s, u"TEST"_s);
+    registry->setValue(u"Statistics/StenhalInstallation"_s, u"TEST"_s);
     window->login(1, 1);
 }
 

@@ -13,6 +13,7 @@
 #include "failures/imports/AlarmFileStaging.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/grid/FieldTitles.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -81,7 +82,10 @@ TfrmHlasImpRuc::TfrmHlasImpRuc(core::AppContext &context, QWidget *parent)
     });
 
     m_grid = new QTableWidget(0, int(columns.size()), this);
-    m_grid->setHorizontalHeaderLabels(columns);
+    QStringList titles;
+    for (const QString &column : columns)
+        titles << ui::grid::FieldTitles::titleOf(column);
+    m_grid->setHorizontalHeaderLabels(titles);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(m_grid, 1);

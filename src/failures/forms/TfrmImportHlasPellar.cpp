@@ -14,6 +14,7 @@
 #include "shell/jobs/JobLog.h"
 #include "shell/jobs/JobOwners.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/grid/FieldTitles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -135,7 +136,10 @@ TfrmImportHlasPellar::TfrmImportHlasPellar(core::AppContext &context, shell::She
     layout->addLayout(form);
 
     m_grid = new QTableWidget(0, imports::AlarmListLine::Count, this);
-    m_grid->setHorizontalHeaderLabels(imports::AlarmListReader::titles());
+    QStringList titles;
+    for (const QString &column : imports::AlarmListReader::titles())
+        titles << ui::grid::FieldTitles::titleOf(column);
+    m_grid->setHorizontalHeaderLabels(titles);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_grid, 1);
 

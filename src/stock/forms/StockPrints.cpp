@@ -1,5 +1,7 @@
 #include "stock/forms/StockPrints.h"
 
+#include "reporting/reports/LayoutTexts.h"
+
 #include "stock/TransferCheck.h"
 
 #include "core/schema/tables/IndexKeys.h"
@@ -483,7 +485,7 @@ void editLayout(reporting::ReportingServices &prints, const QString &key, const 
 reporting::ReportLayout stockCardLayout(const QString &title, const QString &forUse)
 {
     const auto tr = [](const char *text) {
-        return QCoreApplication::translate("stock::TfrmCisMat", text);
+        return reporting::layoutText("stock::TfrmCisMat", text);
     };
     const auto number = Qt::AlignRight | Qt::AlignVCenter;
     reporting::ReportLayout card =

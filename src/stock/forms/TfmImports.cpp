@@ -97,7 +97,7 @@ TfmImports::TfmImports(core::AppContext &context, erp::AbraClient &client, QWidg
     , m_context(context)
     , m_session(client, context.prompt)
 {
-    setObjectName(u"fmImports"_s);
+    setObjectName(u"TfmImports"_s);
     setWindowTitle(tr("ABRA importy"));
     setModal(true);
     resize(730, 429);

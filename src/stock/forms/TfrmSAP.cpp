@@ -56,7 +56,7 @@ TfrmSAP::TfrmSAP(core::AppContext &context, sap::SapRfc &rfc, QWidget *owner)
     , m_context(context)
     , m_rfc(rfc)
 {
-    setObjectName(u"frmSAP"_s);
+    setObjectName(u"TfrmSAP"_s);
     setWindowTitle(tr("SAP importy"));
     setModal(true);
     resize(730, 429);

@@ -31,7 +31,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("admin::imports::TfrmImportCsv", text);
+    return QCoreApplication::translate("admin::imports", text);
 }
 
 TfrmImportCsv *dialog(core::AppContext &context, TfrmImportCsv::Setup setup, QWidget *owner)
@@ -62,14 +62,17 @@ struct ChosenDbf
     bool choose(core::AppContext &context, QWidget *owner)
     {
         records = {};
-        const QString path = QFileDialog::getOpenFileName(owner, tr("Otevřít soubor dávky *.dbf"),
-                                                          context.baseFolder, u"dbf (*.dbf)"_s);
+        const QString path = QFileDialog::getOpenFileName(
+            owner, QCoreApplication::translate("admin::imports", "Otevřít soubor dávky *.dbf"),
+            context.baseFolder, u"dbf (*.dbf)"_s);
         if (path.isEmpty())
             return false;
         auto read = readDbf(path);
         if (!read) {
-            context.prompt.error(tr("Soubor %1 nelze otevřít jako tabulku dBASE.")
-                                     .arg(QDir::toNativeSeparators(path)));
+            context.prompt.error(
+                QCoreApplication::translate("admin::imports",
+                                            "Soubor %1 nelze otevřít jako tabulku dBASE.")
+                    .arg(QDir::toNativeSeparators(path)));
             return false;
         }
         records = std::move(*read);

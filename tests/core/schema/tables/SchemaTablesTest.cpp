@@ -68,7 +68,7 @@ constexpr DomainCounts expectedDomains[] = {
     {"machines", 28, 297, 84, 0},
     {"maintenanceKinds", 19, 309, 76, 7},
     {"performedMaintenance", 20, 353, 91, 6},
-    {"failureReports", 17, 442, 63, 0},
+    {"failureReports", 18, 444, 64, 0},
     {"workPermits", 6, 394, 6, 0},
     {"stock", 26, 443, 74, 2},
     {"stockClosing", 15, 233, 36, 0},
@@ -117,9 +117,9 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
             autoIncs += f.type == FieldType::AutoInc ? 1 : 0;
         }
     }
-    EXPECT_EQ(allTables().size(), 311u);
-    EXPECT_EQ(fields, 5595);
-    EXPECT_EQ(indices, 855);
+    EXPECT_EQ(allTables().size(), 312u);
+    EXPECT_EQ(fields, 5597);
+    EXPECT_EQ(indices, 856);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
     EXPECT_EQ(defaults, 1041);
@@ -133,9 +133,9 @@ TEST(SchemaTables, fieldTypesHaveTheStatedCounts)
         {FieldType::String, 2316},    {FieldType::WideString, 3}, {FieldType::NullString, 2},
         {FieldType::Boolean, 826},    {FieldType::Byte, 205},     {FieldType::Int8, 1},
         {FieldType::Int16, 114},      {FieldType::Word16, 134},   {FieldType::Integer, 153},
-        {FieldType::Word32, 303},     {FieldType::AutoInc, 44},   {FieldType::Float, 409},
+        {FieldType::Word32, 304},     {FieldType::AutoInc, 44},   {FieldType::Float, 409},
         {FieldType::Currency, 257},   {FieldType::Date, 128},     {FieldType::Time, 112},
-        {FieldType::DateTime, 389},   {FieldType::Memo, 175},     {FieldType::Blob, 8},
+        {FieldType::DateTime, 389},   {FieldType::Memo, 176},     {FieldType::Blob, 8},
         {FieldType::GraphicBlob, 16},
     };
     std::map<FieldType, int> counted;
