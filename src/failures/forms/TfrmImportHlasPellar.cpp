@@ -1,5 +1,6 @@
 #include "failures/forms/TfrmImportHlasPellar.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -181,17 +182,17 @@ TfrmImportHlasPellar::Status TfrmImportHlasPellar::Import(bool automatic)
                                                                    stopOnlyInstallation(m_context));
     core::log::VypisLog *listing = ui::forms::dataModules(m_context).context().listing;
     imports::AlarmListImport::Outcome outcome;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     try {
         outcome = import.run(settings);
     } catch (const core::data::DatasetError &error) {
-        QApplication::restoreOverrideCursor();
+        wait.restore();
         if (listing)
             listing->append(error.text());
         prompt.message(error.text(), core::Prompt::Icon::Warning);
         return Status::Failed;
     }
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     showLines(outcome.lines);
     switch (outcome.status) {
     case ImportStatus::FileMissing:

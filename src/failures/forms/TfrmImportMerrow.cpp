@@ -1,5 +1,6 @@
 #include "failures/forms/TfrmImportMerrow.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
@@ -256,7 +257,7 @@ void TfrmImportMerrow::runImport()
         outside.driver()->escapeIdentifier(output, QSqlDriver::TableName),
         outside.driver()->escapeIdentifier(firstColumn, QSqlDriver::FieldName));
     m_import->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     try {
         import.run(rows, [&](const imports::AlarmDatabaseRow &row) {
             QSqlQuery append(outside);
@@ -268,19 +269,19 @@ void TfrmImportMerrow::runImport()
 }
 catch (const core::data::DatasetError &error)
 {
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     prompt.message(tr("Import neproběhl v pořádku!") + u'\n' + error.text(),
                    core::Prompt::Icon::Warning);
     return;
 }
 catch (const std::exception &error)
 {
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     prompt.message(tr("Import neproběhl v pořádku!") + u'\n' + QString::fromUtf8(error.what()),
                    core::Prompt::Icon::Warning);
     return;
 }
-QApplication::restoreOverrideCursor();
+wait.restore();
 prompt.message(tr("Import proběhl úspěšně!"), core::Prompt::Icon::Information);
 } // namespace failures
 

@@ -1,5 +1,6 @@
 #include "admin/service/forms/TfrmSQLeditor.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "admin/service/forms/CurrentActor.h"
 #include "admin/service/ChangeStatement.h"
 #include "admin/service/QueryRefused.h"
@@ -198,7 +199,7 @@ TfrmSQLeditor::~TfrmSQLeditor()
 
 void TfrmSQLeditor::execute()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     m_execute->setEnabled(false);
     const QString text = m_text->toPlainText();
     if (text.trimmed().isEmpty())
@@ -208,7 +209,7 @@ void TfrmSQLeditor::execute()
     else
         runQuery(text);
     m_execute->setEnabled(true);
-    QApplication::restoreOverrideCursor();
+    wait.restore();
 }
 
 void TfrmSQLeditor::runQuery(const QString &text)

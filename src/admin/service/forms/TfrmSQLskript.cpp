@@ -1,5 +1,6 @@
 #include "admin/service/forms/TfrmSQLskript.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "admin/service/forms/CurrentActor.h"
 #include "admin/service/ServiceAudit.h"
 #include "admin/service/TableEditorPolicy.h"
@@ -143,7 +144,7 @@ TfrmSQLskript::~TfrmSQLskript()
 
 void TfrmSQLskript::execute()
 {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    core::services::WaitCursor wait;
     const std::optional<TableEditorPolicy::Request> request =
         TableEditorPolicy::parse(m_request->toPlainText());
     if (request) {
@@ -157,7 +158,7 @@ void TfrmSQLskript::execute()
             });
         }
     }
-    QApplication::restoreOverrideCursor();
+    wait.restore();
 }
 
 void TfrmSQLskript::openTable(const QString &name, const QString &field)
