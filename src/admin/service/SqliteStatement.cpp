@@ -25,8 +25,13 @@ SqliteStatement::SqliteStatement(sqlite3 *handle, const QString &sql)
         const char *after = nullptr;
         const int code = sqlite3_prepare_v2(m_handle, tail, -1, &more, &after);
         sqlite3_finalize(more);
-        if (code != SQLITE_OK || more)
+        if (code != SQLITE_OK || more) {
+            // A throwing constructor runs no destructor: the first statement
+            // is finalized here, or the connection could never close.
+            sqlite3_finalize(m_statement);
+            m_statement = nullptr;
             throw QueryRefused(ReadOnlyQuery::oneStatement);
+        }
         if (after == tail)
             break;
         tail = after;

@@ -169,7 +169,10 @@ TerminalImport::Result TerminalImport::run(const Settings &settings)
         run.emplace(m_connection, settings);
         importAll(settings, *run);
     } catch (const std::exception &error) {
-        const TerminalEvent *current = run ? run->current : nullptr;
+        // The event the run stood on, copied: the rollback below frees the
+        // run's events before the message names it.
+        const std::optional<TerminalEvent> current =
+            run && run->current ? std::optional<TerminalEvent>(*run->current) : std::nullopt;
         run.reset(); // rolled back
         m_listing.clear();
         m_trace.clear();
