@@ -323,9 +323,11 @@ TEST_P(ArchiveTest, SeznamExportsTheShownColumnsAndSouborEveryField)
         a->setExportFileChooser([path] { return path; });
         a->exportList(shownColumns);
         const auto sheet = core::services::XlsxSheet::readFirst(path);
+        // Every title of the first row, so that a failure shows them all.
         QStringList found;
-        for (int column = 1; !sheet.cell(1, column).isEmpty(); ++column)
-            found.append(sheet.cell(1, column));
+        for (int column = 1; column <= 400; ++column)
+            if (const QString title = sheet.cell(1, column); !title.isEmpty())
+                found.append(title);
         return found;
     };
     const QStringList seznam = titles(true);
@@ -335,7 +337,8 @@ TEST_P(ArchiveTest, SeznamExportsTheShownColumnsAndSouborEveryField)
     const QStringList soubor = titles(false);
     // Every field under its label, shown in the list or not.
     for (const QString &field : {u"Název stroje"_s, u"Plán.trvání (min)"_s, u"Poznamka"_s})
-        EXPECT_TRUE(soubor.contains(field)) << field.toStdString();
+        EXPECT_TRUE(soubor.contains(field))
+            << field.toStdString() << " in " << soubor.join(u'|').toStdString();
     a->close();
 }
 
