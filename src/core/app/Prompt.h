@@ -14,7 +14,9 @@ class Prompt
 public:
     enum class Icon { None, Information, Warning, Error, Question };
     enum class Answer { Yes, No, Cancel, Ok };
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+    // YesNoDefaultNo: a question whose Yes cannot be taken back, so that an
+    // Enter pressed out of habit answers No.
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 
     static inline const QString defaultCaption = QStringLiteral("VELMARIS");
 

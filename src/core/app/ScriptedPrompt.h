@@ -19,6 +19,8 @@ public:
         QString text;
         Icon icon;
         QString caption;
+        // The buttons a question offered; Ok for what is not a question.
+        Buttons buttons = Buttons::Ok;
     };
 
     void queueAnswer(Answer answer) { m_answers.enqueue(answer); }

@@ -331,7 +331,11 @@ TEST_P(ServiceScreensTest, NoToAreYouSureLeavesTheRowAndYesPostsItWithItsRecord)
             EXPECT_FALSE(table.isEditing());
             EXPECT_EQ(units(), QStringList{answer == Answer::Yes ? u"kus"_s : u"ks"_s});
         }
-        EXPECT_TRUE(prompt.texts().contains(u"Are you sure?"_s));
+        ASSERT_FALSE(prompt.shown().isEmpty());
+        const auto &question = prompt.shown().last();
+        EXPECT_EQ(question.text, u"Are you sure?"_s);
+        EXPECT_EQ(question.buttons, core::Prompt::Buttons::YesNoDefaultNo)
+            << "Enter out of habit writes nothing";
     });
     auto audit = db().select(u"SELECT Akce, Tabulka, Text FROM ServisAudit"_s);
     ASSERT_TRUE(audit->next());

@@ -234,7 +234,7 @@ void TfrmSQLskript::guardWrites(core::data::TableDataset &table)
 {
     const QString name = table.table().name;
     m_guards.push_back(table.events.beforePost.attach([this](core::data::Dataset &row) {
-        if (m_context.prompt.ask(u"Are you sure?"_s, core::Prompt::Buttons::YesNo,
+        if (m_context.prompt.ask(u"Are you sure?"_s, core::Prompt::Buttons::YesNoDefaultNo,
                                  core::Prompt::Icon::Warning)
             != core::Prompt::Answer::Yes) {
             row.cancel();

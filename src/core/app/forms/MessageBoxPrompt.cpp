@@ -39,11 +39,13 @@ Prompt::Answer MessageBoxPrompt::askQuestion(const QString &text, Buttons button
     QMessageBox::StandardButtons standard = QMessageBox::Ok;
     if (buttons == Buttons::OkCancel)
         standard = QMessageBox::Ok | QMessageBox::Cancel;
-    else if (buttons == Buttons::YesNo)
+    else if (buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo)
         standard = QMessageBox::Yes | QMessageBox::No;
     else if (buttons == Buttons::YesNoCancel)
         standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(boxIcon(icon), caption, text, standard, parentWidget());
+    if (buttons == Buttons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
