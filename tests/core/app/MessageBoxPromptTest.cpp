@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTest>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -22,7 +22,8 @@ TEST(MessageBoxPrompt, EnterAnswersThePreselectedButton)
         QTimer::singleShot(0, [] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
-            QTest::keyClick(box, Qt::Key_Return);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
         });
         EXPECT_EQ(prompt.ask(QStringLiteral("Are you sure?"), c.buttons, Prompt::Icon::Warning),
                   c.byEnter);
