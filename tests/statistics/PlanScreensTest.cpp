@@ -6,11 +6,13 @@
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/TfrmParamTisk.h"
 #include "shell/Shell.h"
 #include "statistics/forms/MtbfChartView.h"
 #include "statistics/forms/TfrmGrafHlas.h"
 #include "statistics/forms/TfrmGrafyPlneniPlanu.h"
+#include "statistics/forms/WorkerListLayout.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -238,6 +240,15 @@ TEST_P(PlanScreensTest, ReportChartsPageWeeksAndCountMachinesOverWholeDays)
         chart->previousButton()->click();
         EXPECT_EQ(chart->page(), 1);
         EXPECT_EQ(screen->eMaxY->value(), screen->result().pages[1].Max);
+
+        // The worker statistics printed their list earlier in the session:
+        // the weekly list still prints its own columns.
+        reporting::printsOf(*context)->frmTisky().registerReport(
+            statistics::WorkerListLayout::key, statistics::WorkerListLayout::builtIn());
+        screen->btnSeznam->click();
+        const QString list = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(list.contains(u"Nevyřízená"_s)) << list.toStdString();
+        EXPECT_TRUE(list.contains(u"2024/01"_s));
 
         screen->PageControl1->setCurrentIndex(TfrmGrafHlas::Cut);
         screen->btnPrepocet->click();

@@ -789,7 +789,9 @@ void TfrmGrafHlas::seznamClick()
         title += u"   "_s + m_filterText;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (tab == Weekly)
-            prints->printList(rows, u"VykPrac"_s, title,
+            // Its own key: the worker statistics keep their list under "VykPrac",
+            // and a report is kept per key for the whole session.
+            prints->printList(rows, u"VykPracHlas"_s, title,
                               {{u"Tyden"_s, tr("Týden"), 25, {}},
                                {u"NovaHlas"_s, tr("Nová"), 25, {}, right},
                                {u"VyrizHlas"_s, tr("Vyřízená"), 25, {}, right},
