@@ -39,6 +39,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QHash>
 #include <QSet>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -469,13 +470,19 @@ DatasetGrid *RegisterWindow::addMasterGrid(QWidget *page, const QString &gridNam
     grid->setColumns(columns, context);
     // A message about a field names it as its column does, as in a code list;
     // a label a register gave before is given again, in the language of now.
-    static QSet<const core::data::Field *> labelled;
+    // The fields are known by dataset and name, and a dataset's entry goes
+    // with it: a later dataset made at the same address keeps its own labels.
+    static QHash<const QObject *, QSet<QString>> labelled;
+    core::data::Dataset &master = m_behaviour.master();
+    const QObject *key = &master;
+    if (!labelled.contains(key))
+        connect(&master, &QObject::destroyed, [key] { labelled.remove(key); });
+    QSet<QString> &given = labelled[key];
     for (const kit::ListColumn &column : columns)
-        if (core::data::Field *field = m_behaviour.master().findField(column.field); field
-            && column.title
-            && (field->displayLabel() == field->name() || labelled.contains(field))) {
+        if (core::data::Field *field = master.findField(column.field); field && column.title
+            && (field->displayLabel() == field->name() || given.contains(field->name()))) {
             field->setDisplayLabel(QCoreApplication::translate(context, column.title));
-            labelled.insert(field);
+            given.insert(field->name());
         }
     page->layout()->addWidget(grid);
     connect(grid, &DatasetGrid::rowDoubleClicked, this, [this](int row) {
