@@ -374,6 +374,48 @@ TEST_P(DiagnosticsDiaryTest, AnAdministratorCorrectsTheDayOfAStoredReading)
     EXPECT_EQ(value(u"SELECT DatOdectu FROM DenikDg"_s).toDate(), QDate(2025, 1, 1));
 }
 
+TEST_P(DiagnosticsDiaryTest, TheCardJumpShowsTheMachinesDiaryOnTheReading)
+{
+    for (const double state : {1205.0, 1210.0})
+        insertRow(u"DenikDg"_s,
+                  {{u"EvidCislo"_s, u"M2"_s},
+                   {u"TypOdectu"_s, u"Stav"_s},
+                   {u"DavkaDg"_s, 5.0},
+                   {u"StavDg"_s, state},
+                   {u"DatOdectu"_s, QDate(2025, 1, 2)}});
+    insertRow(u"DenikDg"_s,
+              {{u"EvidCislo"_s, u"M1"_s},
+               {u"TypOdectu"_s, u"Napocet"_s},
+               {u"DavkaDg"_s, 5.0},
+               {u"StavDg"_s, 1205.0},
+               {u"DatOdectu"_s, QDate(2025, 1, 3)}});
+    const QVariant first = value(u"SELECT MIN(PorOdectu) FROM DenikDg WHERE EvidCislo = 'M2'"_s);
+    // The card was left on M1's tool movements.
+    machines::TfrmStroje *before = openCard(u"M1"_s);
+    ASSERT_TRUE(before);
+    QWidget *movements = before->findChild<QWidget *>(u"TabSheet18"_s);
+    ASSERT_TRUE(movements);
+    auto *inner = qobject_cast<QTabWidget *>(movements->parentWidget()->parentWidget());
+    ASSERT_TRUE(inner);
+    inner->setCurrentWidget(movements);
+    openFromMenu(u"Denkdiagnostik1"_s, [&](QWidget &modal) {
+        auto *diary = qobject_cast<machines::TfrmDenikDg *>(&modal);
+        ASSERT_TRUE(diary);
+        ASSERT_TRUE(diag().fftDenikDgAll.locate(u"PorOdectu"_s, {first}));
+        diary->findChild<QPushButton *>(u"btnNastroj"_s)->click();
+        EXPECT_FALSE(diary->isVisible()) << "the diary closes";
+    });
+    auto *card =
+        qobject_cast<machines::TfrmStroje *>(window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(machines()[u"EvidCislo"_s].asString(), u"M2"_s);
+    EXPECT_TRUE(card->isCurrentTab(u"TabSheet16"_s)) << "Diag.";
+    QWidget *page = card->findChild<QWidget *>(u"TabSheet17"_s);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->isVisibleTo(card)) << "its page \"Deník odečtů\" in front";
+    EXPECT_EQ(diag().fftDenikDg[u"PorOdectu"_s].value(), first) << "on the reading";
+}
+
 TEST_P(DiagnosticsDiaryTest, AnEmptyListIsNotExported)
 {
     openFromMenu(u"Denkdiagnostik1"_s, [&](QWidget &modal) {

@@ -720,7 +720,10 @@ void TfrmDenikDg::jumpToCard()
         return;
     const QString machine = m_readings[u"EvidCislo"_s].asString();
     const QVariant reading = m_readings[u"PorOdectu"_s].value();
-    core::Jump toMachine{.key = machine, .tab = MachineTabs::Diagnostics, .asMenuItem = true};
+    // "Diag." on its page "Deník odečtů".
+    core::Jump toMachine{.key = machine,
+                         .tab = MachineTabs::Diagnostics + u'/' + MachineTabs::Diary,
+                         .asMenuItem = true};
     bool opened = false;
     core::data::runShowingErrors(&m_context.prompt,
                                  [&] { opened = m_screens.jump(machineRegisterName, toMachine); });
@@ -730,13 +733,17 @@ void TfrmDenikDg::jumpToCard()
         m_context.prompt.warning(tr("Na strojích je aplikován filtr. Tento stroj je mimo filtr."));
         return;
     }
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::TableDataset &diary = diag(m_context).fftDenikDg;
+    // The diary closes first: the card, kept above it until then, shows again
+    // as it goes back to the main window, and its page shows the last reading
+    // as it shows.
+    core::AppContext &context = m_context;
+    reject();
+    core::data::runShowingErrors(&context.prompt, [&] {
+        core::data::TableDataset &diary = diag(context).fftDenikDg;
         if (!diary.isActive())
             diary.open();
         diary.locate(u"PorOdectu"_s, {reading});
     });
-    reject();
 }
 
 void TfrmDenikDg::reject()

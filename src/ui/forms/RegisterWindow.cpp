@@ -453,11 +453,24 @@ bool RegisterWindow::isCurrentTab(const QString &tabName) const
     return index >= 0 && m_tabs && m_tabs->currentIndex() == index;
 }
 
+// A jump may name a page inside a tab as "tab/page/...": the tab shows first
+// (its widgets built then), then each named page inside it, by object name.
 void RegisterWindow::showTab(const QString &tabName)
 {
-    const int index = m_behaviour.indexOfTab(tabName);
-    if (index >= 0)
-        m_tabs->setCurrentIndex(index);
+    const QStringList path = tabName.split(u'/');
+    const int index = m_behaviour.indexOfTab(path.front());
+    if (index < 0)
+        return;
+    m_tabs->setCurrentIndex(index);
+    QWidget *within = m_tabs->currentWidget();
+    for (qsizetype at = 1; at < path.size() && within; ++at) {
+        QWidget *inner = within->findChild<QWidget *>(path.at(at));
+        for (QWidget *page = inner; page && page != within; page = page->parentWidget())
+            if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+                tabs && tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+        within = inner;
+    }
 }
 
 DatasetGrid *RegisterWindow::addMasterGrid(QWidget *page, const QString &gridName,
