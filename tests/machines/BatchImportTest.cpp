@@ -260,6 +260,28 @@ TEST_P(BatchImportTest, ConnectedNumbersAttachTheToolAndKeepTheSign)
     EXPECT_TRUE(file.isDone(0));
 }
 
+TEST_P(BatchImportTest, OtherNumbersReachEveryMachineOfThatNumberAndOnlyThose)
+{
+    db().exec(u"UPDATE Param SET ImpDiagTilbern = ?"_s, {true});
+    db().exec(u"UPDATE Stroje SET JineEvidCislo = 'T-1'"_s);
+    writeSource("N1;a;02.01.2025;5;\n");
+    BatchFile byOwnNumber(prepare());
+    BatchImport import = batch();
+    EXPECT_EQ(import.load(byOwnNumber).log, QStringList{u"Stroj neexistuje - N1"_s})
+        << "the machine's own number is not looked for";
+
+    writeSource("T-1;a;02.01.2025;5;\n");
+    BatchFile file(prepare());
+    const BatchImport::Load load = import.load(file);
+    ASSERT_FALSE(load.blocked) << load.log.join(u'|').toStdString();
+    const BatchImport::Result done = import.import(file, load);
+    EXPECT_TRUE(done.log.isEmpty()) << done.log.join(u'|').toStdString();
+    EXPECT_EQ(done.written, 2);
+    EXPECT_EQ(value(u"SELECT EvidCislo FROM DenikDg ORDER BY EvidCislo"_s).toString(), u"N1"_s);
+    EXPECT_EQ(count(u"DenikDg"_s), 2) << "a reading for each machine of the other number";
+    EXPECT_TRUE(file.isDone(0));
+}
+
 TEST_P(BatchImportTest, ANegativeValueWithoutConnectedNumbersIsStoredAsItsSize)
 {
     writeSource("N1;a;02.01.2025;-5;\n");
