@@ -21,11 +21,13 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/TfrmUISfiltr.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
+#include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -472,6 +474,30 @@ TEST_P(DiagnosticsDiaryTest, TheCodeListRefusesATakenCode)
         list->reject();
     });
     EXPECT_EQ(count(u"CisDG"_s), 1);
+}
+
+TEST_P(DiagnosticsDiaryTest, TheFilterCellsButtonChoosesTheRowsStoredFilter)
+{
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 1}, {u"File"_s, u"Stroje"_s}, {u"Filter"_s, u"EvidCislo = 'M1'"_s}});
+    const int stored = value(u"SELECT MAX(Cis) FROM UISFiltr"_s).toInt();
+    insertRow(u"FiltrDenikDg"_s, {{u"Por"_s, 1}, {u"Filtr"_s, 0}});
+    openFromMenu(u"Denkdiagnostik1"_s, [&](QWidget &modal) {
+        auto *diary = qobject_cast<machines::TfrmDenikDg *>(&modal);
+        ASSERT_TRUE(diary);
+        diary->pages()->setCurrentWidget(diary->storedFilters());
+        ui::forms::DatasetGrid *grid = diary->storedFilters()->grid();
+        const int filter = grid->columns().indexOfField(u"Filtr"_s);
+        ASSERT_GE(filter, 0);
+        EXPECT_TRUE(grid->columns()[filter].ellipsisButton) << "an administrator's button";
+        whenModalShows([](QWidget &picker) {
+            ASSERT_TRUE(qobject_cast<ui::forms::TfrmUISfiltr *>(&picker));
+            qobject_cast<QDialog *>(&picker)->accept();
+        });
+        Q_EMIT grid->editButtonClicked(grid->logicalIndexOf(filter));
+        diary->reject();
+    });
+    EXPECT_EQ(value(u"SELECT Filtr FROM FiltrDenikDg WHERE Por = 1"_s).toInt(), stored);
 }
 
 TEST_P(DiagnosticsDiaryTest, StoredFilterRowsAreWrittenEachOnItsOwnAndReplanningIsOffered)

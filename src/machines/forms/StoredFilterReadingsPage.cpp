@@ -95,15 +95,23 @@ StoredFilterReadingsPage::StoredFilterReadingsPage(core::AppContext &context, QW
         navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last,
                                       Button::Post, Button::Cancel});
     bar->addWidget(navigator);
-    m_choose = DiagnosticsPageParts::button(u"btnFiltrRadku"_s, tr("Filtr..."), this);
-    m_choose->setVisible(administrator);
-    bar->addWidget(m_choose);
     bar->addStretch();
     m_run =
         DiagnosticsPageParts::button(u"btnFiltryHrOdecet"_s, tr("Zapsat hromadný odečet"), this);
     bar->addWidget(m_run);
     column->addLayout(bar);
-    connect(m_choose, &QPushButton::clicked, this, &StoredFilterReadingsPage::chooseFilter);
+    // Administrators choose a row's stored filter by the button in its cell.
+    if (const int filter = m_grid->columns().indexOfField(u"Filtr"_s);
+        administrator && filter >= 0) {
+        m_grid->columns()[filter].ellipsisButton = true;
+        m_grid->applyLayout();
+    }
+    connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this](int position) {
+        if (const ui::grid::GridColumn *column = m_grid->columnAt(position); column
+            && column->ellipsisButton
+            && column->fieldName.compare(u"Filtr"_s, Qt::CaseInsensitive) == 0)
+            chooseFilter();
+    });
     connect(m_run, &QPushButton::clicked, this, &StoredFilterReadingsPage::runReadings);
 
     // A new row is numbered after the last one.

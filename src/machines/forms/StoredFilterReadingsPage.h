@@ -52,7 +52,6 @@ private:
     core::AppContext &m_context;
     std::unique_ptr<core::modules::NamedTable> m_machines;
     ui::forms::DatasetGrid *m_grid = nullptr;
-    QPushButton *m_choose = nullptr;
     QPushButton *m_run = nullptr;
     core::data::Subscription m_numbering;
     core::data::Subscription m_valueCheck;
