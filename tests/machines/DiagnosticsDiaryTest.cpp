@@ -28,6 +28,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDialog>
+#include <QFont>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -481,7 +482,7 @@ TEST_P(DiagnosticsDiaryTest, TheFilterCellsButtonChoosesTheRowsStoredFilter)
     insertRow(u"UISFiltr"_s,
               {{u"User"_s, 1}, {u"File"_s, u"Stroje"_s}, {u"Filter"_s, u"EvidCislo = 'M1'"_s}});
     const int stored = value(u"SELECT MAX(Cis) FROM UISFiltr"_s).toInt();
-    insertRow(u"FiltrDenikDg"_s, {{u"Por"_s, 1}, {u"Filtr"_s, 0}});
+    insertRow(u"FiltrDenikDg"_s, {{u"Por"_s, 1}, {u"Filtr"_s, 0}, {u"Odecet"_s, 1234.5}});
     openFromMenu(u"Denkdiagnostik1"_s, [&](QWidget &modal) {
         auto *diary = qobject_cast<machines::TfrmDenikDg *>(&modal);
         ASSERT_TRUE(diary);
@@ -490,6 +491,10 @@ TEST_P(DiagnosticsDiaryTest, TheFilterCellsButtonChoosesTheRowsStoredFilter)
         const int filter = grid->columns().indexOfField(u"Filtr"_s);
         ASSERT_GE(filter, 0);
         EXPECT_TRUE(grid->columns()[filter].ellipsisButton) << "an administrator's button";
+        const QModelIndex entered =
+            grid->model()->index(0, diag().nxFiltrDenikDg.field(u"Odecet"_s).index());
+        EXPECT_EQ(entered.data().toString().remove(QChar(0xa0)).remove(u' '), u"1234,500"_s);
+        EXPECT_TRUE(entered.data(Qt::FontRole).value<QFont>().bold());
         whenModalShows([](QWidget &picker) {
             ASSERT_TRUE(qobject_cast<ui::forms::TfrmUISfiltr *>(&picker));
             qobject_cast<QDialog *>(&picker)->accept();

@@ -22,6 +22,7 @@
 #include "ui/forms/TfrmUISfiltr.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
@@ -74,14 +75,28 @@ StoredFilterReadingsPage::StoredFilterReadingsPage(core::AppContext &context, QW
                                                 u"PoslDatum"_s, u"Filtr"_s}
                                   : QStringList{u"Por"_s, u"Nazev"_s, u"Filtr"_s, u"Diagnostika"_s,
                                                 u"TypOdectu"_s, u"PoslOdecet"_s, u"PoslDatum"_s});
-    // The rows the last run of this page wrote stand out in lime.
+    // The rows the last run of this page wrote stand out in lime; the value
+    // to enter is bold on the light yellow of an information, in thousands
+    // with three decimals.
     const int stamp = groups.field(u"PoslDatum"_s).index();
-    m_grid->setCellStyle([this, &groups, stamp](int row, int, int role) -> QVariant {
-        if (role == Qt::BackgroundRole && m_lastRun.isValid()
-            && groups.valueAt(row, stamp).toDateTime() == m_lastRun)
-            return QColor(Qt::green);
-        return {};
-    });
+    const int entered = groups.field(u"Odecet"_s).index();
+    groups.field(u"Odecet"_s).setDisplayFormat(u",0.000"_s);
+    m_grid->setCellStyle(
+        [this, &groups, stamp, entered](int row, int column, int role) -> QVariant {
+            if (role == Qt::BackgroundRole && m_lastRun.isValid()
+                && groups.valueAt(row, stamp).toDateTime() == m_lastRun)
+                return QColor(Qt::green);
+            if (column != entered)
+                return {};
+            if (role == Qt::BackgroundRole)
+                return QColor(0xff, 0xff, 0xe1);
+            if (role == Qt::FontRole) {
+                QFont bold = m_grid->font();
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        });
     column->addWidget(m_grid, 1);
     auto *bar = new QHBoxLayout;
     auto *navigator = new ui::forms::DatasetNavigator(groups, context.prompt, this);
