@@ -19,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -286,6 +287,42 @@ TEST_P(PlanScreensTest, ReportChartsPageWeeksAndCountMachinesOverWholeDays)
         for (shown.first(); !shown.eof(); shown.next())
             ++count;
         EXPECT_EQ(count, 1) << "the register lists the same report";
+    });
+}
+
+TEST_P(PlanScreensTest, TheWeeklyLinesPanWithTheRightButtonAndLoseTheirPageButtons)
+{
+    for (int week = 0; week < 25; ++week)
+        report(u"M1"_s, at(QDate(2024, 1, 3).addDays(7 * week)));
+    openRegisterFromMenu(u"TdennmsnpehledHlen1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<TfrmGrafHlas *>(&w);
+        ASSERT_TRUE(screen);
+        screen->PageControl1->setCurrentIndex(TfrmGrafHlas::Weekly);
+        screen->RadioGroup2->button(1)->click();
+        screen->btnPrepocet->click();
+        statistics::MtbfChartView *chart = screen->chart(TfrmGrafHlas::Weekly);
+        EXPECT_FALSE(chart->isPannable()) << "the weekly bars do not pan";
+        screen->RadioGroup2->button(0)->click();
+        ASSERT_TRUE(chart->isPannable());
+        chart->previousButton()->click();
+        ASSERT_EQ(chart->shownPoints(), (std::pair{10, 20})) << "weeks 11 to 20";
+
+        // The right button drags three and a half slots to the left.
+        const double slot = chart->chart()->plotArea().width() / 10;
+        ASSERT_GT(slot, 0);
+        const QPointF start = chart->viewport()->rect().center();
+        const QPointF end = start - QPointF(3.5 * slot, 0);
+        QMouseEvent press(QEvent::MouseButtonPress, start, chart->mapToGlobal(start),
+                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, end, chart->mapToGlobal(end), Qt::NoButton,
+                         Qt::RightButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, end, chart->mapToGlobal(end),
+                            Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        for (QMouseEvent *event : {&press, &move, &release})
+            QCoreApplication::sendEvent(chart->viewport(), event);
+        EXPECT_EQ(chart->shownPoints(), (std::pair{13, 23})) << "three weeks on";
+        EXPECT_FALSE(chart->previousButton()->isVisibleTo(chart)) << "no page buttons any more";
+        EXPECT_FALSE(chart->nextButton()->isVisibleTo(chart));
     });
 }
 

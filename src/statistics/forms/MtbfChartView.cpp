@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPercentBarSeries>
 #include <QStackedBarSeries>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QValueAxis>
 #include <QWheelEvent>
@@ -64,6 +65,7 @@ void MtbfChartView::setPicture(const mtbf::ChartPicture &picture)
     m_picture = picture;
     m_pie = false;
     m_page = paging().bounded(m_page);
+    m_shift = 0;
     rebuild();
 }
 
@@ -97,9 +99,10 @@ mtbf::Paging MtbfChartView::paging() const
 void MtbfChartView::showPage(int page)
 {
     page = paging().bounded(page);
-    if (page == m_page)
+    if (page == m_page && m_shift == 0)
         return;
     m_page = page;
+    m_shift = 0;
     rebuild();
 }
 
@@ -112,17 +115,79 @@ void MtbfChartView::setPerPage(int perPage)
 {
     m_picture.perPage = std::max(1, perPage);
     m_page = paging().bounded(m_page);
+    m_shift = 0;
     rebuild();
 }
 
 void MtbfChartView::turn(int step)
 {
     const int page = paging().bounded(m_page + step);
-    if (page == m_page)
+    if (page == m_page && m_shift == 0)
         return;
     m_page = page;
+    m_shift = 0;
     rebuild();
     Q_EMIT pageTurned(paging().firstOf(m_page));
+}
+
+std::pair<int, int> MtbfChartView::shownPoints() const
+{
+    const mtbf::Paging pages = paging();
+    const int count = int(m_picture.labels.size());
+    const int width = pages.endOf(m_page) - pages.firstOf(m_page);
+    const int first = std::clamp(pages.firstOf(m_page) + m_shift, 0, std::max(0, count - width));
+    return {first, std::min(count, first + width)};
+}
+
+void MtbfChartView::setPannable(bool pannable)
+{
+    m_pannable = pannable;
+    setToolTip(pannable ? tr("Posun stisknutím pravého tlačítka myši") : QString());
+}
+
+void MtbfChartView::mousePressEvent(QMouseEvent *event)
+{
+    if (m_pannable && !m_pie && event->button() == Qt::RightButton) {
+        m_dragX = event->position().x();
+        event->accept();
+        return;
+    }
+    QChartView::mousePressEvent(event);
+}
+
+void MtbfChartView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragX) {
+        QChartView::mouseMoveEvent(event);
+        return;
+    }
+    const auto [first, end] = shownPoints();
+    const double slot = chart()->plotArea().width() / std::max(1, end - first);
+    // Dragging to the right brings earlier points in, as a sheet pulled along.
+    const int points = slot > 0 ? int((*m_dragX - event->position().x()) / slot) : 0;
+    event->accept();
+    if (points == 0)
+        return;
+    m_dragX = *m_dragX - points * slot;
+    const int page = paging().firstOf(m_page);
+    const int before = first;
+    m_shift = first + points - page;
+    if (shownPoints().first == before) {
+        m_shift = before - page;
+        return;
+    }
+    rebuild();
+    Q_EMIT panned();
+}
+
+void MtbfChartView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_dragX && event->button() == Qt::RightButton) {
+        m_dragX.reset();
+        event->accept();
+        return;
+    }
+    QChartView::mouseReleaseEvent(event);
 }
 
 void MtbfChartView::setTitleFont(const QFont &font)
@@ -187,8 +252,7 @@ void MtbfChartView::rebuild()
     if (m_picture.labels.isEmpty())
         return;
     const mtbf::Paging pages = paging();
-    const int first = pages.firstOf(m_page);
-    const int end = pages.endOf(m_page);
+    const auto [first, end] = shownPoints();
     auto *x = new QBarCategoryAxis(c);
     for (int i = first; i < end; ++i)
         x->append(m_picture.labels[i]);
@@ -317,9 +381,7 @@ void MtbfChartView::drawForeground(QPainter *painter, const QRectF &rect)
     if (m_pie || c->series().isEmpty())
         return;
     QAbstractSeries *series = c->series().constFirst();
-    const mtbf::Paging pages = paging();
-    const int first = pages.firstOf(m_page);
-    const int end = pages.endOf(m_page);
+    const auto [first, end] = shownPoints();
     painter->save();
     painter->setFont(m_labelFont);
     const QFontMetrics metrics(m_labelFont);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QPrinter;
 class QToolButton;
@@ -58,6 +59,13 @@ public:
     QToolButton *previousButton() const { return m_previous; }
     QToolButton *nextButton() const { return m_next; }
 
+    // Dragging with the right mouse button moves the shown points sideways,
+    // a point at a time; a page button or a new page shows whole pages again.
+    void setPannable(bool pannable);
+    bool isPannable() const { return m_pannable; }
+    // The points shown now: [first, end).
+    std::pair<int, int> shownPoints() const;
+
 Q_SIGNALS:
     // A page button showed another page: its first point.
     void pageTurned(int firstPoint);
@@ -66,6 +74,8 @@ Q_SIGNALS:
     // A click on a bar: its point; on a slice of the pie or its legend line: its slice.
     void pointClicked(int point);
     void sliceClicked(int slice);
+    // The right mouse button moved the shown points sideways.
+    void panned();
 
 protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
@@ -73,6 +83,9 @@ protected:
     // The wheel over the bars, either way, freezes the value axis: from 0 to
     // the top it shows now, no longer following the pages.
     void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void rebuild();
@@ -83,6 +96,11 @@ private:
     bool m_pie = false;
     bool m_pieLegend = true;
     int m_page = 0;
+    // Points the right mouse button moved the page's window by, and where
+    // the drag stands (none when no drag runs).
+    int m_shift = 0;
+    bool m_pannable = false;
+    std::optional<double> m_dragX;
     double m_shownTop = 0;
     std::optional<double> m_frozenTop;
     QFont m_titleFont;

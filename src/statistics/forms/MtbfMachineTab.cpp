@@ -69,6 +69,7 @@ MtbfMachineTab::MtbfMachineTab(MtbfTabTools &tools, core::data::TableDataset &ma
     chartsLayout->setContentsMargins(0, 0, 0, 0);
     DBChart1 = new MtbfChartView(charts);
     DBChart1->setObjectName(u"DBChart1"_s);
+    DBChart1->setPannable(true);
     DBChart1->setMinimumHeight(260);
     DBChart2 = new MtbfChartView(charts);
     DBChart2->setObjectName(u"DBChart2"_s);

@@ -348,6 +348,14 @@ void TfrmGrafHlas::buildTab(Tab tab, const QString &caption)
     m_grids[tab] = grid;
     connect(chart, &MtbfChartView::pageTurned, this,
             [this, tab](int first) { pageTurned(tab, first); });
+    // Every chart pans but the weekly bars (set as the weekly chart is drawn);
+    // a panned chart of periods keeps no page buttons for the screen's life.
+    chart->setPannable(true);
+    if (tab != PerMachine)
+        connect(chart, &MtbfChartView::panned, this, [chart] {
+            chart->previousButton()->hide();
+            chart->nextButton()->hide();
+        });
 
     auto *menu = new QMenu(chart);
     const auto pickFont = [this](bool title) {
@@ -561,6 +569,8 @@ void TfrmGrafHlas::draw(Tab tab, std::optional<int> page)
     if (picture.isEmpty())
         return;
     const int shown = page.value_or(chart->page());
+    if (tab == Weekly)
+        chart->setPannable(RadioGroup2->checkedId() == 0);
     chart->setPicture(picture);
     chart->showPage(shown);
 }

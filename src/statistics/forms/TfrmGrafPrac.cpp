@@ -67,6 +67,7 @@ TfrmGrafPrac::TfrmGrafPrac(core::AppContext &context, shell::Shell &shell, QWidg
     setWindowTitle(tr("Statistiky pracovníka údržby "));
     ChartTab &t = addTab(tr("Pracovník"), 31, {}, false);
     t.readsEveryTime = true;
+    t.chart->setPannable(true);
     t.perPage->hide();
     t.perPageLabel->hide();
     // Hours are good above their target: only that line is offered.
