@@ -549,6 +549,7 @@ TEST_P(ServiceScreensTest, TheResultExportsInEveryFormatTheWizardOffers)
             SCOPED_TRACE(path.toStdString());
             whenModalShows([&](QWidget &wizardWindow) {
                 auto &wizard = dynamic_cast<ui::forms::ExportWizard &>(wizardWindow);
+                saveScreenshot(wizard, u"sql-editor-export"_s);
                 QRadioButton *format = wizard.formatButton(c.format);
                 ASSERT_TRUE(format);
                 format->click();
