@@ -106,14 +106,18 @@ bool Shell::buttonEnabled(const ToolbarLayout::Button &button) const
     return itemEnabled(command);
 }
 
-void Shell::run(const QString &name)
+void Shell::run(const QString &name, const QString &argument)
 {
     if (const int languageNumber = LanguageSwitch::languageOfItem(name)) {
         language.setLanguage(languageNumber);
         return;
     }
-    if (itemEnabled(name))
+    if (!itemEnabled(name))
+        return;
+    if (argument.isEmpty())
         screens.openMenuItem(name);
+    else if (const core::Screen *screen = screens.findByMenuItem(name))
+        screens.open(screen->formName, argument);
 }
 
 void Shell::setLoggedUserCount(int count)

@@ -96,8 +96,9 @@ public:
     // rights and a screen registered under it. Language items always can.
     bool itemEnabled(const QString &name) const;
     bool buttonEnabled(const ToolbarLayout::Button &button) const;
-    // Runs a menu item or toolbar command.
-    void run(const QString &name);
+    // Runs a menu item or toolbar command; a toolbar button may hand its
+    // screen an argument (the SQL editor runs its stored text at once).
+    void run(const QString &name, const QString &argument = {});
 
     void setLoggedUserCount(int count);
     QString loggedUsersText() const;

@@ -24,6 +24,8 @@ struct Default
     const char *hint;
     bool assignable = false;
     bool separator = false;
+    const char16_t *argument = u"";
+    bool stored = true;
 };
 
 const Default defaults[] = {
@@ -49,6 +51,9 @@ const Default defaults[] = {
     {u"tbInfoTabule", u"Infornantabule1", u"Infornantabule1",
      QT_TRANSLATE_NOOP("TfrmMain", "Informační tabule"), true},
     {u"tbSMS", u"tbSMS", u"", QT_TRANSLATE_NOOP("TfrmMain", "SMS")},
+    // Runs the editor's stored text at once; its place is not the user's.
+    {u"tbSQLeditor", u"SQLeditor1", u"mniServis", QT_TRANSLATE_NOOP("TfrmMain", "Editor SQL"),
+     false, false, u"toolbar", false},
     {u"tbSep1", u"", u"", "", false, true},
     {u"tbKonec", u"KonecP", u"", QT_TRANSLATE_NOOP("TfrmMain", "Konec")},
 };
@@ -71,6 +76,8 @@ ToolbarLayout::ToolbarLayout()
         button.hint = d.hint;
         button.assignable = d.assignable;
         button.separator = d.separator;
+        button.argument = QString::fromUtf16(d.argument);
+        button.stored = d.stored;
         button.position = position++;
         m_buttons.push_back(button);
     }
@@ -132,6 +139,8 @@ void ToolbarLayout::NactiToolBar(const core::db::Connection &connection, int kod
 {
     QStringList columns;
     for (const Button &button : m_buttons) {
+        if (!button.stored)
+            continue;
         columns.append(button.field);
         if (button.assignable)
             columns.append(procField(button.field));
@@ -145,6 +154,8 @@ void ToolbarLayout::NactiToolBar(const core::db::Connection &connection, int kod
         QSet<int> taken;
         int column = 1;
         for (Button &button : loaded.m_buttons) {
+            if (!button.stored)
+                continue;
             const QString stored = query.value(column++).toString().trimmed();
             if (!stored.isEmpty()) {
                 const QRegularExpressionMatch match = code.match(stored);
@@ -169,6 +180,8 @@ void ToolbarLayout::UlozToolBar(const core::db::Connection &connection, int kodU
     QStringList assignments;
     QVariantList values;
     for (const Button &button : m_buttons) {
+        if (!button.stored)
+            continue;
         assignments.append(button.field + u" = ?"_s);
         values.append(QString(QChar(button.visible ? u'1' : u'0')
                               + QString::number(button.position).rightJustified(2, u'0')));

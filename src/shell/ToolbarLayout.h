@@ -39,6 +39,8 @@ public:
         QString assigned; // user-assigned command (the five assignable buttons), empty = default
         bool assignable = false;
         bool separator = false;
+        QString argument;   // what the command is given when this button runs it
+        bool stored = true; // its place and visibility kept in the user's row
     };
 
     ToolbarLayout();

@@ -1,17 +1,10 @@
 #include "admin/service/ChangeStatement.h"
 
-#include "admin/service/PgResultReader.h"
 #include "admin/service/QueryRefused.h"
 #include "admin/service/ReadOnlyQuery.h"
 #include "admin/service/SqlTextCheck.h"
-#include "admin/service/SqliteAuthorizer.h"
-#include "admin/service/SqliteStatement.h"
-#include "core/db/Connection.h"
-#include "core/db/PostgresDialect.h"
+#include "admin/service/TypedStatements.h"
 #include "core/db/SaveScope.h"
-#include "core/db/SqliteDialect.h"
-
-#include <sqlite3.h>
 
 namespace admin::service {
 
@@ -44,14 +37,7 @@ ChangeStatement::Outcome ChangeStatement::run(const QString &sql,
 
 int ChangeStatement::execute(const QString &sql) const
 {
-    if (m_connection.backend() == core::db::Backend::Postgres)
-        return PgResultReader(core::db::PostgresDialect::handle(m_connection.database()))
-            .command(sql);
-    sqlite3 *handle = core::db::SqliteDialect::handle(m_connection.database());
-    const SqliteAuthorizer changing(handle, SqliteAuthorizer::Mode::Changing);
-    SqliteStatement statement(handle, sql);
-    while (statement.step()) { }
-    return sqlite3_changes(handle);
+    return TypedStatements::of(m_connection)->change(m_connection, sql);
 }
 
 } // namespace admin::service

@@ -35,9 +35,6 @@ public:
         QStringLiteral("This SQL statement would change data!");
 
 private:
-    QueryResult runSqlite(const QString &sql, int limit) const;
-    QueryResult runPostgres(const QString &sql, int limit) const;
-
     core::db::Connection &m_connection;
 };
 

@@ -74,6 +74,7 @@ QIcon buttonIcon(const QString &field)
         {u"tbDoc"_s, QStyle::SP_FileIcon},
         {u"tbInfoTabule"_s, QStyle::SP_MessageBoxInformation},
         {u"tbSMS"_s, QStyle::SP_CommandLink},
+        {u"tbSQLeditor"_s, QStyle::SP_DriveNetIcon},
         {u"tbKonec"_s, QStyle::SP_DialogCloseButton},
     };
     return QApplication::style()->standardIcon(icons.value(field, QStyle::SP_FileIcon));
@@ -444,7 +445,10 @@ void TfrmMain::buildToolbar()
         const QString field = button->field;
         connect(action, &QAction::triggered, this, [this, field] {
             const ToolbarLayout::Button *b = m_shell.toolbar.find(field);
-            m_shell.run(b->assigned.isEmpty() ? b->command : b->assigned);
+            if (b->assigned.isEmpty())
+                m_shell.run(b->command, b->argument);
+            else
+                m_shell.run(b->assigned);
         });
         m_buttons.insert(button->field, action);
     }
@@ -456,7 +460,8 @@ void TfrmMain::toolbarMenu(const QPoint &position)
 {
     QMenu menu(this);
     for (const ToolbarLayout::Button *button : m_shell.toolbar.ordered()) {
-        if (button->separator)
+        // A button the user's row does not keep is not his to hide.
+        if (button->separator || !button->stored)
             continue;
         QAction *toggle = menu.addAction(QCoreApplication::translate("TfrmMain", button->hint));
         toggle->setCheckable(true);

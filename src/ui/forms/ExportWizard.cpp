@@ -37,13 +37,17 @@ ExportWizard::ExportWizard(const grid::GridColumns &columns, Setup setup, core::
     auto *formatPage = new QWizardPage(this);
     formatPage->setTitle(tr("Formát souboru"));
     auto *formats = new QVBoxLayout(formatPage);
-    m_xlsx = new QRadioButton(tr("Excel (XLSX)"), formatPage);
-    m_xlsx->setObjectName(u"rbXlsx"_s);
-    m_text = new QRadioButton(tr("Text (oddělený středníkem)"), formatPage);
-    m_text->setObjectName(u"rbText"_s);
-    (m_setup.preset.format == grid::GridExport::Format::Text ? m_text : m_xlsx)->setChecked(true);
-    formats->addWidget(m_xlsx);
-    formats->addWidget(m_text);
+    using Format = grid::GridExport::Format;
+    for (const Format format : m_setup.formats) {
+        auto *button = new QRadioButton(formatCaption(format), formatPage);
+        button->setObjectName(u"rb"_s + formatName(format));
+        formats->addWidget(button);
+        m_formats.emplace_back(format, button);
+    }
+    if (QRadioButton *preset = formatButton(m_setup.preset.format))
+        preset->setChecked(true);
+    else if (!m_formats.empty())
+        m_formats.front().second->setChecked(true);
     formats->addStretch();
     addPage(formatPage);
 
@@ -93,21 +97,84 @@ ExportWizard::ExportWizard(const grid::GridColumns &columns, Setup setup, core::
     fileLayout->addWidget(m_open);
     fileLayout->addStretch();
     addPage(filePage);
-    // The file's suffix follows the format.
-    for (QRadioButton *format : {m_xlsx, m_text})
-        connect(format, &QRadioButton::toggled, this, [this](bool on) {
-            if (on && !m_file->text().trimmed().isEmpty())
-                m_file->setText(
-                    grid::GridExport::withSuffix(m_file->text().trimmed(), choice().format));
+    // The file's suffix follows the format; the clipboard takes no file.
+    const auto follow = [this, browse](bool renamed) {
+        const Format chosen = choice().format;
+        m_file->setEnabled(chosen != Format::Clipboard);
+        browse->setEnabled(chosen != Format::Clipboard);
+        m_open->setEnabled(chosen != Format::Clipboard);
+        if (renamed && chosen != Format::Clipboard && !m_file->text().trimmed().isEmpty())
+            m_file->setText(grid::GridExport::withSuffix(m_file->text().trimmed(), chosen));
+    };
+    for (const auto &[format, button] : m_formats)
+        connect(button, &QRadioButton::toggled, this, [follow](bool on) {
+            if (on)
+                follow(true);
         });
+    follow(false);
+}
+
+QString ExportWizard::formatName(grid::GridExport::Format format)
+{
+    using Format = grid::GridExport::Format;
+    switch (format) {
+    case Format::Xlsx: return u"Xlsx"_s;
+    case Format::Text: return u"Text"_s;
+    case Format::Html: return u"Html"_s;
+    case Format::Xml: return u"Xml"_s;
+    case Format::Json: return u"Json"_s;
+    case Format::Sql: return u"Sql"_s;
+    case Format::Rtf: return u"Rtf"_s;
+    case Format::Pdf: return u"Pdf"_s;
+    case Format::Odt: return u"Odt"_s;
+    case Format::Dif: return u"Dif"_s;
+    case Format::Sylk: return u"Sylk"_s;
+    case Format::Ldif: return u"Ldif"_s;
+    case Format::Dbf: return u"Dbf"_s;
+    case Format::Clipboard: return u"Clipboard"_s;
+    }
+    return {};
+}
+
+QString ExportWizard::formatCaption(grid::GridExport::Format format)
+{
+    using Format = grid::GridExport::Format;
+    switch (format) {
+    case Format::Xlsx: return tr("Excel (XLSX)");
+    case Format::Text: return tr("Text (oddělený středníkem)");
+    case Format::Html: return tr("Stránka HTML");
+    case Format::Xml: return tr("Data XML");
+    case Format::Json: return tr("Data JSON");
+    case Format::Sql: return tr("Příkazy SQL (INSERT)");
+    case Format::Rtf: return tr("Dokument RTF (pro Word)");
+    case Format::Pdf: return tr("Dokument PDF");
+    case Format::Odt: return tr("Dokument OpenOffice (ODT)");
+    case Format::Dif: return tr("Tabulka DIF");
+    case Format::Sylk: return tr("Tabulka SYLK");
+    case Format::Ldif: return tr("Adresář LDIF");
+    case Format::Dbf: return tr("Tabulka dBASE (DBF)");
+    case Format::Clipboard: return tr("Schránka");
+    }
+    return {};
+}
+
+QRadioButton *ExportWizard::formatButton(grid::GridExport::Format format) const
+{
+    for (const auto &[offered, button] : m_formats)
+        if (offered == format)
+            return button;
+    return nullptr;
 }
 
 grid::GridExport ExportWizard::choice() const
 {
     grid::GridExport chosen;
-    chosen.format =
-        m_text->isChecked() ? grid::GridExport::Format::Text : grid::GridExport::Format::Xlsx;
-    chosen.path = m_file->text().trimmed();
+    chosen.format = m_setup.preset.format;
+    for (const auto &[format, button] : m_formats)
+        if (button->isChecked())
+            chosen.format = format;
+    if (chosen.format != grid::GridExport::Format::Clipboard)
+        chosen.path = m_file->text().trimmed();
     chosen.headerLines = m_setup.preset.headerLines;
     for (int row = 0; row < m_columns->count(); ++row)
         if (m_columns->item(row)->checkState() == Qt::Checked)
@@ -117,7 +184,8 @@ grid::GridExport ExportWizard::choice() const
 
 bool ExportWizard::openAfter() const
 {
-    return m_setup.offerOpen && m_open->isChecked();
+    return m_setup.offerOpen && m_open->isChecked()
+        && choice().format != grid::GridExport::Format::Clipboard;
 }
 
 bool ExportWizard::validateCurrentPage()
@@ -127,7 +195,7 @@ bool ExportWizard::validateCurrentPage()
         m_prompt.warning(tr("Není vybrán žádný sloupec!"));
         return false;
     }
-    if (currentId() == 2) {
+    if (currentId() == 2 && chosen.format != grid::GridExport::Format::Clipboard) {
         if (chosen.path.isEmpty()) {
             m_prompt.warning(tr("Není zadán soubor!"));
             return false;

@@ -3,6 +3,7 @@
 #include "core/data/Dataset.h"
 #include "core/schema/CascadePlan.h"
 #include "ui/grid/GridExcelExport.h"
+#include "ui/grid/GridExportFormats.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -33,7 +34,23 @@ QString numberText(double value)
 
 QString GridExport::suffixOf(Format format)
 {
-    return format == Format::Xlsx ? u"xlsx"_s : u"txt"_s;
+    switch (format) {
+    case Format::Xlsx: return u"xlsx"_s;
+    case Format::Text: return u"txt"_s;
+    case Format::Html: return u"html"_s;
+    case Format::Xml: return u"xml"_s;
+    case Format::Json: return u"json"_s;
+    case Format::Sql: return u"sql"_s;
+    case Format::Rtf: return u"rtf"_s;
+    case Format::Pdf: return u"pdf"_s;
+    case Format::Odt: return u"odt"_s;
+    case Format::Dif: return u"dif"_s;
+    case Format::Sylk: return u"slk"_s;
+    case Format::Ldif: return u"ldif"_s;
+    case Format::Dbf: return u"dbf"_s;
+    case Format::Clipboard: break;
+    }
+    return {};
 }
 
 QString GridExport::withSuffix(const QString &path, Format format)
@@ -98,6 +115,13 @@ void GridExport::write(core::data::Dataset &dataset, const GridColumns &columns)
     for (const GridColumn &column : chosen)
         if (const core::data::Field *field = dataset.findField(column.fieldName))
             written.emplace_back(field, column.title);
+    if (format != Format::Text) {
+        std::vector<exportformats::Column> shown;
+        for (const auto &[field, title] : written)
+            shown.push_back({field, title});
+        exportformats::write(format, path, dataset, shown, headerLines);
+        return;
+    }
     QStringList titles;
     for (const auto &[field, title] : written)
         titles.append(fieldText(title));

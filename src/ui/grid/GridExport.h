@@ -23,7 +23,24 @@ namespace ui::grid {
 // carriage return after an apostrophe, so no spreadsheet runs it as a formula.
 struct GridExport
 {
-    enum class Format { Xlsx, Text };
+    // Besides the workbook and the text, the further formats a screen may
+    // offer (see GridExportFormats.h).
+    enum class Format {
+        Xlsx,
+        Text,
+        Html,
+        Xml,
+        Json,
+        Sql,
+        Rtf,
+        Pdf,
+        Odt,
+        Dif,
+        Sylk,
+        Ldif,
+        Dbf,
+        Clipboard
+    };
 
     Format format = Format::Xlsx;
     QString path;
@@ -34,6 +51,7 @@ struct GridExport
     // columns).
     QStringList headerLines;
 
+    // The file's suffix; none for the clipboard.
     static QString suffixOf(Format format);
     // The path with the format's suffix in place of its own.
     static QString withSuffix(const QString &path, Format format);

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "admin/service/ChangeStatement.h"
@@ -10,21 +11,35 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMarchiv.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "core/text/CodePage1250.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/ExportWizard.h"
 #include "ui/forms/GridPopupMenu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWizard>
+#include <QXmlStreamReader>
 #include <QColor>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest/QTest>
+
+#include <shapefil.h>
 
 using namespace Qt::StringLiterals;
 
@@ -310,6 +325,14 @@ TEST_P(ServiceScreensTest, TheTableEditorOpensTheRequestedTableAndField)
         EXPECT_FALSE(editor.navigator()->button(Button::Delete)->isVisibleTo(&editor));
         EXPECT_TRUE(editor.navigator()->button(Button::Edit)->isVisibleTo(&editor))
             << prompt.texts().join(u'|').toStdString();
+        // Nor through the grid's own keys.
+        const int rows = editor.table()->recordCount();
+        editor.grid()->setFocus();
+        QTest::keyClick(editor.grid(), Qt::Key_Insert);
+        QTest::keyClick(editor.grid(), Qt::Key_Down);
+        EXPECT_EQ(editor.table()->state(), core::data::Dataset::State::Browse);
+        QTest::keyClick(editor.grid(), Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(editor.table()->recordCount(), rows);
     });
 }
 
@@ -376,6 +399,38 @@ TEST_P(ServiceScreensTest, FromTheToolbarTheStoredTextRunsUnlessItIsBareOrChange
     }
 }
 
+// The text left in the editor runs as soon as the toolbar's button opens it;
+// from the menu it waits for EXECUTE.
+TEST_P(ServiceScreensTest, TheToolbarsSqlButtonRunsTheTextLeftInTheEditor)
+{
+    insertRow(u"CisMJ"_s, {{u"MJ"_s, u"ks"_s}});
+    openFromMenu(u"SQLeditor1"_s, [&](QWidget &shown) {
+        type(dynamic_cast<TfrmSQLeditor &>(shown).textEdit(), u"select MJ from CisMJ"_s);
+    });
+    auto *button = window->SMToolbar1()->findChild<QAction *>(u"tbSQLeditor"_s);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->isEnabled());
+    bool ran = false;
+    whenModalShows([&](QWidget &shown) {
+        auto &editor = dynamic_cast<TfrmSQLeditor &>(shown);
+        ran = QTest::qWaitFor([&] { return editor.status() == TfrmSQLeditor::Status::Done; });
+        EXPECT_EQ(editor.result().recordCount(), 1);
+    });
+    button->trigger();
+    EXPECT_TRUE(ran) << "the stored text ran without EXECUTE";
+    openFromMenu(u"SQLeditor1"_s, [&](QWidget &shown) {
+        auto &editor = dynamic_cast<TfrmSQLeditor &>(shown);
+        QTest::qWait(300);
+        EXPECT_EQ(editor.status(), TfrmSQLeditor::Status::Idle);
+    });
+
+    withoutServiceRight();
+    window->login(1, 1);
+    button = window->SMToolbar1()->findChild<QAction *>(u"tbSQLeditor"_s);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isEnabled()) << "without the service right";
+}
+
 TEST_P(ServiceScreensTest, ATextSavedToAFileComesBackAndRuns)
 {
     const QString file = folder.filePath(u"Gridy/dotaz.sql"_s);
@@ -388,6 +443,126 @@ TEST_P(ServiceScreensTest, ATextSavedToAFileComesBackAndRuns)
         EXPECT_EQ(editor.textEdit()->toPlainText(), u"select * from CisMJ"_s);
         EXPECT_EQ(editor.fileLabel()->text(), u"SQL: dotaz.sql"_s);
         EXPECT_EQ(editor.status(), TfrmSQLeditor::Status::Done);
+    });
+}
+
+// Each format of the result's export, chosen in the wizard as a user does,
+// keeps a text with markup, quotes and Czech letters as it is.
+TEST_P(ServiceScreensTest, TheResultExportsInEveryFormatTheWizardOffers)
+{
+    using Format = ui::grid::GridExport::Format;
+    const QString value = u"kč <b> & \"x\" it's"_s;
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll();
+    };
+    const struct
+    {
+        Format format;
+        std::function<void(const QString &path)> check;
+    } cases[] = {
+        {Format::Html,
+         [&](const QString &path) {
+             EXPECT_TRUE(QString::fromUtf8(read(path))
+                             .contains(u"<td>kč &lt;b&gt; &amp; &quot;x&quot; it's</td>"_s));
+         }},
+        {Format::Xml,
+         [&](const QString &path) {
+             QXmlStreamReader xml(read(path));
+             QStringList values;
+             while (!xml.atEnd())
+                 if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"value"_s)
+                     values.append(xml.readElementText());
+             EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+             EXPECT_EQ(values, (QStringList{value, u"2.5"_s}));
+         }},
+        {Format::Json,
+         [&](const QString &path) {
+             const QJsonArray rows = QJsonDocument::fromJson(read(path)).array();
+             ASSERT_EQ(rows.size(), 1);
+             EXPECT_EQ(rows.at(0)[u"Text"_s].toString(), value);
+             EXPECT_EQ(rows.at(0)[u"Cislo"_s].toDouble(), 2.5);
+         }},
+        {Format::Sql,
+         [&](const QString &path) {
+             EXPECT_EQ(QString::fromUtf8(read(path)),
+                       u"INSERT INTO \"vysledek\" (\"Text\", \"Cislo\") VALUES "
+                       u"('kč <b> & \"x\" it''s', 2.5);\n"_s);
+         }},
+        {Format::Rtf,
+         [&](const QString &path) {
+             const QByteArray rtf = read(path);
+             EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+             EXPECT_TRUE(rtf.contains("k\\u269?")) << "č as a Unicode escape";
+         }},
+        {Format::Pdf,
+         [&](const QString &path) {
+             EXPECT_TRUE(reportingtest::PdfText(path).words().contains(value));
+         }},
+        {Format::Odt, [&](const QString &path) { EXPECT_TRUE(read(path).startsWith("PK")); }},
+        {Format::Dif,
+         [&](const QString &path) {
+             const QString dif = QString::fromUtf8(read(path));
+             EXPECT_TRUE(dif.startsWith(u"TABLE\r\n"_s));
+             EXPECT_TRUE(dif.contains(u"1,0\r\n\"kč <b> & \"\"x\"\" it's\"\r\n"_s));
+             EXPECT_TRUE(dif.contains(u"0,2.5\r\nV\r\n"_s));
+         }},
+        {Format::Sylk,
+         [&](const QString &path) {
+             const QString sylk = QString::fromUtf8(read(path));
+             EXPECT_TRUE(sylk.contains(u"C;Y2;X1;K\"kč <b> & \"x\" it's\"\r\n"_s));
+             EXPECT_TRUE(sylk.contains(u"C;Y2;X2;K2.5\r\n"_s));
+         }},
+        {Format::Ldif,
+         [&](const QString &path) {
+             const QString ldif = QString::fromUtf8(read(path));
+             EXPECT_TRUE(ldif.contains(u"\nText:: "_s
+                                       + QString::fromLatin1(value.toUtf8().toBase64()) + u'\n'))
+                 << "a value past ASCII in base64";
+             EXPECT_TRUE(ldif.contains(u"\nCislo: 2.5\n"_s));
+         }},
+        {Format::Dbf,
+         [&](const QString &path) {
+             DBFHandle dbf = DBFOpen(QFile::encodeName(path).constData(), "rb");
+             ASSERT_TRUE(dbf);
+             EXPECT_EQ(DBFGetRecordCount(dbf), 1);
+             EXPECT_EQ(core::text::decodeCp1250(DBFReadStringAttribute(dbf, 0, 0)), value);
+             EXPECT_EQ(DBFReadDoubleAttribute(dbf, 0, 1), 2.5);
+             DBFClose(dbf);
+         }},
+        {Format::Clipboard,
+         [&](const QString &) {
+             EXPECT_TRUE(QApplication::clipboard()->text().endsWith(value + u"\t2,5\n"_s));
+         }},
+    };
+    openFromMenu(u"SQLeditor1"_s, [&](QWidget &shown) {
+        auto &editor = dynamic_cast<TfrmSQLeditor &>(shown);
+        // Pasted: key clicks carry no Czech letters.
+        editor.textEdit()->setPlainText(
+            u"select 'kč <b> & \"x\" it''s' AS \"Text\", 2.5 AS \"Cislo\""_s);
+        editor.executeButton()->click();
+        ASSERT_EQ(editor.status(), TfrmSQLeditor::Status::Done);
+        for (const auto &c : cases) {
+            const QString path =
+                folder.filePath(u"vysledek."_s + ui::grid::GridExport::suffixOf(c.format));
+            SCOPED_TRACE(path.toStdString());
+            whenModalShows([&](QWidget &wizardWindow) {
+                auto &wizard = dynamic_cast<ui::forms::ExportWizard &>(wizardWindow);
+                saveScreenshot(wizard, u"sql-editor-export"_s);
+                QRadioButton *format = wizard.formatButton(c.format);
+                ASSERT_TRUE(format);
+                format->click();
+                wizard.next();
+                wizard.next();
+                if (c.format != Format::Clipboard)
+                    wizard.fileEdit()->setText(path);
+                wizard.openBox()->setChecked(false);
+                wizard.button(QWizard::FinishButton)->click();
+            });
+            shown.findChild<QPushButton *>(u"LMDButton2"_s)->click();
+            c.check(path);
+        }
     });
 }
 

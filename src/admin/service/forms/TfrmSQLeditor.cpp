@@ -323,12 +323,11 @@ void TfrmSQLeditor::refuse(const QString &warning)
 void TfrmSQLeditor::makeNavigator()
 {
     using Button = ui::forms::DatasetNavigator::Button;
-    delete m_navigator;
-    m_navigator = new ui::forms::DatasetNavigator(*m_rows, m_context.prompt, this);
+    m_navigator = std::make_unique<ui::forms::DatasetNavigator>(*m_rows, m_context.prompt, this);
     m_navigator->setObjectName(u"DBNavigator1"_s);
     m_navigator->setVisibleButtons(
         {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
-    m_bar->insertWidget(0, m_navigator);
+    m_bar->insertWidget(0, m_navigator.get());
     m_navigator->show();
 }
 
@@ -401,6 +400,12 @@ void TfrmSQLeditor::exportResult()
     setup.caption = windowTitle();
     setup.preset.path = u"C:\\Export.XLSX"_s;
     setup.openAfter = true;
+    // Every format the program writes: a result set goes to other programs
+    // as often as to a workbook.
+    using Format = ui::grid::GridExport::Format;
+    setup.formats = {Format::Xlsx, Format::Text, Format::Html, Format::Xml,      Format::Json,
+                     Format::Sql,  Format::Rtf,  Format::Pdf,  Format::Odt,      Format::Dif,
+                     Format::Sylk, Format::Ldif, Format::Dbf,  Format::Clipboard};
     core::data::runShowingErrors(&m_context.prompt, [&] {
         ui::forms::ExportWizard::run(*m_rows, m_grid->columns(), setup, m_context.prompt, this);
     });

@@ -84,7 +84,8 @@ private:
     QPushButton *m_execute = nullptr;
     QCheckBox *m_changeMode = nullptr;
     ui::forms::DatasetGrid *m_grid = nullptr;
-    ui::forms::DatasetNavigator *m_navigator = nullptr;
+    // Bound to one result for its life: each result gets its own.
+    std::unique_ptr<ui::forms::DatasetNavigator> m_navigator;
     QHBoxLayout *m_bar = nullptr;
     QTimer *m_timer = nullptr;
     Status m_status = Status::Idle;

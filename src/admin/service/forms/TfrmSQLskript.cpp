@@ -120,6 +120,9 @@ TfrmSQLskript::TfrmSQLskript(core::AppContext &context, QWidget *owner)
     m_grid->setObjectName(u"SMDBGrid1"_s);
     // The user's layout first, so that the columns chosen here win over it.
     m_grid->restoreUserLayout();
+    // Rows come and go through the navigator only, which Param's lacks.
+    m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoDisableInsert
+                         | ui::forms::TSMDBGrid::eoDisableDelete);
     auto *select = new QAction(u"Select Field"_s, m_grid);
     select->setObjectName(u"SelectField"_s);
     m_grid->popupMenu()->addAction(select);
@@ -127,9 +130,9 @@ TfrmSQLskript::TfrmSQLskript(core::AppContext &context, QWidget *owner)
     connect(m_grid->popupMenu(), &QMenu::aboutToShow, this,
             [this, select] { select->setVisible(m_table && m_grid->dataset().fieldCount() > 1); });
     right->addWidget(m_grid, 1);
-    m_navigator = new ui::forms::DatasetNavigator(*m_none, context.prompt, this);
+    m_navigator = std::make_unique<ui::forms::DatasetNavigator>(*m_none, context.prompt, this);
     m_navigator->setObjectName(u"DBNavigator1"_s);
-    right->addWidget(m_navigator);
+    right->addWidget(m_navigator.get());
     columns->addLayout(right, 3);
     for (QWidget *button :
          std::initializer_list<QWidget *>{m_filters->lamp(), m_filters->storedButton(), m_find})
@@ -194,8 +197,7 @@ void TfrmSQLskript::openTable(const QString &name, const QString &field)
     table->open();
     m_grid->setDataset(table.get());
     m_grid->setColumns(shown, "admin::service::TfrmSQLskript");
-    delete m_navigator;
-    m_navigator = new ui::forms::DatasetNavigator(*table, m_context.prompt, this);
+    m_navigator = std::make_unique<ui::forms::DatasetNavigator>(*table, m_context.prompt, this);
     m_navigator->setObjectName(u"DBNavigator1"_s);
     using Button = ui::forms::DatasetNavigator::Button;
     std::vector<Button> buttons;
@@ -205,7 +207,7 @@ void TfrmSQLskript::openTable(const QString &name, const QString &field)
             buttons.push_back(button);
     m_navigator->setVisibleButtons(buttons);
     m_navigator->setDeleteAsked(true);
-    m_right->insertWidget(m_right->indexOf(m_grid) + 1, m_navigator);
+    m_right->insertWidget(m_right->indexOf(m_grid) + 1, m_navigator.get());
     m_navigator->show();
     m_table = std::move(table);
     m_filters->setList(*m_table, m_grid);
@@ -223,8 +225,7 @@ void TfrmSQLskript::closeTable()
     if (!m_table)
         return;
     m_grid->setDataset(m_none.get());
-    delete m_navigator;
-    m_navigator = nullptr;
+    m_navigator.reset();
     m_guards.clear();
     m_table.reset();
     m_caption->setText(u" Table"_s);

@@ -46,7 +46,7 @@ public:
     // The open table; null before one is opened.
     core::data::TableDataset *table() const { return m_table.get(); }
     ui::forms::DatasetGrid *grid() const { return m_grid; }
-    ui::forms::DatasetNavigator *navigator() const { return m_navigator; }
+    ui::forms::DatasetNavigator *navigator() const { return m_navigator.get(); }
     ui::forms::FilterButtons *filters() const { return m_filters; }
 
     void execute();
@@ -72,7 +72,8 @@ private:
     QLabel *m_caption = nullptr;
     ui::forms::DatasetGrid *m_list = nullptr;
     ui::forms::DatasetGrid *m_grid = nullptr;
-    ui::forms::DatasetNavigator *m_navigator = nullptr;
+    // Bound to one table for its life: each opened table gets its own.
+    std::unique_ptr<ui::forms::DatasetNavigator> m_navigator;
     ui::forms::FilterButtons *m_filters = nullptr;
     QVBoxLayout *m_right = nullptr;
 };
