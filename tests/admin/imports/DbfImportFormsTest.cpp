@@ -1,5 +1,8 @@
 #include "ScreenFixture.h"
 
+#include "admin/imports/forms/TfrmImportDbf.h"
+#include "core/data/Field.h"
+#include "core/data/MemDataset.h"
 #include "core/log/VypisLog.h"
 #include "core/services/Money.h"
 #include "core/text/CodePage1250.h"
@@ -8,8 +11,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <shapefil.h>
+
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -52,8 +59,11 @@ protected:
     }
 
     // Opens the menu item, picks the file in the file dialog and runs
-    // "Import" as a user does; answers the new records' lines of the log.
-    QStringList runFromMenu(const QString &item, const QString &path)
+    // "Import" as a user does, with beforeRun and afterRun on the dialog;
+    // answers the new records' lines of the log.
+    QStringList runFromMenu(const QString &item, const QString &path,
+                            std::function<void(QWidget &)> beforeRun = {},
+                            std::function<void(QWidget &)> afterRun = {})
     {
         prompt.clear();
         prompt.queueAnswer(Answer::Yes); // the caution question, where asked
@@ -69,7 +79,11 @@ protected:
                         log && !log->objectName().startsWith(u"TfrmImport"_s))
                         log->close();
                 });
+                if (beforeRun)
+                    beforeRun(dialog);
                 import->click();
+                if (afterRun)
+                    afterRun(dialog);
             });
             files->selectFile(path);
             static_cast<QDialog *>(files)->accept();
@@ -156,6 +170,38 @@ TEST_P(DbfImportFormsTest, ANewMaterialWithALocationIsEnteredIntoStock)
                 writeDbf(u"mat2.dbf"_s, columns, {{u"MAT1"_s, u""_s, u"7"_s, u""_s, u"L2"_s}}));
     EXPECT_EQ(count(u"SkladStav"_s), 1);
     EXPECT_EQ(value(u"SELECT NazevMat FROM MatCis"_s).toString(), u"Šroub"_s);
+}
+
+TEST_P(DbfImportFormsTest, TheFileAndTheTargetAreBrowsedByTheirNavigators)
+{
+    using Button = ui::forms::DatasetNavigator::Button;
+    const QString path =
+        writeDbf(u"stroje.dbf"_s, {{"EVIDCISLO", FTString}, {"NAZEV", FTString}},
+                 {{u"M1"_s, u"Lis"_s}, {u"M2"_s, u"Vrtačka"_s}, {u"M3"_s, u"Bruska"_s}});
+    runFromMenu(
+        u"ImportstrojzDBF1"_s, path,
+        [](QWidget &dialog) {
+            auto *form = qobject_cast<admin::imports::TfrmImportDbf *>(&dialog);
+            ASSERT_TRUE(form);
+            core::data::MemDataset &file = form->fileRecords();
+            EXPECT_EQ(file[u"EVIDCISLO"_s].asString(), u"M1"_s);
+            auto *navigator =
+                dialog.findChild<ui::forms::DatasetNavigator *>(u"gridDbfNavigator"_s);
+            ASSERT_TRUE(navigator);
+            EXPECT_FALSE(navigator->button(Button::Insert)->isVisible()) << "the file is only read";
+            navigator->button(Button::Last)->click();
+            EXPECT_EQ(file[u"EVIDCISLO"_s].asString(), u"M3"_s);
+            EXPECT_EQ(file[u"NAZEV"_s].asString(), u"Bruska"_s);
+            ASSERT_TRUE(dialog.findChild<ui::forms::DatasetNavigator *>(u"gridCilNavigator"_s));
+        },
+        [](QWidget &dialog) {
+            // The target grid, held during the run, shows the new machines.
+            auto *target = dialog.findChild<ui::forms::DatasetGrid *>(u"gridCil"_s);
+            ASSERT_TRUE(target);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(target->model()->rowCount(), 3);
+        });
+    EXPECT_EQ(count(u"Stroje"_s), 3);
 }
 
 } // namespace
