@@ -286,15 +286,15 @@ TEST_P(MasterImportFormsTest, AFailedMaterialRunNamesTheCodeAndTheLocationShowsT
         writeFile(u"ImportM.csv"_s,
                   {u"h"_s, u"MAT1;Šroub;5;10;ks;1;7;;L1;"_s, u"MAT2;Matice;1;1;ks;hodně;;;;"_s});
     QStringList afterFailure;
-    runFromMenu(u"ImportstrojzexterndatabzeMSExcelu1"_s, path, u"btnImport"_s,
-                [&](QWidget &dialog) {
-                    EXPECT_TRUE(dialog.isVisible()) << "a failed run keeps the dialog";
-                    afterFailure = prompt.texts();
-                    auto *location = dialog.findChild<QLabel *>(u"Label2"_s);
-                    ASSERT_TRUE(location);
-                    EXPECT_EQ(location->text(), u"Umisteni"_s);
-                    QTest::mouseDClick(location, Qt::LeftButton);
-                });
+    runFromMenu(
+        u"ImportstrojzexterndatabzeMSExcelu1"_s, path, u"btnImport"_s, [&](QWidget &dialog) {
+            EXPECT_TRUE(dialog.isVisible()) << "a failed run keeps the dialog";
+            afterFailure = prompt.texts();
+            auto *location = dialog.findChild<QLabel *>(u"Label2"_s);
+            ASSERT_TRUE(location);
+            EXPECT_TRUE(location->text().contains(u"Umisteni"_s)) << location->text().toStdString();
+            QTest::mouseDClick(location, Qt::LeftButton);
+        });
     EXPECT_TRUE(afterFailure.contains(u"Import neproběhl v pořádku!"_s))
         << afterFailure.join(u"|"_s).toStdString();
     EXPECT_TRUE(afterFailure.contains(u"Kód materiálu : MAT2"_s))

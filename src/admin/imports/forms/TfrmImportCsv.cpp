@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QEvent>
 #include <QFont>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +91,7 @@ TfrmImportCsv::TfrmImportCsv(Setup setup, core::Prompt &prompt, core::log::Vypis
     layout->addWidget(m_file);
     layout->addWidget(codePageRow());
     layout->addWidget(m_progress);
+    layout->addStretch(1);
     layout->addLayout(buttons);
 }
 
@@ -106,24 +106,22 @@ QWidget *TfrmImportCsv::structurePanel()
     panel->setObjectName(u"pnlStruktura"_s);
     panel->setAutoFillBackground(true);
     panel->setStyleSheet(u"#pnlStruktura { background: white; }"_s);
-    auto *rows = new QGridLayout(panel);
-    rows->setVerticalSpacing(1);
-    int row = 0;
+    auto *rows = new QVBoxLayout(panel);
+    rows->setSpacing(1);
+    // A row is the column's name in bold and its description: the name is
+    // the file's own, the same in every language.
     for (const ImportColumn &column : m_setup.layout->columns) {
-        auto *name = new QLabel(column.name, panel);
-        QFont bold = name->font();
-        bold.setBold(true);
-        name->setFont(bold);
+        auto *row = new QLabel(u"<b>%1</b> %2"_s.arg(column.name.toHtmlEscaped(),
+                                                     tr(column.description).toHtmlEscaped()),
+                               panel);
+        row->setTextFormat(Qt::RichText);
         if (!m_setup.storeColumn.isEmpty() && column.name == m_setup.storeColumn) {
-            name->setObjectName(u"Label2"_s);
-            name->installEventFilter(this);
-            m_storeLabel = name;
+            row->setObjectName(u"Label2"_s);
+            row->installEventFilter(this);
+            m_storeLabel = row;
         }
-        rows->addWidget(name, row, 0);
-        rows->addWidget(new QLabel(tr(column.description), panel), row, 1);
-        ++row;
+        rows->addWidget(row);
     }
-    rows->setColumnStretch(1, 1);
     return panel;
 }
 
