@@ -8,9 +8,11 @@
 #include "core/text/CodePage1250.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <shapefil.h>
@@ -35,7 +37,7 @@ class DbfImportFormsTest : public apptest::ScreenTest
 protected:
     // Writes a dBASE file with shapelib; an empty value is left null.
     QString writeDbf(const QString &name, const std::vector<Column> &columns,
-                     const QList<QStringList> &rows)
+                     const QList<QStringList> &rows, bool utf8 = false)
     {
         const QString path = folder.filePath(name);
         QFile::remove(path);
@@ -50,7 +52,9 @@ protected:
                 if (value.isEmpty())
                     DBFWriteNULLAttribute(dbf, r, c);
                 else if (columns[size_t(c)].type == FTString)
-                    DBFWriteStringAttribute(dbf, r, c, core::text::encodeCp1250(value).constData());
+                    DBFWriteStringAttribute(
+                        dbf, r, c,
+                        (utf8 ? value.toUtf8() : core::text::encodeCp1250(value)).constData());
                 else
                     DBFWriteDoubleAttribute(dbf, r, c, value.toDouble());
             }
@@ -170,6 +174,23 @@ TEST_P(DbfImportFormsTest, ANewMaterialWithALocationIsEnteredIntoStock)
                 writeDbf(u"mat2.dbf"_s, columns, {{u"MAT1"_s, u""_s, u"7"_s, u""_s, u"L2"_s}}));
     EXPECT_EQ(count(u"SkladStav"_s), 1);
     EXPECT_EQ(value(u"SELECT NazevMat FROM MatCis"_s).toString(), u"Šroub"_s);
+}
+
+TEST_P(DbfImportFormsTest, TheCodePageChosenOnACsvDialogReadsTheDbfFilesToo)
+{
+    openFromMenu(u"ImportzExcelu1"_s, [](QWidget &dialog) {
+        auto *codePage = dialog.findChild<QComboBox *>(u"cbKodovani"_s);
+        ASSERT_TRUE(codePage);
+        codePage->setFocus();
+        QTest::keyClick(codePage, Qt::Key_Down);
+        EXPECT_EQ(codePage->currentText(), u"UTF-8"_s);
+    });
+    QCoreApplication::processEvents();
+    runFromMenu(u"ImportstrojzDBF1"_s,
+                writeDbf(u"stroje.dbf"_s, {{"EVIDCISLO", FTString}, {"NAZEV", FTString}},
+                         {{u"M1"_s, u"Šmeralův lis"_s}}, true));
+    EXPECT_EQ(value(u"SELECT Nazev FROM Stroje WHERE EvidCislo = 'M1'"_s).toString(),
+              u"Šmeralův lis"_s);
 }
 
 TEST_P(DbfImportFormsTest, TheFileAndTheTargetAreBrowsedByTheirNavigators)
