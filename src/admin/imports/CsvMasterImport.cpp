@@ -1,10 +1,12 @@
 #include "admin/imports/CsvMasterImport.h"
 
 #include "admin/imports/ImportValues.h"
+#include "admin/imports/StoredKeys.h"
 
 #include "core/data/DatasetError.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/data/ViewHold.h"
 #include "core/data/WalkPace.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
@@ -48,7 +50,6 @@ CsvMasterImport::CsvMasterImport(core::data::TableDataset &target, CsvLayout lay
     : m_target(target)
     , m_layout(std::move(layout))
     , m_log(log)
-    , m_existsSql(storedCountSql(target.table(), m_layout.columns.front().field))
 {
 }
 
@@ -129,11 +130,6 @@ bool CsvMasterImport::valuesOf(int lineNumber, const QStringList &columns,
     return true;
 }
 
-bool CsvMasterImport::keyStored(const QString &key) const
-{
-    return m_target.connection().scalar(m_existsSql, {key}).toInt() > 0;
-}
-
 void CsvMasterImport::write(const QStringList &columns, const std::vector<QVariant> &values,
                             Mode mode)
 {
@@ -172,54 +168,79 @@ CsvMasterImport::Result CsvMasterImport::runContent(const QByteArray &content, M
     if (!m_target.isActive())
         m_target.open();
     core::db::Connection &connection = m_target.connection();
+    StoredKeys keys(connection, m_target.table(), m_layout.columns.front().field);
     core::data::WalkPace pace;
     {
+        // Grids and editors on the target are told once, when the run ends.
+        const core::data::ViewHold hold({&m_target});
         core::db::SaveScope file(connection);
         std::vector<QVariant> values;
-        for (qsizetype n = 1; n < lines.size(); ++n) { // line 1 is the header
-            const int lineNumber = int(n + 1);
-            if (m_progress && pace.due())
-                m_progress(int(n * 100 / lines.size()));
-            QString line = lines.at(n);
-            if (line.endsWith(u'\r'))
-                line.chop(1);
-            const QStringList columns = columnsOf(line);
-            bool skipped = false;
-            for (size_t i = 0; i < m_layout.columns.size() && !skipped; ++i)
-                skipped = m_layout.columns[i].whenEmpty == WhenEmpty::SkipLine
-                    && columns.at(qsizetype(i)).isEmpty() && !(mode == Mode::Refresh && i > 0);
-            if (skipped)
-                continue;
-            const bool stored = keyStored(columns.front());
-            if (stored != (mode == Mode::Refresh))
-                continue;
-            if (!valuesOf(lineNumber, columns, values)) {
-                result.stoppedAtLine = lineNumber;
-                break;
+        std::vector<QStringList> batch;
+        // Line 1 is the header. The lines are read a batch at a time, so
+        // one statement tells which of their keys are stored.
+        for (qsizetype start = 1; start < lines.size() && result.stoppedAtLine == 0;
+             start += StoredKeys::batchSize) {
+            const qsizetype end = std::min(lines.size(), start + StoredKeys::batchSize);
+            batch.clear();
+            QStringList batchKeys;
+            for (qsizetype n = start; n < end; ++n) {
+                QString line = lines.at(n);
+                if (line.endsWith(u'\r'))
+                    line.chop(1);
+                batch.push_back(columnsOf(line));
+                if (!batch.back().front().isEmpty())
+                    batchKeys.append(batch.back().front());
             }
-            try {
-                // A record alone is one statement; with what follows from it
-                // (a stock entry) the line is a savepoint, written whole or
-                // not at all. A savepoint for every line would make each
-                // statement of a long file cost more than the one before.
-                std::optional<core::db::SaveScope> record;
-                if (mode == Mode::Add && m_afterAdd)
-                    record.emplace(connection, [this] {
-                        if (m_target.isEditing())
-                            m_target.cancel();
-                        m_target.refresh();
-                    });
-                write(columns, values, mode);
-                if (record)
-                    record->commit();
-                ++(mode == Mode::Add ? result.added : result.updated);
-            } catch (const core::data::DatasetError &error) {
-                if (m_target.isEditing())
-                    m_target.cancel();
-                m_log.append(
-                    tr("Řádek %1: záznam nelze uložit: %2").arg(lineNumber).arg(error.text()));
-                result.stoppedAtLine = lineNumber;
-                break;
+            keys.readBatch(batchKeys);
+            for (qsizetype n = start; n < end; ++n) {
+                const int lineNumber = int(n + 1);
+                if (m_progress && pace.due())
+                    m_progress(int(n * 100 / lines.size()));
+                const QStringList &columns = batch[size_t(n - start)];
+                bool skipped = false;
+                for (size_t i = 0; i < m_layout.columns.size() && !skipped; ++i)
+                    skipped = m_layout.columns[i].whenEmpty == WhenEmpty::SkipLine
+                        && columns.at(qsizetype(i)).isEmpty() && !(mode == Mode::Refresh && i > 0);
+                if (skipped)
+                    continue;
+                if (keys.stored(columns.front()) != (mode == Mode::Refresh))
+                    continue;
+                if (!valuesOf(lineNumber, columns, values)) {
+                    result.stoppedAtLine = lineNumber;
+                    result.stoppedKey = columns.front();
+                    break;
+                }
+                try {
+                    // A record alone is one statement; with what follows from
+                    // it (a stock entry) the line is a savepoint, written
+                    // whole or not at all. A savepoint for every line would
+                    // make each statement of a long file cost more than the
+                    // one before.
+                    std::optional<core::db::SaveScope> record;
+                    if (mode == Mode::Add && m_afterAdd)
+                        record.emplace(connection, [this] {
+                            if (m_target.isEditing())
+                                m_target.cancel();
+                            m_target.refresh();
+                        });
+                    write(columns, values, mode);
+                    if (record)
+                        record->commit();
+                    if (mode == Mode::Add) {
+                        keys.added(columns.front());
+                        ++result.added;
+                    } else {
+                        ++result.updated;
+                    }
+                } catch (const core::data::DatasetError &error) {
+                    if (m_target.isEditing())
+                        m_target.cancel();
+                    m_log.append(
+                        tr("Řádek %1: záznam nelze uložit: %2").arg(lineNumber).arg(error.text()));
+                    result.stoppedAtLine = lineNumber;
+                    result.stoppedKey = columns.front();
+                    break;
+                }
             }
         }
         // What was written before a stopping line stays.

@@ -71,8 +71,9 @@ public:
     {
         int added = 0;
         int updated = 0;
-        int stoppedAtLine = 0; // 0: the whole file was read
-        bool opened = true;    // false: the file could not be read
+        int stoppedAtLine = 0;   // 0: the whole file was read
+        QString stoppedKey = {}; // the key column of the line that stopped the run
+        bool opened = true;      // false: the file could not be read
     };
     // Run on the record just added (the dataset stands on it, posted), with
     // the line's texts by column; its writes belong to the line.
@@ -100,7 +101,6 @@ private:
     // Checks and converts every non-empty column; false (logged) on the first
     // that does not read or does not fit.
     bool valuesOf(int lineNumber, const QStringList &columns, std::vector<QVariant> &values) const;
-    bool keyStored(const QString &key) const;
     void write(const QStringList &columns, const std::vector<QVariant> &values, Mode mode);
 
     core::data::TableDataset &m_target;
@@ -109,7 +109,6 @@ private:
     Encoding m_encoding = Encoding::Cp1250;
     AfterAdd m_afterAdd;
     std::function<void(int)> m_progress;
-    QString m_existsSql;
 };
 
 } // namespace admin::imports

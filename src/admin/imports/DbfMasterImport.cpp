@@ -5,6 +5,7 @@
 #include "core/data/DatasetError.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/data/ViewHold.h"
 #include "core/data/WalkPace.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
@@ -30,7 +31,7 @@ QStringList fieldList(const char *names)
     return QString::fromLatin1(names).split(u' ', Qt::SkipEmptyParts);
 }
 
-QVariant dbfValue(DBFHandle dbf, int record, int column)
+QVariant dbfValue(DBFHandle dbf, int record, int column, bool utf8)
 {
     if (DBFIsAttributeNULL(dbf, record, column))
         return {};
@@ -50,8 +51,9 @@ QVariant dbfValue(DBFHandle dbf, int record, int column)
         return date.isValid() ? QVariant(date) : QVariant();
     }
     default: {
+        const char *read = DBFReadStringAttribute(dbf, record, column);
         const QString text =
-            core::text::decodeCp1250(DBFReadStringAttribute(dbf, record, column)).trimmed();
+            (utf8 ? QString::fromUtf8(read) : core::text::decodeCp1250(read)).trimmed();
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
     }
@@ -59,7 +61,7 @@ QVariant dbfValue(DBFHandle dbf, int record, int column)
 
 } // namespace
 
-std::optional<DbfRecords> readDbf(const QString &path)
+std::optional<DbfRecords> readDbf(const QString &path, bool utf8)
 {
     const std::unique_ptr<std::remove_pointer_t<DBFHandle>, void (*)(DBFHandle)> dbf(
         DBFOpen(QFile::encodeName(path).constData(), "rb"), DBFClose);
@@ -69,8 +71,11 @@ std::optional<DbfRecords> readDbf(const QString &path)
     const int columns = DBFGetFieldCount(dbf.get());
     for (int i = 0; i < columns; ++i) {
         char name[XBASE_FLDNAME_LEN_READ + 1] = {};
-        DBFGetFieldInfo(dbf.get(), i, name, nullptr, nullptr);
+        int width = 0;
+        DBFGetFieldInfo(dbf.get(), i, name, &width, nullptr);
         records.columns.append(QString::fromLatin1(name));
+        records.types.append(DBFGetNativeFieldType(dbf.get(), i));
+        records.widths.append(width);
     }
     const int count = DBFGetRecordCount(dbf.get());
     for (int record = 0; record < count; ++record) {
@@ -79,7 +84,7 @@ std::optional<DbfRecords> readDbf(const QString &path)
         QVariantList row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            row.append(dbfValue(dbf.get(), record, i));
+            row.append(dbfValue(dbf.get(), record, i, utf8));
         records.rows.append(row);
     }
     return records;
@@ -200,6 +205,8 @@ DbfMasterImport::Result DbfMasterImport::run(const DbfRecords &records)
     Result result;
     if (!m_target.isActive())
         m_target.open();
+    // Grids and editors on the target are told once, when the run ends.
+    const core::data::ViewHold hold({&m_target});
     core::data::WalkPace pace;
     core::db::SaveScope file(m_target.connection());
     for (qsizetype r = 0; r < records.rows.size(); ++r) {

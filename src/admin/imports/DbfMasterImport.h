@@ -18,14 +18,18 @@ class VypisLog;
 namespace admin::imports {
 
 // The records of a dBASE file: its column names and the values of each
-// record by column (null where a value is empty), texts in code page 1250.
+// record by column (null where a value is empty).
 struct DbfRecords
 {
     QStringList columns;
+    QByteArray types;  // each column's dBASE type: 'C', 'N', 'F', 'L', 'D', ...
+    QList<int> widths; // each column's width in characters
     QList<QVariantList> rows;
 };
-// Empty optional when the file is no readable dBASE table.
-std::optional<DbfRecords> readDbf(const QString &path);
+// Texts decoded in the workstation's code page for imported files (1250
+// unless chosen otherwise). Empty optional when the file is no readable
+// dBASE table.
+std::optional<DbfRecords> readDbf(const QString &path, bool utf8 = false);
 
 // Which fields of a master table a dBASE file fills and how a record is found.
 struct DbfTarget

@@ -1,15 +1,24 @@
 #include "ScreenFixture.h"
 
+#include "admin/imports/forms/TfrmImportDbf.h"
+#include "core/data/Field.h"
+#include "core/data/MemDataset.h"
 #include "core/log/VypisLog.h"
 #include "core/services/Money.h"
 #include "core/text/CodePage1250.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include <shapefil.h>
+
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -28,7 +37,7 @@ class DbfImportFormsTest : public apptest::ScreenTest
 protected:
     // Writes a dBASE file with shapelib; an empty value is left null.
     QString writeDbf(const QString &name, const std::vector<Column> &columns,
-                     const QList<QStringList> &rows)
+                     const QList<QStringList> &rows, bool utf8 = false)
     {
         const QString path = folder.filePath(name);
         QFile::remove(path);
@@ -43,7 +52,9 @@ protected:
                 if (value.isEmpty())
                     DBFWriteNULLAttribute(dbf, r, c);
                 else if (columns[size_t(c)].type == FTString)
-                    DBFWriteStringAttribute(dbf, r, c, core::text::encodeCp1250(value).constData());
+                    DBFWriteStringAttribute(
+                        dbf, r, c,
+                        (utf8 ? value.toUtf8() : core::text::encodeCp1250(value)).constData());
                 else
                     DBFWriteDoubleAttribute(dbf, r, c, value.toDouble());
             }
@@ -52,8 +63,11 @@ protected:
     }
 
     // Opens the menu item, picks the file in the file dialog and runs
-    // "Import" as a user does; answers the new records' lines of the log.
-    QStringList runFromMenu(const QString &item, const QString &path)
+    // "Import" as a user does, with beforeRun and afterRun on the dialog;
+    // answers the new records' lines of the log.
+    QStringList runFromMenu(const QString &item, const QString &path,
+                            std::function<void(QWidget &)> beforeRun = {},
+                            std::function<void(QWidget &)> afterRun = {})
     {
         prompt.clear();
         prompt.queueAnswer(Answer::Yes); // the caution question, where asked
@@ -69,7 +83,11 @@ protected:
                         log && !log->objectName().startsWith(u"TfrmImport"_s))
                         log->close();
                 });
+                if (beforeRun)
+                    beforeRun(dialog);
                 import->click();
+                if (afterRun)
+                    afterRun(dialog);
             });
             files->selectFile(path);
             static_cast<QDialog *>(files)->accept();
@@ -156,6 +174,55 @@ TEST_P(DbfImportFormsTest, ANewMaterialWithALocationIsEnteredIntoStock)
                 writeDbf(u"mat2.dbf"_s, columns, {{u"MAT1"_s, u""_s, u"7"_s, u""_s, u"L2"_s}}));
     EXPECT_EQ(count(u"SkladStav"_s), 1);
     EXPECT_EQ(value(u"SELECT NazevMat FROM MatCis"_s).toString(), u"Šroub"_s);
+}
+
+TEST_P(DbfImportFormsTest, TheCodePageChosenOnACsvDialogReadsTheDbfFilesToo)
+{
+    openFromMenu(u"ImportzExcelu1"_s, [](QWidget &dialog) {
+        auto *codePage = dialog.findChild<QComboBox *>(u"cbKodovani"_s);
+        ASSERT_TRUE(codePage);
+        codePage->setFocus();
+        QTest::keyClick(codePage, Qt::Key_Down);
+        EXPECT_EQ(codePage->currentText(), u"UTF-8"_s);
+    });
+    QCoreApplication::processEvents();
+    runFromMenu(u"ImportstrojzDBF1"_s,
+                writeDbf(u"stroje.dbf"_s, {{"EVIDCISLO", FTString}, {"NAZEV", FTString}},
+                         {{u"M1"_s, u"Šmeralův lis"_s}}, true));
+    EXPECT_EQ(value(u"SELECT Nazev FROM Stroje WHERE EvidCislo = 'M1'"_s).toString(),
+              u"Šmeralův lis"_s);
+}
+
+TEST_P(DbfImportFormsTest, TheFileAndTheTargetAreBrowsedByTheirNavigators)
+{
+    using Button = ui::forms::DatasetNavigator::Button;
+    const QString path =
+        writeDbf(u"stroje.dbf"_s, {{"EVIDCISLO", FTString}, {"NAZEV", FTString}},
+                 {{u"M1"_s, u"Lis"_s}, {u"M2"_s, u"Vrtačka"_s}, {u"M3"_s, u"Bruska"_s}});
+    runFromMenu(
+        u"ImportstrojzDBF1"_s, path,
+        [](QWidget &dialog) {
+            auto *form = qobject_cast<admin::imports::TfrmImportDbf *>(&dialog);
+            ASSERT_TRUE(form);
+            core::data::MemDataset &file = form->fileRecords();
+            EXPECT_EQ(file[u"EVIDCISLO"_s].asString(), u"M1"_s);
+            auto *navigator =
+                dialog.findChild<ui::forms::DatasetNavigator *>(u"gridDbfNavigator"_s);
+            ASSERT_TRUE(navigator);
+            EXPECT_FALSE(navigator->button(Button::Insert)->isVisible()) << "the file is only read";
+            navigator->button(Button::Last)->click();
+            EXPECT_EQ(file[u"EVIDCISLO"_s].asString(), u"M3"_s);
+            EXPECT_EQ(file[u"NAZEV"_s].asString(), u"Bruska"_s);
+            ASSERT_TRUE(dialog.findChild<ui::forms::DatasetNavigator *>(u"gridCilNavigator"_s));
+        },
+        [](QWidget &dialog) {
+            // The target grid, held during the run, shows the new machines.
+            auto *target = dialog.findChild<ui::forms::DatasetGrid *>(u"gridCil"_s);
+            ASSERT_TRUE(target);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(target->model()->rowCount(), 3);
+        });
+    EXPECT_EQ(count(u"Stroje"_s), 3);
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "ScreenFixture.h"
 
+#include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
+#include "core/modules/TDM.h"
 #include "core/services/Money.h"
 #include "core/text/CodePage1250.h"
+#include "stock/forms/RequisitionWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -28,9 +33,11 @@ protected:
     }
 
     // Opens the menu item's dialog, types the file's path and runs the button
-    // as a user does, confirming the question. Log windows are closed.
+    // as a user does, confirming the question. Log windows are closed; then
+    // runs afterRun on the dialog.
     void runFromMenu(const QString &item, const QString &path,
-                     const QString &button = u"btnImport"_s)
+                     const QString &button = u"btnImport"_s,
+                     std::function<void(QWidget &)> afterRun = {})
     {
         prompt.clear();
         prompt.queueAnswer(Answer::Yes); // the caution question, where asked
@@ -50,6 +57,8 @@ protected:
                     log->close();
             });
             run->click();
+            if (afterRun)
+                afterRun(dialog);
         });
         QCoreApplication::processEvents();
     }
@@ -222,6 +231,114 @@ TEST_P(MasterImportFormsTest, TheFeltronaConfirmationOpensOnlyForAConfirmingUser
     QCoreApplication::processEvents();
     QWidget *shown = shownConfirmation();
     ASSERT_TRUE(shown);
+    shown->close();
+    QCoreApplication::processEvents();
+}
+
+TEST_P(MasterImportFormsTest, AKeyRepeatedLaterInTheFileInAnyCaseIsAddedOnce)
+{
+    // Once in the same batch of lines, once in a later one.
+    QStringList lines{u"h"_s, u"MAT1;Šroub;1;1;ks;;;;;"_s, u"Mat1;Kopie;1;1;ks;;;;;"_s};
+    for (int n = 0; n < 600; ++n)
+        lines.append(u"F%1;Výplň;1;1;ks;;;;;"_s.arg(n));
+    lines.append(u"mat1;Jiný šroub;1;1;ks;;;;;"_s);
+    lines.append(u"F7;Znovu;1;1;ks;;;;;"_s);
+    runFromMenu(u"ImportstrojzexterndatabzeMSExcelu1"_s, writeFile(u"ImportM.csv"_s, lines));
+    EXPECT_EQ(prompt.lastText(), u"Import proběhl v pořádku."_s) << listing().toStdString();
+    EXPECT_EQ(count(u"MatCis"_s), 601);
+    EXPECT_EQ(value(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'MAT1'"_s).toString(), u"Šroub"_s);
+    EXPECT_EQ(value(u"SELECT NazevMat FROM MatCis WHERE KodMat = 'F7'"_s).toString(), u"Výplň"_s);
+}
+
+TEST_P(MasterImportFormsTest, TheCodePageChosenOnTheDialogReadsTheNextImports)
+{
+    const QString path = folder.filePath(u"ImportS.csv"_s);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString(u"h\r\nM-01;Šmeralův lis;;;;;;;\r\n"_s).toUtf8());
+    }
+    prompt.clear();
+    openFromMenu(u"ImportzExcelu1"_s, [](QWidget &dialog) {
+        auto *codePage = dialog.findChild<QComboBox *>(u"cbKodovani"_s);
+        ASSERT_TRUE(codePage);
+        EXPECT_EQ(codePage->currentText(), u"Windows-1250"_s);
+        codePage->setFocus();
+        QTest::keyClick(codePage, Qt::Key_Down);
+        EXPECT_EQ(codePage->currentText(), u"UTF-8"_s);
+    });
+    QCoreApplication::processEvents();
+
+    runFromMenu(u"ImportzExcelu1"_s, path, u"btnImport"_s, [](QWidget &dialog) {
+        auto *codePage = dialog.findChild<QComboBox *>(u"cbKodovani"_s);
+        ASSERT_TRUE(codePage);
+        EXPECT_EQ(codePage->currentText(), u"UTF-8"_s) << "kept on the workstation";
+    });
+    EXPECT_EQ(prompt.lastText(), u"Import proběhl v pořádku."_s)
+        << prompt.texts().join(u"|"_s).toStdString();
+    EXPECT_EQ(value(u"SELECT Nazev FROM Stroje WHERE EvidCislo = 'M-01'"_s).toString(),
+              u"Šmeralův lis"_s);
+}
+
+TEST_P(MasterImportFormsTest, AFailedMaterialRunNamesTheCodeAndTheLocationShowsTheStoreUsed)
+{
+    const QString path =
+        writeFile(u"ImportM.csv"_s,
+                  {u"h"_s, u"MAT1;Šroub;5;10;ks;1;7;;L1;"_s, u"MAT2;Matice;1;1;ks;hodně;;;;"_s});
+    QStringList afterFailure;
+    runFromMenu(
+        u"ImportstrojzexterndatabzeMSExcelu1"_s, path, u"btnImport"_s, [&](QWidget &dialog) {
+            EXPECT_TRUE(dialog.isVisible()) << "a failed run keeps the dialog";
+            afterFailure = prompt.texts();
+            auto *location = dialog.findChild<QLabel *>(u"Label2"_s);
+            ASSERT_TRUE(location);
+            EXPECT_TRUE(location->text().contains(u"Umisteni"_s)) << location->text().toStdString();
+            QTest::mouseDClick(location, Qt::LeftButton);
+        });
+    EXPECT_TRUE(afterFailure.contains(u"Import neproběhl v pořádku!"_s))
+        << afterFailure.join(u"|"_s).toStdString();
+    EXPECT_TRUE(afterFailure.contains(u"Kód materiálu : MAT2"_s))
+        << afterFailure.join(u"|"_s).toStdString();
+    EXPECT_EQ(prompt.lastText(), u"UDRZBA"_s) << prompt.texts().join(u"|"_s).toStdString();
+    EXPECT_EQ(count(u"MatCis"_s), 1);
+}
+
+TEST_P(MasterImportFormsTest, TheFeltronaConfirmationAppliesAStartFilterOfToday)
+{
+    db().exec(u"UPDATE UisParam SET ZadankySklad = ? WHERE KodUIS = 1"_s, {true});
+    const QDateTime now = clock.now();
+    insertRow(
+        u"ZadankyH"_s,
+        {{u"Rada"_s, u"Z"_s}, {u"DatVyst"_s, now.addDays(-1)}, {u"NazevZadanky"_s, u"včera"_s}});
+    insertRow(u"ZadankyH"_s,
+              {{u"Rada"_s, u"Z"_s}, {u"DatVyst"_s, now}, {u"NazevZadanky"_s, u"ráno"_s}});
+    insertRow(u"ZadankyH"_s,
+              {{u"Rada"_s, u"Z"_s},
+               {u"DatVyst"_s, now.addSecs(3600)},
+               {u"NazevZadanky"_s, u"poledne"_s}});
+    db().exec(u"INSERT INTO UISFiltr ("_s + db().dialect().identifier(u"User"_s) + u", "_s
+                  + db().dialect().identifier(u"File"_s)
+                  + u", Popis, Filter, JeVstupni) VALUES (1, 'ZadankyH', 'vstup', ?, ?)"_s,
+              {u"DatVyst >= '(TODAY)'"_s, true});
+    core::data::TableDataset &entryFilters = module<core::modules::TDM>().UISfiltrVstupni;
+    entryFilters.isActive() ? entryFilters.refresh() : entryFilters.open();
+
+    QAction *action = window->menuAction(u"FeltronaZadanky"_s);
+    ASSERT_TRUE(action && action->isEnabled());
+    action->trigger();
+    QCoreApplication::processEvents();
+    stock::TfrmZadankySklad *shown = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<stock::TfrmZadankySklad *>(widget); form && form->isVisible())
+            shown = form;
+    ASSERT_TRUE(shown);
+    core::data::TableDataset &heads = shown->heads();
+    const QString current = heads[u"NazevZadanky"_s].asString();
+    QStringList names;
+    for (heads.first(); !heads.eof(); heads.next())
+        names << heads[u"NazevZadanky"_s].asString();
+    EXPECT_EQ(names, (QStringList{u"ráno"_s, u"poledne"_s}));
+    EXPECT_EQ(current, u"poledne"_s) << "on the last requisition";
     shown->close();
     QCoreApplication::processEvents();
 }

@@ -1,5 +1,6 @@
 #include "admin/imports/forms/ImportScreens.h"
 
+#include "admin/imports/ImportCodePage.h"
 #include "admin/imports/MasterLayouts.h"
 #include "admin/imports/StockEntryOfImport.h"
 #include "admin/imports/forms/TfrmImportCsv.h"
@@ -40,7 +41,7 @@ TfrmImportCsv *dialog(core::AppContext &context, TfrmImportCsv::Setup setup, QWi
     if (!setup.target->isActive())
         setup.target->open();
     return new TfrmImportCsv(std::move(setup), context.prompt, modules.context().listing,
-                             context.baseFolder, owner);
+                             context.baseFolder, context.registry, owner);
 }
 
 bool cautionGiven(core::Prompt &prompt)
@@ -67,7 +68,8 @@ struct ChosenDbf
             context.baseFolder, u"dbf (*.dbf)"_s);
         if (path.isEmpty())
             return false;
-        auto read = readDbf(path);
+        auto read = readDbf(
+            path, ImportCodePage::stored(context.registry) == CsvMasterImport::Encoding::Utf8);
         if (!read) {
             context.prompt.error(
                 QCoreApplication::translate("admin::imports",
@@ -146,18 +148,27 @@ void registerImportScreens(shell::Shell &shell, core::AppContext &context)
                  [&context](const core::ScreenCall &call) {
                      auto &modules = ui::forms::dataModules(context);
                      auto &dm2 = modules.get<core::modules::TDM2>();
-                     auto entry = std::make_shared<StockEntryOfImport>(
-                         dm2, modules.get<core::modules::TDMsklad>());
+                     auto &stock = modules.get<core::modules::TDMsklad>();
+                     auto entry = std::make_shared<StockEntryOfImport>(dm2, stock);
                      const auto enter = [entry](const QStringList &columns) {
                          const QString location = columns.at(materialLocationColumn);
                          if (!location.isEmpty())
                              entry->enter(location);
                      };
+                     // The store of the last stock entry, else the current
+                     // one of the store list.
+                     const auto store = [entry, &stores = stock.fftCisSklad] {
+                         if (!entry->store().isEmpty())
+                             return entry->store();
+                         return stores.isActive() && !stores.isEmpty()
+                             ? stores[u"Cislo"_s].asString()
+                             : QString();
+                     };
                      return dialog(context,
                                    {u"TfrmImportSkladu"_s,
                                     tr("Import číselníku materiálu z externí databáze (MS Excelu)"),
                                     tr("číselníku materiálu"), &materialLayout(), &dm2.fftMatCis,
-                                    enter, true},
+                                    enter, true, u"Umisteni"_s, store, tr("Kód materiálu : ")},
                                    call.owner);
                  },
                  {},

@@ -1,14 +1,18 @@
 #include "admin/imports/forms/TfrmImportCsv.h"
 
+#include "admin/imports/ImportCodePage.h"
+
 #include "core/app/Prompt.h"
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
 #include "core/services/forms/WaitCursor.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QEvent>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -24,12 +29,13 @@ using namespace Qt::StringLiterals;
 namespace admin::imports {
 
 TfrmImportCsv::TfrmImportCsv(Setup setup, core::Prompt &prompt, core::log::VypisLog *listing,
-                             const QString &baseFolder, QWidget *parent)
+                             const QString &baseFolder, QSettings &registry, QWidget *parent)
     : QDialog(parent)
     , m_setup(std::move(setup))
     , m_prompt(prompt)
     , m_listing(listing)
     , m_baseFolder(baseFolder)
+    , m_registry(registry)
     , m_file(new QLineEdit(this))
     , m_progress(new QProgressBar(this))
 {
@@ -83,7 +89,9 @@ TfrmImportCsv::TfrmImportCsv(Setup setup, core::Prompt &prompt, core::log::Vypis
     layout->addWidget(structure);
     layout->addWidget(structurePanel());
     layout->addWidget(m_file);
+    layout->addWidget(codePageRow());
     layout->addWidget(m_progress);
+    layout->addStretch(1);
     layout->addLayout(buttons);
 }
 
@@ -92,18 +100,59 @@ QString TfrmImportCsv::filePath() const
     return m_file->text();
 }
 
-QWidget *TfrmImportCsv::structurePanel() const
+QWidget *TfrmImportCsv::structurePanel()
 {
-    QString list;
-    for (const ImportColumn &column : m_setup.layout->columns)
-        list += u"<b>%1</b> %2<br>"_s.arg(column.name.toHtmlEscaped(),
-                                          tr(column.description).toHtmlEscaped());
-    auto *panel = new QLabel(list);
+    auto *panel = new QWidget(this);
     panel->setObjectName(u"pnlStruktura"_s);
-    panel->setTextFormat(Qt::RichText);
     panel->setAutoFillBackground(true);
-    panel->setStyleSheet(u"background: white; padding: 6px;"_s);
+    panel->setStyleSheet(u"#pnlStruktura { background: white; }"_s);
+    auto *rows = new QVBoxLayout(panel);
+    rows->setSpacing(1);
+    // A row is the column's name in bold and its description: the name is
+    // the file's own, the same in every language.
+    for (const ImportColumn &column : m_setup.layout->columns) {
+        auto *row = new QLabel(u"<b>%1</b> %2"_s.arg(column.name.toHtmlEscaped(),
+                                                     tr(column.description).toHtmlEscaped()),
+                               panel);
+        row->setTextFormat(Qt::RichText);
+        if (!m_setup.storeColumn.isEmpty() && column.name == m_setup.storeColumn) {
+            row->setObjectName(u"Label2"_s);
+            row->installEventFilter(this);
+            m_storeLabel = row;
+        }
+        rows->addWidget(row);
+    }
     return panel;
+}
+
+QWidget *TfrmImportCsv::codePageRow()
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_codePage = new QComboBox(row);
+    m_codePage->setObjectName(u"cbKodovani"_s);
+    m_codePage->addItem(tr("Windows-1250"), int(CsvMasterImport::Encoding::Cp1250));
+    m_codePage->addItem(tr("UTF-8"), int(CsvMasterImport::Encoding::Utf8));
+    m_codePage->setCurrentIndex(m_codePage->findData(int(ImportCodePage::stored(m_registry))));
+    connect(m_codePage, &QComboBox::activated, this, [this] {
+        ImportCodePage::store(m_registry,
+                              CsvMasterImport::Encoding(m_codePage->currentData().toInt()));
+    });
+    layout->addWidget(new QLabel(tr("Kódování souboru :"), row));
+    layout->addWidget(m_codePage);
+    layout->addStretch();
+    return row;
+}
+
+bool TfrmImportCsv::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_storeLabel && event->type() == QEvent::MouseButtonDblClick
+        && m_setup.storeShown) {
+        m_prompt.message(m_setup.storeShown(), core::Prompt::Icon::None);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmImportCsv::fillFile()
@@ -131,6 +180,7 @@ void TfrmImportCsv::runImport(CsvMasterImport::Mode mode)
     core::log::VypisLog ownListing;
     core::log::VypisLog &listing = m_listing ? *m_listing : ownListing;
     CsvMasterImport importer(*m_setup.target, *m_setup.layout, listing);
+    importer.setEncoding(ImportCodePage::stored(m_registry));
     if (mode == CsvMasterImport::Mode::Add)
         importer.setAfterAdd(m_setup.afterAdd);
     importer.setProgress([this](int percent) { m_progress->setValue(percent); });
@@ -147,6 +197,8 @@ void TfrmImportCsv::runImport(CsvMasterImport::Mode mode)
     }
     if (result.stoppedAtLine > 0) {
         m_prompt.warning(tr("Import neproběhl v pořádku!"));
+        if (!m_setup.stoppedKeyText.isEmpty())
+            m_prompt.message(m_setup.stoppedKeyText + result.stoppedKey, core::Prompt::Icon::None);
         if (m_listing)
             m_listing->showModal();
         else

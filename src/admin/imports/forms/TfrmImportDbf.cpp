@@ -1,17 +1,19 @@
 #include "admin/imports/forms/TfrmImportDbf.h"
 
 #include "core/app/Prompt.h"
+#include "core/data/Field.h"
+#include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
 #include "core/services/forms/WaitCursor.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +30,40 @@ QLabel *heading(const QString &text, QWidget *parent)
     return label;
 }
 
+// A grid that shows its records whole-row, without editing, and the navigator
+// that moves over them (first, prior, next, last, refresh).
+QWidget *browsed(core::data::Dataset &dataset, core::Prompt &prompt, const QString &name,
+                 QWidget *parent)
+{
+    using Button = ui::forms::DatasetNavigator::Button;
+    auto *box = new QWidget(parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *grid = new ui::forms::DatasetGrid(dataset, prompt, box);
+    grid->setObjectName(name);
+    grid->setReadOnly(true);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto *navigator = new ui::forms::DatasetNavigator(dataset, prompt, box);
+    navigator->setObjectName(name + u"Navigator"_s);
+    navigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
+    layout->addWidget(navigator, 0, Qt::AlignLeft);
+    layout->addWidget(grid, 1);
+    return box;
+}
+
+core::data::FieldType fieldTypeOf(char dbaseType)
+{
+    using core::data::FieldType;
+    switch (dbaseType) {
+    case 'N':
+    case 'F': return FieldType::Float;
+    case 'L': return FieldType::Boolean;
+    case 'D': return FieldType::Date;
+    default: return FieldType::String;
+    }
+}
+
 } // namespace
 
 TfrmImportDbf::TfrmImportDbf(Setup setup, DbfRecords records, core::Prompt &prompt,
@@ -37,6 +73,7 @@ TfrmImportDbf::TfrmImportDbf(Setup setup, DbfRecords records, core::Prompt &prom
     , m_records(std::move(records))
     , m_prompt(prompt)
     , m_listing(listing)
+    , m_file(std::make_unique<core::data::MemDataset>(u"DBF"_s))
     , m_progress(new QProgressBar(this))
 {
     setObjectName(m_setup.formName);
@@ -45,8 +82,7 @@ TfrmImportDbf::TfrmImportDbf(Setup setup, DbfRecords records, core::Prompt &prom
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
 
-    auto *target = new ui::forms::DatasetGrid(*m_setup.target, m_prompt, this);
-    target->setObjectName(u"gridCil"_s);
+    fillFileRecords();
 
     auto *import = new QPushButton(tr("Import"), this);
     import->setObjectName(u"btnImport"_s);
@@ -62,24 +98,29 @@ TfrmImportDbf::TfrmImportDbf(Setup setup, DbfRecords records, core::Prompt &prom
     buttons->addWidget(back);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading(u" DBF"_s, this));
-    layout->addWidget(fileGrid(), 1);
+    layout->addWidget(browsed(*m_file, m_prompt, u"gridDbf"_s, this), 1);
     layout->addWidget(heading(m_setup.targetHeading, this));
-    layout->addWidget(target, 1);
+    layout->addWidget(browsed(*m_setup.target, m_prompt, u"gridCil"_s, this), 1);
     layout->addLayout(buttons);
     resize(900, 600);
 }
 
-QWidget *TfrmImportDbf::fileGrid()
+TfrmImportDbf::~TfrmImportDbf() = default;
+
+void TfrmImportDbf::fillFileRecords()
 {
-    auto *grid = new QTableWidget(int(m_records.rows.size()), int(m_records.columns.size()), this);
-    grid->setObjectName(u"gridDbf"_s);
-    grid->setHorizontalHeaderLabels(m_records.columns);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (int r = 0; r < grid->rowCount(); ++r)
-        for (int c = 0; c < grid->columnCount(); ++c)
-            grid->setItem(r, c, new QTableWidgetItem(m_records.rows.at(r).value(c).toString()));
-    return grid;
+    for (qsizetype c = 0; c < m_records.columns.size(); ++c)
+        m_file->declareField(m_records.columns.at(c),
+                             fieldTypeOf(c < m_records.types.size() ? m_records.types.at(c) : 'C'),
+                             std::max(1, m_records.widths.value(c)));
+    m_file->open();
+    for (const QVariantList &row : m_records.rows) {
+        m_file->append();
+        for (int c = 0; c < m_file->fieldCount(); ++c)
+            m_file->fieldAt(c).setValue(row.value(c));
+        m_file->post();
+    }
+    m_file->first();
 }
 
 void TfrmImportDbf::runImport()

@@ -57,6 +57,9 @@ MaterialRules::MaterialRules(TDM2 &dm, tdm::LookupSources &lookUps)
 {
     for (data::TableDataset *codeList : {&m_groups, &m_userParams})
         codeList->setIndexName(u"byDefault"_s);
+    // Read for every new material (an import adds thousands): the one
+    // setting, not the user's whole wide row.
+    m_userParams.setReadFields(u"KodUIS;MonoPrijemka"_s);
     for (data::TableDataset *byMaterial : {&m_stock, &m_deleted, &m_materials})
         byMaterial->setIndexName(u"byKodMat"_s);
     m_recordUses.setIndexName(u"byKodMat&Datum"_s);
