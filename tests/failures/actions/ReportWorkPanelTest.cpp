@@ -7,13 +7,20 @@
 #include "core/data/TableDataset.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmHlaseniPanel2.h"
+#include "core/modules/TDM.h"
+#include "maintenance/forms/TfrmUdrzby.h"
 #include "shell/Shell.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/kit/RegisterFilter.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -378,6 +385,86 @@ TEST_P(ReportWorkPanelTest, TheWorkReportPrintsTheSignedInWorkersHoursOfTodayOrT
                          || words.contains(QString(hours).replace(u'.', u',')))
                 << hours.toStdString();
     }
+}
+
+// Who may use the panel's buttons as it opens: the logged user's worker
+// opens the repair only with his right to the maintenance register, a
+// worker who shows his card always; installation A starts with the buttons
+// off until somebody is identified.
+TEST_P(ReportWorkPanelTest, TheButtonsFollowTheWorkerAndHowHeWasIdentified)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 200}, {u"Jmeno"_s, u"Eva"_s}, {u"Prijmeni"_s, u"Malá"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 7},
+               {u"JMENOUIS"_s, u"mala"_s},
+               {u"TypUIS"_s, 1},
+               {u"OsCis"_s, 200},
+               {u"RFID"_s, u"0042"_s}});
+    struct Case
+    {
+        const char *name;
+        bool installationA, maintenanceRight, loggedWorker;
+        bool actions, edit, logOffShown;
+    };
+    const Case cases[] = {
+        {"worker with the right", false, true, true, true, true, true},
+        {"worker without the right", false, false, true, true, false, true},
+        {"installation A, nobody", true, true, false, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        registry->setValue(u"WorkPanel/InstallationA"_s, c.installationA ? u"X1"_s : QString());
+        db().exec(u"UPDATE Rights SET mniUdrzba = ? WHERE TYPUIS = 1"_s, {c.maintenanceRight});
+        db().exec(u"UPDATE Uis SET OsCis = ? WHERE KODUIS = 1"_s, {c.loggedWorker ? 100 : 0});
+        context->shellValues.reportPanel.PanelBezPrac = false;
+        TfrmHlaseni *r = openRegister(1);
+        ASSERT_TRUE(r);
+        delete r->repairPanel();
+        r->findChild<QPushButton *>(u"btnZapisOpravyBrixom"_s)->click();
+        failures::TfrmHlaseniPanel2 *panel = r->repairPanel();
+        ASSERT_TRUE(panel);
+        const auto enabled = [&](const QString &name) {
+            return panel->findChild<QPushButton *>(name)->isEnabled();
+        };
+        for (const QString &name :
+             {u"btnZacatekPrace"_s, u"btnPreruseniPrace"_s, u"btnKonecPrace"_s})
+            EXPECT_EQ(enabled(name), c.actions) << name.toStdString();
+        EXPECT_EQ(enabled(u"btnEditaceOpravy"_s), c.edit);
+        EXPECT_EQ(panel->findChild<QPushButton *>(u"btnRFID"_s)->isVisibleTo(panel), c.logOffShown);
+
+        // A card's worker may open the repair without the right.
+        auto *reader = panel->findChild<QLineEdit *>(u"MemoSnimacHlaseni"_s);
+        ASSERT_TRUE(reader);
+        QTest::keyClicks(reader, u"0042"_s);
+        QTest::keyClick(reader, Qt::Key_Return);
+        EXPECT_TRUE(enabled(u"btnZacatekPrace"_s));
+        EXPECT_TRUE(enabled(u"btnEditaceOpravy"_s));
+    }
+}
+
+// The maintenance register's own filter would hide the repair the panel
+// makes and "editace opravy" opens there: it goes, with its lamp.
+TEST_P(ReportWorkPanelTest, TheNewRepairSwitchesTheMaintenanceRegistersFilterOff)
+{
+    QAction *item = window->menuAction(u"PrUdrzby"_s);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    auto *records =
+        qobject_cast<maintenance::TfrmUdrzby *>(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(records);
+    records->applyQuick(maintenance::TfrmUdrzby::QuickItem::PriorMonth);
+    ASSERT_TRUE(records->filter()->lit());
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    prompt.queueAnswer(Answer::No);
+    press(*panel, u"btnZacatekPrace"_s);
+    ASSERT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = 1"_s), 1)
+        << prompt.texts().join(u" | ").toStdString();
+    EXPECT_FALSE(records->filter()->lit());
+    EXPECT_FALSE(module<core::modules::TDM>().fftUdrzbyAll.isFiltered());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportWorkPanelTest);
