@@ -432,6 +432,8 @@ TEST_P(ReportWorkPanelTest, TheButtonsFollowTheWorkerAndHowHeWasIdentified)
             EXPECT_EQ(enabled(name), c.actions) << name.toStdString();
         EXPECT_EQ(enabled(u"btnEditaceOpravy"_s), c.edit);
         EXPECT_EQ(panel->findChild<QPushButton *>(u"btnRFID"_s)->isVisibleTo(panel), c.logOffShown);
+        shelltest::saveScreenshot(
+            *panel, u"report-work-panel-"_s + QString::fromLatin1(c.name).replace(u' ', u'-'));
 
         // A card's worker may open the repair without the right.
         auto *reader = panel->findChild<QLineEdit *>(u"MemoSnimacHlaseni"_s);
