@@ -469,6 +469,64 @@ TEST_P(ReportWorkPanelTest, TheNewRepairSwitchesTheMaintenanceRegistersFilterOff
     EXPECT_FALSE(module<core::modules::TDM>().fftUdrzbyAll.isFiltered());
 }
 
+// Installation B asks for the repair types, the spare part and a note
+// before the end; the repair stays unfinished while one of them is wanted.
+TEST_P(ReportWorkPanelTest, InstallationBAsksBeforeTheEnd)
+{
+    registry->setValue(u"WorkPanel/InstallationB"_s, u"X1"_s);
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes); // a new unfinished repair
+    prompt.queueAnswer(Answer::No);  // stays logged
+    press(*panel, u"btnZacatekPrace"_s);
+    ASSERT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = 1 AND JeNP = ?"_s, {true}), 1)
+        << prompt.texts().join(u" | ").toStdString();
+    clock.set(QDateTime(QDate(2025, 3, 10), QTime(9, 30)));
+    struct Case
+    {
+        const char *name;
+        bool types, material;
+        QList<Answer> answers;
+        QStringList asked;
+        bool finished;
+    };
+    const Case cases[] = {
+        {"a repair type missing", false, true, {}, {u"Vyplňte Typ opravy 1-5"_s}, false},
+        {"no spare part yet", true, false, {Answer::Yes}, {u"Použil jste náhradní díl?"_s}, false},
+        {"a note wanted", true, true, {Answer::Yes}, {u"Přidat poznámku?"_s}, false},
+        {"types and material: only the note",
+         true,
+         true,
+         {Answer::No, Answer::Yes},
+         {u"Přidat poznámku?"_s, u"Opravdu chcete ukončit opravu?"_s,
+          u"Oprava ukončena a hlášení vyřízeno"_s},
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE Udrzby SET TypOpr1 = ?, TypOpr2 = ?, TypOpr3 = ?, TypOpr4 = ?, "
+                  "TypOpr5 = ? WHERE PorHlas = 1"_s,
+                  {u"A"_s, u"B"_s, c.types ? u"C"_s : QString(), u"D"_s, u"E"_s});
+        db().exec(u"DELETE FROM UdrzbyMat"_s);
+        if (c.material)
+            insertRow(u"UdrzbyMat"_s,
+                      {{u"IDstroje"_s, u"P-7"_s},
+                       {u"IDprof"_s, u"OSOBNI"_s},
+                       {u"ProfPC"_s, 1},
+                       {u"KodMat"_s, u"LOZ-1"_s},
+                       {u"Mnozstvi"_s, 1}});
+        prompt.clear();
+        for (Answer answer : c.answers)
+            prompt.queueAnswer(answer);
+        press(*panel, u"btnKonecPrace"_s);
+        EXPECT_EQ(prompt.texts(), c.asked) << prompt.texts().join(u" | ").toStdString();
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = 1 AND JeNP = ?"_s, {true}),
+                  c.finished ? 0 : 1);
+        EXPECT_EQ(stored(u"Vyrizeno"_s).toBool(), c.finished);
+    }
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ReportWorkPanelTest);
 
 } // namespace
