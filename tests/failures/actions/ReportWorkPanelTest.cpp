@@ -527,6 +527,46 @@ TEST_P(ReportWorkPanelTest, InstallationBAsksBeforeTheEnd)
     }
 }
 
+// A declined new repair still starts the report's work: a new report is
+// postponed with the journal line, a postponed one changes its resolution
+// type with a line saying so, one started already stays as it is.
+TEST_P(ReportWorkPanelTest, ADeclinedRepairStillMarksTheReportAsStarted)
+{
+    struct Case
+    {
+        const char *name;
+        bool postponed;
+        QString type;
+        QString line; // appended to the description, none when empty
+    };
+    const Case cases[] = {
+        {"new report", false, QString(), u"[Zahájení práce]"_s},
+        {"postponed as waiting", true, u"CEK"_s, u"Změna Typu řešení z : CEK na : ZahPra"_s},
+        {"started already", true, u"ZahPra"_s, QString()},
+    };
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE Hlaseni SET Odsunuto = ?, TypRes = ?, Popis = ? WHERE PorHlas = 1"_s,
+                  {c.postponed, c.type.isEmpty() ? QVariant() : QVariant(c.type), u"Pila drhne"_s});
+        reports().refresh();
+        prompt.clear();
+        prompt.queueAnswer(Answer::No); // no new repair
+        press(*panel, u"btnZacatekPrace"_s);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby"_s), 0);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM UdrzbyPrac"_s), 0);
+        EXPECT_TRUE(stored(u"Odsunuto"_s).toBool());
+        EXPECT_EQ(stored(u"TypRes"_s).toString(), u"ZahPra"_s);
+        const QString text = stored(u"Popis"_s).toString();
+        if (c.line.isEmpty())
+            EXPECT_EQ(text, u"Pila drhne"_s);
+        else
+            EXPECT_TRUE(text.startsWith(u"Pila drhne\n\r"_s) && text.contains(c.line))
+                << text.toStdString();
+    }
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ReportWorkPanelTest);
 
 } // namespace
