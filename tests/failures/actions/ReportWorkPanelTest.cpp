@@ -567,6 +567,35 @@ TEST_P(ReportWorkPanelTest, ADeclinedRepairStillMarksTheReportAsStarted)
     }
 }
 
+// The first repair of the kind on the machine is number 1, and the
+// report's material comes over summed by material and module.
+TEST_P(ReportWorkPanelTest, TheFirstRepairOfTheKindTakesTheReportsMaterialSummed)
+{
+    const auto line = [&](const QString &module, double quantity) {
+        QVariantMap row{{u"PorHlas"_s, 1}, {u"KodMat"_s, u"LOZ-1"_s}, {u"Mnozstvi"_s, quantity}};
+        if (!module.isEmpty())
+            row.insert(u"KodModul"_s, module);
+        insertRow(u"HlaseniMat"_s, row);
+    };
+    line(QString(), 1);
+    line(QString(), 2);
+    line(u"M1"_s, 4);
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    prompt.queueAnswer(Answer::No);
+    press(*panel, u"btnZacatekPrace"_s);
+    EXPECT_EQ(db().scalar(u"SELECT CisPracPri FROM Udrzby WHERE PorHlas = 1"_s).toString(),
+              u"P-7/OSOBNI/1"_s)
+        << prompt.texts().join(u" | ").toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM UdrzbyMat WHERE ProfPC = 1"_s), 2);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM UdrzbyMat WHERE KodModul IS NULL"_s).toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM UdrzbyMat WHERE KodModul = 'M1'"_s).toDouble(), 4.0);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ReportWorkPanelTest);
 
 } // namespace
