@@ -11,8 +11,10 @@ class CardPlan
 public:
     virtual ~CardPlan() = default;
 
-    // The plan's current row written off, as a double click on it does.
-    virtual void writeOffCurrent() = 0;
+    // The plan's current row written off, as a double click on it does;
+    // personalRepair: as the toolbar's personal repair (the entry starts the
+    // user's work, no refusal for his unfinished work).
+    virtual void writeOffCurrent(bool personalRepair) = 0;
     // "<machine>\t<kind>\t<pc>": the plan row a job's work report or
     // operation was planned as, written off on the card's plan; true when
     // the maintenance entry ran.

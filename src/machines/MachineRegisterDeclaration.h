@@ -22,6 +22,11 @@ inline const QString machinePlanFieldName = QStringLiteral("TfrmStrojePlanPole")
 // What the register asks of the plan view's owner by name: the plan view,
 // when on screen, closes (before a repair is written off on the card).
 inline const QString closePlanViewName = QStringLiteral("TfrmPlanZavrit");
+// The toolbar's personal repair written on the register by name: argument
+// "<machine>\t<kind>", and "\t" + personalRepairMark where the write-off and
+// the entry it opens take it as the personal repair.
+inline const QString personalRepairName = QStringLiteral("TfrmStrojeOsobniOprava");
+inline const QString personalRepairMark = QStringLiteral("osobni");
 
 // The machine register's tabs by the names the declaration gives them, for
 // the register and its tabs to find them by.

@@ -7,6 +7,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "failures/forms/ReportNavigationMenu.h"
@@ -95,6 +96,12 @@ TfrmHlaseniPanel2::TfrmHlaseniPanel2(TfrmHlaseni &form)
     action(u"btnKonecPrace"_s, tr("ukončení"), 4, 2, &TfrmHlaseniPanel2::btnKonecPraceClick);
     action(u"btnEditaceOpravy"_s, tr("editace opravy"), 5, 0,
            &TfrmHlaseniPanel2::btnEditaceOpravyClick);
+    m_edit = findChild<QPushButton *>(u"btnEditaceOpravy"_s);
+    // The logged user's own worker opens the repair only with the right to
+    // the maintenance register; a worker who shows his card always may.
+    const core::login::RoleRights rights = core::login::RoleRights::load(
+        context.connection, context.modules->get<core::modules::TDM>().loggedUserRole());
+    m_editWithoutCard = rights.right(u"mniUdrzba"_s);
     auto *workers = new QLabel(u"<a href=\"w\">%1</a>"_s.arg(tr("Pracovníci na opravě")), this);
     workers->setObjectName(u"lPracovniciNaOprave"_s);
     connect(workers, &QLabel::linkActivated, this, &TfrmHlaseniPanel2::lPracovniciNaOpraveClick);
@@ -164,6 +171,7 @@ void TfrmHlaseniPanel2::showEvent(QShowEvent *event)
 void TfrmHlaseniPanel2::showWorker()
 {
     m_controls->showWorker(m_identity);
+    m_edit->setEnabled(m_identity.identified() && (m_byCard || m_editWithoutCard));
 }
 
 void TfrmHlaseniPanel2::MemoSnimacHlaseniKeyUp()
@@ -173,6 +181,8 @@ void TfrmHlaseniPanel2::MemoSnimacHlaseniKeyUp()
     core::data::runShowingErrors(&context.prompt, [&] {
         if (const std::optional<QString> refused = m_identity.identify(text))
             context.prompt.message(*refused, core::Prompt::Icon::None);
+        else if (!text.trimmed().isEmpty())
+            m_byCard = true;
     });
     showWorker();
     m_controls->readyReader();

@@ -4,6 +4,7 @@
 #include "maintenance/workpanel/WorkerIdentity.h"
 
 #include <QFrame>
+#include <QPushButton>
 #include <QPointer>
 #include <QTableWidget>
 
@@ -74,6 +75,11 @@ private:
     maintenance::workpanel::WorkerIdentity m_identity;
     std::vector<panel::PlannedRepair> m_planned;
     maintenance::WorkPanelControls *m_controls = nullptr;
+    QPushButton *m_edit = nullptr;
+    // How the worker was identified: the edit button of the logged user's
+    // own worker follows his right to the maintenance register.
+    bool m_byCard = false;
+    bool m_editWithoutCard = false;
     QPointer<QWidget> m_choice;
     QTableWidget *m_plan = nullptr;
     QPointer<QTableWidget> m_workers;

@@ -12,6 +12,7 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdm2/InstallationRule.h"
+#include "core/modules/tdmzak/MaintenanceFilterOff.h"
 #include "core/services/MaintenanceRecordNumber.h"
 #include "maintenance/entry/save/MtbfDowntime.h"
 #include "maintenance/workpanel/EndChecks.h"
@@ -146,6 +147,11 @@ bool ReportWorkPanel::createRepair(qint64 report, const QString &kind,
                                    const std::optional<WorkRows::OpenRow> &close, bool markStarted)
 {
     const QDateTime now = m_rows.now();
+    // The new repair is opened in the maintenance register, whose filter
+    // could hide it.
+    core::data::runShowingErrors(&m_context.prompt, [this] {
+        core::modules::tdmzak::switchOffMaintenanceFilter(*m_context.modules);
+    });
     return core::data::runShowingErrors(&m_context.prompt, [&] {
         const core::data::ReadOnlyLift lift(m_context.readOnly);
         core::db::SaveScope scope(m_context.connection);

@@ -8,9 +8,8 @@
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
-#include "core/modules/TDMzak.h"
 #include "core/modules/tdm2/CursorUse.h"
-#include "core/modules/tdmzak/JobScreens.h"
+#include "core/modules/tdmzak/MaintenanceFilterOff.h"
 #include "machines/deployment/DeploymentRowKey.h"
 
 #include <QDateTime>
@@ -60,17 +59,6 @@ int DeploymentIntoPlan::nextNumber(const QString &tool, const QString &kind) con
     return std::max(planned, performed) + 1;
 }
 
-void DeploymentIntoPlan::clearMaintenanceFilter()
-{
-    core::data::TableDataset &performed = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
-    if (!performed.isActive() || !performed.isFiltered())
-        return;
-    performed.setFiltered(false);
-    performed.setFilterOptions({});
-    if (auto *view = m_modules.get<core::modules::TDMzak>().maintenanceFilter())
-        view->clearMaintenanceFilter();
-}
-
 bool DeploymentIntoPlan::putIntoPlan(core::data::TableDataset &plan)
 {
     if (!plan.isActive() || (plan.isEmpty() && !plan.isEditing()))
@@ -105,7 +93,8 @@ bool DeploymentIntoPlan::putIntoPlan(core::data::TableDataset &plan)
         m_prompt.message(tr("Nástroj nenalezen. Nelze zaplánovat!"));
         return false;
     }
-    clearMaintenanceFilter();
+    // The numbers are read past the register's filter, which goes with its lamp.
+    core::modules::tdmzak::switchOffMaintenanceFilter(m_modules);
 
     const QVariantList rowKey = DeploymentRowKey::values(plan);
     const QVariant worker = plan[u"ZodpOsoba"_s].value();

@@ -39,10 +39,6 @@ public:
     bool removeFromPlan(core::data::TableDataset &plan);
 
 private:
-    // Drops the performed maintenance register's filter (and its lamp), as
-    // the numbers are read past it.
-    void clearMaintenanceFilter();
-
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
 };

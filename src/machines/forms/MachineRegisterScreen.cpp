@@ -67,16 +67,18 @@ bool writeReportRepair(shell::Shell &shell, core::AppContext &context,
     return written;
 }
 
-// "<machine>\t<kind>": the toolbar's personal repair as a repair row of the
-// kind on the machine's repairs tab, the register made without showing it,
-// written as the tab's "Zapsat" writes it; true when the row was handed to
-// the write.
+// "<machine>\t<kind>[\tosobni]": the toolbar's personal repair as a repair
+// row of the kind on the machine's repairs tab, the register made without
+// showing it, written as the tab's "Zapsat" writes it ("osobni": marked as
+// the personal repair for the write-off and the entry); true when the row
+// was handed to the write.
 bool writePersonalRepair(shell::Shell &shell, core::AppContext &context,
                          const QPointer<TfrmStroje> &instance, const QString &argument)
 {
     const QStringList parts = argument.split(u'\t');
-    if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty())
+    if (parts.size() < 2 || parts.size() > 3 || parts[0].isEmpty() || parts[1].isEmpty())
         return false;
+    const bool marked = parts.value(2) == personalRepairMark;
     auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
     bool written = false;
     core::data::runShowingErrors(&context.prompt, [&] {
@@ -111,7 +113,7 @@ bool writePersonalRepair(shell::Shell &shell, core::AppContext &context,
         if (*control == u"KAL"_s && shell.state.DatumPlanOpravy)
             repairs[u"PoslUdrzba"_s] = shell.state.DatumPlanOpravy->startOfDay();
         repairs.post();
-        tab.rows().btnOpravaZapisClick();
+        tab.rows().btnOpravaZapisClick(marked);
         written = true;
     });
     return written;
@@ -155,7 +157,7 @@ bool writeReportPrevention(shell::Shell &shell, core::AppContext &context,
         CardPlan *rows = instance->plan();
         if (!rows)
             return;
-        rows->writeOffCurrent();
+        rows->writeOffCurrent(false);
         written = true;
     });
     return written;
@@ -220,7 +222,7 @@ void registerMachineRegister(shell::Shell &shell, core::AppContext &context)
                            return writeReportPrevention(shell, context, *instance, argument);
                        }});
     // The toolbar's personal repair on a picked machine.
-    shell.screens.add({u"TfrmStrojeOsobniOprava"_s,
+    shell.screens.add({personalRepairName,
                        core::ScreenKind::Command,
                        {},
                        {},

@@ -756,9 +756,9 @@ void TfrmStroje::buildRepairs()
     nonstepped::RepairRows::Hooks hooks;
     hooks.subtreeShown = [this] { return showsSubtree(); };
     hooks.showPlan = [this] { tabs()->setCurrentIndex(behaviour().indexOfTab(MachineTabs::Plan)); };
-    hooks.writeOff = [this] {
+    hooks.writeOff = [this](bool personalRepair) {
         if (CardPlan *rows = plan())
-            rows->writeOffCurrent();
+            rows->writeOffCurrent(personalRepair);
     };
     hooks.closePlanView = [this] {
         if (m_shell.screens.contains(closePlanViewName))

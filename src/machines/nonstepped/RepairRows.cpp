@@ -172,7 +172,7 @@ bool RepairRows::btnOpravaPlanClick(bool fromCalendar)
     return true;
 }
 
-void RepairRows::btnOpravaZapisClick()
+void RepairRows::btnOpravaZapisClick(bool personalRepair)
 {
     if (!ready(Ask::Write, false))
         return;
@@ -186,7 +186,7 @@ void RepairRows::btnOpravaZapisClick()
         planned = planCurrent();
     }
     if (planned && m_hooks.writeOff)
-        m_hooks.writeOff();
+        m_hooks.writeOff(personalRepair);
 }
 
 std::optional<RepairRows::KindOffer> RepairRows::kindOffer()

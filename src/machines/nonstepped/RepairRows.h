@@ -34,8 +34,9 @@ public:
         // The register switches to "Plán údržeb" (fftPlanDetail stands on
         // the new row).
         std::function<void()> showPlan;
-        // The plan tab writes its current row off (the write-off gate).
-        std::function<void()> writeOff;
+        // The plan tab writes its current row off (the write-off gate), as
+        // the toolbar's personal repair when marked so.
+        std::function<void(bool personalRepair)> writeOff;
         // The plan view is closed when it shows.
         std::function<void()> closePlanView;
         // The report's resolve panel opened to postpone it with this line
@@ -67,7 +68,7 @@ public:
     // calendar (no question, no postpone offer).
     bool btnOpravaPlanClick(bool fromCalendar = false);
     // "Zapsat": planned, then written off through the plan tab's gate.
-    void btnOpravaZapisClick();
+    void btnOpravaZapisClick(bool personalRepair = false);
 
     // The kinds picker of the current row (grdOpravyEditButtonClick on the
     // kind): false, after telling the user, when nothing may be written on

@@ -469,8 +469,12 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                      return std::nullopt;
                  return core::requests::MachinePickerAnswer::fromList(chosen).current;
              };
-             hooks.writeRepair = [&shell](const QString &machine, const QString &kind) {
-                 return shell.screens.open(u"TfrmStrojeOsobniOprava"_s, machine + u'\t' + kind);
+             hooks.writeRepair = [&shell](const QString &machine, const QString &kind,
+                                          bool marked) {
+                 QString argument = machine + u'\t' + kind;
+                 if (marked)
+                     argument += u'\t' + machines::personalRepairMark;
+                 return shell.screens.open(machines::personalRepairName, argument);
              };
              hooks.openHelp = [&context] {
                  const QString address = context.registry.value(u"PersonalRepairHelp"_s).toString();

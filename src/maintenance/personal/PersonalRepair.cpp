@@ -35,10 +35,19 @@ PersonalRepair::PersonalRepair(core::AppContext &context, Hooks hooks)
 
 bool PersonalRepair::run()
 {
+    using core::modules::tdm2::installationRule;
+    if (!m_context.connection.exec(u"SELECT 1 FROM Stroje LIMIT 1"_s).next())
+        return false;
     const std::optional<QString> machine = m_hooks.pickMachine(tr("Výběr stroje", "IDS_1234"));
     if (!machine || machine->isEmpty())
         return false;
-    if (core::modules::tdm2::installationRule(tdm(m_context), u"PersonalRepair/TimeSettling"_s)) {
+    const bool settling = installationRule(tdm(m_context), u"PersonalRepair/TimeSettling"_s);
+    // The installation whose write-off refuses a worker with unfinished work
+    // lets its own personal repair through; the one that settles the time
+    // has its entry started as a personal repair.
+    const bool marked =
+        settling || installationRule(tdm(m_context), u"WriteOffUnfinishedWorkInstallations"_s);
+    if (settling) {
         // The report panel's worker: the logged user's unless a card named another.
         using maintenance::workpanel::WorkerIdentity;
         WorkerIdentity worker(
@@ -57,7 +66,7 @@ bool PersonalRepair::run()
     if (!kind)
         return false;
     const core::data::ReadOnlyLift lift(m_context.readOnly);
-    return m_hooks.writeRepair(*machine, *kind);
+    return m_hooks.writeRepair(*machine, *kind, marked);
 }
 
 std::optional<QString> PersonalRepair::check(const QString &machine)

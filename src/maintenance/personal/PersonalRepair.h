@@ -29,14 +29,17 @@ public:
         std::function<std::optional<QString>(const QString &caption)> pickMachine;
         // The machine register's repair row of the kind on the machine
         // written; false when it did not open or the machine is not there.
-        std::function<bool(const QString &machine, const QString &kind)> writeRepair;
+        // Marked as the personal repair for the write-off and the entry
+        // where the installation says so.
+        std::function<bool(const QString &machine, const QString &kind, bool marked)> writeRepair;
         // The help page on the personal repair.
         std::function<void()> openHelp;
     };
 
     PersonalRepair(core::AppContext &context, Hooks hooks);
 
-    // The whole command; true when the repair row was handed over.
+    // The whole command; true when the repair row was handed over. Without
+    // machines nothing is picked.
     bool run();
     // The picked machine and the personal kind checked: out of service, the
     // kind among the kinds (the help page otherwise), the user's right to

@@ -6,6 +6,7 @@
 #include "app/DataLayer.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMrep.h"
+#include "maintenance/entry/forms/TfrmZapisUdrzby.h"
 #include "maintenance/personal/PersonalRepair.h"
 #include "shell/Shell.h"
 #include "shell/forms/TfrmMain.h"
@@ -156,7 +157,7 @@ TEST_P(PersonalRepairTest, TheRunningJobIsClosedAtTheCurrentMinuteWhereTheInstal
               u"Máte započatou jinou nedokončenou práci.\r\nOprava: "
               "P-7/OSOBNI/1\r\nČas od: 22:00:00\r\nChcete přerušit tuto "
               "vaší předchozí práci?"_s);
-    EXPECT_EQ(handedOver, QStringList{u"P-7\tOSOBNI"_s});
+    EXPECT_EQ(handedOver, QStringList{u"P-7\tOSOBNI\tosobni"_s}) << "marked as the personal repair";
     EXPECT_DOUBLE_EQ(
         db().scalar(u"SELECT Hodiny FROM UdrzbyPrac WHERE CasOd = ?"_s, {QTime(22, 0)}).toDouble(),
         2.0);
@@ -196,6 +197,104 @@ TEST_P(PersonalRepairTest, TheMachineRegisterWritesTheRepairRow)
                   .toInt(),
               1)
         << prompt.texts().join(u'|').toStdString();
+}
+
+// Without machines there is nothing to pick: the picker does not open.
+TEST_P(PersonalRepairTest, WithoutMachinesThePickerDoesNotOpen)
+{
+    for (const bool machines : {true, false}) {
+        SCOPED_TRACE(machines);
+        if (!machines)
+            db().exec(u"DELETE FROM Stroje"_s);
+        int asked = 0;
+        maintenance::personal::PersonalRepair::Hooks hooks;
+        hooks.pickMachine = [&](const QString &) -> std::optional<QString> {
+            ++asked;
+            return std::nullopt;
+        };
+        EXPECT_FALSE(maintenance::personal::PersonalRepair(*context, std::move(hooks)).run());
+        EXPECT_EQ(asked, machines ? 1 : 0);
+    }
+}
+
+// The installation whose write-off refuses unfinished work and the one that
+// settles the time hand the repair over marked as the personal repair.
+TEST_P(PersonalRepairTest, TheInstallationsMarkThePersonalRepair)
+{
+    standIn();
+    struct Case
+    {
+        const char *name;
+        QString setting;
+        QString argument;
+    };
+    const Case cases[] = {
+        {"no installation", QString(), u"P-7\tOSOBNI"_s},
+        {"unfinished work refused", u"WriteOffUnfinishedWorkInstallations"_s,
+         u"P-7\tOSOBNI\tosobni"_s},
+        {"time settled", u"PersonalRepair/TimeSettling"_s, u"P-7\tOSOBNI\tosobni"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        registry->remove(u"WriteOffUnfinishedWorkInstallations"_s);
+        registry->remove(u"PersonalRepair/TimeSettling"_s);
+        if (!c.setting.isEmpty())
+            registry->setValue(c.setting, u"X1"_s);
+        handedOver.clear();
+        press();
+        EXPECT_EQ(handedOver, QStringList{c.argument}) << prompt.texts().join(u'|').toStdString();
+    }
+}
+
+// The marked repair passes the write-off of a worker with unfinished work
+// and opens the entry as the personal repair; unmarked it is refused.
+TEST_P(PersonalRepairTest, TheMarkedRepairPassesTheWriteOffAndStartsThePersonalEntry)
+{
+    registry->setValue(u"WriteOffUnfinishedWorkInstallations"_s, u"X1"_s);
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"NazevStroje"_s, u"Pila"_s},
+               {u"DruhUdrzby"_s, u"OSOBNI"_s},
+               {u"ProfPC"_s, 1},
+               {u"Datum"_s, QDateTime(QDate(2025, 3, 9), QTime(0, 0))}});
+    insertRow(u"UdrzbyPrac"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"OSOBNI"_s},
+               {u"ProfPC"_s, 1},
+               {u"OsobniCislo"_s, 100},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"Datum"_s, QDateTime(QDate(2025, 3, 9), QTime(0, 0))},
+               {u"CasOd"_s, QTime(22, 0)}});
+    module<core::modules::TDM>().refreshLoggedUser();
+    struct Case
+    {
+        const char *name;
+        QString argument;
+        bool entered;
+    };
+    const Case cases[] = {
+        {"unmarked", u"P-7\tOSOBNI"_s, false},
+        {"marked", u"P-7\tOSOBNI\tosobni"_s, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM StrojeProf"_s);
+        db().exec(u"DELETE FROM Plan"_s);
+        std::optional<bool> personal;
+        if (c.entered)
+            whenModalShows([&personal](QWidget &modal) {
+                if (auto *entry = qobject_cast<maintenance::entry::TfrmZapisUdrzby *>(&modal))
+                    personal = entry->state().isPersonalRepair();
+            });
+        prompt.clear();
+        window->shell().screens.open(u"TfrmStrojeOsobniOprava"_s, c.argument);
+        EXPECT_EQ(personal.has_value(), c.entered) << prompt.texts().join(u'|').toStdString();
+        EXPECT_EQ(personal.value_or(false), c.entered);
+        EXPECT_EQ(prompt.texts().join(u'|').contains(
+                      u"Máte započatou jinou nedokončenou práci. Nelze."_s),
+                  !c.entered)
+            << prompt.texts().join(u'|').toStdString();
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PersonalRepairTest);

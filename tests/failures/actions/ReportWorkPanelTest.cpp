@@ -7,13 +7,20 @@
 #include "core/data/TableDataset.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmHlaseniPanel2.h"
+#include "core/modules/TDM.h"
+#include "maintenance/forms/TfrmUdrzby.h"
 #include "shell/Shell.h"
+#include "shell/forms/WindowHost.h"
+#include "ui/kit/RegisterFilter.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -378,6 +385,215 @@ TEST_P(ReportWorkPanelTest, TheWorkReportPrintsTheSignedInWorkersHoursOfTodayOrT
                          || words.contains(QString(hours).replace(u'.', u',')))
                 << hours.toStdString();
     }
+}
+
+// Who may use the panel's buttons as it opens: the logged user's worker
+// opens the repair only with his right to the maintenance register, a
+// worker who shows his card always; installation A starts with the buttons
+// off until somebody is identified.
+TEST_P(ReportWorkPanelTest, TheButtonsFollowTheWorkerAndHowHeWasIdentified)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 200}, {u"Jmeno"_s, u"Eva"_s}, {u"Prijmeni"_s, u"Malá"_s}});
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 7},
+               {u"JMENOUIS"_s, u"mala"_s},
+               {u"TypUIS"_s, 1},
+               {u"OsCis"_s, 200},
+               {u"RFID"_s, u"0042"_s}});
+    struct Case
+    {
+        const char *name;
+        bool installationA, maintenanceRight, loggedWorker;
+        bool actions, edit, logOffShown;
+    };
+    const Case cases[] = {
+        {"worker with the right", false, true, true, true, true, true},
+        {"worker without the right", false, false, true, true, false, true},
+        {"installation A, nobody", true, true, false, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        registry->setValue(u"WorkPanel/InstallationA"_s, c.installationA ? u"X1"_s : QString());
+        db().exec(u"UPDATE Rights SET mniUdrzba = ? WHERE TYPUIS = 1"_s, {c.maintenanceRight});
+        db().exec(u"UPDATE Uis SET OsCis = ? WHERE KODUIS = 1"_s, {c.loggedWorker ? 100 : 0});
+        context->shellValues.reportPanel.PanelBezPrac = false;
+        TfrmHlaseni *r = openRegister(1);
+        ASSERT_TRUE(r);
+        delete r->repairPanel();
+        r->findChild<QPushButton *>(u"btnZapisOpravyBrixom"_s)->click();
+        failures::TfrmHlaseniPanel2 *panel = r->repairPanel();
+        ASSERT_TRUE(panel);
+        const auto enabled = [&](const QString &name) {
+            return panel->findChild<QPushButton *>(name)->isEnabled();
+        };
+        for (const QString &name :
+             {u"btnZacatekPrace"_s, u"btnPreruseniPrace"_s, u"btnKonecPrace"_s})
+            EXPECT_EQ(enabled(name), c.actions) << name.toStdString();
+        EXPECT_EQ(enabled(u"btnEditaceOpravy"_s), c.edit);
+        EXPECT_EQ(panel->findChild<QPushButton *>(u"btnRFID"_s)->isVisibleTo(panel), c.logOffShown);
+        shelltest::saveScreenshot(
+            *panel, u"report-work-panel-"_s + QString::fromLatin1(c.name).replace(u' ', u'-'));
+
+        // A card's worker may open the repair without the right.
+        auto *reader = panel->findChild<QLineEdit *>(u"MemoSnimacHlaseni"_s);
+        ASSERT_TRUE(reader);
+        QTest::keyClicks(reader, u"0042"_s);
+        QTest::keyClick(reader, Qt::Key_Return);
+        EXPECT_TRUE(enabled(u"btnZacatekPrace"_s));
+        EXPECT_TRUE(enabled(u"btnEditaceOpravy"_s));
+    }
+}
+
+// The maintenance register's own filter would hide the repair the panel
+// makes and "editace opravy" opens there: it goes, with its lamp.
+TEST_P(ReportWorkPanelTest, TheNewRepairSwitchesTheMaintenanceRegistersFilterOff)
+{
+    QAction *item = window->menuAction(u"PrUdrzby"_s);
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    auto *records =
+        qobject_cast<maintenance::TfrmUdrzby *>(window->windowHost().openRegister(u"TfrmUdrzby"_s));
+    ASSERT_TRUE(records);
+    records->applyQuick(maintenance::TfrmUdrzby::QuickItem::PriorMonth);
+    ASSERT_TRUE(records->filter()->lit());
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    prompt.queueAnswer(Answer::No);
+    press(*panel, u"btnZacatekPrace"_s);
+    ASSERT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = 1"_s), 1)
+        << prompt.texts().join(u" | ").toStdString();
+    EXPECT_FALSE(records->filter()->lit());
+    EXPECT_FALSE(module<core::modules::TDM>().fftUdrzbyAll.isFiltered());
+}
+
+// Installation B asks for the repair types, the spare part and a note
+// before the end; the repair stays unfinished while one of them is wanted.
+TEST_P(ReportWorkPanelTest, InstallationBAsksBeforeTheEnd)
+{
+    registry->setValue(u"WorkPanel/InstallationB"_s, u"X1"_s);
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes); // a new unfinished repair
+    prompt.queueAnswer(Answer::No);  // stays logged
+    press(*panel, u"btnZacatekPrace"_s);
+    ASSERT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = 1 AND JeNP = ?"_s, {true}), 1)
+        << prompt.texts().join(u" | ").toStdString();
+    clock.set(QDateTime(QDate(2025, 3, 10), QTime(9, 30)));
+    struct Case
+    {
+        const char *name;
+        bool types, material;
+        QList<Answer> answers;
+        QStringList asked;
+        bool finished;
+    };
+    const Case cases[] = {
+        {"a repair type missing", false, true, {}, {u"Vyplňte Typ opravy 1-5"_s}, false},
+        {"no spare part yet", true, false, {Answer::Yes}, {u"Použil jste náhradní díl?"_s}, false},
+        {"a note wanted", true, true, {Answer::Yes}, {u"Přidat poznámku?"_s}, false},
+        {"types and material: only the note",
+         true,
+         true,
+         {Answer::No, Answer::Yes},
+         {u"Přidat poznámku?"_s, u"Opravdu chcete ukončit opravu?"_s,
+          u"Oprava ukončena a hlášení vyřízeno"_s},
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE Udrzby SET TypOpr1 = ?, TypOpr2 = ?, TypOpr3 = ?, TypOpr4 = ?, "
+                  "TypOpr5 = ? WHERE PorHlas = 1"_s,
+                  {u"A"_s, u"B"_s, c.types ? u"C"_s : QString(), u"D"_s, u"E"_s});
+        db().exec(u"DELETE FROM UdrzbyMat"_s);
+        if (c.material)
+            insertRow(u"UdrzbyMat"_s,
+                      {{u"IDstroje"_s, u"P-7"_s},
+                       {u"IDprof"_s, u"OSOBNI"_s},
+                       {u"ProfPC"_s, 1},
+                       {u"KodMat"_s, u"LOZ-1"_s},
+                       {u"Mnozstvi"_s, 1}});
+        prompt.clear();
+        for (Answer answer : c.answers)
+            prompt.queueAnswer(answer);
+        press(*panel, u"btnKonecPrace"_s);
+        EXPECT_EQ(prompt.texts(), c.asked) << prompt.texts().join(u" | ").toStdString();
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = 1 AND JeNP = ?"_s, {true}),
+                  c.finished ? 0 : 1);
+        EXPECT_EQ(stored(u"Vyrizeno"_s).toBool(), c.finished);
+    }
+}
+
+// A declined new repair still starts the report's work: a new report is
+// postponed with the journal line, a postponed one changes its resolution
+// type with a line saying so, one started already stays as it is.
+TEST_P(ReportWorkPanelTest, ADeclinedRepairStillMarksTheReportAsStarted)
+{
+    struct Case
+    {
+        const char *name;
+        bool postponed;
+        QString type;
+        QString line; // appended to the description, none when empty
+    };
+    const Case cases[] = {
+        {"new report", false, QString(), u"[Zahájení práce]"_s},
+        {"postponed as waiting", true, u"CEK"_s, u"Změna Typu řešení z : CEK na : ZahPra"_s},
+        {"started already", true, u"ZahPra"_s, QString()},
+    };
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE Hlaseni SET Odsunuto = ?, TypRes = ?, Popis = ? WHERE PorHlas = 1"_s,
+                  {c.postponed, c.type.isEmpty() ? QVariant() : QVariant(c.type), u"Pila drhne"_s});
+        reports().refresh();
+        prompt.clear();
+        prompt.queueAnswer(Answer::No); // no new repair
+        press(*panel, u"btnZacatekPrace"_s);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM Udrzby"_s), 0);
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM UdrzbyPrac"_s), 0);
+        EXPECT_TRUE(stored(u"Odsunuto"_s).toBool());
+        EXPECT_EQ(stored(u"TypRes"_s).toString(), u"ZahPra"_s);
+        const QString text = stored(u"Popis"_s).toString();
+        if (c.line.isEmpty())
+            EXPECT_EQ(text, u"Pila drhne"_s);
+        else
+            EXPECT_TRUE(text.startsWith(u"Pila drhne\n\r"_s) && text.contains(c.line))
+                << text.toStdString();
+    }
+}
+
+// The first repair of the kind on the machine is number 1, and the
+// report's material comes over summed by material and module.
+TEST_P(ReportWorkPanelTest, TheFirstRepairOfTheKindTakesTheReportsMaterialSummed)
+{
+    const auto line = [&](const QString &module, double quantity) {
+        QVariantMap row{{u"PorHlas"_s, 1}, {u"KodMat"_s, u"LOZ-1"_s}, {u"Mnozstvi"_s, quantity}};
+        if (!module.isEmpty())
+            row.insert(u"KodModul"_s, module);
+        insertRow(u"HlaseniMat"_s, row);
+    };
+    line(QString(), 1);
+    line(QString(), 2);
+    line(u"M1"_s, 4);
+    failures::TfrmHlaseniPanel2 *panel = openPanel();
+    ASSERT_TRUE(panel);
+    prompt.clear();
+    prompt.queueAnswer(Answer::Yes);
+    prompt.queueAnswer(Answer::No);
+    press(*panel, u"btnZacatekPrace"_s);
+    EXPECT_EQ(db().scalar(u"SELECT CisPracPri FROM Udrzby WHERE PorHlas = 1"_s).toString(),
+              u"P-7/OSOBNI/1"_s)
+        << prompt.texts().join(u" | ").toStdString();
+    EXPECT_EQ(rows(u"SELECT COUNT(*) FROM UdrzbyMat WHERE ProfPC = 1"_s), 2);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM UdrzbyMat WHERE KodModul IS NULL"_s).toDouble(), 3.0);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM UdrzbyMat WHERE KodModul = 'M1'"_s).toDouble(), 4.0);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportWorkPanelTest);

@@ -449,14 +449,16 @@ plan::PlanRowLook PlanTab::rowLook(int row) const
                                       m_context.clock.now());
 }
 
-void PlanTab::SMDBGrid1DblClick()
+void PlanTab::writeOffCurrent(bool personalRepair)
 {
     if (dm().PlanReadOnlyForScreens || !registered(u"TfrmZapisUdrzby"_s))
         return;
     // No write-off while another session recalculates the whole plan.
     if (m_shell.planRecalculation.JeSpustenPrepocetPlanu())
         return;
-    core::data::runShowingErrors(&m_context.prompt, [this] { m_gate->SMDBGrid1DblClick(); });
+    core::data::runShowingErrors(&m_context.prompt, [this, personalRepair] {
+        m_gate->SMDBGrid1DblClick({}, personalRepair);
+    });
 }
 
 bool PlanTab::mayPlan()

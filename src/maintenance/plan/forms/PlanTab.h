@@ -76,7 +76,7 @@ public:
 
     ui::forms::DatasetGrid *SMDBGrid1() const { return m_grid; }
     plan::WriteOffGate &gate() { return *m_gate; }
-    void writeOffCurrent() override { SMDBGrid1DblClick(); }
+    void writeOffCurrent(bool personalRepair) override;
     bool writeOffJobRow(const QString &argument) override;
     bool writeOffPlanRow(const QString &argument) override;
     void editField(const QString &field) override { SMDBGrid1EditButtonClick(field); }
@@ -95,7 +95,7 @@ public:
     // is named, all in one transaction.
     void replanMachine(const QString &unfixKind = {});
     void LMDButton16Click();
-    void SMDBGrid1DblClick();
+    void SMDBGrid1DblClick() { writeOffCurrent(false); }
     void Odfixujdatumprotentodruhdrby1Click();
     void pmPlanPopup();
     void SMDBGrid1EditButtonClick(const QString &field);
