@@ -161,6 +161,33 @@ TEST_P(WorkerStatisticsPrintsTest, TheOnlineWorkListsEveryMaintenanceWorkersRows
     });
 }
 
+TEST_P(WorkerStatisticsPrintsTest, TheOnlineWorkListsEachWorkersRowsDayByDay)
+{
+    const QDate monday(2024, 3, 4);
+    workRow(10, u"S1"_s, 1, monday.addDays(1), 1.0);
+    workRow(10, u"S1"_s, 2, monday, 2.0);
+    workRow(20, u"S1"_s, 3, monday.addDays(1), 3.0);
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        QFile::remove(printFile);
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday.addDays(1)}));
+        trigger(window, u"Onlinepraceodsunutahlaseni1Tisk"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        // Each day's date heads its rows, in the order of the days, again
+        // for each worker.
+        const auto dayHeading = [&words](const QString &day, int worker, qsizetype from = 0) {
+            return words.indexOf(
+                QRegularExpression(QRegularExpression::escape(day) + u"\\s+%1\\s"_s.arg(worker)),
+                from);
+        };
+        const qsizetype first = dayHeading(u"04.03.2024"_s, 10);
+        const qsizetype second = dayHeading(u"05.03.2024"_s, 10);
+        ASSERT_GE(first, 0) << words.toStdString();
+        EXPECT_GT(second, first) << words.toStdString();
+        EXPECT_GT(dayHeading(u"05.03.2024"_s, 20), second) << words.toStdString();
+    });
+}
+
 TEST_P(WorkerStatisticsPrintsTest, TheWorkReportPrintsTheLoggedWorkersHoursOfTheDates)
 {
     const QDate monday(2024, 3, 4);

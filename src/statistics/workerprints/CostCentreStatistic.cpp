@@ -114,7 +114,7 @@ QString targetFile(core::AppContext &context)
 } // namespace
 
 QString exportCostCentreMatrix(core::AppContext &context, core::data::TableDataset &list,
-                               core::services::DesktopOpener &opener)
+                               core::services::DesktopOpener &opener, const QString &periodLabel)
 {
     QString written;
     core::data::runShowingErrors(&context.prompt, [&] {
@@ -123,10 +123,13 @@ QString exportCostCentreMatrix(core::AppContext &context, core::data::TableDatas
         core::data::MemDataset sheet(u"memGlendor"_s);
         fill(sheet, matrix);
         ui::grid::GridExcelExport::Options options;
-        if (list.isFiltered() && !list.filterText().trimmed().isEmpty())
+        const QString period = !periodLabel.isEmpty() ? periodLabel
+            : list.isFiltered()                       ? list.filterText().trimmed()
+                                                      : QString();
+        if (!period.isEmpty())
             options.headerLines << QCoreApplication::translate(
                                        "statistics::workerprints::CostCentreStatistic", "Období: ")
-                    + list.filterText();
+                    + period;
         const QString file = targetFile(context);
         ui::grid::GridExcelExport(options).exportDataset(file, sheet,
                                                          ui::grid::GridColumns::forDataset(sheet));

@@ -21,8 +21,10 @@ namespace statistics::workerprints {
 // written to "QVX_Strediska_Prac.xlsx" in the documents folder of the
 // parameters (else the user's own documents folder) and opened. The list
 // itself is left where it stands. Returns the file written; empty after an
-// error, which is shown.
+// error, which is shown. The header names the quick period the list shows
+// (periodLabel), else the list's filter.
 QString exportCostCentreMatrix(core::AppContext &context, core::data::TableDataset &list,
-                               core::services::DesktopOpener &opener);
+                               core::services::DesktopOpener &opener,
+                               const QString &periodLabel = {});
 
 } // namespace statistics::workerprints

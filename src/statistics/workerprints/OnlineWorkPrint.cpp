@@ -8,7 +8,7 @@
 #include "core/db/Connection.h"
 #include "core/db/QuotedSql.h"
 #include "core/db/ResultRows.h"
-#include "people/forms/TfrmEvidUdrPrac.h"
+#include "people/workrows/WorkRowsList.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/LayoutElements.h"
@@ -142,7 +142,19 @@ void addPostponedReports(reporting::ReportLayout &layout)
     work.header.height = 7;
     work.header.elements = {
         label(u"lblProvedenaPrace"_s, tr("Provedená práce"), QRectF(5, 1, 40, 5), true)};
-    layout.groups.insert(std::next(worker), std::move(work));
+    const auto inserted = layout.groups.insert(std::next(worker), std::move(work));
+
+    // His work day by day, each day under its date.
+    reporting::ReportGroup day;
+    day.name = u"grpDatum"_s;
+    day.field = u"Datum"_s;
+    day.header.name = u"GroupHeaderDatum"_s;
+    day.header.height = 6;
+    reporting::ReportElement date = formatted(u"fldDen"_s, u"Datum"_s, QRectF(5, 0.5, 30, 5),
+                                              u"dd.mm.yyyy"_s, Qt::AlignLeft | Qt::AlignVCenter);
+    date.font.bold = true;
+    day.header.elements = {date};
+    layout.groups.insert(std::next(inserted), std::move(day));
 }
 
 } // namespace
@@ -159,7 +171,7 @@ void printOnlineWork(core::AppContext &context)
             return;
         }
         const std::unique_ptr<core::data::TableDataset> rows =
-            people::TfrmEvidUdrPrac::workRows(context);
+            people::workrows::workRowsList(context);
         rows->setFilterText(u"("_s + periodDays(*period) + u") AND ("_s
                             + maintenanceWorkers(context.connection) + u')');
         rows->setFiltered(true);

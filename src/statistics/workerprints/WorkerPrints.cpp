@@ -2,13 +2,16 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/TabRegistry.h"
-#include "people/forms/TfrmEvidUdrPrac.h"
+#include "people/workrows/WorkRowsRegister.h"
+#include "people/workrows/WorkerPeriod.h"
+#include "core/data/TableDataset.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/db/Connection.h"
 #include "core/db/QuotedSql.h"
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
+#include "maintenance/registers/MaintenanceRecordJump.h"
 #include "maintenance/workpanel/WorkerIdentity.h"
 #include "reporting/forms/FilteredListPrint.h"
 #include "reporting/forms/ReportMenuCommands.h"
@@ -26,6 +29,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 
 #include <functional>
 #include <optional>
@@ -95,19 +99,20 @@ void registerWorkerPrints(core::AppContext &context)
     core::TabRegistry *contributed = core::contributedTabsOf(context);
     if (!contributed)
         return;
-    using people::TfrmEvidUdrPrac;
-    contributed->add<TfrmEvidUdrPrac>(
-        u"TfrmEvidUdrPrac"_s, TfrmEvidUdrPrac::contributedPrints,
-        [&context](QWidget &parent, TfrmEvidUdrPrac &workers) -> QWidget * {
+    using people::workrows::WorkRowsRegister;
+    contributed->add<WorkRowsRegister>(
+        WorkRowsRegister::formName, WorkRowsRegister::contributedPrints,
+        [&context](QWidget &parent, WorkRowsRegister &workers) -> QWidget * {
             auto *prints = new QMenu(&parent);
-            QPointer<TfrmEvidUdrPrac> alive(&workers);
+            const QPointer<QWidget> alive(&workers.window());
+            WorkRowsRegister *card = &workers;
             prints
                 ->addAction(QCoreApplication::translate("statistics::workerprints::WorkerPrints",
                                                         "Produktivita práce"),
                             prints,
-                            [&context, alive] {
+                            [&context, alive, card] {
                                 if (alive)
-                                    printProductivity(context, *alive);
+                                    printProductivity(context, card->rows());
                             })
                 ->setObjectName(u"Produktivitaprce1"_s);
             addPrintWithLayouts(
@@ -119,18 +124,19 @@ void registerWorkerPrints(core::AppContext &context)
                 *prints, context, u"Nkladovstediska1"_s,
                 QCoreApplication::translate("statistics::workerprints::WorkerPrints",
                                             "Nákladová střediska"),
-                costCentrePrintKey, [&context, alive] {
+                costCentrePrintKey, [&context, alive, card] {
                     if (alive)
-                        printCostCentres(context, alive->rows());
+                        printCostCentres(context, card->rows());
                 });
             QAction *matrix = prints->addAction(
                 QCoreApplication::translate("statistics::workerprints::WorkerPrints",
                                             "Statistika dle střediska a pracovníka (xlsx)"),
-                prints, [&context, alive] {
+                prints, [&context, alive, card] {
                     if (!alive)
                         return;
                     withOpener(context, [&](core::services::DesktopOpener &opener) {
-                        exportCostCentreMatrix(context, alive->rows(), opener);
+                        exportCostCentreMatrix(context, card->rows(), opener,
+                                               card->workerPeriod().label());
                     });
                 });
             matrix->setObjectName(u"Glendor"_s);
@@ -148,17 +154,34 @@ void registerWorkerPrints(core::AppContext &context)
             }
             return prints;
         });
-    contributed->add<TfrmEvidUdrPrac>(
-        u"TfrmEvidUdrPrac"_s, TfrmEvidUdrPrac::contributedGridItems,
-        [&context](QWidget &parent, TfrmEvidUdrPrac &workers) -> QWidget * {
+    contributed->add<WorkRowsRegister>(
+        WorkRowsRegister::formName, WorkRowsRegister::contributedJump,
+        [&context](QWidget &parent, WorkRowsRegister &workers) -> QWidget * {
+            auto *jump = new QPushButton(
+                QCoreApplication::translate("statistics::workerprints::WorkerPrints", "Údržby"),
+                &parent);
+            jump->setObjectName(WorkRowsRegister::contributedJump);
+            jump->setToolTip(
+                QCoreApplication::translate("statistics::workerprints::WorkerPrints",
+                                            "Odskok na podrobný zápis provedené údržby"));
+            const maintenance::registers::MaintenanceRecordJump record(
+                context, workers.shell().screens, {u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s});
+            QObject::connect(jump, &QPushButton::clicked, jump,
+                             [record, card = &workers] { record.run(card->rows()); });
+            return jump;
+        });
+    contributed->add<WorkRowsRegister>(
+        WorkRowsRegister::formName, WorkRowsRegister::contributedGridItems,
+        [&context](QWidget &parent, WorkRowsRegister &workers) -> QWidget * {
             auto *items = new QMenu(&parent);
-            QPointer<TfrmEvidUdrPrac> alive(&workers);
+            const QPointer<QWidget> alive(&workers.window());
+            WorkRowsRegister *card = &workers;
             items
                 ->addAction(
                     QCoreApplication::translate("statistics::workerprints::WorkerPrints",
                                                 "Export - výkony pracovníků sumář"),
                     items,
-                    [&context, alive] {
+                    [&context, alive, card] {
                         if (!alive)
                             return;
                         const auto choose = [alive](const QString &folder, const QString &name) {
@@ -166,7 +189,7 @@ void registerWorkerPrints(core::AppContext &context)
                                 alive, {}, QDir(folder).filePath(name), u"Excel (*.xlsx)"_s);
                         };
                         withOpener(context, [&](core::services::DesktopOpener &opener) {
-                            exportWorkerHoursSummary(context, alive->rows(), choose, opener);
+                            exportWorkerHoursSummary(context, card->rows(), choose, opener);
                         });
                     })
                 ->setObjectName(u"Exportvkonypracovnksum1"_s);
