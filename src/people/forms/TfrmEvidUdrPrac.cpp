@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -231,8 +232,15 @@ void TfrmEvidUdrPrac::PrepocetFooter()
         grid->setExOptions(few ? grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter
                                : grid->exOptions() & ~ui::forms::TSMDBGrid::eoShowFooter);
         m_calculateTotalsButton->setEnabled(few);
-        if (few)
-            grid->CalculateTotals(false);
+        if (!few)
+            return;
+        grid->CalculateTotals(false);
+        // Minutes are whole: "#,##0", where the grid writes sums with hundredths.
+        if (const int minutes = grid->columns().indexOfField(u"Minuty"_s); minutes >= 0) {
+            QVariant &sum = grid->columns()[minutes].footerValue;
+            if (!sum.isNull())
+                sum = QLocale().toString(qRound64(sum.toDouble()));
+        }
     });
 }
 

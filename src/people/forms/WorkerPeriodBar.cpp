@@ -89,7 +89,7 @@ void WorkerPeriodBar::addPicker()
 {
     m_picker = new QComboBox(m_window.listBar());
     m_picker->setObjectName(u"cxLookupComboBox1"_s);
-    m_picker->setMinimumContentsLength(24);
+    m_picker->setMinimumContentsLength(16);
     m_picker->addItem(QString(), 0u);
     core::data::runShowingErrors(&m_context.prompt, [&] {
         auto &modules = ui::forms::dataModules(m_context);
@@ -116,6 +116,7 @@ void WorkerPeriodBar::addPicker()
     });
     m_pickerName = new QLabel(m_window.listBar());
     m_pickerName->setObjectName(u"lJmenoPrac"_s);
+    m_pickerName->setMinimumWidth(110);
     // Every change, the program's too, names the worker and forgets the
     // print dialog's period; only the user's pick filters.
     connect(m_picker, &QComboBox::currentIndexChanged, this, [this](int index) {
