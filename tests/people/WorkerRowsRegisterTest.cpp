@@ -449,6 +449,16 @@ TEST_P(WorkerRowsRegisterTest, TheWorkerPickerNarrowsTheQuickPeriodsToOneWorker)
         EXPECT_FALSE(r.workerPeriod().periodMode());
         EXPECT_FALSE(rows.isFiltered());
         EXPECT_TRUE(name->text().isEmpty());
+
+        // "Výkaz práce" names the worker picked, else the user's own.
+        QMenu *prints = r.findChild<QToolButton *>(u"btnTisk"_s)->menu();
+        auto *report = prints->findChild<QAction *>(u"VykazPrace1"_s);
+        ASSERT_TRUE(report);
+        Q_EMIT prints->aboutToShow();
+        EXPECT_EQ(report->text(), u"Výkaz práce [Adam Petr]"_s);
+        pick(20);
+        Q_EMIT prints->aboutToShow();
+        EXPECT_EQ(report->text(), u"Výkaz práce [Beran Jan]"_s);
     });
 
     // A user without the picker: the quick periods list his own rows.

@@ -168,10 +168,10 @@ TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context,
     addListOutputs(*this, context, m_rows, workrows::listPrintKey, windowTitle(),
                    [this] { print(); });
     m_calculateTotalsButton = totals;
+    m_periodBar = new WorkerPeriodBar(*this, context, shell, m_rows);
     if (auto *printMenu = findChild<QMenu *>(u"PopupMenuTisk"_s))
         addContributed(*printMenu, contributedPrints);
     clearPrintPeriodOnFilter(*this, context, true);
-    m_periodBar = new WorkerPeriodBar(*this, context, shell, m_rows);
     // "Údržby" jumps to the maintenance record of the row: the register of
     // maintenance records belongs to an area above this one, which hands over
     // the button.
@@ -340,6 +340,11 @@ void TfrmEvidUdrPrac::refreshTeams()
 const workrows::WorkerPeriod &TfrmEvidUdrPrac::workerPeriod() const
 {
     return m_periodBar->state();
+}
+
+bool TfrmEvidUdrPrac::hasWorkerPicker() const
+{
+    return m_periodBar->picker() != nullptr;
 }
 
 void TfrmEvidUdrPrac::opened(const core::ScreenCall &call)

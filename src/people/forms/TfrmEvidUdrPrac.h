@@ -37,6 +37,7 @@ public:
     shell::Shell &shell() const override { return m_shell; }
     QWidget &window() override { return *this; }
     const workrows::WorkerPeriod &workerPeriod() const override;
+    bool hasWorkerPicker() const override;
     WorkerPeriodBar *periodBar() const { return m_periodBar; }
 
     // The footer totals recomputed, or the footer hidden for a long list.

@@ -38,6 +38,8 @@ public:
     virtual QWidget &window() = 0;
     // The quick period and the worker picked, while they filter the list.
     virtual const WorkerPeriod &workerPeriod() const = 0;
+    // Whether the register shows the worker picker.
+    virtual bool hasWorkerPicker() const = 0;
 
 protected:
     ~WorkRowsRegister() = default;

@@ -63,17 +63,10 @@ void withOpener(core::AppContext &context,
     run(filed ? *filed : desktop);
 }
 
-// "Výkaz práce [surname name]" of the logged user's worker; none when the
-// program speaks another language or the user is no worker.
-std::optional<std::pair<quint32, QString>> workReportOfLoggedUser(core::AppContext &context,
-                                                                  const shell::Shell &shell)
+// "Výkaz práce [surname name]" of a worker; none for nobody or a worker the
+// workers register does not hold.
+std::optional<QString> workReportCaption(core::AppContext &context, quint32 worker)
 {
-    if (shell.language.current() != reporting::czechLanguage)
-        return std::nullopt;
-    const quint32 worker =
-        maintenance::workpanel::WorkerIdentity::loggedUser(
-            context.connection, context.modules->get<core::modules::TDM>().loggedUserCode())
-            .worker;
     if (worker == 0)
         return std::nullopt;
     const auto read = context.connection.select(
@@ -86,10 +79,45 @@ std::optional<std::pair<quint32, QString>> workReportOfLoggedUser(core::AppConte
     const QString name =
         QString(read->value(0).toString().trimmed() + u' ' + read->value(1).toString().trimmed())
             .trimmed();
-    return std::pair{
-        worker,
-        QCoreApplication::translate("statistics::workerprints::WorkerPrints", "Výkaz práce [%1]")
-            .arg(name)};
+    return QCoreApplication::translate("statistics::workerprints::WorkerPrints", "Výkaz práce [%1]")
+        .arg(name);
+}
+
+// "Výkaz práce" of the worker picked in the register, else of the logged
+// user's worker: made only where the program speaks Czech and there is a
+// picker or the user is a worker, and named again at each showing of the
+// menu (hidden while its worker is nobody the register holds).
+void addWorkReport(QMenu &prints, QWidget &menu, core::AppContext &context,
+                   const people::workrows::WorkRowsRegister &card)
+{
+    if (card.shell().language.current() != reporting::czechLanguage)
+        return;
+    quint32 own = 0;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        own = maintenance::workpanel::WorkerIdentity::loggedUser(
+                  context.connection, context.modules->get<core::modules::TDM>().loggedUserCode())
+                  .worker;
+    });
+    if (own == 0 && !card.hasWorkerPicker())
+        return;
+    QAction *report = prints.addAction(QString());
+    report->setObjectName(u"VykazPrace1"_s);
+    const auto name = [&context, &card, report, own] {
+        const quint32 picked = card.workerPeriod().worker();
+        const quint32 worker = picked != 0 ? picked : own;
+        std::optional<QString> caption;
+        core::data::runShowingErrors(&context.prompt,
+                                     [&] { caption = workReportCaption(context, worker); });
+        report->setVisible(caption.has_value());
+        report->setText(caption.value_or(QString()));
+        report->setData(worker);
+    };
+    name();
+    if (auto *shown = qobject_cast<QMenu *>(&menu))
+        QObject::connect(shown, &QMenu::aboutToShow, report, name);
+    QObject::connect(report, &QAction::triggered, report, [&context, report] {
+        reporting::printWorkReport(context, report->data().toUInt());
+    });
 }
 
 } // namespace
@@ -140,18 +168,7 @@ void registerWorkerPrints(core::AppContext &context)
                     });
                 });
             matrix->setObjectName(u"Glendor"_s);
-            std::optional<std::pair<quint32, QString>> report;
-            core::data::runShowingErrors(&context.prompt, [&] {
-                report = workReportOfLoggedUser(context, workers.shell());
-            });
-            if (report) {
-                prints
-                    ->addAction(report->second, prints,
-                                [&context, worker = report->first] {
-                                    reporting::printWorkReport(context, worker);
-                                })
-                    ->setObjectName(u"VykazPrace1"_s);
-            }
+            addWorkReport(*prints, parent, context, workers);
             return prints;
         });
     contributed->add<WorkRowsRegister>(
