@@ -5,7 +5,11 @@
 
 #include "core/data/TableDataset.h"
 #include "core/services/xlsx/XlsxSheet.h"
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDM.h"
 #include "people/forms/TfrmEvidUdrPrac.h"
+#include "statistics/workerprints/CostCentreStatistic.h"
 #include "people/time/DayNightSplit.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -17,6 +21,7 @@
 #include <QTimer>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -380,6 +385,55 @@ TEST_P(WorkerStatisticsPrintsTest, TheCentreMatrixSumsTheListsHoursByCentreAndAc
         EXPECT_EQ(r.rows().indexName(), u"byOC&Datum"_s) << "the list stays as it was";
     });
     context->services.set<core::services::DesktopOpener>(nullptr);
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheMachineInstallationsMatrixSumsByMachineGroupOfTheQuickPeriod)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"B12"_s});
+    if (core::data::TableDataset &param = module<core::modules::TDM>().fftParam; param.isActive())
+        param.refresh();
+    // The data modules read the workstation settings through their own handle.
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    const auto restore = qScopeGuard([&settings, before] { settings = before; });
+    registry->setValue(statistics::workerprints::machineLinesSetting, u"B12"_s);
+    const QDate yesterday = clock.now().date().addDays(-1);
+    const auto row = [&](int worker, const QString &machine, int number, QDate day, double hours) {
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, number},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, worker},
+                   {u"NaklStredisko"_s, u"S1"_s},
+                   {u"Datum"_s, day.startOfDay()},
+                   {u"Hodiny"_s, hours}});
+    };
+    row(10, u"VRT01"_s, 1, yesterday, 1.0);
+    row(10, u"LIS01"_s, 2, yesterday, 2.0);
+    row(20, u"LIS02"_s, 3, yesterday, 4.0);
+    row(20, u"LIS03"_s, 4, yesterday.addDays(-1), 8.0); // outside the period
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {folder.path()});
+    FakeDesktopOpener opener;
+    context->services.set<core::services::DesktopOpener>(&opener);
+    const auto forget =
+        qScopeGuard([this] { context->services.set<core::services::DesktopOpener>(nullptr); });
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        r.findChild<QAction *>(u"Vcera"_s)->trigger();
+        trigger(r, u"Glendor"_s);
+        const auto sheet =
+            core::services::XlsxSheet::readFirst(folder.filePath(u"QVX_Strediska_Prac.xlsx"_s));
+        EXPECT_EQ(sheet.cell(1, 1), u"Období: (today-1)"_s) << "the quick period's label";
+        EXPECT_EQ(sheet.cell(3, 1), u"LIS0"_s) << "lines in the machines' order";
+        EXPECT_EQ(sheet.cell(3, 4).toDouble(), 6.0);
+        EXPECT_EQ(sheet.cell(4, 1), u"VRT0"_s);
+        EXPECT_EQ(sheet.cell(4, 4).toDouble(), 1.0);
+        EXPECT_EQ(sheet.cell(6, 4).toDouble(), 7.0);
+    });
 }
 
 TEST_P(WorkerStatisticsPrintsTest, TheProductivityPrintListsTheRowsWithAWorkTypeInItsOrder)

@@ -16,6 +16,11 @@ class DesktopOpener;
 
 namespace statistics::workerprints {
 
+// The installations (Param.AdrKod codes) whose matrix lines are machine
+// groups (the first four characters of the machine number) in place of
+// cost centres.
+inline const QString machineLinesSetting = QStringLiteral("WorkerRows/MachineMatrixInstallation");
+
 // "Statistika dle střediska a pracovníka (xlsx)": the hours of the worker
 // rows the list holds under its filter, by cost centre and active worker,
 // written to "QVX_Strediska_Prac.xlsx" in the documents folder of the
