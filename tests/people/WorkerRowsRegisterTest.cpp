@@ -15,6 +15,7 @@
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/PrintState.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/grid/GridColumn.h"
 
 #include <QAction>
@@ -162,6 +163,9 @@ TEST_P(WorkerRowsRegisterTest, TheFooterShowsOnlyBelowAThousandRows)
             auto *totals = r.findChild<QPushButton *>(u"CalculateTotals1"_s);
             ASSERT_TRUE(totals);
             EXPECT_EQ(totals->isEnabled(), c.footer) << c.rows;
+            auto *item = r.masterGrid()->popupMenu()->findChild<QAction *>(u"CalculateTotals1"_s);
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->isEnabled(), c.footer) << c.rows;
         });
     }
 }

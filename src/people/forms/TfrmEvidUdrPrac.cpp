@@ -197,6 +197,10 @@ TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context,
     teams->setObjectName(u"RefreshAktTeam"_s);
     teams->setEnabled(isAdministrator());
     addContributed(*popup, contributedGridItems);
+    popup->addSeparator();
+    m_calculateTotalsItem =
+        popup->addAction(tr("CalculateTotals"), this, &TfrmEvidUdrPrac::PrepocetFooter);
+    m_calculateTotalsItem->setObjectName(u"CalculateTotals1"_s);
     // Every new reading of the list (a filter, a refresh) recounts.
     connect(&m_rows, &core::data::Dataset::resetDone, this, &TfrmEvidUdrPrac::PrepocetFooter);
     PrepocetFooter();
@@ -232,6 +236,8 @@ void TfrmEvidUdrPrac::PrepocetFooter()
         grid->setExOptions(few ? grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter
                                : grid->exOptions() & ~ui::forms::TSMDBGrid::eoShowFooter);
         m_calculateTotalsButton->setEnabled(few);
+        if (m_calculateTotalsItem)
+            m_calculateTotalsItem->setEnabled(few);
         if (!few)
             return;
         grid->CalculateTotals(false);

@@ -3,6 +3,7 @@
 #include "people/workrows/WorkRowsRegister.h"
 #include "ui/forms/RegisterWindow.h"
 
+class QAction;
 class QMenu;
 class QPushButton;
 
@@ -71,6 +72,7 @@ private:
     shell::Shell &m_shell;
     core::data::TableDataset &m_rows;
     QPushButton *m_calculateTotalsButton = nullptr;
+    QAction *m_calculateTotalsItem = nullptr;
     WorkerPeriodBar *m_periodBar = nullptr;
     bool m_costsHidden = false;
 };
