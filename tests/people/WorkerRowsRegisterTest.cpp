@@ -5,16 +5,27 @@
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/TableDataset.h"
 #include "core/services/Money.h"
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDM.h"
 #include "people/forms/TfrmEvidUdrPrac.h"
+#include "people/forms/WorkerPeriodBar.h"
+#include "ui/kit/RegisterFilter.h"
+#include "people/workrows/StoredValuesBackFill.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/PrintState.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/grid/GridColumn.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -152,6 +163,9 @@ TEST_P(WorkerRowsRegisterTest, TheFooterShowsOnlyBelowAThousandRows)
             auto *totals = r.findChild<QPushButton *>(u"CalculateTotals1"_s);
             ASSERT_TRUE(totals);
             EXPECT_EQ(totals->isEnabled(), c.footer) << c.rows;
+            auto *item = r.masterGrid()->popupMenu()->findChild<QAction *>(u"CalculateTotals1"_s);
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->isEnabled(), c.footer) << c.rows;
         });
     }
 }
@@ -178,24 +192,44 @@ TEST_P(WorkerRowsRegisterTest, ARoleThatHidesCostsNeverSeesTheCostColumns)
 {
     workRow(10, u"M1"_s, 1, QDate(2024, 3, 4), 1.0);
     loginAsUser();
-    db().exec(u"UPDATE Rights SET SkrytNaklady = ? WHERE TYPUIS = ?"_s, {true, 3});
-    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
-        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
-        ui::forms::DatasetGrid &grid = *r.masterGrid();
-        const auto shown = [&grid](const QString &field) {
-            return grid.columns()[grid.columns().indexOfField(field)].visible;
-        };
-        EXPECT_FALSE(shown(u"HodSazba"_s));
-        EXPECT_FALSE(shown(u"CelkemKcCalc"_s));
-        EXPECT_TRUE(shown(u"Hodiny"_s));
-        EXPECT_FALSE(r.findChild<QToolButton *>(u"btnTisk"_s)->isVisible());
-        // The grid editor showed every column; the costs go again.
-        for (int at = 0; at < grid.columns().count(); ++at)
-            grid.columns()[at].visible = true;
-        Q_EMIT grid.layoutEdited();
-        EXPECT_FALSE(shown(u"HodSazba"_s));
-        EXPECT_FALSE(shown(u"CelkemKcCalc"_s));
-    });
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"B12"_s});
+    if (core::data::TableDataset &param = module<core::modules::TDM>().fftParam; param.isActive())
+        param.refresh();
+    struct Case
+    {
+        bool hideRight;
+        bool ewoRight;
+        QString ewoInstallations;
+        bool hidden;
+    };
+    // Shown first: a closed register keeps its columns in the user's layout.
+    for (const Case &c : {Case{false, true, u"A1"_s, false}, Case{false, false, u"B12"_s, false},
+                          Case{true, false, {}, true}, Case{false, true, u"A1, b12"_s, true}}) {
+        db().exec(u"UPDATE Rights SET SkrytNaklady = ?, EditEWO = ? WHERE TYPUIS = ?"_s,
+                  {c.hideRight, c.ewoRight, 3});
+        registry->setValue(u"CostHidingEwoInstallations"_s, c.ewoInstallations);
+        const std::string name = c.ewoInstallations.toStdString() + (c.hideRight ? " hide" : "")
+            + (c.ewoRight ? " ewo" : "");
+        openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+            auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+            ui::forms::DatasetGrid &grid = *r.masterGrid();
+            const auto shown = [&grid](const QString &field) {
+                return grid.columns()[grid.columns().indexOfField(field)].visible;
+            };
+            EXPECT_EQ(shown(u"HodSazba"_s), !c.hidden) << name;
+            EXPECT_EQ(shown(u"CelkemKcCalc"_s), !c.hidden) << name;
+            EXPECT_TRUE(shown(u"Hodiny"_s));
+            EXPECT_EQ(r.findChild<QToolButton *>(u"btnTisk"_s)->isVisible(), !c.hidden) << name;
+            if (!c.hidden)
+                return;
+            // The grid editor showed every column; the costs go again.
+            for (int at = 0; at < grid.columns().count(); ++at)
+                grid.columns()[at].visible = true;
+            Q_EMIT grid.layoutEdited();
+            EXPECT_FALSE(shown(u"HodSazba"_s));
+            EXPECT_FALSE(shown(u"CelkemKcCalc"_s));
+        });
+    }
 }
 
 TEST_P(WorkerRowsRegisterTest, TheTeamRefreshFillsOnlyTheFilteredRowsWithoutATeam)
@@ -229,6 +263,217 @@ TEST_P(WorkerRowsRegisterTest, TheTeamRefreshFillsOnlyTheFilteredRowsWithoutATea
         EXPECT_EQ(team(2), u"B"_s) << "a team already there stays";
         EXPECT_TRUE(team(3).isEmpty()) << "a row outside the filter stays";
         EXPECT_EQ(r.rows()[u"AktTeam"_s].asString(), u"A"_s) << "the list read again";
+    });
+}
+
+TEST_P(WorkerRowsRegisterTest, TheBackFillTakesTheStoredCopiesAgainFromTheirSources)
+{
+    const QDate monday(2024, 3, 4);
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M1"_s},
+               {u"Nazev"_s, u"Lis"_s},
+               {u"JeNastroj"_s, false},
+               {u"NaklStredisko"_s, u"S1"_s},
+               {u"Utvar"_s, u"U1"_s},
+               {u"Riziko"_s, u"R1"_s}});
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"OPR"_s},
+               {u"ProfPC"_s, 1},
+               {u"TypOpr1"_s, u"01"_s},
+               {u"TypOpr6"_s, u"06"_s},
+               {u"Datum"_s, monday.startOfDay()}});
+    db().exec(u"UPDATE Pracovnici SET HodSazba = ? WHERE OsobniCislo = 10"_s,
+              {core::services::Money::fromWhole(150).toSqlValue()});
+    workRow(10, u"M1"_s, 1, monday, 1.0, {{u"Minuty"_s, 1}, {u"TypOpr6"_s, u"XX"_s}});
+    workRow(10, u"M1"_s, 1, monday, 1.0,
+            {{u"Minuty"_s, 2},
+             {u"CasOd"_s, QTime(9, 0)},
+             {u"HodSazba"_s, core::services::Money::fromWhole(200).toSqlValue()}});
+    workRow(20, u"M1"_s, 1, monday, 1.0, {{u"Minuty"_s, 3}});
+    workRow(10, u"M9"_s, 2, monday, 1.0, {{u"Minuty"_s, 4}, {u"NaklStredisko"_s, u"X"_s}});
+    const auto value = [this](int row, const QString &field) {
+        return stored(u"UdrzbyPrac"_s, field, u"Minuty = ?"_s, {row});
+    };
+    const auto rate = [&](int row) {
+        return core::services::Money::fromSqlValue(value(row, u"HodSazba"_s)).toDouble();
+    };
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        auto *backFill = r.findChild<QAction *>(u"Zptnnaplnndaj1"_s);
+        ASSERT_TRUE(backFill && backFill->isEnabled());
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        backFill->trigger();
+        EXPECT_TRUE(value(1, u"NaklStredisko"_s).toString().isEmpty())
+            << "the service question declined";
+
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        backFill->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo"_s);
+        for (const int row : {1, 2, 3}) {
+            EXPECT_EQ(value(row, u"NaklStredisko"_s).toString(), u"S1"_s) << row;
+            EXPECT_EQ(value(row, u"Utvar"_s).toString(), u"U1"_s) << row;
+            EXPECT_EQ(value(row, u"RizikoS"_s).toString(), u"R1"_s) << row;
+            EXPECT_EQ(value(row, u"TypOpr1"_s).toString(), u"01"_s) << row;
+            EXPECT_EQ(value(row, u"TypOpr6"_s).toString(), u"06"_s) << row;
+        }
+        EXPECT_DOUBLE_EQ(rate(1), 150.0) << "an empty rate takes the worker's";
+        EXPECT_DOUBLE_EQ(rate(2), 200.0) << "a rate of its own stays";
+        EXPECT_DOUBLE_EQ(rate(3), 0.0) << "a worker without a rate leaves it empty";
+        EXPECT_EQ(value(4, u"NaklStredisko"_s).toString(), u"X"_s) << "its machine is gone";
+        EXPECT_EQ(r.rows()[u"NaklStredisko"_s].asString(), u"S1"_s) << "the list read again";
+    });
+    // A second run finds every row as it should be and writes none.
+    const people::workrows::StoredValuesBackFill::Result again =
+        people::workrows::StoredValuesBackFill::run(db());
+    EXPECT_EQ(again.fromMachines + again.fromRecords + again.hourlyRates, 0);
+}
+
+TEST_P(WorkerRowsRegisterTest, TheBarFiltersByAQuickPeriodAndJumpsToTheRowsRecord)
+{
+    const QDate today = clock.now().date();
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M1"_s},
+               {u"NazevStroje"_s, u"Lis"_s},
+               {u"DruhUdrzby"_s, u"OPR"_s},
+               {u"ProfPC"_s, 1},
+               {u"Datum"_s, today.startOfDay()}});
+    workRow(10, u"M1"_s, 1, today, 1.0);
+    workRow(20, u"M1"_s, 1, today.addDays(-1), 1.0);
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        core::data::TableDataset &rows = r.rows();
+        ASSERT_EQ(rows.recordCount(), 2);
+
+        // A period chosen for a print before is forgotten with the new filter.
+        whenModalShows(reportingtest::printPeriodAnswer(std::pair{today, today}));
+        r.findChild<QToolButton *>(u"btnTisk"_s)
+            ->menu()
+            ->findChild<QAction *>(u"Tisk1"_s)
+            ->trigger();
+        ASSERT_FALSE(this->prints->printState().wholePeriod());
+        auto *yesterday = r.findChild<QAction *>(u"Vcera"_s);
+        ASSERT_TRUE(yesterday);
+        yesterday->trigger();
+        EXPECT_TRUE(rows.isFiltered());
+        ASSERT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows[u"OsobniCislo"_s].asInt(), 20);
+        EXPECT_TRUE(this->prints->printState().wholePeriod());
+        EXPECT_DOUBLE_EQ(footer(*r.masterGrid(), u"Hodiny"_s).toDouble(), 1.0);
+
+        // The tab's caption tells the filter on a double click.
+        prompt.clear();
+        Q_EMIT r.tabs()->tabBarDoubleClicked(0);
+        EXPECT_EQ(prompt.lastText(), rows.filterText());
+
+        r.findChild<QAction *>(u"Dnes"_s)->trigger();
+        ASSERT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows[u"OsobniCislo"_s].asInt(), 10);
+
+        // "Údržby": the register of performed maintenance stands on the row's record.
+        auto *jump = r.findChild<QPushButton *>(u"LMDButton1"_s);
+        ASSERT_TRUE(jump);
+        prompt.clear();
+        jump->click();
+        EXPECT_TRUE(prompt.texts().isEmpty()) << prompt.texts().join(u'|').toStdString();
+        core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
+        EXPECT_EQ(records[u"EvidCisloStroje"_s].asString(), u"M1"_s);
+        EXPECT_EQ(records[u"ProfPC"_s].asInt(), 1);
+        if (QWidget *performed = this->window->windowHost().openRegister(u"TfrmUdrzby"_s))
+            performed->close();
+    });
+}
+
+TEST_P(WorkerRowsRegisterTest, TheWorkerPickerNarrowsTheQuickPeriodsToOneWorker)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"B12"_s});
+    if (core::data::TableDataset &param = module<core::modules::TDM>().fftParam; param.isActive())
+        param.refresh();
+    // The data modules read the workstation settings through their own handle.
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    const auto restore = qScopeGuard([&settings, before] { settings = before; });
+    registry->setValue(people::WorkerPeriodBar::installationSetting, u"A1,B12"_s);
+    db().exec(u"UPDATE Uis SET OsCis = 10 WHERE KODUIS = 1"_s);
+    const QDate today = clock.now().date();
+    workRow(10, u"M1"_s, 1, today, 1.0);
+    workRow(10, u"M1"_s, 2, today.addDays(-20), 1.0);
+    workRow(20, u"M1"_s, 3, today, 1.0);
+    workRow(20, u"M1"_s, 4, today.addDays(-1), 1.0);
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        core::data::TableDataset &rows = r.rows();
+        const auto listed = [&rows] {
+            QList<int> numbers;
+            for (rows.first(); !rows.eof(); rows.next())
+                numbers << rows[u"ProfPC"_s].asInt();
+            return numbers;
+        };
+        auto *picker = r.findChild<QComboBox *>(u"cxLookupComboBox1"_s);
+        ASSERT_TRUE(picker);
+        auto *name = r.findChild<QLabel *>(u"lJmenoPrac"_s);
+        ASSERT_TRUE(name);
+        // Opened on the user's own rows of the month.
+        EXPECT_EQ(listed(), QList<int>{1});
+        EXPECT_EQ(picker->currentData().toInt(), 10);
+        EXPECT_EQ(name->text(), u"Adam Petr"_s);
+        EXPECT_TRUE(r.workerPeriod().periodMode());
+        EXPECT_EQ(r.workerPeriod().label(), u"1/2025"_s);
+
+        const auto pick = [picker](int worker) {
+            const int index = picker->findData(worker);
+            picker->setCurrentIndex(index);
+            Q_EMIT picker->activated(index);
+        };
+        struct Step
+        {
+            std::function<void()> act;
+            QList<int> listed;
+            const char *what;
+        };
+        const auto period = [&r](const QString &item) {
+            return [&r, item] { r.findChild<QAction *>(item)->trigger(); };
+        };
+        for (const Step &step :
+             {Step{[&] { pick(20); }, {4, 3}, "another worker within the month"},
+              Step{period(u"Dnes"_s), {3}, "today keeps to the worker"},
+              Step{[&] { pick(0); }, {2, 1, 4, 3}, "emptied: no filter"},
+              Step{period(u"Dnes"_s), {1, 3}, "no worker picked: the period alone"},
+              Step{[&] { pick(10); }, {1}, "a pick within the period"}}) {
+            step.act();
+            EXPECT_EQ(listed(), step.listed) << step.what;
+        }
+        EXPECT_EQ(rows.filterText().isEmpty(), true) << "bound values, no filter text";
+        EXPECT_EQ(r.filter()->text(),
+                  r.workerPeriod().days()->caption + u" AND (OsobniCislo=10)"_s);
+        EXPECT_EQ(name->text(), u"Adam Petr"_s);
+        pick(0);
+        EXPECT_FALSE(r.workerPeriod().periodMode());
+        EXPECT_FALSE(rows.isFiltered());
+        EXPECT_TRUE(name->text().isEmpty());
+
+        // "Výkaz práce" names the worker picked, else the user's own.
+        QMenu *prints = r.findChild<QToolButton *>(u"btnTisk"_s)->menu();
+        auto *report = prints->findChild<QAction *>(u"VykazPrace1"_s);
+        ASSERT_TRUE(report);
+        Q_EMIT prints->aboutToShow();
+        EXPECT_EQ(report->text(), u"Výkaz práce [Adam Petr]"_s);
+        pick(20);
+        Q_EMIT prints->aboutToShow();
+        EXPECT_EQ(report->text(), u"Výkaz práce [Beran Jan]"_s);
+    });
+
+    // A user without the picker: the quick periods list his own rows.
+    loginAsUser(20);
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        EXPECT_FALSE(r.findChild<QComboBox *>(u"cxLookupComboBox1"_s));
+        EXPECT_EQ(r.rows().recordCount(), 2) << "his own month";
+        r.findChild<QAction *>(u"Vcera"_s)->trigger();
+        ASSERT_EQ(r.rows().recordCount(), 1);
+        EXPECT_EQ(r.rows()[u"ProfPC"_s].asInt(), 4);
     });
 }
 

@@ -5,18 +5,31 @@
 
 #include "core/data/TableDataset.h"
 #include "core/services/xlsx/XlsxSheet.h"
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDM.h"
 #include "people/forms/TfrmEvidUdrPrac.h"
+#include "statistics/workerprints/CostCentreStatistic.h"
 #include "people/time/DayNightSplit.h"
+#include "people/time/WorkRowPeriod.h"
+#include "reporting/forms/TfrmParamTisk.h"
+#include "reporting/reports/ParamTisk.h"
+#include "reporting/reports/PrintState.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QTimer>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -26,6 +39,27 @@ namespace {
 
 // The statistics printed from the worker rows register's "Tisky", over the
 // list the register shows.
+// The print dialog answered with a period to the minute, in the date-time
+// edits it shows for the online work.
+std::function<void(QWidget &)> momentsAnswer(const QDateTime &from, const QDateTime &to)
+{
+    return [from, to](QWidget &shown) {
+        auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown);
+        if (!dialog)
+            return;
+        dialog->odDo()->setChecked(true);
+        QList<QDateTimeEdit *> moments;
+        for (QDateTimeEdit *edit : dialog->findChildren<QDateTimeEdit *>())
+            if (!qobject_cast<QDateEdit *>(edit))
+                moments << edit;
+        ASSERT_EQ(moments.size(), 2);
+        EXPECT_TRUE(moments[0]->isVisibleTo(dialog)) << "the times are shown";
+        moments[0]->setDateTime(from);
+        moments[1]->setDateTime(to);
+        dialog->button(u"btnObecnyVyber"_s)->click();
+    };
+}
+
 class WorkerStatisticsPrintsTest : public peopletest::PeopleTest
 {
 protected:
@@ -148,7 +182,7 @@ TEST_P(WorkerStatisticsPrintsTest, TheOnlineWorkListsEveryMaintenanceWorkersRows
         EXPECT_EQ(prompt.lastText(), u"Vyberte datum a čas!"_s);
         EXPECT_FALSE(QFile::exists(printFile));
 
-        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        whenModalShows(momentsAnswer(monday.startOfDay(), monday.addDays(1).startOfDay()));
         trigger(window, u"Onlinepraceodsunutahlaseni1Tisk"_s);
         ASSERT_TRUE(QFile::exists(printFile));
         const QString words = reportingtest::PdfText(printFile).words();
@@ -158,6 +192,94 @@ TEST_P(WorkerStatisticsPrintsTest, TheOnlineWorkListsEveryMaintenanceWorkersRows
         EXPECT_FALSE(words.contains(u"M3"_s)) << "the next day's row is outside the period";
         EXPECT_TRUE(words.contains(u"18:00 - 06:00"_s)) << words.toStdString();
         EXPECT_EQ(r.rows().filterText(), u"OsobniCislo = 20"_s) << "the list as it was";
+    });
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheOnlineWorkListsEachWorkersRowsDayByDay)
+{
+    const QDate monday(2024, 3, 4);
+    workRow(10, u"S1"_s, 1, monday.addDays(1), 1.0);
+    workRow(10, u"S1"_s, 2, monday, 2.0);
+    workRow(20, u"S1"_s, 3, monday.addDays(1), 3.0);
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        QFile::remove(printFile);
+        whenModalShows(momentsAnswer(monday.startOfDay(), monday.addDays(2).startOfDay()));
+        trigger(window, u"Onlinepraceodsunutahlaseni1Tisk"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        // Each day's date heads its rows, in the order of the days, again
+        // for each worker.
+        const auto dayHeading = [&words](const QString &day, int worker, qsizetype from = 0) {
+            return words.indexOf(
+                QRegularExpression(QRegularExpression::escape(day) + u"\\s+%1\\s"_s.arg(worker)),
+                from);
+        };
+        const qsizetype first = dayHeading(u"04.03.2024"_s, 10);
+        const qsizetype second = dayHeading(u"05.03.2024"_s, 10);
+        ASSERT_GE(first, 0) << words.toStdString();
+        EXPECT_GT(second, first) << words.toStdString();
+        EXPECT_GT(dayHeading(u"05.03.2024"_s, 20), second) << words.toStdString();
+    });
+}
+
+TEST(WorkRowPeriodTest, ARowLiesInThePeriodWhenItStartsAndEndsWithinIt)
+{
+    const QDate monday(2024, 3, 4);
+    const QDateTime start(monday, QTime(7, 0));
+    const QDateTime end(monday.addDays(1), QTime(0, 0));
+    struct Case
+    {
+        QTime from;
+        QTime to;
+        QDateTime start;
+        bool within;
+        const char *what;
+    };
+    for (const Case &c : {Case{QTime(8, 0), QTime(9, 30), start, true, "inside"},
+                          Case{QTime(6, 0), QTime(8, 0), start, false, "starts before"},
+                          Case{QTime(22, 0), QTime(0, 0), start, true, "ends at the midnight"},
+                          Case{QTime(7, 0), QTime(0, 0), start, true, "the whole period"},
+                          Case{QTime(6, 0), QTime(8, 0), QDateTime(), true, "no period"}}) {
+        EXPECT_EQ(people::time::workRowInPeriod(monday, c.from, c.to, c.start, end), c.within)
+            << c.what;
+    }
+    EXPECT_FALSE(people::time::workRowInPeriod(monday, QTime(22, 0), QTime(0, 0), start,
+                                               QDateTime(monday, QTime(23, 59))))
+        << "its end is the next midnight";
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheOnlineWorkTakesThePeriodToTheMinute)
+{
+    const QDate monday(2024, 3, 4);
+    const auto timedRow = [&](int number, QTime from, QTime to) {
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M%1"_s.arg(number)},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, number},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, 10},
+                   {u"Datum"_s, monday.startOfDay()},
+                   {u"CasOd"_s, from},
+                   {u"CasDo"_s, to},
+                   {u"Hodiny"_s, 1.0}});
+    };
+    timedRow(1, QTime(6, 0), QTime(8, 0));   // starts before
+    timedRow(2, QTime(8, 0), QTime(9, 30));  // inside
+    timedRow(3, QTime(19, 0), QTime(21, 0)); // ends after
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        QFile::remove(printFile);
+        whenModalShows(
+            momentsAnswer(QDateTime(monday, QTime(7, 0)), QDateTime(monday, QTime(20, 0))));
+        trigger(window, u"Onlinepraceodsunutahlaseni1Tisk"_s);
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(words.contains(u"M2"_s)) << words.toStdString();
+        EXPECT_FALSE(words.contains(u"M1"_s)) << "it starts before the period";
+        EXPECT_FALSE(words.contains(u"M3"_s)) << "it ends after the period";
+        EXPECT_TRUE(words.contains(u"04.03.2024 07:00:00 - 04.03.2024 20:00:00"_s))
+            << words.toStdString();
+        EXPECT_TRUE(prints->printState().wholePeriod()) << "no period left for the next print";
+        EXPECT_FALSE(prints->frmParamTisk().timesVisible) << "dates again";
     });
 }
 
@@ -249,7 +371,7 @@ TEST_P(WorkerStatisticsPrintsTest, TheOnlineWorkListsEachWorkersReportsPostponed
 
     openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
         QFile::remove(printFile);
-        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        whenModalShows(momentsAnswer(monday.startOfDay(), monday.addDays(1).startOfDay()));
         trigger(window, u"Onlinepraceodsunutahlaseni1Tisk"_s);
         ASSERT_TRUE(QFile::exists(printFile));
         const QString words = reportingtest::PdfText(printFile).words();
@@ -353,6 +475,55 @@ TEST_P(WorkerStatisticsPrintsTest, TheCentreMatrixSumsTheListsHoursByCentreAndAc
         EXPECT_EQ(r.rows().indexName(), u"byOC&Datum"_s) << "the list stays as it was";
     });
     context->services.set<core::services::DesktopOpener>(nullptr);
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheMachineInstallationsMatrixSumsByMachineGroupOfTheQuickPeriod)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"B12"_s});
+    if (core::data::TableDataset &param = module<core::modules::TDM>().fftParam; param.isActive())
+        param.refresh();
+    // The data modules read the workstation settings through their own handle.
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    const auto restore = qScopeGuard([&settings, before] { settings = before; });
+    registry->setValue(statistics::workerprints::machineLinesSetting, u"B12"_s);
+    const QDate yesterday = clock.now().date().addDays(-1);
+    const auto row = [&](int worker, const QString &machine, int number, QDate day, double hours) {
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, number},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, worker},
+                   {u"NaklStredisko"_s, u"S1"_s},
+                   {u"Datum"_s, day.startOfDay()},
+                   {u"Hodiny"_s, hours}});
+    };
+    row(10, u"VRT01"_s, 1, yesterday, 1.0);
+    row(10, u"LIS01"_s, 2, yesterday, 2.0);
+    row(20, u"LIS02"_s, 3, yesterday, 4.0);
+    row(20, u"LIS03"_s, 4, yesterday.addDays(-1), 8.0); // outside the period
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    db().exec(u"UPDATE Param SET DocPath = ?"_s, {folder.path()});
+    FakeDesktopOpener opener;
+    context->services.set<core::services::DesktopOpener>(&opener);
+    const auto forget =
+        qScopeGuard([this] { context->services.set<core::services::DesktopOpener>(nullptr); });
+
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        r.findChild<QAction *>(u"Vcera"_s)->trigger();
+        trigger(r, u"Glendor"_s);
+        const auto sheet =
+            core::services::XlsxSheet::readFirst(folder.filePath(u"QVX_Strediska_Prac.xlsx"_s));
+        EXPECT_EQ(sheet.cell(1, 1), u"Období: (today-1)"_s) << "the quick period's label";
+        EXPECT_EQ(sheet.cell(3, 1), u"LIS0"_s) << "lines in the machines' order";
+        EXPECT_EQ(sheet.cell(3, 4).toDouble(), 6.0);
+        EXPECT_EQ(sheet.cell(4, 1), u"VRT0"_s);
+        EXPECT_EQ(sheet.cell(4, 4).toDouble(), 1.0);
+        EXPECT_EQ(sheet.cell(6, 4).toDouble(), 7.0);
+    });
 }
 
 TEST_P(WorkerStatisticsPrintsTest, TheProductivityPrintListsTheRowsWithAWorkTypeInItsOrder)

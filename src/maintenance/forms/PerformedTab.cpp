@@ -16,7 +16,7 @@
 #include "core/modules/TDMarchiv.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/SubtreeMembers.h"
-#include "machines/history/CostHiding.h"
+#include "core/login/CostHiding.h"
 #include "machines/history/CostTotals.h"
 #include "machines/forms/ConditionFilterButtons.h"
 #include "machines/history/ListCondition.h"
@@ -414,7 +414,7 @@ bool PerformedTab::costsHidden() const
     core::modules::TDM &dm = tdm(m_context);
     if (!dm.fftParam.isActive())
         dm.fftParam.open();
-    return history::CostHiding::of(
+    return core::login::CostHiding::of(
                core::login::RoleRights::load(m_context.connection, dm.loggedUserRole()),
                dm.fftParam[u"AdrKod"_s].asString(), m_context.registry)
         .hidden();

@@ -7,6 +7,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/login/CostHiding.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
@@ -14,22 +15,26 @@
 #include "core/services/forms/WaitCursor.h"
 #include "shell/Shell.h"
 #include "ui/forms/GridPopupMenu.h"
-#include "core/services/Money.h"
 #include "people/forms/FilterClearsPrintPeriod.h"
-#include "people/time/DayNightSplit.h"
 #include "people/forms/RegisterListOutputs.h"
-#include "people/forms/WorkerListReport.h"
+#include "people/forms/WorkerPeriodBar.h"
+#include "people/workrows/StoredValuesBackFill.h"
+#include "people/workrows/WorkRowsList.h"
+#include "people/workrows/WorkerListReport.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/FilteredListPrint.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/RegisterFrameBar.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumn.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -40,84 +45,6 @@ namespace {
 
 constexpr const char *translationContext = "people::TfrmEvidUdrPrac";
 using Button = ui::kit::NavigatorActions::Button;
-
-// The description without its line breaks, short enough for one grid cell.
-QString oneLine(QString text)
-{
-    text.remove(u'\r');
-    text.remove(u'\n');
-    return text.left(255);
-}
-
-std::unique_ptr<core::data::TableDataset> listOf(core::AppContext &context)
-{
-    using core::data::FieldType;
-    auto &modules = ui::forms::dataModules(context);
-    auto rows = std::make_unique<core::data::TableDataset>(
-        context.connection, *modules.context().tables(u"UdrzbyPrac"_s), u"tblUdrzbyPracAll"_s);
-    rows->setIndexName(u"byOC&Datum"_s);
-    rows->setFilterCompiler(modules.context().filterCompiler);
-    rows->setReadOnly(true);
-    rows->field(u"Hodiny"_s).setDisplayFormat(u"0.00"_s);
-    for (const QString &bound : {u"CasOd"_s, u"CasDo"_s})
-        rows->field(bound).setDisplayFormat(u"hh:mm"_s);
-    auto &lookUp = modules.get<core::modules::TDMLookUp>();
-    const auto look = [&](const QString &name, FieldType type, int size,
-                          core::data::TableDataset &source, const QString &key,
-                          const QString &result) {
-        rows->addLookupField(name, type, size, source, key, result);
-    };
-    look(u"JmenoLookUp"_s, FieldType::String, 15, lookUp.fftPracovniciLU, u"OsobniCislo"_s,
-         u"Jmeno"_s);
-    look(u"PrijmeniLookUp"_s, FieldType::String, 20, lookUp.fftPracovniciLU, u"OsobniCislo"_s,
-         u"Prijmeni"_s);
-    look(u"NazevStrojeLookUp"_s, FieldType::String, 40, lookUp.fftStrojeLU, u"IDstroje"_s,
-         u"Nazev"_s);
-    look(u"BodOdstavkyLookUp"_s, FieldType::String, 10, lookUp.fftStrojeLU, u"IDstroje"_s,
-         u"BodOdstavky"_s);
-    look(u"Str05calc"_s, FieldType::String, 40, lookUp.fftStrojeLU, u"IDstroje"_s, u"Str05"_s);
-    look(u"Str01calc"_s, FieldType::String, 40, lookUp.fftStrojeLU, u"IDstroje"_s, u"Str01"_s);
-    look(u"JineEvidCisloCalc"_s, FieldType::String, 30, lookUp.fftStrojeLU, u"IDstroje"_s,
-         u"JineEvidCislo"_s);
-    const QString record = u"IDstroje;IDprof;ProfPC"_s;
-    look(u"Popis40LookUp"_s, FieldType::String, 40, lookUp.fftUdrzbyLU, record, u"Popis40"_s);
-    look(u"PorHlasLookUp"_s, FieldType::Integer, 0, lookUp.fftUdrzbyLU, record, u"PorHlas"_s);
-    look(u"JeNPcalc"_s, FieldType::Boolean, 0, lookUp.fftUdrzbyLU, record, u"JeNP"_s);
-    look(u"NaklStredNazevCalc"_s, FieldType::String, 40, lookUp.fftNaklStrediskaLU,
-         u"NaklStredisko"_s, u"Nazev"_s);
-    look(u"Popis40DrUdrCalc"_s, FieldType::String, 40, lookUp.fftStupneUdrzbyLU, u"IDprof"_s,
-         u"Popis40"_s);
-    look(u"ProfsNazevLookUp"_s, FieldType::String, 30, lookUp.nxProfeseLU, u"KodProfs"_s,
-         u"NazevProfs"_s);
-    look(u"JeProduktivLookUp"_s, FieldType::Boolean, 0, lookUp.nxTypyPraceLU, u"TypPrace"_s,
-         u"JeProduktiv"_s);
-    rows->addCalculatedField(u"PopisCalc"_s, FieldType::String, 255);
-    rows->addCalculatedField(u"CelkemKcCalc"_s, FieldType::Float);
-    rows->field(u"CelkemKcCalc"_s).setDisplayFormat(u"0.00"_s);
-    // The row's hours in its worker's day and night sum of the list print.
-    for (const QString &shift : {u"Smena1Calc"_s, u"Smena2Calc"_s}) {
-        rows->addCalculatedField(shift, FieldType::Float);
-        rows->field(shift).setDisplayFormat(u"0.00"_s);
-    }
-    // The row's hours when its work type is productive (the productivity).
-    rows->addCalculatedField(u"ProduktivniHodinyCalc"_s, FieldType::Float);
-    rows->events.onCalcFields += [](core::data::Dataset &row) {
-        row.field(u"ProduktivniHodinyCalc"_s)
-            .setValue(row.field(u"JeProduktivLookUp"_s).asBool()
-                          ? row.field(u"Hodiny"_s).value().toDouble()
-                          : 0.0);
-        const people::time::ShiftHours shifts = people::time::shiftHoursOfWorkRow(
-            row.field(u"CasOd"_s).asTime(), row.field(u"CasDo"_s).asTime(),
-            row.field(u"Hodiny"_s).value().toDouble());
-        row.field(u"Smena1Calc"_s).setValue(shifts.day);
-        row.field(u"Smena2Calc"_s).setValue(shifts.night);
-        row.field(u"PopisCalc"_s).setValue(oneLine(row.field(u"Popis"_s).asString()));
-        row.field(u"CelkemKcCalc"_s)
-            .setValue(row.field(u"HodSazba"_s).asMoney().toDouble()
-                      * row.field(u"Hodiny"_s).value().toDouble());
-    };
-    return rows;
-}
 
 ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows)
 {
@@ -206,13 +133,15 @@ ui::kit::RegisterDeclaration declaration(core::data::TableDataset &rows)
         .filter = {.lamp = u"btnFiltr"_s},
         .okInPicker = false,
     };
+    // "Dnes", "Včera" and the months replace the list's filter.
+    d.frame = {.periodField = u"Datum"_s};
     return d;
 }
 
 } // namespace
 
 TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context, QWidget *owner)
-    : TfrmEvidUdrPrac(shell, context, owner, listOf(context))
+    : TfrmEvidUdrPrac(shell, context, owner, workrows::workRowsList(context))
 {
 }
 
@@ -236,19 +165,42 @@ TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context,
     totals->setObjectName(u"CalculateTotals1"_s);
     connect(totals, &QPushButton::clicked, this, &TfrmEvidUdrPrac::PrepocetFooter);
     bar->addWidget(totals);
-    addListOutputs(*this, context, m_rows, printKey, windowTitle(), [this] { print(); });
+    addListOutputs(*this, context, m_rows, workrows::listPrintKey, windowTitle(),
+                   [this] { print(); });
     m_calculateTotalsButton = totals;
+    m_periodBar = new WorkerPeriodBar(*this, context, shell, m_rows);
     if (auto *printMenu = findChild<QMenu *>(u"PopupMenuTisk"_s))
         addContributed(*printMenu, contributedPrints);
     clearPrintPeriodOnFilter(*this, context, true);
+    // "Údržby" jumps to the maintenance record of the row: the register of
+    // maintenance records belongs to an area above this one, which hands over
+    // the button.
+    if (const core::TabRegistry *contributed = core::contributedTabsOf(context))
+        if (QWidget *jump = contributed->build<workrows::WorkRowsRegister>(
+                workrows::WorkRowsRegister::formName, workrows::WorkRowsRegister::contributedJump,
+                *listBar(), *this))
+            bar->addWidget(jump);
+    // The tab's caption stands for the title strip: a double click tells the
+    // list's filter.
+    connect(tabs(), &QTabWidget::tabBarDoubleClicked, this, [this] {
+        this->context().prompt.message(m_rows.isFiltered() ? m_rows.filterText() : QString());
+    });
     hideCosts();
     QMenu *popup = grid->popupMenu();
     popup->addSeparator();
+    QAction *backFill = popup->addAction(tr("Zpětné naplnění uložených údajů"), this,
+                                         &TfrmEvidUdrPrac::backFillStoredValues);
+    backFill->setObjectName(u"Zptnnaplnndaj1"_s);
+    backFill->setEnabled(isAdministrator());
     QAction *teams = popup->addAction(tr("Refresh AktTeam dle číselníku pracovníků"), this,
                                       &TfrmEvidUdrPrac::refreshTeams);
     teams->setObjectName(u"RefreshAktTeam"_s);
     teams->setEnabled(isAdministrator());
     addContributed(*popup, contributedGridItems);
+    popup->addSeparator();
+    m_calculateTotalsItem =
+        popup->addAction(tr("CalculateTotals"), this, &TfrmEvidUdrPrac::PrepocetFooter);
+    m_calculateTotalsItem->setObjectName(u"CalculateTotals1"_s);
     // Every new reading of the list (a filter, a refresh) recounts.
     connect(&m_rows, &core::data::Dataset::resetDone, this, &TfrmEvidUdrPrac::PrepocetFooter);
     PrepocetFooter();
@@ -262,8 +214,8 @@ void TfrmEvidUdrPrac::addContributed(QMenu &menu, const QString &name)
         return;
     // The statistics over these rows belong to an area above this one: it
     // hands over a menu whose items join the register's own.
-    if (QWidget *items =
-            contributed->build<TfrmEvidUdrPrac>(u"TfrmEvidUdrPrac"_s, name, menu, *this);
+    if (QWidget *items = contributed->build<workrows::WorkRowsRegister>(
+            workrows::WorkRowsRegister::formName, name, menu, *this);
         items && !items->actions().isEmpty()) {
         menu.addSeparator();
         menu.addActions(items->actions());
@@ -275,36 +227,76 @@ void TfrmEvidUdrPrac::PrepocetFooter()
     ui::forms::DatasetGrid *grid = masterGrid();
     core::data::runShowingErrors(&context().prompt, [&] {
         // Read no further than the limit: a long list is never counted whole.
-        while (m_rows.canFetchMore() && m_rows.fetchedCount() < footerLimit)
+        const int limit =
+            m_periodBar && m_periodBar->pickerInstallation() ? pickerFooterLimit : footerLimit;
+        while (m_rows.canFetchMore() && m_rows.fetchedCount() < limit)
             m_rows.fetchMore();
         const bool few =
-            m_rows.isActive() && !m_rows.canFetchMore() && m_rows.fetchedCount() < footerLimit;
+            m_rows.isActive() && !m_rows.canFetchMore() && m_rows.fetchedCount() < limit;
         grid->setExOptions(few ? grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter
                                : grid->exOptions() & ~ui::forms::TSMDBGrid::eoShowFooter);
         m_calculateTotalsButton->setEnabled(few);
-        if (few)
-            grid->CalculateTotals(false);
+        if (m_calculateTotalsItem)
+            m_calculateTotalsItem->setEnabled(few);
+        if (!few)
+            return;
+        grid->CalculateTotals(false);
+        // Minutes are whole: "#,##0", where the grid writes sums with hundredths.
+        if (const int minutes = grid->columns().indexOfField(u"Minuty"_s); minutes >= 0) {
+            QVariant &sum = grid->columns()[minutes].footerValue;
+            if (!sum.isNull())
+                sum = QLocale().toString(qRound64(sum.toDouble()));
+        }
     });
 }
 
 void TfrmEvidUdrPrac::hideCosts()
 {
     core::modules::TDM &dm = ui::forms::dataModules(context()).get<core::modules::TDM>();
-    if (!core::login::RoleRights::load(context().connection, dm.loggedUserRole())
-             .right(u"SkrytNaklady"_s))
+    if (!dm.fftParam.isActive())
+        dm.fftParam.open();
+    if (!core::login::CostHiding::of(
+             core::login::RoleRights::load(context().connection, dm.loggedUserRole()),
+             dm.fftParam[u"AdrKod"_s].asString(), context().registry)
+             .hidden())
         return;
+    m_costsHidden = true;
     if (auto *prints = findChild<QToolButton *>(u"btnTisk"_s))
         prints->setVisible(false);
-    ui::forms::DatasetGrid *grid = masterGrid();
-    const auto hide = [grid] {
-        for (const QString &cost : {u"HodSazba"_s, u"CelkemKcCalc"_s})
-            if (const int index = grid->columns().indexOfField(cost); index >= 0)
-                grid->columns()[index].visible = false;
-        grid->applyLayout();
-    };
-    hide();
+    hideCostColumns();
     // The grid editor may show every column: the costs go again after it.
-    connect(grid, &ui::forms::TSMDBGrid::layoutEdited, this, hide);
+    connect(masterGrid(), &ui::forms::TSMDBGrid::layoutEdited, this,
+            &TfrmEvidUdrPrac::hideCostColumns);
+}
+
+void TfrmEvidUdrPrac::hideCostColumns()
+{
+    ui::forms::DatasetGrid *grid = masterGrid();
+    for (const QString &cost : {u"HodSazba"_s, u"CelkemKcCalc"_s})
+        if (const int index = grid->columns().indexOfField(cost); index >= 0)
+            grid->columns()[index].visible = false;
+    grid->applyLayout();
+}
+
+void TfrmEvidUdrPrac::showEvent(QShowEvent *event)
+{
+    RegisterWindow::showEvent(event);
+    // The user's layout, restored on showing, may hold the cost columns.
+    if (m_costsHidden)
+        hideCostColumns();
+}
+
+void TfrmEvidUdrPrac::backFillStoredValues()
+{
+    if (!isAdministrator() || !m_shell.gates.ServisniProcedura(u"frmEvidUdrPrac.Zptnnaplnndaj1"_s))
+        return;
+    const bool done = core::data::runShowingErrors(&context().prompt, [&] {
+        const core::services::WaitCursor wait;
+        workrows::StoredValuesBackFill::run(context().connection);
+    });
+    core::data::runShowingErrors(&context().prompt, [&] { m_rows.refresh(); });
+    if (done)
+        context().prompt.message(tr("Hotovo"));
 }
 
 void TfrmEvidUdrPrac::refreshTeams()
@@ -351,55 +343,30 @@ void TfrmEvidUdrPrac::refreshTeams()
         context().prompt.message(tr("Hotovo"));
 }
 
+const workrows::WorkerPeriod &TfrmEvidUdrPrac::workerPeriod() const
+{
+    return m_periodBar->state();
+}
+
+bool TfrmEvidUdrPrac::hasWorkerPicker() const
+{
+    return m_periodBar->picker() != nullptr;
+}
+
 void TfrmEvidUdrPrac::opened(const core::ScreenCall &call)
 {
     RegisterWindow::opened(call);
+    m_periodBar->openOnOwnMonth();
     PrepocetFooter();
-}
-
-const QString TfrmEvidUdrPrac::printKey = QStringLiteral("UdrzbyPrac");
-
-std::vector<reporting::ListColumn> TfrmEvidUdrPrac::printColumns()
-{
-    return {
-        {u"OsobniCislo"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Osobní.č."), 14},
-        {u"JmenoLookUp"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Jméno"), 20},
-        {u"PrijmeniLookUp"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Příjmení"),
-         26},
-        {u"Datum"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Datum"), 20},
-        {u"IDstroje"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Evid.č."), 22},
-        {u"NazevStrojeLookUp"_s,
-         QCoreApplication::translate("people::TfrmEvidUdrPrac", "Název stroje"), 45},
-        {u"IDprof"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Druh údržby"), 25},
-        {u"ProfPC"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "PC"), 10},
-        {u"Hodiny"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "ČlovHodin"), 15,
-         u"0.00"_s, Qt::AlignRight | Qt::AlignVCenter},
-        {u"Minuty"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Minuty"), 12},
-        {u"TypPrace"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Typ práce"), 12}};
-}
-
-reporting::ListTotals TfrmEvidUdrPrac::printTotals()
-{
-    return {
-        u"Hodiny"_s,
-        {u"OsobniCislo"_s},
-        {{u"Smena1Calc"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "směna1")},
-         {u"Smena2Calc"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "směna2")},
-         {u"MaxBodu"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Max.bodů")},
-         {u"DosBodu"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Dosaženo bodů")}}};
-}
-
-std::unique_ptr<core::data::TableDataset> TfrmEvidUdrPrac::workRows(core::AppContext &context)
-{
-    return listOf(context);
 }
 
 void TfrmEvidUdrPrac::print()
 {
     if (reporting::ReportingServices *services = reporting::printsOf(context()))
-        workerListReport(*services, m_rows, windowTitle());
-    reporting::printFilteredListForPeriod(context(), m_rows, u"Datum"_s, printKey, windowTitle(),
-                                          printColumns(), QPageLayout::Landscape, printTotals());
+        workrows::workerListReport(*services, m_rows, windowTitle());
+    reporting::printFilteredListForPeriod(context(), m_rows, u"Datum"_s, workrows::listPrintKey,
+                                          windowTitle(), workrows::listPrintColumns(),
+                                          QPageLayout::Landscape, workrows::listPrintTotals());
 }
 
 } // namespace people

@@ -3,7 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
-#include "people/forms/TfrmEvidUdrPrac.h"
+#include "people/workrows/WorkRowsList.h"
 #include "reporting/forms/FilteredListPrint.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ void printCostCentres(core::AppContext &context, core::data::TableDataset &rows)
          QCoreApplication::translate("statistics::workerprints::CostCentrePrint",
                                      "Název střediska"),
          30}};
-    for (reporting::ListColumn &column : people::TfrmEvidUdrPrac::printColumns())
+    for (reporting::ListColumn &column : people::workrows::listPrintColumns())
         columns.push_back(std::move(column));
     reporting::printFilteredListForPeriod(
         context, rows, u"Datum"_s, costCentrePrintKey,

@@ -8,6 +8,8 @@
 #include "core/data/MemDataset.h"
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/DesktopOpener.h"
 #include "core/services/forms/WaitCursor.h"
@@ -42,20 +44,27 @@ std::vector<CostCentreMatrix::Worker> activeWorkers(core::AppContext &context)
 }
 
 // The list's rows under its filter in the centres' order, read by a cursor of
-// their own so the list neither moves nor repaints.
+// their own so the list neither moves nor repaints. In the installation the
+// workstation setting names, a line is the machines whose number begins with
+// the same four characters, in the machines' order.
 CostCentreMatrix matrixOf(core::AppContext &context, core::data::TableDataset &list)
 {
+    const bool byMachine = core::modules::tdm2::installationRule(
+        context.modules->get<core::modules::TDM>(), machineLinesSetting);
     CostCentreMatrix matrix(activeWorkers(context));
     core::data::TableDataset rows(context.connection, list.table(), u"tblUdrzbyPracGlendor"_s);
-    rows.setIndexName(u"byNS"_s);
+    rows.setIndexName(byMachine ? u"byStroj"_s : u"byNS"_s);
     rows.setFilterCompiler(ui::forms::dataModules(context).context().filterCompiler);
     rows.setFilterText(list.filterText());
+    // A quick period filters the list by a condition, not by its text.
+    rows.setRequiredCondition(list.requiredCondition());
     rows.setFiltered(list.isFiltered());
     rows.setReadOnly(true);
     rows.open();
     for (rows.first(); !rows.eof(); rows.next())
-        matrix.add(rows[u"NaklStredisko"_s].asString(), rows[u"OsobniCislo"_s].value().toInt(),
-                   rows[u"Hodiny"_s].value().toDouble());
+        matrix.add(byMachine ? rows[u"IDstroje"_s].asString().left(4)
+                             : rows[u"NaklStredisko"_s].asString(),
+                   rows[u"OsobniCislo"_s].value().toInt(), rows[u"Hodiny"_s].value().toDouble());
     return matrix;
 }
 
@@ -114,7 +123,7 @@ QString targetFile(core::AppContext &context)
 } // namespace
 
 QString exportCostCentreMatrix(core::AppContext &context, core::data::TableDataset &list,
-                               core::services::DesktopOpener &opener)
+                               core::services::DesktopOpener &opener, const QString &periodLabel)
 {
     QString written;
     core::data::runShowingErrors(&context.prompt, [&] {
@@ -123,10 +132,13 @@ QString exportCostCentreMatrix(core::AppContext &context, core::data::TableDatas
         core::data::MemDataset sheet(u"memGlendor"_s);
         fill(sheet, matrix);
         ui::grid::GridExcelExport::Options options;
-        if (list.isFiltered() && !list.filterText().trimmed().isEmpty())
+        const QString period = !periodLabel.isEmpty() ? periodLabel
+            : list.isFiltered()                       ? list.filterText().trimmed()
+                                                      : QString();
+        if (!period.isEmpty())
             options.headerLines << QCoreApplication::translate(
                                        "statistics::workerprints::CostCentreStatistic", "Období: ")
-                    + list.filterText();
+                    + period;
         const QString file = targetFile(context);
         ui::grid::GridExcelExport(options).exportDataset(file, sheet,
                                                          ui::grid::GridColumns::forDataset(sheet));

@@ -8,13 +8,16 @@
 #include "core/db/Connection.h"
 #include "core/db/QuotedSql.h"
 #include "core/db/ResultRows.h"
-#include "people/forms/TfrmEvidUdrPrac.h"
+#include "people/time/WorkRowPeriod.h"
+#include "people/workrows/WorkRowsList.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/LayoutElements.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/FilteredListPrint.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/ParamTisk.h"
+#include "reporting/reports/PrintState.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "statistics/workerprints/PeriodDays.h"
 
@@ -142,7 +145,19 @@ void addPostponedReports(reporting::ReportLayout &layout)
     work.header.height = 7;
     work.header.elements = {
         label(u"lblProvedenaPrace"_s, tr("Provedená práce"), QRectF(5, 1, 40, 5), true)};
-    layout.groups.insert(std::next(worker), std::move(work));
+    const auto inserted = layout.groups.insert(std::next(worker), std::move(work));
+
+    // His work day by day, each day under its date.
+    reporting::ReportGroup day;
+    day.name = u"grpDatum"_s;
+    day.field = u"Datum"_s;
+    day.header.name = u"GroupHeaderDatum"_s;
+    day.header.height = 6;
+    reporting::ReportElement date = formatted(u"fldDen"_s, u"Datum"_s, QRectF(5, 0.5, 30, 5),
+                                              u"dd.mm.yyyy"_s, Qt::AlignLeft | Qt::AlignVCenter);
+    date.font.bold = true;
+    day.header.elements = {date};
+    layout.groups.insert(std::next(inserted), std::move(day));
 }
 
 } // namespace
@@ -152,16 +167,32 @@ void printOnlineWork(core::AppContext &context)
     reporting::ReportingServices *services = reporting::printsOf(context);
     if (!services)
         return;
+    // The period is chosen to the minute here; afterwards the dialog shows
+    // dates again and no period is left for the next print.
+    reporting::ParamTisk &dialog = services->frmParamTisk();
+    dialog.timesVisible = true;
+    const auto datesAgain = qScopeGuard([&dialog] {
+        dialog.timesVisible = false;
+        dialog.clearPeriod();
+    });
     core::data::runShowingErrors(&context.prompt, [&] {
         const auto period = services->choosePeriod(u"btnObecnyVyber"_s);
         if (!period) {
             context.prompt.message(tr("Vyberte datum a čas!"));
             return;
         }
+        const QDateTime since = services->printState().DatumTiskOd;
+        const QDateTime until = services->printState().DatumTiskDo;
         const std::unique_ptr<core::data::TableDataset> rows =
-            people::TfrmEvidUdrPrac::workRows(context);
+            people::workrows::workRowsList(context);
         rows->setFilterText(u"("_s + periodDays(*period) + u") AND ("_s
                             + maintenanceWorkers(context.connection) + u')');
+        // Of the period's days the rows that lie within its moments.
+        rows->events.onFilterRecord += [since, until](const core::data::Dataset &row) {
+            return people::time::workRowInPeriod(row[u"Datum"_s].asDateTime().date(),
+                                                 row[u"CasOd"_s].asTime(), row[u"CasDo"_s].asTime(),
+                                                 since, until);
+        };
         rows->setFiltered(true);
         rows->open();
         const auto column = [](const QString &field, const char *heading, double width,
@@ -190,7 +221,6 @@ void printOnlineWork(core::AppContext &context)
         reporting::Report &report =
             reporting::filteredListReport(*services, *rows, onlineWorkPrintKey, caption, columns,
                                           QPageLayout::Landscape, totals, addPostponedReports);
-        const QDateTime since = period->first.startOfDay();
         const std::unique_ptr<core::data::QueryDataset> reports =
             postponedReports(context.connection, since);
         reporting::DatasetReportData postponed(*reports);
@@ -205,7 +235,9 @@ void printOnlineWork(core::AppContext &context)
         });
         // The filter line names the period alone, not the workers' list; and
         // the report, kept under its key, must not read this list once gone.
-        const QString days = periodDays(*period);
+        const QString moment = u"dd.MM.yyyy hh:mm:ss"_s;
+        const QString days = periodDays(*period) + u" ("_s + since.toString(moment) + u" - "_s
+            + until.toString(moment) + u')';
         reporting::PrintPatterns::filterMemo(report, [days] { return days; });
         const auto forget = qScopeGuard(
             [&report] { reporting::PrintPatterns::filterMemo(report, [] { return QString(); }); });

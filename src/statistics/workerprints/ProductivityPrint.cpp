@@ -3,8 +3,8 @@
 #include "core/app/AppContext.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
-#include "people/forms/TfrmEvidUdrPrac.h"
-#include "people/forms/WorkerListReport.h"
+#include "people/workrows/WorkRowsList.h"
+#include "people/workrows/WorkerListReport.h"
 #include "reporting/forms/FilteredListPrint.h"
 #include "reporting/forms/ReportingServices.h"
 #include "statistics/workerprints/PeriodDays.h"
@@ -17,12 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace statistics::workerprints {
 
-void printProductivity(core::AppContext &context, people::TfrmEvidUdrPrac &workers)
+void printProductivity(core::AppContext &context, core::data::TableDataset &list)
 {
     reporting::ReportingServices *services = reporting::printsOf(context);
     if (!services)
         return;
-    core::data::TableDataset &list = workers.rows();
     const QString filterText = list.filterText();
     const bool filtered = list.isFiltered() && !filterText.trimmed().isEmpty();
     const auto restore = qScopeGuard([&] {
@@ -43,16 +42,16 @@ void printProductivity(core::AppContext &context, people::TfrmEvidUdrPrac &worke
         list.setIndexName(u"byTypPrace"_s);
         list.setFilterText(condition);
         list.setFiltered(true);
-        people::workerListReport(
+        people::workrows::workerListReport(
             *services, list,
             QCoreApplication::translate("statistics::workerprints::WorkerPrints",
                                         "Produktivita práce"));
         reporting::printFilteredList(
-            *services, list, people::TfrmEvidUdrPrac::printKey,
+            *services, list, people::workrows::listPrintKey,
             QCoreApplication::translate("statistics::workerprints::WorkerPrints",
                                         "Produktivita práce"),
-            people::TfrmEvidUdrPrac::printColumns(), QPageLayout::Landscape,
-            people::TfrmEvidUdrPrac::printTotals());
+            people::workrows::listPrintColumns(), QPageLayout::Landscape,
+            people::workrows::listPrintTotals());
     });
 }
 

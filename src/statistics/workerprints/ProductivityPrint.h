@@ -4,8 +4,8 @@ namespace core {
 struct AppContext;
 }
 
-namespace people {
-class TfrmEvidUdrPrac;
+namespace core::data {
+class TableDataset;
 }
 
 namespace statistics::workerprints {
@@ -14,7 +14,7 @@ namespace statistics::workerprints {
 // printed in the list print's layout. With a period from the print dialog
 // the rows are the list's own within it; without one every row with a work
 // type, whatever the list's filter. The list keeps the work-type order and
-// gets its filter back.
-void printProductivity(core::AppContext &context, people::TfrmEvidUdrPrac &workers);
+// gets its filter back. list: the register's list of worker rows.
+void printProductivity(core::AppContext &context, core::data::TableDataset &list);
 
 } // namespace statistics::workerprints

@@ -71,7 +71,9 @@ void sum(core::AppContext &context, core::data::TableDataset &list, const QStrin
     rows.setIndexName(u"byOC&Datum"_s);
     rows.setFilterCompiler(ui::forms::dataModules(context).context().filterCompiler);
     rows.setFilterText(filter);
-    rows.setFiltered(!filter.isEmpty());
+    // A quick period filters the list by a condition, not by its text.
+    rows.setRequiredCondition(list.requiredCondition());
+    rows.setFiltered(!filter.isEmpty() || list.requiredCondition());
     rows.setReadOnly(true);
     rows.open();
     for (rows.first(); !rows.eof(); rows.next()) {

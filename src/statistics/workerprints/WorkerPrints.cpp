@@ -2,13 +2,16 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/TabRegistry.h"
-#include "people/forms/TfrmEvidUdrPrac.h"
+#include "people/workrows/WorkRowsRegister.h"
+#include "people/workrows/WorkerPeriod.h"
+#include "core/data/TableDataset.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/db/Connection.h"
 #include "core/db/QuotedSql.h"
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
+#include "maintenance/registers/MaintenanceRecordJump.h"
 #include "maintenance/workpanel/WorkerIdentity.h"
 #include "reporting/forms/FilteredListPrint.h"
 #include "reporting/forms/ReportMenuCommands.h"
@@ -26,6 +29,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 
 #include <functional>
 #include <optional>
@@ -59,17 +63,10 @@ void withOpener(core::AppContext &context,
     run(filed ? *filed : desktop);
 }
 
-// "Výkaz práce [surname name]" of the logged user's worker; none when the
-// program speaks another language or the user is no worker.
-std::optional<std::pair<quint32, QString>> workReportOfLoggedUser(core::AppContext &context,
-                                                                  const shell::Shell &shell)
+// "Výkaz práce [surname name]" of a worker; none for nobody or a worker the
+// workers register does not hold.
+std::optional<QString> workReportCaption(core::AppContext &context, quint32 worker)
 {
-    if (shell.language.current() != reporting::czechLanguage)
-        return std::nullopt;
-    const quint32 worker =
-        maintenance::workpanel::WorkerIdentity::loggedUser(
-            context.connection, context.modules->get<core::modules::TDM>().loggedUserCode())
-            .worker;
     if (worker == 0)
         return std::nullopt;
     const auto read = context.connection.select(
@@ -82,10 +79,45 @@ std::optional<std::pair<quint32, QString>> workReportOfLoggedUser(core::AppConte
     const QString name =
         QString(read->value(0).toString().trimmed() + u' ' + read->value(1).toString().trimmed())
             .trimmed();
-    return std::pair{
-        worker,
-        QCoreApplication::translate("statistics::workerprints::WorkerPrints", "Výkaz práce [%1]")
-            .arg(name)};
+    return QCoreApplication::translate("statistics::workerprints::WorkerPrints", "Výkaz práce [%1]")
+        .arg(name);
+}
+
+// "Výkaz práce" of the worker picked in the register, else of the logged
+// user's worker: made only where the program speaks Czech and there is a
+// picker or the user is a worker, and named again at each showing of the
+// menu (hidden while its worker is nobody the register holds).
+void addWorkReport(QMenu &prints, QWidget &menu, core::AppContext &context,
+                   const people::workrows::WorkRowsRegister &card)
+{
+    if (card.shell().language.current() != reporting::czechLanguage)
+        return;
+    quint32 own = 0;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        own = maintenance::workpanel::WorkerIdentity::loggedUser(
+                  context.connection, context.modules->get<core::modules::TDM>().loggedUserCode())
+                  .worker;
+    });
+    if (own == 0 && !card.hasWorkerPicker())
+        return;
+    QAction *report = prints.addAction(QString());
+    report->setObjectName(u"VykazPrace1"_s);
+    const auto name = [&context, &card, report, own] {
+        const quint32 picked = card.workerPeriod().worker();
+        const quint32 worker = picked != 0 ? picked : own;
+        std::optional<QString> caption;
+        core::data::runShowingErrors(&context.prompt,
+                                     [&] { caption = workReportCaption(context, worker); });
+        report->setVisible(caption.has_value());
+        report->setText(caption.value_or(QString()));
+        report->setData(worker);
+    };
+    name();
+    if (auto *shown = qobject_cast<QMenu *>(&menu))
+        QObject::connect(shown, &QMenu::aboutToShow, report, name);
+    QObject::connect(report, &QAction::triggered, report, [&context, report] {
+        reporting::printWorkReport(context, report->data().toUInt());
+    });
 }
 
 } // namespace
@@ -95,19 +127,20 @@ void registerWorkerPrints(core::AppContext &context)
     core::TabRegistry *contributed = core::contributedTabsOf(context);
     if (!contributed)
         return;
-    using people::TfrmEvidUdrPrac;
-    contributed->add<TfrmEvidUdrPrac>(
-        u"TfrmEvidUdrPrac"_s, TfrmEvidUdrPrac::contributedPrints,
-        [&context](QWidget &parent, TfrmEvidUdrPrac &workers) -> QWidget * {
+    using people::workrows::WorkRowsRegister;
+    contributed->add<WorkRowsRegister>(
+        WorkRowsRegister::formName, WorkRowsRegister::contributedPrints,
+        [&context](QWidget &parent, WorkRowsRegister &workers) -> QWidget * {
             auto *prints = new QMenu(&parent);
-            QPointer<TfrmEvidUdrPrac> alive(&workers);
+            const QPointer<QWidget> alive(&workers.window());
+            WorkRowsRegister *card = &workers;
             prints
                 ->addAction(QCoreApplication::translate("statistics::workerprints::WorkerPrints",
                                                         "Produktivita práce"),
                             prints,
-                            [&context, alive] {
+                            [&context, alive, card] {
                                 if (alive)
-                                    printProductivity(context, *alive);
+                                    printProductivity(context, card->rows());
                             })
                 ->setObjectName(u"Produktivitaprce1"_s);
             addPrintWithLayouts(
@@ -119,46 +152,53 @@ void registerWorkerPrints(core::AppContext &context)
                 *prints, context, u"Nkladovstediska1"_s,
                 QCoreApplication::translate("statistics::workerprints::WorkerPrints",
                                             "Nákladová střediska"),
-                costCentrePrintKey, [&context, alive] {
+                costCentrePrintKey, [&context, alive, card] {
                     if (alive)
-                        printCostCentres(context, alive->rows());
+                        printCostCentres(context, card->rows());
                 });
             QAction *matrix = prints->addAction(
                 QCoreApplication::translate("statistics::workerprints::WorkerPrints",
                                             "Statistika dle střediska a pracovníka (xlsx)"),
-                prints, [&context, alive] {
+                prints, [&context, alive, card] {
                     if (!alive)
                         return;
                     withOpener(context, [&](core::services::DesktopOpener &opener) {
-                        exportCostCentreMatrix(context, alive->rows(), opener);
+                        exportCostCentreMatrix(context, card->rows(), opener,
+                                               card->workerPeriod().label());
                     });
                 });
             matrix->setObjectName(u"Glendor"_s);
-            std::optional<std::pair<quint32, QString>> report;
-            core::data::runShowingErrors(&context.prompt, [&] {
-                report = workReportOfLoggedUser(context, workers.shell());
-            });
-            if (report) {
-                prints
-                    ->addAction(report->second, prints,
-                                [&context, worker = report->first] {
-                                    reporting::printWorkReport(context, worker);
-                                })
-                    ->setObjectName(u"VykazPrace1"_s);
-            }
+            addWorkReport(*prints, parent, context, workers);
             return prints;
         });
-    contributed->add<TfrmEvidUdrPrac>(
-        u"TfrmEvidUdrPrac"_s, TfrmEvidUdrPrac::contributedGridItems,
-        [&context](QWidget &parent, TfrmEvidUdrPrac &workers) -> QWidget * {
+    contributed->add<WorkRowsRegister>(
+        WorkRowsRegister::formName, WorkRowsRegister::contributedJump,
+        [&context](QWidget &parent, WorkRowsRegister &workers) -> QWidget * {
+            auto *jump = new QPushButton(
+                QCoreApplication::translate("statistics::workerprints::WorkerPrints", "Údržby"),
+                &parent);
+            jump->setObjectName(WorkRowsRegister::contributedJump);
+            jump->setToolTip(
+                QCoreApplication::translate("statistics::workerprints::WorkerPrints",
+                                            "Odskok na podrobný zápis provedené údržby"));
+            const maintenance::registers::MaintenanceRecordJump record(
+                context, workers.shell().screens, {u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s});
+            QObject::connect(jump, &QPushButton::clicked, jump,
+                             [record, card = &workers] { record.run(card->rows()); });
+            return jump;
+        });
+    contributed->add<WorkRowsRegister>(
+        WorkRowsRegister::formName, WorkRowsRegister::contributedGridItems,
+        [&context](QWidget &parent, WorkRowsRegister &workers) -> QWidget * {
             auto *items = new QMenu(&parent);
-            QPointer<TfrmEvidUdrPrac> alive(&workers);
+            const QPointer<QWidget> alive(&workers.window());
+            WorkRowsRegister *card = &workers;
             items
                 ->addAction(
                     QCoreApplication::translate("statistics::workerprints::WorkerPrints",
                                                 "Export - výkony pracovníků sumář"),
                     items,
-                    [&context, alive] {
+                    [&context, alive, card] {
                         if (!alive)
                             return;
                         const auto choose = [alive](const QString &folder, const QString &name) {
@@ -166,7 +206,7 @@ void registerWorkerPrints(core::AppContext &context)
                                 alive, {}, QDir(folder).filePath(name), u"Excel (*.xlsx)"_s);
                         };
                         withOpener(context, [&](core::services::DesktopOpener &opener) {
-                            exportWorkerHoursSummary(context, alive->rows(), choose, opener);
+                            exportWorkerHoursSummary(context, card->rows(), choose, opener);
                         });
                     })
                 ->setObjectName(u"Exportvkonypracovnksum1"_s);

@@ -6,7 +6,7 @@
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "machines/MachineTreeModel.h"
-#include "machines/history/CostHiding.h"
+#include "core/login/CostHiding.h"
 #include "machines/history/CostTotals.h"
 #include "machines/history/ListCondition.h"
 #include "machines/history/RecordMaterialToParts.h"
@@ -56,10 +56,10 @@ TEST(PerformedCostHiding, TheEwoRightHidesCostsOnlyInTheNamedInstallations)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.installation.toStdString() + (c.hideRight ? " hide" : "")
                      + (c.ewoRight ? " ewo" : ""));
-        EXPECT_EQ(machines::history::CostHiding(c.hideRight, c.ewoRight, c.installation,
-                                                {u"EWO1"_s, u"EWO2"_s})
-                      .hidden(),
-                  c.hidden);
+        EXPECT_EQ(
+            core::login::CostHiding(c.hideRight, c.ewoRight, c.installation, {u"EWO1"_s, u"EWO2"_s})
+                .hidden(),
+            c.hidden);
     }
 }
 

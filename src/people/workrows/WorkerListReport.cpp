@@ -1,6 +1,6 @@
-#include "people/forms/WorkerListReport.h"
+#include "people/workrows/WorkerListReport.h"
 
-#include "people/forms/TfrmEvidUdrPrac.h"
+#include "people/workrows/WorkRowsList.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/LayoutElements.h"
 #include "reporting/engine/Report.h"
@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace people {
+namespace people::workrows {
 
 namespace {
 
@@ -79,9 +79,9 @@ void addFigures(reporting::ReportLayout &layout)
 reporting::Report &workerListReport(reporting::ReportingServices &services,
                                     core::data::Dataset &list, const QString &caption)
 {
-    reporting::Report &report = reporting::filteredListReport(
-        services, list, TfrmEvidUdrPrac::printKey, caption, TfrmEvidUdrPrac::printColumns(),
-        QPageLayout::Landscape, TfrmEvidUdrPrac::printTotals(), addFigures);
+    reporting::Report &report =
+        reporting::filteredListReport(services, list, listPrintKey, caption, listPrintColumns(),
+                                      QPageLayout::Landscape, listPrintTotals(), addFigures);
     report.events.beforeElement.insert(
         pointsPercent, [](reporting::BandPrint &band, reporting::ElementPrint &element) {
             const double most = valueOf(band, u"sum"_s + workerFooter + u"MaxBodu"_s);
@@ -98,4 +98,4 @@ reporting::Report &workerListReport(reporting::ReportingServices &services,
     return report;
 }
 
-} // namespace people
+} // namespace people::workrows

@@ -6,12 +6,10 @@
 class QSettings;
 
 namespace core::login {
+
 class RoleRights;
-}
 
-namespace machines::history {
-
-// Who sees no costs on the performed-maintenance tab: a holder of
+// Who sees no costs on the screens of performed maintenance: a holder of
 // SkrytNaklady, and in the installations the workstation setting
 // "CostHidingEwoInstallations" names (Param.AdrKod codes, comma-separated)
 // also a holder of EditEWO. Such a user sees no cost column, totals, print
@@ -30,4 +28,4 @@ private:
     bool m_hidden = false;
 };
 
-} // namespace machines::history
+} // namespace core::login

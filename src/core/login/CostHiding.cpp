@@ -1,4 +1,4 @@
-#include "machines/history/CostHiding.h"
+#include "core/login/CostHiding.h"
 
 #include "core/login/RoleRights.h"
 
@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace machines::history {
+namespace core::login {
 
 CostHiding::CostHiding(bool hideRight, bool ewoRight, const QString &installation,
                        const QStringList &ewoInstallations)
@@ -28,4 +28,4 @@ CostHiding CostHiding::of(const core::login::RoleRights &rights, const QString &
         registry.value(u"CostHidingEwoInstallations"_s).toString().split(u',', Qt::SkipEmptyParts)};
 }
 
-} // namespace machines::history
+} // namespace core::login

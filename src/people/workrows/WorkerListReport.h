@@ -10,7 +10,7 @@ class Report;
 class ReportingServices;
 } // namespace reporting
 
-namespace people {
+namespace people::workrows {
 
 // The report of the list print of worker rows (and of the productivity print
 // over the same layout): per worker his hours, shift sums, points reached of
@@ -20,4 +20,4 @@ namespace people {
 reporting::Report &workerListReport(reporting::ReportingServices &services,
                                     core::data::Dataset &list, const QString &caption);
 
-} // namespace people
+} // namespace people::workrows
