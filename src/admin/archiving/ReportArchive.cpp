@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace admin::archiving {
@@ -46,19 +48,28 @@ ReportArchive::ReportArchive(core::db::Connection &connection)
 {
 }
 
-int ReportArchive::archive(const std::optional<Range> &range)
+int ReportArchive::archive(const std::optional<Range> &range, const service::RunProgress &progress)
 {
     const QString condition = range ? u"{PorHlas} >= ? AND {PorHlas} <= ?"_s : u"1 = 1"_s;
     const QVariantList values = range ? QVariantList{range->first, range->last} : QVariantList{};
     core::db::SaveScope scope(m_connection);
     ArchiveMove move(m_connection);
+    const int statements = 2 * (1 + int(std::size(details)));
+    int done = 0;
+    progress.advance(done, statements);
     // Every copy before the first deletion, which may take dependent rows along.
     const int moved = move.copy(header.live, header.archive, condition, values);
-    for (const Pair &pair : details)
+    progress.advance(++done, statements);
+    for (const Pair &pair : details) {
         move.copy(pair.live, pair.archive, condition, values);
-    for (const Pair &pair : details)
+        progress.advance(++done, statements);
+    }
+    for (const Pair &pair : details) {
         move.remove(pair.live, condition, values);
+        progress.advance(++done, statements);
+    }
     move.remove(header.live, condition, values);
+    progress.advance(++done, statements);
     scope.commit();
     return moved;
 }

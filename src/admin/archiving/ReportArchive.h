@@ -1,5 +1,7 @@
 #pragma once
 
+#include "admin/service/ServiceRun.h"
+
 #include <QList>
 
 #include <optional>
@@ -27,8 +29,8 @@ public:
     explicit ReportArchive(core::db::Connection &connection);
 
     // The live reports of the range with their rows into the archive;
-    // answers the reports moved.
-    int archive(const std::optional<Range> &range);
+    // answers the reports moved. The bar fills by the eight statements.
+    int archive(const std::optional<Range> &range, const service::RunProgress &progress = {});
     // The live report and its rows deleted, not archived.
     void removeLive(qint64 number);
     // The archived reports of the numbers with their archived rows back into

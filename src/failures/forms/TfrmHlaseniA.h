@@ -23,8 +23,10 @@ class Shell;
 }
 namespace ui::forms {
 class DatasetGrid;
+class FieldForm;
 class FilterButtons;
 class FindTextDialog;
+class TDBFinderEdit;
 } // namespace ui::forms
 
 namespace failures {
@@ -55,8 +57,12 @@ public:
     QTabWidget *pages() const { return m_pages; }
     ui::forms::FindTextDialog *findDialog() const { return m_findDialog; }
     ArchivedReportMenus *menus() const { return m_menus; }
-    ui::forms::DatasetGrid *ewo() const { return m_ewo; }
+    // The "EWO" tab and the sheet's fields on it.
+    QWidget *ewo() const { return m_ewo; }
+    ui::forms::FieldForm *ewoSheet() const { return m_ewoSheet; }
     QAction *purgeItem() const { return m_purge; }
+    ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
+    QLabel *locateLabel() const { return m_locateLabel; }
     // Where documents open (the desktop unless replaced).
     void setOpener(core::services::DesktopOpener &opener) { m_opener = &opener; }
 
@@ -94,8 +100,11 @@ private:
     std::unique_ptr<core::services::DesktopOpener> m_desktop;
     core::services::DesktopOpener *m_opener = nullptr;
     ArchivedReportMenus *m_menus = nullptr;
-    ui::forms::DatasetGrid *m_ewo = nullptr;
+    QWidget *m_ewo = nullptr;
+    ui::forms::FieldForm *m_ewoSheet = nullptr;
     QAction *m_purge = nullptr;
+    ui::forms::TDBFinderEdit *m_locate = nullptr;
+    QLabel *m_locateLabel = nullptr;
     std::unique_ptr<ArchivedReportLook> m_look;
 };
 

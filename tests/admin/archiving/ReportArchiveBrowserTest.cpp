@@ -5,7 +5,11 @@
 #include "core/services/DesktopOpener.h"
 #include "failures/forms/ArchivedReportMenus.h"
 #include "failures/forms/TfrmHlaseniA.h"
+#include "reporting/forms/TfrmVyberTemplate.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridColours.h"
@@ -14,6 +18,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QTest>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
@@ -303,13 +309,20 @@ TEST_P(ReportArchiveBrowserTest, DocumentsOpenAndTheEwoTabFollowsTheSetting)
         EXPECT_EQ(opener.urls, QStringList{u"https://example.org/manual"_s});
     });
     db().exec(u"UPDATE Param SET EWO = ?"_s, {true});
+    db().exec(u"UPDATE EWOhlasA SET NazevStroje = 'Lis ' || PorHlas"_s);
     openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
         auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
         EXPECT_TRUE(form.pages()->isTabVisible(form.pages()->indexOf(form.ewo())));
         standOn(form, 3);
         form.pages()->setCurrentWidget(form.ewo());
-        EXPECT_EQ(form.ewo()->dataset().recordCount(), 1);
-        EXPECT_EQ(form.ewo()->dataset().field(u"PorHlas"_s).value().toInt(), 3);
+        ui::forms::FieldEditor *machine = form.ewoSheet()->editor(u"NazevStroje"_s);
+        ASSERT_TRUE(machine);
+        auto *shown = qobject_cast<QLineEdit *>(machine->editor());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text(), u"Lis 3"_s) << "the sheet of the current report";
+        EXPECT_FALSE(form.ewoSheet()->isEnabled()) << "shown, never edited";
+        EXPECT_EQ(form.ewo()->findChild<QTabWidget *>()->tabText(0),
+                  u"Popis poruchy a zásahu + definování problému"_s);
     });
 }
 
@@ -400,5 +413,64 @@ TEST_P(ReportArchiveBrowserTest, RowsShowTheirStateColoursAndTheirLookedUpNames)
 }
 
 } // namespace
+
+TEST_P(ReportArchiveBrowserTest, AClickOnAColumnTitleMakesTheLocateEditSearchIt)
+{
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+        ui::forms::TDBFinderEdit &locate = *form.locateEdit();
+        EXPECT_EQ(locate.DataField(), u"PorHlas"_s);
+        EXPECT_EQ(form.locateLabel()->text(), u"Poř."_s);
+        const auto clickTitle = [&](const QString &field) {
+            ui::forms::DatasetGrid &grid = *form.grid();
+            const int column = grid.columnOf(field);
+            ASSERT_GE(column, 0) << field.toStdString();
+            grid.scrollTo(grid.model()->index(0, column));
+            QHeaderView &header = *grid.horizontalHeader();
+            QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                              {header.sectionViewportPosition(column) + 4, 4});
+        };
+        clickTitle(u"NazevLookUp"_s);
+        EXPECT_EQ(locate.DataField(), u"PorHlas"_s) << "a looked-up column cannot be searched";
+        clickTitle(u"Kdo"_s);
+        EXPECT_EQ(locate.DataField(), u"Kdo"_s);
+        EXPECT_EQ(form.locateLabel()->text(), u"Kdo_zapsal"_s);
+
+        clickTitle(u"PorHlas"_s);
+        EXPECT_EQ(locate.DataField(), u"PorHlas"_s);
+        locate.clear();
+        QTest::keyClicks(&locate, u"3"_s);
+        EXPECT_EQ(form.grid()->dataset().field(u"PorHlas"_s).value().toInt(), 3);
+    });
+}
+
+TEST_P(ReportArchiveBrowserTest, TwoStoredLayoutsAskWhichOneToPrint)
+{
+    for (const auto &[key, item] : {std::pair{u"SeznamHlas"_s, u"Skladovkarta1"_s},
+                                    std::pair{u"Hlaseni"_s, u"selnkmaterilu1"_s}}) {
+        for (const QString &name : QStringList{key, key + u"B"_s})
+            insertRow(u"Template"_s, {{u"Name"_s, name}, {u"Report"_s, key}, {u"Text"_s, name}});
+        openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+            auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+            bool asked = false;
+            whenModalShows([&](QWidget &shown) {
+                asked = qobject_cast<reporting::TfrmVyberTemplate *>(&shown) != nullptr;
+                QMetaObject::invokeMethod(&shown, "reject");
+            });
+            trigger(form.menus()->prints(), item);
+            EXPECT_TRUE(asked) << item.toStdString();
+        });
+    }
+}
+
+TEST_P(ReportArchiveBrowserTest, TheBrowserKeepsItsPlaceInTheRegistry)
+{
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        EXPECT_EQ(screen.minimumSize(), QSize(812, 566));
+        screen.resize(830, 580);
+    });
+    EXPECT_FALSE(context->registry.value(u"TfrmHlaseniA/Geometry"_s).toByteArray().isEmpty())
+        << "stored when the window was closed";
+}
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportArchiveBrowserTest);

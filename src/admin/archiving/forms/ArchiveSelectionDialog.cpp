@@ -1,11 +1,13 @@
 #include "admin/archiving/forms/ArchiveSelectionDialog.h"
 
+#include "admin/archiving/ArchivingRun.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/schema/tables/SchemaTables.h"
+#include "shell/ProgressPanel.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -55,6 +58,7 @@ ArchiveSelectionDialog::ArchiveSelectionDialog(core::AppContext &appContext, con
     column->addWidget(navigator);
 
     auto *buttons = new QHBoxLayout;
+    m_buttons = buttons;
     m_archive = new QPushButton(tr("Archivace"), this);
     m_archive->setObjectName(u"btnArchivace"_s);
     m_archive->setStyleSheet(u"background-color: #7fd37f"_s);
@@ -103,6 +107,11 @@ void ArchiveSelectionDialog::addKeyRange(const QString &label, const QString &se
     }
 }
 
+void ArchiveSelectionDialog::addButton(QPushButton *button)
+{
+    m_buttons->insertWidget(m_buttons->indexOf(m_remove) + 1, button);
+}
+
 void ArchiveSelectionDialog::applyKeyRange()
 {
     rows().setRange({m_rangeFrom->value()}, {m_rangeTo->value()});
@@ -121,6 +130,27 @@ void ArchiveSelectionDialog::setListColumns(const std::vector<ui::kit::ListColum
                                             const char *context)
 {
     m_grid->setColumns(columns, context);
+}
+
+bool ArchiveSelectionDialog::runWithProgress(
+    const QString &failureText, const std::function<void(const service::RunProgress &)> &work)
+{
+    service::RunProgress progress;
+    shell::ProgressPanel *panel = m_progress;
+    if (panel) {
+        progress.step = [panel](const QString &label) { panel->setLevel(label); };
+        progress.fill = [panel](int percent) { panel->setPosition(percent); };
+    }
+    return runArchiving(m_context.connection, m_context.prompt, failureText, [&] {
+        if (!panel) {
+            work(progress);
+            return;
+        }
+        panel->setPosition(0);
+        panel->ProgressPanelShow();
+        const auto hide = qScopeGuard([panel] { panel->ProgressPanelHide(); });
+        work(progress);
+    });
 }
 
 void ArchiveSelectionDialog::refreshAfterRun(core::data::TableDataset &shared)

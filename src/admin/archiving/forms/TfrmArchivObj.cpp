@@ -9,6 +9,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMarchiv.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -42,6 +43,8 @@ TfrmArchivObj::TfrmArchivObj(core::AppContext &appContext, Direction direction, 
     removeButton()->hide();
     if (direction == Direction::Restore)
         archiveButton()->setText(tr("Dearchivace"));
+    // Both directions are one form: one size and place for both.
+    new ui::forms::WindowPlacement(*this, appContext.registry);
 }
 
 void TfrmArchivObj::applySelection()
@@ -67,14 +70,13 @@ void TfrmArchivObj::archiveSelection()
     if (const auto chosen = chosenKeyRange())
         range = OrderArchive::Range{chosen->first, chosen->second};
     core::db::Connection &connection = context().connection;
-    const bool done =
-        runArchiving(connection, prompt,
-                     archiving ? tr("Chyba archivace! Zkuste znovu.", "IDS_10")
-                               : tr("Chyba dearchivace! Zkuste znovu.", "IDS_39"),
-                     [&] {
-                         OrderArchive orderArchive(connection);
-                         archiving ? orderArchive.archive(range) : orderArchive.restore(range);
-                     });
+    const bool done = runWithProgress(archiving ? tr("Chyba archivace! Zkuste znovu.", "IDS_10")
+                                                : tr("Chyba dearchivace! Zkuste znovu.", "IDS_39"),
+                                      [&](const service::RunProgress &progress) {
+                                          OrderArchive orderArchive(connection);
+                                          archiving ? orderArchive.archive(range, progress)
+                                                    : orderArchive.restore(range, progress);
+                                      });
     refreshAfterRun(ui::forms::dataModules(context()).get<core::modules::TDMarchiv>().nxObjHa);
     if (done)
         prompt.message(archiving ? tr("Archivace proběhla úspěšně.", "IDS_8")

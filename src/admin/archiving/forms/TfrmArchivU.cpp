@@ -9,6 +9,7 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QDateEdit>
@@ -56,6 +57,8 @@ TfrmArchivU::TfrmArchivU(core::AppContext &appContext, QWidget *owner)
          {u"PorHlas"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Poř.hlášení")}},
         trContext);
     archiveButton()->setEnabled(false);
+    m_find = ui::forms::GridFindDialog::button(*grid(), appContext.prompt, u"btnFind"_s, this);
+    addButton(m_find);
 
     // The period starts as the first and the last record's day.
     const QDate today = appContext.clock.today();
@@ -82,6 +85,7 @@ void TfrmArchivU::enableRun(bool enabled)
 {
     archiveButton()->setEnabled(enabled);
     removeButton()->setEnabled(enabled);
+    m_find->setEnabled(enabled);
 }
 
 void TfrmArchivU::archiveSelection()
@@ -98,10 +102,10 @@ void TfrmArchivU::archiveSelection()
         return;
     enableRun(false);
     MaintenanceArchive::Outcome outcome;
-    const bool done = runArchiving(
-        context().connection, prompt, tr("Chyba archivace! Zkuste znovu.", "IDS_20"), [&] {
-            outcome =
-                MaintenanceArchive(context().connection).archive(m_from->date(), m_to->date());
+    const bool done = runWithProgress(
+        tr("Chyba archivace! Zkuste znovu.", "IDS_20"), [&](const service::RunProgress &progress) {
+            outcome = MaintenanceArchive(context().connection)
+                          .archive(m_from->date(), m_to->date(), progress);
         });
     refreshShared();
     if (!done)
