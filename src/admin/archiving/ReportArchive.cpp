@@ -84,7 +84,7 @@ void ReportArchive::removeLive(qint64 number)
     scope.commit();
 }
 
-int ReportArchive::restore(const QList<qint64> &numbers)
+int ReportArchive::restore(const QList<qint64> &numbers, const service::RunProgress &progress)
 {
     core::db::SaveScope scope(m_connection);
     ArchiveMove move(m_connection);
@@ -114,6 +114,7 @@ int ReportArchive::restore(const QList<qint64> &numbers)
         for (const Pair &pair : details)
             move.move(pair.archive, pair.live, ofArchived, values);
         moved += move.move(header.archive, header.live, condition, values);
+        progress.advance(start + chunk.size(), numbers.size());
     }
     scope.commit();
     return moved;

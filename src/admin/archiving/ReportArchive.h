@@ -35,7 +35,8 @@ public:
     void removeLive(qint64 number);
     // The archived reports of the numbers with their archived rows back into
     // the live tables; a number already live fails the whole run (its key).
-    int restore(const QList<qint64> &numbers);
+    // The bar shows the reports done over their number.
+    int restore(const QList<qint64> &numbers, const service::RunProgress &progress = {});
     // The archived reports above the number with their archived rows deleted.
     int countArchivedAbove(qint64 number) const;
     int purgeArchivedAbove(qint64 number);

@@ -27,6 +27,8 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/FindTextDialog.h"
+#include "ui/forms/GridFindDialog.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RowLook.h"
 #include "ui/forms/ListLocate.h"
 #include "ui/forms/ScreenServices.h"
@@ -159,6 +161,7 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     , m_find(u"Popis"_s, &core::text::plainTextOf)
     , m_desktop(std::make_unique<core::services::DesktopServicesOpener>())
     , m_opener(m_desktop.get())
+    , m_progress(&shell.progress)
 {
     setObjectName(formName);
     setWindowTitle(tr("ARCHIV Hlášení"));
@@ -225,8 +228,11 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     m_purge = new QAction(tr("Solvane vymazat č.hlášení > 150000"), m_grid);
     m_purge->setObjectName(u"Solvanevymaz"_s);
     connect(m_purge, &QAction::triggered, this, &TfrmHlaseniA::purgeAbove);
-    m_grid->addAction(m_purge);
-    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The list's own items below the kit's (layout, export, find).
+    m_grid->popupMenu()->addSeparator();
+    m_grid->popupMenu()->addAction(m_purge);
+    connect(m_grid, &ui::forms::TSMDBGrid::searchRequested, this,
+            [this] { ui::forms::GridFindDialog::run(*m_grid, m_context.prompt, this); });
     using Button = ui::forms::DatasetNavigator::Button;
     auto *navigator = new ui::forms::DatasetNavigator(reports, prompt, list);
     navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
@@ -450,8 +456,10 @@ void TfrmHlaseniA::restoreListed()
         return;
     core::db::Connection &connection = m_context.connection;
     const bool done = admin::archiving::runArchiving(
-        connection, prompt, tr("Chyba dearchivace! Zkuste znovu.", "IDS_93"),
-        [&] { admin::archiving::ReportArchive(connection).restore(listedNumbers(reports)); });
+        connection, prompt, tr("Chyba dearchivace! Zkuste znovu.", "IDS_93"), m_progress,
+        [&](const admin::service::RunProgress &progress) {
+            admin::archiving::ReportArchive(connection).restore(listedNumbers(reports), progress);
+        });
     core::data::runShowingErrors(&prompt, [&] {
         reports.refresh();
         core::data::TableDataset &live =

@@ -19,8 +19,9 @@ namespace core::services {
 class DesktopOpener;
 }
 namespace shell {
+class ProgressPanel;
 class Shell;
-}
+} // namespace shell
 namespace ui::forms {
 class DatasetGrid;
 class FieldForm;
@@ -99,6 +100,7 @@ private:
     ui::kit::DescriptionFind m_find;
     std::unique_ptr<core::services::DesktopOpener> m_desktop;
     core::services::DesktopOpener *m_opener = nullptr;
+    shell::ProgressPanel *m_progress = nullptr;
     ArchivedReportMenus *m_menus = nullptr;
     QWidget *m_ewo = nullptr;
     ui::forms::FieldForm *m_ewoSheet = nullptr;

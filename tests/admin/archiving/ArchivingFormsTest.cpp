@@ -4,7 +4,7 @@
 #include "admin/archiving/forms/TfrmArchivObj.h"
 #include "admin/archiving/forms/TfrmArchivU.h"
 #include "admin/archiving/forms/TfrmArchivZak.h"
-#include "shell/ProgressPanel.h"
+#include "ProgressSeen.h"
 #include "shell/Shell.h"
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/DatasetGrid.h"
@@ -22,33 +22,6 @@ using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
 
 namespace {
-
-// What the main window's progress strip showed while it was shown: each step
-// label and bar position as it changed.
-class ProgressSeen
-{
-public:
-    explicit ProgressSeen(shell::ProgressPanel &panel)
-        : m_panel(panel)
-        , m_watch(QObject::connect(&panel, &shell::ProgressPanel::changed, [this] {
-            if (!m_panel.isShown())
-                return;
-            if (steps.isEmpty() || steps.last() != m_panel.level())
-                steps << m_panel.level();
-            if (bar.isEmpty() || bar.last() != m_panel.position())
-                bar << m_panel.position();
-        }))
-    {
-    }
-    ~ProgressSeen() { QObject::disconnect(m_watch); }
-
-    QStringList steps;
-    QList<int> bar;
-
-private:
-    shell::ProgressPanel &m_panel;
-    QMetaObject::Connection m_watch;
-};
 
 class ArchivingFormsTest : public apptest::ScreenTest
 {
@@ -188,7 +161,7 @@ TEST_P(ArchivingFormsTest, ARangeOfReportsMovesWithExactlyItsRows)
         form.archiveButton()->click();
         EXPECT_EQ(numbers(u"HlaseniA"_s), QList<int>{}) << "No moves nothing";
 
-        ProgressSeen progress(window->shell().progress);
+        archivingtest::ProgressSeen progress(window->shell().progress);
         prompt.queueAnswer(Answer::Yes);
         prompt.queueAnswer(Answer::Yes);
         form.archiveButton()->click();
@@ -280,7 +253,7 @@ TEST_P(ArchivingFormsTest, APeriodMovesEachRecordWithAllItsRowsAndKeepsDowntime)
             form.archiveButton()->click();
             EXPECT_EQ(count(u"UdrzbyA"_s), 0) << "No at question " << yeses + 1;
         }
-        ProgressSeen progress(window->shell().progress);
+        archivingtest::ProgressSeen progress(window->shell().progress);
         for (int i = 0; i < 3; ++i)
             prompt.queueAnswer(Answer::Yes);
         form.archiveButton()->click();
@@ -527,7 +500,7 @@ TEST_P(ArchivingFormsTest, FinishedJobsMoveWithTheirRowsAndTheCapacityOfTheirMon
         form.okButton()->click();
         EXPECT_EQ(form.grid()->dataset().recordCount(), 2);
         ASSERT_TRUE(form.archiveButton()->isEnabled());
-        ProgressSeen progress(window->shell().progress);
+        archivingtest::ProgressSeen progress(window->shell().progress);
         prompt.queueAnswer(Answer::Yes);
         prompt.queueAnswer(Answer::Yes);
         form.archiveButton()->click();

@@ -1,5 +1,7 @@
 #include "ScreenFixture.h"
 
+#include "ProgressSeen.h"
+
 #include "core/modules/TDM.h"
 #include "core/modules/TDMarchiv.h"
 #include "core/services/DesktopOpener.h"
@@ -9,6 +11,9 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/GridFindDialog.h"
+#include "ui/forms/GridPopupMenu.h"
+#include "shell/Shell.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
@@ -160,11 +165,14 @@ TEST_P(ReportArchiveBrowserTest, TheListedReportsGoBackWithTheirRows)
         prompt.queueAnswer(Answer::No);
         form.restoreButton()->click();
         EXPECT_EQ(numbers(u"Hlaseni"_s), QList<int>{}) << "No moves nothing";
+        archivingtest::ProgressSeen progress(window->shell().progress);
         prompt.queueAnswer(Answer::Yes);
         prompt.queueAnswer(Answer::Yes);
         form.restoreButton()->click();
         EXPECT_EQ(prompt.lastText(), u"Dearchivace proběhla úspěšně."_s);
         EXPECT_EQ(form.grid()->dataset().recordCount(), 0);
+        EXPECT_EQ(progress.bar, (QList<int>{0, 100})) << "the two listed reports done";
+        EXPECT_FALSE(window->shell().progress.isShown());
     });
     EXPECT_TRUE(prompt.texts().contains(
         u"Chcete opravdu dearchivovat (vrátit z archivu do ostrých dat) vybraná hlášení?\n\r"
@@ -441,6 +449,27 @@ TEST_P(ReportArchiveBrowserTest, AClickOnAColumnTitleMakesTheLocateEditSearchIt)
         locate.clear();
         QTest::keyClicks(&locate, u"3"_s);
         EXPECT_EQ(form.grid()->dataset().field(u"PorHlas"_s).value().toInt(), 3);
+    });
+}
+
+TEST_P(ReportArchiveBrowserTest, TheListsPopupOffersTheKitsItemsTheFindAndThePurge)
+{
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+        ui::forms::GridPopupMenu &popup = *form.grid()->popupMenu();
+        Q_EMIT popup.aboutToShow();
+        EXPECT_TRUE(popup.actions().contains(form.purgeItem()));
+        ASSERT_TRUE(popup.saveLayout);
+        EXPECT_TRUE(popup.saveLayout->isVisible()) << "the user's layout store";
+        ASSERT_TRUE(popup.search);
+        EXPECT_TRUE(popup.search->isVisible());
+        bool findShown = false;
+        whenModalShows([&](QWidget &shown) {
+            findShown = qobject_cast<ui::forms::GridFindDialog *>(&shown) != nullptr;
+            QMetaObject::invokeMethod(&shown, "reject");
+        });
+        popup.search->trigger();
+        EXPECT_TRUE(findShown);
     });
 }
 

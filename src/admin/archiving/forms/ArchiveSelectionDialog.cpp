@@ -7,7 +7,6 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/schema/tables/SchemaTables.h"
-#include "shell/ProgressPanel.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
@@ -15,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -135,22 +133,7 @@ void ArchiveSelectionDialog::setListColumns(const std::vector<ui::kit::ListColum
 bool ArchiveSelectionDialog::runWithProgress(
     const QString &failureText, const std::function<void(const service::RunProgress &)> &work)
 {
-    service::RunProgress progress;
-    shell::ProgressPanel *panel = m_progress;
-    if (panel) {
-        progress.step = [panel](const QString &label) { panel->setLevel(label); };
-        progress.fill = [panel](int percent) { panel->setPosition(percent); };
-    }
-    return runArchiving(m_context.connection, m_context.prompt, failureText, [&] {
-        if (!panel) {
-            work(progress);
-            return;
-        }
-        panel->setPosition(0);
-        panel->ProgressPanelShow();
-        const auto hide = qScopeGuard([panel] { panel->ProgressPanelHide(); });
-        work(progress);
-    });
+    return runArchiving(m_context.connection, m_context.prompt, failureText, m_progress, work);
 }
 
 void ArchiveSelectionDialog::refreshAfterRun(core::data::TableDataset &shared)
