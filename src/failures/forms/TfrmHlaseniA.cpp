@@ -291,6 +291,7 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     connect(openFile, &QPushButton::clicked, this, &TfrmHlaseniA::openDocument);
     connect(documents, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &TfrmHlaseniA::openDocument);
+    ui::forms::drawWebLinks(*documents);
     documentsColumn->addWidget(openFile, 0, Qt::AlignLeft);
     m_pages->addTab(documentsPage, tr("Dokumenty"));
 

@@ -1,5 +1,7 @@
 #include "ui/forms/RowLook.h"
 
+#include "core/data/Dataset.h"
+#include "core/data/Field.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridColours.h"
 
@@ -34,6 +36,23 @@ void drawRows(DatasetGrid &grid, std::function<kit::RowLook(int row)> look,
         if (!marked(row))
             return {};
         return mark;
+    });
+}
+
+void drawWebLinks(DatasetGrid &grid)
+{
+    grid.setCellStyle([&grid](int row, int, int role) -> QVariant {
+        if (role != Qt::ForegroundRole && role != Qt::FontRole)
+            return {};
+        const core::data::Dataset &rows = grid.dataset();
+        const core::data::Field *name = rows.findField(QStringLiteral("FileName"));
+        if (!name || rows.valueAt(row, name->index()).toString() != QStringLiteral("web"))
+            return {};
+        if (role == Qt::ForegroundRole)
+            return grid.palette().color(QPalette::Link);
+        QFont font = grid.font();
+        font.setUnderline(true);
+        return font;
     });
 }
 

@@ -22,4 +22,8 @@ QVariant rowLookRole(const kit::RowLook &look, int role, const QPalette &palette
 void drawRows(DatasetGrid &grid, std::function<kit::RowLook(int row)> look,
               std::function<bool(int row)> marked, const QPixmap &mark);
 
+// The web links of a documents list (rows whose FileName is "web") drawn as
+// links: in the palette's link colour, underlined.
+void drawWebLinks(DatasetGrid &grid);
+
 } // namespace ui::forms

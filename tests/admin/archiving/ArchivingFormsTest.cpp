@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -538,6 +540,29 @@ TEST_P(ArchivingFormsTest, FinishedJobsMoveWithTheirRowsAndTheCapacityOfTheirMon
     for (const QString &table : {u"OperDny"_s, u"OperMes"_s}) {
         EXPECT_EQ(db().scalar(u"SELECT Uco FROM %1"_s.arg(table)).toString(), u"202409"_s);
         EXPECT_EQ(db().scalar(u"SELECT Uco FROM %1A"_s.arg(table)).toString(), u"202405"_s);
+    }
+}
+
+TEST_P(ArchivingFormsTest, TheCapacityListsOfTheJobArchiveKeepTheUsersColumns)
+{
+    const auto grid = [](QWidget &screen, const QString &name) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivZak &>(screen);
+        form.pages()->setCurrentIndex(1);
+        auto *list = form.findChild<ui::forms::DatasetGrid *>(name);
+        form.archivePages()->setCurrentWidget(list->parentWidget());
+        return list;
+    };
+    for (const QString &name : {u"gridOperDnyA"_s, u"gridOperMesA"_s}) {
+        openFromMenu(u"Archivace3"_s, [&](QWidget &screen) {
+            grid(screen, name)->horizontalHeader()->resizeSection(1, 187);
+        });
+        EXPECT_TRUE(
+            QFile::exists(folder.filePath(u"Gridy/MASTER/TfrmArchivZak.%1.grd"_s.arg(name))))
+            << name.toStdString();
+        openFromMenu(u"Archivace3"_s, [&](QWidget &screen) {
+            EXPECT_EQ(grid(screen, name)->horizontalHeader()->sectionSize(1), 187)
+                << name.toStdString();
+        });
     }
 }
 

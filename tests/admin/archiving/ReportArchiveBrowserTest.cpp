@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFont>
 #include <QHeaderView>
 #include <QTest>
 #include <QLineEdit>
@@ -313,6 +314,13 @@ TEST_P(ReportArchiveBrowserTest, DocumentsOpenAndTheEwoTabFollowsTheSetting)
         form.pages()->setCurrentIndex(2);
         core::data::TableDataset &documents = module<core::modules::TDMarchiv>().nxDokumentyHlaA;
         ASSERT_TRUE(documents.locate(u"FileName"_s, {u"web"_s}));
+        auto *links = form.findChild<ui::forms::DatasetGrid *>(u"RxDBGrid5"_s);
+        ASSERT_TRUE(links);
+        const auto font = [&](int row) {
+            return links->model()->data(links->model()->index(row, 0), Qt::FontRole).value<QFont>();
+        };
+        EXPECT_TRUE(font(documents.recNo()).underline()) << "a web link looks like one";
+        EXPECT_FALSE(font(documents.recNo() == 0 ? 1 : 0).underline());
         form.findChild<QPushButton *>(u"btnFileOpen"_s)->click();
         EXPECT_EQ(opener.urls, QStringList{u"https://example.org/manual"_s});
     });
