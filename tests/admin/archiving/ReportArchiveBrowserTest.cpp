@@ -421,6 +421,13 @@ TEST_P(ReportArchiveBrowserTest, RowsShowTheirStateColoursAndTheirLookedUpNames)
             EXPECT_EQ(font.underline(), c.underline) << c.row;
         }
         EXPECT_EQ(cell(0, u"NazevLookUp"_s, Qt::DisplayRole).toString(), u"Lis"_s);
+        ASSERT_TRUE(form.grid()->dataset().locate(u"PorHlas"_s, {4}));
+        ui::forms::FieldEditor *name =
+            form.findChild<ui::forms::FieldForm *>(u"DetailFields"_s)->editor(u"NazevLookUp"_s);
+        ASSERT_TRUE(name);
+        ASSERT_TRUE(qobject_cast<QLineEdit *>(name->editor()));
+        EXPECT_EQ(qobject_cast<QLineEdit *>(name->editor())->text(), u"Lis"_s)
+            << "the detail names the machine";
         EXPECT_EQ(cell(6, u"NazevLookUp"_s, Qt::DisplayRole).toString(), QString());
         EXPECT_FALSE(grid->model()->headerData(0, Qt::Vertical, Qt::DecorationRole).isNull())
             << "the machine is out of service";
