@@ -279,7 +279,6 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
 
     auto *documents = new ui::forms::DatasetGrid(dm.nxDokumentyHlaA, prompt, m_pages);
     documents->setObjectName(u"RxDBGrid5"_s);
-    documents->setEditTriggers(QAbstractItemView::NoEditTriggers);
     documents->setColumns(
         {{u"FileName"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Soubor")},
          {u"FilePath"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Cesta")},
@@ -289,7 +288,16 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     documentsPage->setObjectName(u"DocumentsPage"_s);
     auto *documentsColumn = new QVBoxLayout(documentsPage);
     documents->setParent(documentsPage);
+    // Only the file's description is typed in place, saved by the navigator.
+    documents->setReadOnlyFields({u"FileName"_s, u"FilePath"_s});
+    documents->applyLayout();
     documentsColumn->addWidget(documents, 1);
+    auto *documentsNavigator =
+        new ui::forms::DatasetNavigator(dm.nxDokumentyHlaA, prompt, documentsPage);
+    documentsNavigator->setObjectName(u"DocumentsNavigator"_s);
+    documentsNavigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post});
+    documentsColumn->addWidget(documentsNavigator);
     auto *openFile = new QPushButton(tr("Otevřít"), documentsPage);
     openFile->setObjectName(u"btnFileOpen"_s);
     connect(openFile, &QPushButton::clicked, this, &TfrmHlaseniA::openDocument);

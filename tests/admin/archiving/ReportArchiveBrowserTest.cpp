@@ -9,6 +9,7 @@
 #include "failures/forms/TfrmHlaseniA.h"
 #include "reporting/forms/TfrmVyberTemplate.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridFindDialog.h"
@@ -22,6 +23,7 @@
 #include "PdfText.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QHeaderView>
@@ -321,6 +323,39 @@ TEST_P(ReportArchiveBrowserTest, DocumentsOpenAndTheEwoTabFollowsTheSetting)
         };
         EXPECT_TRUE(font(documents.recNo()).underline()) << "a web link looks like one";
         EXPECT_FALSE(font(documents.recNo() == 0 ? 1 : 0).underline());
+        // The description alone is typed in place and saved by the navigator.
+        const QModelIndex described =
+            links->model()->index(documents.recNo(), links->columnOf(u"FilePopis"_s));
+        links->setCurrentIndex(described);
+        links->setFocus();
+        QTest::keyClick(links, Qt::Key_F2);
+        QWidget *editor = links->indexWidget(described);
+        ASSERT_TRUE(editor) << "the description opens its editor";
+        QTest::keyClicks(editor, u"Navod"_s);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        auto *navigator = form.findChild<ui::forms::DatasetNavigator *>(u"DocumentsNavigator"_s);
+        ASSERT_TRUE(navigator);
+        if (QToolButton *post = navigator->button(ui::forms::DatasetNavigator::Button::Post);
+            post->isEnabled())
+            post->click();
+        EXPECT_EQ(
+            db().scalar(u"SELECT FilePopis FROM DokumentyHlaA WHERE FileName = 'web'"_s).toString(),
+            u"Navod"_s);
+        const QModelIndex path =
+            links->model()->index(documents.recNo(), links->columnOf(u"FilePath"_s));
+        links->setCurrentIndex(path);
+        QTest::keyClick(links, Qt::Key_F2);
+        if (QWidget *pathEditor = links->indexWidget(path)) {
+            QTest::keyClicks(pathEditor, u"x"_s);
+            QTest::keyClick(pathEditor, Qt::Key_Return);
+        }
+        if (documents.isEditing())
+            documents.post();
+        EXPECT_EQ(
+            db().scalar(u"SELECT FilePath FROM DokumentyHlaA WHERE FileName = 'web'"_s).toString(),
+            u"https://example.org/manual"_s)
+            << "the path is not typed over";
         form.findChild<QPushButton *>(u"btnFileOpen"_s)->click();
         EXPECT_EQ(opener.urls, QStringList{u"https://example.org/manual"_s});
     });
