@@ -8,6 +8,7 @@
 #include "shell/Shell.h"
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/grid/GridColumns.h"
 #include "ui/forms/GridColours.h"
 
 #include <QAction>
@@ -566,10 +567,18 @@ TEST_P(ArchivingFormsTest, TheCapacityListsOfTheJobArchiveKeepTheUsersColumns)
     }
 }
 
-TEST_P(ArchivingFormsTest, TheOrderFormOpensInTheSizeItWasLeftIn)
+TEST_P(ArchivingFormsTest, TheOrderFormListsTheOrdersAndOpensInTheSizeItWasLeftIn)
 {
     openFromMenu(u"Archivace2"_s, [&](QWidget &screen) {
         EXPECT_EQ(screen.minimumSize(), QSize(694, 482));
+        const ui::grid::GridColumns &columns =
+            dynamic_cast<admin::archiving::TfrmArchivObj &>(screen).grid()->columns();
+        for (const auto &[field, title] :
+             {std::pair{u"KontOsoba"_s, u"Kontaktní osoba"_s}, std::pair{u"Mena"_s, u"Měna"_s}}) {
+            const int at = columns.indexOfField(field);
+            ASSERT_GE(at, 0) << field.toStdString();
+            EXPECT_EQ(columns[at].title, title);
+        }
         screen.resize(700, 490);
     });
     for (const QString &item : {u"Archivace2"_s, u"ARCHIV3"_s})
