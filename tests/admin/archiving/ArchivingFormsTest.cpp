@@ -248,6 +248,10 @@ TEST_P(ArchivingFormsTest, APeriodMovesEachRecordWithAllItsRowsAndKeepsDowntime)
         });
         form.findButton()->click();
         EXPECT_TRUE(findShown) << "Najít opens the grid's find";
+        const ui::grid::GridColumns &columns = form.grid()->columns();
+        ASSERT_GE(columns.indexOfField(u"TypOpr6"_s), 0);
+        EXPECT_EQ(columns[columns.indexOfField(u"TypOpr6"_s)].title, u"Typ6 opravy"_s)
+            << "its field label";
 
         for (int yeses = 0; yeses < 3; ++yeses) {
             for (int i = 0; i < yeses; ++i)
