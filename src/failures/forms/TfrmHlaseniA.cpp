@@ -239,7 +239,10 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
             [this] { ui::forms::GridFindDialog::run(*m_grid, m_context.prompt, this); });
     using Button = ui::forms::DatasetNavigator::Button;
     auto *navigator = new ui::forms::DatasetNavigator(reports, prompt, list);
-    navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
+    // No delete: an archived report goes only with its rows (de-archiving, the purge).
+    navigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
+    navigator->setObjectName(u"ListNavigator"_s);
     auto *underList = new QHBoxLayout;
     underList->addWidget(navigator);
     // A click on a column's title makes the locate edit search that column.

@@ -157,6 +157,15 @@ TEST_P(ReportArchiveBrowserTest, CountsFiltersAndSearchesTheArchive)
         EXPECT_EQ(prompt.lastText(), u"Vyhledávání ukončeno."_s);
         form.findInDescriptions(u"ventil"_s, false);
         EXPECT_EQ(prompt.lastText(), u"Nenalezeno!"_s);
+
+        // Reports another workstation archived meanwhile show on refresh.
+        addArchived(4, u"Nový"_s, false);
+        auto *navigator = form.findChild<ui::forms::DatasetNavigator *>(u"ListNavigator"_s);
+        ASSERT_TRUE(navigator);
+        const QToolButton *remove = navigator->button(ui::forms::DatasetNavigator::Button::Delete);
+        EXPECT_TRUE(!remove || remove->isHidden()) << "no delete of a report without its rows";
+        navigator->button(ui::forms::DatasetNavigator::Button::Refresh)->click();
+        EXPECT_EQ(form.grid()->dataset().recordCount(), 4);
     });
 }
 
