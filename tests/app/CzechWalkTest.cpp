@@ -465,7 +465,8 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens;
+    static const QSet<QString> screens{u"TfrmArchivObj"_s, u"TfrmArchivObjARCHIV3"_s,
+                                       u"TfrmArchivU"_s, u"TfrmHlaseniA"_s};
     return screens;
 }
 
