@@ -4,6 +4,9 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/db/SaveScope.h"
 #include "core/services/forms/WaitCursor.h"
+#include "shell/ProgressPanel.h"
+
+#include <QScopeGuard>
 
 namespace admin::archiving {
 
@@ -20,6 +23,27 @@ bool runArchiving(core::db::Connection &connection, core::Prompt &prompt,
             prompt.warning(failureText);
             throw;
         }
+    });
+}
+
+bool runArchiving(core::db::Connection &connection, core::Prompt &prompt,
+                  const QString &failureText, shell::ProgressPanel *panel,
+                  const std::function<void(const service::RunProgress &)> &run)
+{
+    service::RunProgress progress;
+    if (panel) {
+        progress.step = [panel](const QString &label) { panel->setLevel(label); };
+        progress.fill = [panel](int percent) { panel->setPosition(percent); };
+    }
+    return runArchiving(connection, prompt, failureText, [&] {
+        if (!panel) {
+            run(progress);
+            return;
+        }
+        panel->setPosition(0);
+        panel->ProgressPanelShow();
+        const auto hide = qScopeGuard([panel] { panel->ProgressPanelHide(); });
+        run(progress);
     });
 }
 

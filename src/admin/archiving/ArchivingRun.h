@@ -1,5 +1,7 @@
 #pragma once
 
+#include "admin/service/ServiceRun.h"
+
 #include <QString>
 
 #include <functional>
@@ -10,6 +12,9 @@ class Prompt;
 namespace core::db {
 class Connection;
 }
+namespace shell {
+class ProgressPanel;
+}
 
 namespace admin::archiving {
 
@@ -18,5 +23,10 @@ namespace admin::archiving {
 // failureText first, then shows the database's own text. True when it ran.
 bool runArchiving(core::db::Connection &connection, core::Prompt &prompt,
                   const QString &failureText, const std::function<void()> &run);
+// The same, the run telling its steps and bar on the main window's progress
+// strip, shown for the length of the run (none: nothing shown).
+bool runArchiving(core::db::Connection &connection, core::Prompt &prompt,
+                  const QString &failureText, shell::ProgressPanel *panel,
+                  const std::function<void(const service::RunProgress &)> &run);
 
 } // namespace admin::archiving

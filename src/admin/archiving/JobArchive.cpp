@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QVariantList>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace admin::archiving {
@@ -62,25 +64,47 @@ int JobArchive::count(const QString &period) const
         .toInt();
 }
 
-int JobArchive::archive(const QString &period)
+int JobArchive::archive(const QString &period, const service::RunProgress &progress)
 {
     const QVariantList values{period};
     core::db::SaveScope scope(m_connection);
     if (count(period) == 0)
         return 0;
     ArchiveMove move(m_connection);
-    // Every copy before the first deletion: the details' condition reads the
-    // jobs still live, and a deleted job may take its rows along.
-    for (const Pair &detail : jobDetails)
+    const auto step = [&progress](const QString &label) {
+        if (progress.step)
+            progress.step(label);
+        progress.advance(0, 1);
+    };
+    // The jobs' rows first, while their jobs are live (the condition reads
+    // them); every copy before the first deletion, which may take dependent
+    // rows along.
+    step(u"1/7"_s);
+    constexpr int detailStatements = 2 * int(std::size(jobDetails));
+    int done = 0;
+    for (const Pair &detail : jobDetails) {
         move.copy(detail.live, detail.archive, ofFinishedJobs, values);
-    for (const Pair &rows : capacity)
-        move.copy(rows.live, rows.archive, capacityRows, values);
-    const int moved = move.copy(u"ZakH"_s, u"ZakHA"_s, finishedJobs, values);
-    for (const Pair &detail : jobDetails)
+        progress.advance(++done, detailStatements);
+    }
+    for (const Pair &detail : jobDetails) {
         move.remove(detail.live, ofFinishedJobs, values);
-    for (const Pair &rows : capacity)
+        progress.advance(++done, detailStatements);
+    }
+    int number = 2;
+    for (const Pair &rows : capacity) {
+        step(u"%1/7"_s.arg(number++));
+        move.copy(rows.live, rows.archive, capacityRows, values);
+        progress.advance(1, 1);
+        step(u"%1/7"_s.arg(number++));
         move.remove(rows.live, capacityRows, values);
+        progress.advance(1, 1);
+    }
+    step(u"6/7"_s);
+    const int moved = move.copy(u"ZakH"_s, u"ZakHA"_s, finishedJobs, values);
+    progress.advance(1, 1);
+    step(u"7/7"_s);
     move.remove(u"ZakH"_s, finishedJobs, values);
+    progress.advance(1, 1);
     scope.commit();
     return moved;
 }

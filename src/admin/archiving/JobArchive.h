@@ -1,5 +1,7 @@
 #pragma once
 
+#include "admin/service/ServiceRun.h"
+
 #include <QString>
 
 #include <optional>
@@ -23,8 +25,9 @@ public:
     // none when it may be archived.
     std::optional<QString> periodRefusal(const QString &period) const;
     int count(const QString &period) const;
-    // Answers the jobs moved; the capacity rows move only with a job.
-    int archive(const QString &period);
+    // Answers the jobs moved; the capacity rows move only with a job. The
+    // steps told are "1/7" (the jobs' rows) to "7/7" (the jobs deleted).
+    int archive(const QString &period, const service::RunProgress &progress = {});
 
 private:
     core::db::Connection &m_connection;

@@ -6,6 +6,8 @@
 #include "core/db/QuotedSql.h"
 #include "core/db/SaveScope.h"
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace admin::archiving {
@@ -45,26 +47,50 @@ int MaintenanceArchive::count(const QDate &first, const QDate &last) const
         .toInt();
 }
 
-MaintenanceArchive::Outcome MaintenanceArchive::archive(const QDate &first, const QDate &last)
+MaintenanceArchive::Outcome MaintenanceArchive::archive(const QDate &first, const QDate &last,
+                                                        const service::RunProgress &progress)
 {
     const QVariantList values = period(first, last);
     core::db::SaveScope scope(m_connection);
+    const auto step = [&progress](const QString &label) {
+        if (progress.step)
+            progress.step(label);
+        progress.advance(0, 1);
+    };
     Outcome outcome;
+    step(u"Fix"_s);
     ArchiveClashRepair repair(m_connection);
     repair.repairZeroNumbers();
     outcome.renumbered =
         repair.renumberClashes(values.at(0).toDateTime(), values.at(1).toDateTime());
+    progress.advance(1, 1);
     ArchiveMove move(m_connection);
     // Every copy before the first deletion: a deleted record or profession
     // row takes its dependent rows along (the tables cascade), and the
     // details' condition reads the records still live.
-    for (const MaintenanceKeyTable &detail : maintenanceDetails)
-        move.copy(detail.live, detail.archive, ofRecordsInPeriod(detail), values);
+    step(u"1/3"_s);
     outcome.records =
         move.copy(maintenanceRecords.live, maintenanceRecords.archive, inPeriod, values);
-    for (const MaintenanceKeyTable &detail : maintenanceDetails)
+    progress.advance(1, 2);
+    const MaintenanceKeyTable &professions = maintenanceDetails[0];
+    move.copy(professions.live, professions.archive, ofRecordsInPeriod(professions), values);
+    progress.advance(2, 2);
+    step(u"2/3"_s);
+    const int others = int(std::size(maintenanceDetails)) - 1;
+    for (int i = 1; i <= others; ++i) {
+        const MaintenanceKeyTable &detail = maintenanceDetails[i];
+        move.copy(detail.live, detail.archive, ofRecordsInPeriod(detail), values);
+        progress.advance(i, others);
+    }
+    step(u"3/3"_s);
+    const int deletions = int(std::size(maintenanceDetails)) + 1;
+    int done = 0;
+    for (const MaintenanceKeyTable &detail : maintenanceDetails) {
         move.remove(detail.live, ofRecordsInPeriod(detail), values);
+        progress.advance(++done, deletions);
+    }
     move.remove(maintenanceRecords.live, inPeriod, values);
+    progress.advance(++done, deletions);
     scope.commit();
     return outcome;
 }

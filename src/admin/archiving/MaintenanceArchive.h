@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/archiving/ArchiveClashRepair.h"
+#include "admin/service/ServiceRun.h"
 
 #include <QDate>
 #include <QList>
@@ -29,7 +30,10 @@ public:
 
     // Records whose Datum falls on a day from first to last, both included.
     int count(const QDate &first, const QDate &last) const;
-    Outcome archive(const QDate &first, const QDate &last);
+    // The steps told: "Fix" (the archive's repairs), "1/3" (the records and
+    // their professions copied), "2/3" (their other rows), "3/3" (deleted).
+    Outcome archive(const QDate &first, const QDate &last,
+                    const service::RunProgress &progress = {});
     // One live record with its detail rows and its downtime rows, not archived.
     void removeLive(const QString &machine, const QString &kind, qint64 number);
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace admin::archiving {
@@ -44,24 +46,33 @@ OrderArchive::OrderArchive(core::db::Connection &connection)
 {
 }
 
-int OrderArchive::archive(const std::optional<Range> &range)
+int OrderArchive::archive(const std::optional<Range> &range, const service::RunProgress &progress)
 {
     const QVariantList values = rangeValues(range);
     core::db::SaveScope scope(m_connection);
     ArchiveMove move(m_connection);
+    const int statements = 2 * (1 + int(std::size(details)));
+    int done = 0;
+    progress.advance(done, statements);
     // Every copy before the first deletion, which may take dependent rows along.
     const int moved =
         move.copy(header.live, header.archive, inRange(header, range.has_value()), values);
-    for (const OrderTable &detail : details)
+    progress.advance(++done, statements);
+    for (const OrderTable &detail : details) {
         move.copy(detail.live, detail.archive, inRange(detail, range.has_value()), values);
+        progress.advance(++done, statements);
+    }
     move.remove(header.live, inRange(header, range.has_value()), values);
-    for (const OrderTable &detail : details)
+    progress.advance(++done, statements);
+    for (const OrderTable &detail : details) {
         move.remove(detail.live, inRange(detail, range.has_value()), values);
+        progress.advance(++done, statements);
+    }
     scope.commit();
     return moved;
 }
 
-int OrderArchive::restore(const std::optional<Range> &range)
+int OrderArchive::restore(const std::optional<Range> &range, const service::RunProgress &progress)
 {
     QVariantList values = rangeValues(range);
     core::db::SaveScope scope(m_connection);
@@ -69,11 +80,17 @@ int OrderArchive::restore(const std::optional<Range> &range)
     // Only the rows of an archived header of the range go back.
     const QString headers =
         u"SELECT {CisObj} FROM {ObjHa} WHERE "_s + inRange(header, range.has_value());
-    for (const OrderTable &detail : details)
+    const int statements = 1 + int(std::size(details));
+    int done = 0;
+    progress.advance(done, statements);
+    for (const OrderTable &detail : details) {
         move.move(detail.archive, detail.live, u"{%1} IN (%2)"_s.arg(detail.number, headers),
                   values);
+        progress.advance(++done, statements);
+    }
     const int moved =
         move.move(header.archive, header.live, inRange(header, range.has_value()), values);
+    progress.advance(++done, statements);
     scope.commit();
     return moved;
 }

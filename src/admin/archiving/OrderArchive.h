@@ -1,5 +1,7 @@
 #pragma once
 
+#include "admin/service/ServiceRun.h"
+
 #include <QtGlobal>
 
 #include <optional>
@@ -27,10 +29,11 @@ public:
 
     // The live orders of the range with their rows (rows of the range move
     // by their own number, header or not); answers the headers moved.
-    int archive(const std::optional<Range> &range);
+    // The bar fills by the statements run, in both directions.
+    int archive(const std::optional<Range> &range, const service::RunProgress &progress = {});
     // The archived orders of the range back with the archived rows that
     // belong to them; a number already live fails the whole run.
-    int restore(const std::optional<Range> &range);
+    int restore(const std::optional<Range> &range, const service::RunProgress &progress = {});
 
 private:
     core::db::Connection &m_connection;

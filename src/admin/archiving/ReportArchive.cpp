@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace admin::archiving {
@@ -46,19 +48,28 @@ ReportArchive::ReportArchive(core::db::Connection &connection)
 {
 }
 
-int ReportArchive::archive(const std::optional<Range> &range)
+int ReportArchive::archive(const std::optional<Range> &range, const service::RunProgress &progress)
 {
     const QString condition = range ? u"{PorHlas} >= ? AND {PorHlas} <= ?"_s : u"1 = 1"_s;
     const QVariantList values = range ? QVariantList{range->first, range->last} : QVariantList{};
     core::db::SaveScope scope(m_connection);
     ArchiveMove move(m_connection);
+    const int statements = 2 * (1 + int(std::size(details)));
+    int done = 0;
+    progress.advance(done, statements);
     // Every copy before the first deletion, which may take dependent rows along.
     const int moved = move.copy(header.live, header.archive, condition, values);
-    for (const Pair &pair : details)
+    progress.advance(++done, statements);
+    for (const Pair &pair : details) {
         move.copy(pair.live, pair.archive, condition, values);
-    for (const Pair &pair : details)
+        progress.advance(++done, statements);
+    }
+    for (const Pair &pair : details) {
         move.remove(pair.live, condition, values);
+        progress.advance(++done, statements);
+    }
     move.remove(header.live, condition, values);
+    progress.advance(++done, statements);
     scope.commit();
     return moved;
 }
@@ -73,7 +84,7 @@ void ReportArchive::removeLive(qint64 number)
     scope.commit();
 }
 
-int ReportArchive::restore(const QList<qint64> &numbers)
+int ReportArchive::restore(const QList<qint64> &numbers, const service::RunProgress &progress)
 {
     core::db::SaveScope scope(m_connection);
     ArchiveMove move(m_connection);
@@ -103,6 +114,7 @@ int ReportArchive::restore(const QList<qint64> &numbers)
         for (const Pair &pair : details)
             move.move(pair.archive, pair.live, ofArchived, values);
         moved += move.move(header.archive, header.live, condition, values);
+        progress.advance(start + chunk.size(), numbers.size());
     }
     scope.commit();
     return moved;

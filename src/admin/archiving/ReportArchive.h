@@ -1,5 +1,7 @@
 #pragma once
 
+#include "admin/service/ServiceRun.h"
+
 #include <QList>
 
 #include <optional>
@@ -27,13 +29,14 @@ public:
     explicit ReportArchive(core::db::Connection &connection);
 
     // The live reports of the range with their rows into the archive;
-    // answers the reports moved.
-    int archive(const std::optional<Range> &range);
+    // answers the reports moved. The bar fills by the eight statements.
+    int archive(const std::optional<Range> &range, const service::RunProgress &progress = {});
     // The live report and its rows deleted, not archived.
     void removeLive(qint64 number);
     // The archived reports of the numbers with their archived rows back into
     // the live tables; a number already live fails the whole run (its key).
-    int restore(const QList<qint64> &numbers);
+    // The bar shows the reports done over their number.
+    int restore(const QList<qint64> &numbers, const service::RunProgress &progress = {});
     // The archived reports above the number with their archived rows deleted.
     int countArchivedAbove(qint64 number) const;
     int purgeArchivedAbove(qint64 number);

@@ -18,22 +18,30 @@
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 #include "core/text/StoredText.h"
 #include "failures/forms/ArchivedReportMenus.h"
-#include "failures/forms/ReportListLook.h"
+#include "failures/list/ArchivedReportLook.h"
 #include "shell/Shell.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/kit/RecordDocuments.h"
-#include "maintenance/forms/DescriptionHit.h"
+#include "ui/forms/DescriptionHit.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/FindTextDialog.h"
+#include "ui/forms/GridFindDialog.h"
+#include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/RowLook.h"
+#include "ui/forms/ListLocate.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "ui/forms/WindowPlacement.h"
+#include "ui/forms/StandardIcons.h"
 #include "ui/kit/RegisterList.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -91,23 +99,27 @@ const std::vector<ui::forms::FieldForm::Entry> &detailFields()
 {
     static const std::vector<ui::forms::FieldForm::Entry> fields{
         {u"EvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Evid.č.")},
-        {u"Nazev"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Název")},
+        {u"NazevLookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Název stroje")},
         {u"JineEvidCislo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Jiné evid.č.")},
         {u"PorHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Poř.")},
         {u"TypHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Typ hlášení")},
+        {u"NazevTypHlasLookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Název typu hláš.")},
         {u"ZkratkaHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Zkratka hláš.")},
         {u"Kdy"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Kdy")},
         {u"Kdo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Kdo")},
+        {u"KdoFullLookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Kdo zapsal(celé jméno)")},
         {u"Vyrizeno"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Vyřízeno")},
         {u"Odsunuto"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Odsunuto")},
         {u"Prevzato"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Převzato")},
         {u"TypRes"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Typ řešení")},
+        {u"NazevTypResLookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Název typu řeš.")},
         {u"VyresitDo"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Vyřešit do")},
         {u"RozbTyp1"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Rozb.typ1")},
         {u"RozbTyp2"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Rozb.typ2")},
         {u"RozbTyp3"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Rozb.typ3")},
         {u"RozbTyp4"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Rozb.typ4")},
         {u"NaklStredisko"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Nákl.středisko")},
+        {u"NaklStredLookUp"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Nakl.stř. název")},
         {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Bod odstávky")},
         {u"Umisteni"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Umístění")},
         {u"JeVystraha"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Výstraha?")},
@@ -121,6 +133,30 @@ const std::vector<ui::forms::FieldForm::Entry> &detailFields()
     return fields;
 }
 
+const std::vector<ui::forms::FieldForm::Entry> &ewoFields()
+{
+    static const std::vector<ui::forms::FieldForm::Entry> fields{
+        {u"PorHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Poř.")},
+        {u"Datum"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Datum")},
+        {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Evid.č.")},
+        {u"NazevStroje"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Název")},
+        {u"Operace"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Operace")},
+        {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Bod odstávky")},
+        {u"Zacatek"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Začátek")},
+        {u"TypPoruchy"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Typ poruchy")},
+        {u"Rozjezd"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Rozjezd")},
+        {u"Zavolani"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Zavolání")},
+        {u"ZavolaniCas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Čas zavolání")},
+        {u"PopisPoruchy"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Popis poruchy :")},
+        {u"Ana1"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 1")},
+        {u"Ana2"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 2")},
+        {u"Ana3"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 3")},
+        {u"Ana4"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 4")},
+        {u"Ana5"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 5")},
+        {u"Ana6"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 6")}};
+    return fields;
+}
+
 } // namespace
 
 TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QWidget *owner)
@@ -129,6 +165,7 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     , m_find(u"Popis"_s, &core::text::plainTextOf)
     , m_desktop(std::make_unique<core::services::DesktopServicesOpener>())
     , m_opener(m_desktop.get())
+    , m_progress(&shell.progress)
 {
     setObjectName(formName);
     setWindowTitle(tr("ARCHIV Hlášení"));
@@ -177,7 +214,7 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(u"PageControl1"_s);
     auto *list = new QWidget(m_pages);
-    list->setObjectName(u"TabSheet1"_s);
+    list->setObjectName(u"ListPage"_s);
     auto *listColumn = new QVBoxLayout(list);
     m_count = new QLabel(list);
     m_count->setObjectName(u"lblPocet"_s);
@@ -186,21 +223,46 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     m_grid->setObjectName(u"SMDBGrid8"_s);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setColumns(admin::archiving::reportColumns(), admin::archiving::reportColumnsContext);
-    m_look = std::make_unique<ArchivedReportLook>(*m_grid, ReportRowColours::Postponed::Open);
+    m_look = std::make_unique<ArchivedReportLook>(ReportRowColours::Postponed::Open);
+    ui::forms::drawRows(
+        *m_grid, [look = m_look.get(), &reports](int row) { return look->look(reports, row); },
+        [&reports](int row) { return ArchivedReportLook::outOfService(reports, row); },
+        ui::forms::standardIcon(QStyle::SP_BrowserStop).pixmap(16, 16));
     listColumn->addWidget(m_grid, 1);
     m_purge = new QAction(tr("Solvane vymazat č.hlášení > 150000"), m_grid);
     m_purge->setObjectName(u"Solvanevymaz"_s);
     connect(m_purge, &QAction::triggered, this, &TfrmHlaseniA::purgeAbove);
-    m_grid->addAction(m_purge);
-    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The list's own items below the kit's (layout, export, find).
+    m_grid->popupMenu()->addSeparator();
+    m_grid->popupMenu()->addAction(m_purge);
+    connect(m_grid, &ui::forms::TSMDBGrid::searchRequested, this,
+            [this] { ui::forms::GridFindDialog::run(*m_grid, m_context.prompt, this); });
     using Button = ui::forms::DatasetNavigator::Button;
     auto *navigator = new ui::forms::DatasetNavigator(reports, prompt, list);
-    navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last});
-    listColumn->addWidget(navigator);
+    // No delete: an archived report goes only with its rows (de-archiving, the purge).
+    navigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
+    navigator->setObjectName(u"ListNavigator"_s);
+    auto *underList = new QHBoxLayout;
+    underList->addWidget(navigator);
+    // A click on a column's title makes the locate edit search that column.
+    m_locateLabel = new QLabel(tr("Poř."), list);
+    m_locateLabel->setObjectName(u"lblFinder"_s);
+    m_locate = new ui::forms::TDBFinderEdit(list);
+    m_locate->setObjectName(u"DBFinderEdit1"_s);
+    m_locate->setToolTip(tr("Zadejte hodnotu pro nalezení v daném sloupci tabulky"));
+    m_locate->setStyleSheet(u"background-color: #ffff80"_s);
+    m_locate->setDataSource(&reports);
+    m_locate->setDataField(u"PorHlas"_s);
+    (new ui::forms::ListLocate(*m_locate, m_locateLabel, this))->follow(*m_grid);
+    underList->addStretch();
+    underList->addWidget(m_locateLabel);
+    underList->addWidget(m_locate);
+    listColumn->addLayout(underList);
     m_pages->addTab(list, tr("Seznam"));
 
     auto *detail = new QWidget(m_pages);
-    detail->setObjectName(u"TabSheet2"_s);
+    detail->setObjectName(u"DetailPage"_s);
     auto *detailColumn = new QVBoxLayout(detail);
     auto *fields = new ui::forms::FieldForm(reports, detailFields(), trContext, prompt, detail);
     fields->setObjectName(u"DetailFields"_s);
@@ -220,48 +282,48 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
 
     auto *documents = new ui::forms::DatasetGrid(dm.nxDokumentyHlaA, prompt, m_pages);
     documents->setObjectName(u"RxDBGrid5"_s);
-    documents->setEditTriggers(QAbstractItemView::NoEditTriggers);
     documents->setColumns(
         {{u"FileName"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Soubor")},
          {u"FilePath"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Cesta")},
          {u"FilePopis"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Popis souboru")}},
         trContext);
     auto *documentsPage = new QWidget(m_pages);
-    documentsPage->setObjectName(u"TabSheet6"_s);
+    documentsPage->setObjectName(u"DocumentsPage"_s);
     auto *documentsColumn = new QVBoxLayout(documentsPage);
     documents->setParent(documentsPage);
+    // Only the file's description is typed in place, saved by the navigator.
+    documents->setReadOnlyFields({u"FileName"_s, u"FilePath"_s});
+    documents->applyLayout();
     documentsColumn->addWidget(documents, 1);
+    auto *documentsNavigator =
+        new ui::forms::DatasetNavigator(dm.nxDokumentyHlaA, prompt, documentsPage);
+    documentsNavigator->setObjectName(u"DocumentsNavigator"_s);
+    documentsNavigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post});
+    documentsColumn->addWidget(documentsNavigator);
     auto *openFile = new QPushButton(tr("Otevřít"), documentsPage);
     openFile->setObjectName(u"btnFileOpen"_s);
     connect(openFile, &QPushButton::clicked, this, &TfrmHlaseniA::openDocument);
     connect(documents, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &TfrmHlaseniA::openDocument);
+    ui::forms::drawWebLinks(*documents);
     documentsColumn->addWidget(openFile, 0, Qt::AlignLeft);
     m_pages->addTab(documentsPage, tr("Dokumenty"));
 
-    m_ewo = new ui::forms::DatasetGrid(dm.nxEWOhlasA, prompt, m_pages);
-    m_ewo->setObjectName(u"TabSheet8"_s);
-    m_ewo->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_ewo->setColumns(
-        {{u"PorHlas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Poř.")},
-         {u"Datum"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Datum")},
-         {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Evid.č.")},
-         {u"NazevStroje"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Název")},
-         {u"Operace"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Operace")},
-         {u"BodOdstavky"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Bod odstávky")},
-         {u"Zacatek"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Začátek")},
-         {u"TypPoruchy"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Typ poruchy")},
-         {u"Rozjezd"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Rozjezd")},
-         {u"Zavolani"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Zavolání")},
-         {u"ZavolaniCas"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Čas zavolání")},
-         {u"PopisPoruchy"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Popis poruchy :")},
-         {u"Ana1"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 1")},
-         {u"Ana2"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 2")},
-         {u"Ana3"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 3")},
-         {u"Ana4"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 4")},
-         {u"Ana5"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 5")},
-         {u"Ana6"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Analýza 6")}},
-        trContext);
+    // The EWO sheet as it was filled in, every field shown and none edited.
+    m_ewo = new QWidget(m_pages);
+    m_ewo->setObjectName(u"EwoPage"_s);
+    auto *ewoColumn = new QVBoxLayout(m_ewo);
+    auto *ewoPages = new QTabWidget(m_ewo);
+    ewoPages->setObjectName(u"EwoSheetPages"_s);
+    m_ewoSheet = new ui::forms::FieldForm(dm.nxEWOhlasA, ewoFields(), trContext, prompt, ewoPages);
+    m_ewoSheet->setObjectName(u"EwoSheet"_s);
+    m_ewoSheet->setEnabled(false);
+    auto *ewoArea = new QScrollArea(ewoPages);
+    ewoArea->setWidgetResizable(true);
+    ewoArea->setWidget(m_ewoSheet);
+    ewoPages->addTab(ewoArea, tr("Popis poruchy a zásahu + definování problému"));
+    ewoColumn->addWidget(ewoPages);
     m_pages->addTab(m_ewo, tr("EWO"));
     // The document and EWO rows are read only while their tab shows.
     connect(m_pages, &QTabWidget::currentChanged, this, [this, documentsPage] {
@@ -298,6 +360,7 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     connect(&reports, &core::data::Dataset::currentChanged, this, &TfrmHlaseniA::showDescription);
     showDescription();
     showCount();
+    new ui::forms::WindowPlacement(*this, appContext.registry);
 }
 
 TfrmHlaseniA::~TfrmHlaseniA() = default;
@@ -389,8 +452,8 @@ void TfrmHlaseniA::findInDescriptions(const QString &text, bool matchCase)
         return;
     if (result == Result::Found)
         m_pages->setCurrentWidget(m_description->parentWidget());
-    maintenance::forms::showDescriptionHit(m_find, result, reports, *m_description, *m_findDialog,
-                                           m_context.prompt);
+    ui::forms::showDescriptionHit(m_find, result, reports, *m_description, *m_findDialog,
+                                  m_context.prompt);
 }
 
 void TfrmHlaseniA::restoreListed()
@@ -409,8 +472,10 @@ void TfrmHlaseniA::restoreListed()
         return;
     core::db::Connection &connection = m_context.connection;
     const bool done = admin::archiving::runArchiving(
-        connection, prompt, tr("Chyba dearchivace! Zkuste znovu.", "IDS_93"),
-        [&] { admin::archiving::ReportArchive(connection).restore(listedNumbers(reports)); });
+        connection, prompt, tr("Chyba dearchivace! Zkuste znovu.", "IDS_93"), m_progress,
+        [&](const admin::service::RunProgress &progress) {
+            admin::archiving::ReportArchive(connection).restore(listedNumbers(reports), progress);
+        });
     core::data::runShowingErrors(&prompt, [&] {
         reports.refresh();
         core::data::TableDataset &live =

@@ -19,12 +19,15 @@ namespace core::services {
 class DesktopOpener;
 }
 namespace shell {
+class ProgressPanel;
 class Shell;
-}
+} // namespace shell
 namespace ui::forms {
 class DatasetGrid;
+class FieldForm;
 class FilterButtons;
 class FindTextDialog;
+class TDBFinderEdit;
 } // namespace ui::forms
 
 namespace failures {
@@ -55,8 +58,12 @@ public:
     QTabWidget *pages() const { return m_pages; }
     ui::forms::FindTextDialog *findDialog() const { return m_findDialog; }
     ArchivedReportMenus *menus() const { return m_menus; }
-    ui::forms::DatasetGrid *ewo() const { return m_ewo; }
+    // The "EWO" tab and the sheet's fields on it.
+    QWidget *ewo() const { return m_ewo; }
+    ui::forms::FieldForm *ewoSheet() const { return m_ewoSheet; }
     QAction *purgeItem() const { return m_purge; }
+    ui::forms::TDBFinderEdit *locateEdit() const { return m_locate; }
+    QLabel *locateLabel() const { return m_locateLabel; }
     // Where documents open (the desktop unless replaced).
     void setOpener(core::services::DesktopOpener &opener) { m_opener = &opener; }
 
@@ -93,9 +100,13 @@ private:
     ui::kit::DescriptionFind m_find;
     std::unique_ptr<core::services::DesktopOpener> m_desktop;
     core::services::DesktopOpener *m_opener = nullptr;
+    shell::ProgressPanel *m_progress = nullptr;
     ArchivedReportMenus *m_menus = nullptr;
-    ui::forms::DatasetGrid *m_ewo = nullptr;
+    QWidget *m_ewo = nullptr;
+    ui::forms::FieldForm *m_ewoSheet = nullptr;
     QAction *m_purge = nullptr;
+    ui::forms::TDBFinderEdit *m_locate = nullptr;
+    QLabel *m_locateLabel = nullptr;
     std::unique_ptr<ArchivedReportLook> m_look;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/RowLook.h"
+
 #include <QDateTime>
 #include <QVariant>
 
@@ -43,15 +45,7 @@ struct ReportRowState
 };
 
 // How a whole row is drawn.
-struct ReportRowLook
-{
-    int background = 0;
-    int font = 0;
-    bool bold = false;
-    bool underline = false;
-
-    bool operator==(const ReportRowLook &) const = default;
-};
+using ReportRowLook = ui::kit::RowLook;
 
 // The picture in a row's indicator: documents (JeDok), a machine out of
 // operation, both (the combined picture) or none.

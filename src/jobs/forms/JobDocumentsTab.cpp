@@ -11,16 +11,14 @@
 #include "jobs/JobDocuments.h"
 #include "ui/kit/RecordDocuments.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/RowLook.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -57,19 +55,7 @@ JobDocumentsTab::JobDocumentsTab(core::AppContext &context, core::services::Desk
         if (const int index = m_grid->columns().indexOfField(field); index >= 0)
             m_grid->columns()[index].readOnly = true;
     // Web links look like links.
-    const int fileName = documents.field(u"FileName"_s).index();
-    m_grid->setCellStyle([&documents, fileName](int row, int, int role) -> QVariant {
-        if (documents.valueAt(row, fileName).toString() != u"web"_s)
-            return {};
-        if (role == Qt::ForegroundRole)
-            return QApplication::palette().color(QPalette::Link);
-        if (role == Qt::FontRole) {
-            QFont font;
-            font.setUnderline(true);
-            return font;
-        }
-        return {};
-    });
+    ui::forms::drawWebLinks(*m_grid);
     layout->addWidget(m_grid);
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &JobDocumentsTab::openDocument);

@@ -1,7 +1,7 @@
 #include "maintenance/forms/KindDescriptionTabs.h"
 
 #include "core/text/StoredText.h"
-#include "maintenance/forms/DescriptionHit.h"
+#include "ui/forms/DescriptionHit.h"
 
 #include "core/data/WriteFields.h"
 #include "core/app/AppContext.h"
@@ -135,8 +135,7 @@ void KindDescriptionTabs::addDescriptionMenu()
     item(u"ZpetneNaplneniPopis40"_s, tr("Zpětné naplnění Popi40"), [this, &kinds] {
         if (!kinds.isActive())
             return;
-        kinds::KindDescription::refillPopis40(kinds, &core::text::plainTextOf,
-                                              m_context.prompt);
+        kinds::KindDescription::refillPopis40(kinds, &core::text::plainTextOf, m_context.prompt);
     });
     item(u"PreformatovaniNaRichText"_s, tr("Přeformátování starých textů na RichText"),
          [this, &kinds] {
@@ -183,7 +182,7 @@ void KindDescriptionTabs::findInDescriptions(const QString &text, bool matchCase
         return;
     if (result == Result::Found)
         setCurrentIndex(0);
-    showDescriptionHit(m_find, result, kinds, *m_popis, *m_findDialog, m_context.prompt);
+    ui::forms::showDescriptionHit(m_find, result, kinds, *m_popis, *m_findDialog, m_context.prompt);
 }
 
 void KindDescriptionTabs::leaveEditor(QTextEdit *editor)

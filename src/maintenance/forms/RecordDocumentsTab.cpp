@@ -10,15 +10,14 @@
 #include "maintenance/plan/forms/PlanResourceList.h"
 #include "maintenance/register/RecordPhotoFetch.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/RowLook.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/PictureDrag.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFont>
 #include <QHBoxLayout>
 #include <QMimeData>
-#include <QPalette>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -72,18 +71,7 @@ RecordDocumentsTab::RecordDocumentsTab(core::AppContext &context,
             m_grid->columns()[at].readOnly = true;
     m_grid->applyLayout();
     // Web links look like links.
-    m_grid->setCellStyle([this, &rows](int at, int, int role) -> QVariant {
-        if (role != Qt::ForegroundRole && role != Qt::FontRole)
-            return {};
-        const core::data::Field *name = rows.findField(u"FileName"_s);
-        if (!name || rows.valueAt(at, name->index()).toString() != u"web"_s)
-            return {};
-        if (role == Qt::ForegroundRole)
-            return palette().color(QPalette::Link);
-        QFont font = m_grid->font();
-        font.setUnderline(true);
-        return font;
-    });
+    ui::forms::drawWebLinks(*m_grid);
     connect(m_grid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
             &RecordDocumentsTab::btnFileOpenClick);
 

@@ -13,7 +13,7 @@
 #include "core/services/forms/WaitCursor.h"
 #include "core/text/StoredText.h"
 #include "machines/MachineRegisterDeclaration.h"
-#include "maintenance/forms/DescriptionHit.h"
+#include "ui/forms/DescriptionHit.h"
 #include "shell/Shell.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "ui/forms/DatasetGrid.h"
@@ -256,8 +256,8 @@ void TfrmDruhyUdrA::showTexts()
     const core::data::TableDataset &versions = archive(m_context).fftStupneUdrA;
     const bool any = versions.isActive() && !versions.isEmpty();
     m_reason->setPlainText(any ? versions[u"PopisArch"_s].asString() : QString());
-    m_description->setPlainText(
-        any ? core::text::plainTextOf(versions[u"Popis"_s].asString()) : QString());
+    m_description->setPlainText(any ? core::text::plainTextOf(versions[u"Popis"_s].asString())
+                                    : QString());
     m_preparation->setPlainText(any ? versions[u"PopisPriprava"_s].asString() : QString());
 }
 
@@ -294,7 +294,8 @@ void TfrmDruhyUdrA::findInDescriptions(const QString &text, bool matchCase)
         return;
     if (result == Result::Found)
         m_pages->setCurrentIndex(0);
-    showDescriptionHit(find, result, versions, *m_description, *m_findDialog, m_context.prompt);
+    ui::forms::showDescriptionHit(find, result, versions, *m_description, *m_findDialog,
+                                  m_context.prompt);
 }
 
 void TfrmDruhyUdrA::openMachine()

@@ -4,12 +4,18 @@
 #include "admin/archiving/forms/TfrmArchivObj.h"
 #include "admin/archiving/forms/TfrmArchivU.h"
 #include "admin/archiving/forms/TfrmArchivZak.h"
+#include "ProgressSeen.h"
+#include "shell/Shell.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/grid/GridColumns.h"
 #include "ui/forms/GridColours.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -158,11 +164,15 @@ TEST_P(ArchivingFormsTest, ARangeOfReportsMovesWithExactlyItsRows)
         form.archiveButton()->click();
         EXPECT_EQ(numbers(u"HlaseniA"_s), QList<int>{}) << "No moves nothing";
 
+        archivingtest::ProgressSeen progress(window->shell().progress);
         prompt.queueAnswer(Answer::Yes);
         prompt.queueAnswer(Answer::Yes);
         form.archiveButton()->click();
         EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
         EXPECT_EQ(form.grid()->dataset().recordCount(), 0);
+        EXPECT_EQ(progress.bar, (QList<int>{0, 12, 25, 38, 50, 62, 75, 88, 100}))
+            << "the bar after each of the four copies and four deletions";
+        EXPECT_FALSE(window->shell().progress.isShown()) << "hidden when the run ends";
     });
     EXPECT_TRUE(prompt.texts().contains(
         u"Chcete opravdu archivovat vybraná hlášení?\n\rpočet vět ve výběru : 2"_s));
@@ -231,6 +241,17 @@ TEST_P(ArchivingFormsTest, APeriodMovesEachRecordWithAllItsRowsAndKeepsDowntime)
         form.okButton()->click();
         EXPECT_EQ(form.grid()->dataset().recordCount(), 1);
         ASSERT_TRUE(form.archiveButton()->isEnabled());
+        bool findShown = false;
+        whenModalShows([&](QWidget &shown) {
+            findShown = qobject_cast<ui::forms::GridFindDialog *>(&shown) != nullptr;
+            QMetaObject::invokeMethod(&shown, "reject");
+        });
+        form.findButton()->click();
+        EXPECT_TRUE(findShown) << "Najít opens the grid's find";
+        const ui::grid::GridColumns &columns = form.grid()->columns();
+        ASSERT_GE(columns.indexOfField(u"TypOpr6"_s), 0);
+        EXPECT_EQ(columns[columns.indexOfField(u"TypOpr6"_s)].title, u"Typ6 opravy"_s)
+            << "its field label";
 
         for (int yeses = 0; yeses < 3; ++yeses) {
             for (int i = 0; i < yeses; ++i)
@@ -239,11 +260,15 @@ TEST_P(ArchivingFormsTest, APeriodMovesEachRecordWithAllItsRowsAndKeepsDowntime)
             form.archiveButton()->click();
             EXPECT_EQ(count(u"UdrzbyA"_s), 0) << "No at question " << yeses + 1;
         }
+        archivingtest::ProgressSeen progress(window->shell().progress);
         for (int i = 0; i < 3; ++i)
             prompt.queueAnswer(Answer::Yes);
         form.archiveButton()->click();
         EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
         EXPECT_FALSE(form.archiveButton()->isEnabled());
+        EXPECT_FALSE(form.findButton()->isEnabled()) << "until the period is applied again";
+        progress.steps.removeIf([](const QString &step) { return step == u"1/1"_s; });
+        EXPECT_EQ(progress.steps, (QStringList{u"Fix"_s, u"1/3"_s, u"2/3"_s, u"3/3"_s}));
     });
     EXPECT_EQ(rowsOf(u"Udrzby"_s, u"Mazání"_s, 1), 0);
     EXPECT_EQ(rowsOf(u"UdrzbyA"_s, u"Mazání"_s, 1), 1);
@@ -482,12 +507,18 @@ TEST_P(ArchivingFormsTest, FinishedJobsMoveWithTheirRowsAndTheCapacityOfTheirMon
         form.okButton()->click();
         EXPECT_EQ(form.grid()->dataset().recordCount(), 2);
         ASSERT_TRUE(form.archiveButton()->isEnabled());
+        archivingtest::ProgressSeen progress(window->shell().progress);
         prompt.queueAnswer(Answer::Yes);
         prompt.queueAnswer(Answer::Yes);
         form.archiveButton()->click();
         EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
         EXPECT_FALSE(form.archiveButton()->isEnabled());
         EXPECT_EQ(form.monthEdit()->text(), u"08"_s);
+        progress.steps.removeIf([](const QString &step) { return !step.endsWith(u"/7"_s); });
+        EXPECT_EQ(
+            progress.steps,
+            (QStringList{u"1/7"_s, u"2/7"_s, u"3/7"_s, u"4/7"_s, u"5/7"_s, u"6/7"_s, u"7/7"_s}));
+        EXPECT_FALSE(window->shell().progress.isShown());
 
         // "Archiv": the archived jobs with their own rows, and the capacity.
         form.pages()->setCurrentIndex(1);
@@ -515,6 +546,49 @@ TEST_P(ArchivingFormsTest, FinishedJobsMoveWithTheirRowsAndTheCapacityOfTheirMon
         EXPECT_EQ(db().scalar(u"SELECT Uco FROM %1"_s.arg(table)).toString(), u"202409"_s);
         EXPECT_EQ(db().scalar(u"SELECT Uco FROM %1A"_s.arg(table)).toString(), u"202405"_s);
     }
+}
+
+TEST_P(ArchivingFormsTest, TheCapacityListsOfTheJobArchiveKeepTheUsersColumns)
+{
+    const auto grid = [](QWidget &screen, const QString &name) {
+        auto &form = dynamic_cast<admin::archiving::TfrmArchivZak &>(screen);
+        form.pages()->setCurrentIndex(1);
+        auto *list = form.findChild<ui::forms::DatasetGrid *>(name);
+        form.archivePages()->setCurrentWidget(list->parentWidget());
+        return list;
+    };
+    for (const QString &name : {u"gridOperDnyA"_s, u"gridOperMesA"_s}) {
+        openFromMenu(u"Archivace3"_s, [&](QWidget &screen) {
+            grid(screen, name)->horizontalHeader()->resizeSection(1, 187);
+        });
+        EXPECT_TRUE(
+            QFile::exists(folder.filePath(u"Gridy/MASTER/TfrmArchivZak.%1.grd"_s.arg(name))))
+            << name.toStdString();
+        openFromMenu(u"Archivace3"_s, [&](QWidget &screen) {
+            EXPECT_EQ(grid(screen, name)->horizontalHeader()->sectionSize(1), 187)
+                << name.toStdString();
+        });
+    }
+}
+
+TEST_P(ArchivingFormsTest, TheOrderFormListsTheOrdersAndOpensInTheSizeItWasLeftIn)
+{
+    openFromMenu(u"Archivace2"_s, [&](QWidget &screen) {
+        EXPECT_EQ(screen.minimumSize(), QSize(694, 482));
+        const ui::grid::GridColumns &columns =
+            dynamic_cast<admin::archiving::TfrmArchivObj &>(screen).grid()->columns();
+        for (const auto &[field, title] :
+             {std::pair{u"KontOsoba"_s, u"Kontaktní osoba"_s}, std::pair{u"Mena"_s, u"Měna"_s}}) {
+            const int at = columns.indexOfField(field);
+            ASSERT_GE(at, 0) << field.toStdString();
+            EXPECT_EQ(columns[at].title, title);
+        }
+        screen.resize(700, 490);
+    });
+    for (const QString &item : {u"Archivace2"_s, u"ARCHIV3"_s})
+        openFromMenu(item, [&](QWidget &screen) {
+            EXPECT_EQ(screen.size(), QSize(700, 490)) << item.toStdString();
+        });
 }
 
 TEST_P(ArchivingFormsTest, TheReportSelectionShowsNamesAndPostponedColours)

@@ -1,11 +1,21 @@
 #include "ScreenFixture.h"
 
+#include "ProgressSeen.h"
+
 #include "core/modules/TDM.h"
 #include "core/modules/TDMarchiv.h"
 #include "core/services/DesktopOpener.h"
 #include "failures/forms/ArchivedReportMenus.h"
 #include "failures/forms/TfrmHlaseniA.h"
+#include "reporting/forms/TfrmVyberTemplate.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/GridFindDialog.h"
+#include "ui/forms/GridPopupMenu.h"
+#include "shell/Shell.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/ExportWizard.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridColours.h"
@@ -13,7 +23,11 @@
 #include "PdfText.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QFile>
+#include <QFont>
+#include <QHeaderView>
+#include <QTest>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
@@ -143,6 +157,15 @@ TEST_P(ReportArchiveBrowserTest, CountsFiltersAndSearchesTheArchive)
         EXPECT_EQ(prompt.lastText(), u"Vyhledávání ukončeno."_s);
         form.findInDescriptions(u"ventil"_s, false);
         EXPECT_EQ(prompt.lastText(), u"Nenalezeno!"_s);
+
+        // Reports another workstation archived meanwhile show on refresh.
+        addArchived(4, u"Nový"_s, false);
+        auto *navigator = form.findChild<ui::forms::DatasetNavigator *>(u"ListNavigator"_s);
+        ASSERT_TRUE(navigator);
+        const QToolButton *remove = navigator->button(ui::forms::DatasetNavigator::Button::Delete);
+        EXPECT_TRUE(!remove || remove->isHidden()) << "no delete of a report without its rows";
+        navigator->button(ui::forms::DatasetNavigator::Button::Refresh)->click();
+        EXPECT_EQ(form.grid()->dataset().recordCount(), 4);
     });
 }
 
@@ -154,11 +177,14 @@ TEST_P(ReportArchiveBrowserTest, TheListedReportsGoBackWithTheirRows)
         prompt.queueAnswer(Answer::No);
         form.restoreButton()->click();
         EXPECT_EQ(numbers(u"Hlaseni"_s), QList<int>{}) << "No moves nothing";
+        archivingtest::ProgressSeen progress(window->shell().progress);
         prompt.queueAnswer(Answer::Yes);
         prompt.queueAnswer(Answer::Yes);
         form.restoreButton()->click();
         EXPECT_EQ(prompt.lastText(), u"Dearchivace proběhla úspěšně."_s);
         EXPECT_EQ(form.grid()->dataset().recordCount(), 0);
+        EXPECT_EQ(progress.bar, (QList<int>{0, 100})) << "the two listed reports done";
+        EXPECT_FALSE(window->shell().progress.isShown());
     });
     EXPECT_TRUE(prompt.texts().contains(
         u"Chcete opravdu dearchivovat (vrátit z archivu do ostrých dat) vybraná hlášení?\n\r"
@@ -299,17 +325,64 @@ TEST_P(ReportArchiveBrowserTest, DocumentsOpenAndTheEwoTabFollowsTheSetting)
         form.pages()->setCurrentIndex(2);
         core::data::TableDataset &documents = module<core::modules::TDMarchiv>().nxDokumentyHlaA;
         ASSERT_TRUE(documents.locate(u"FileName"_s, {u"web"_s}));
+        auto *links = form.findChild<ui::forms::DatasetGrid *>(u"RxDBGrid5"_s);
+        ASSERT_TRUE(links);
+        const auto font = [&](int row) {
+            return links->model()->data(links->model()->index(row, 0), Qt::FontRole).value<QFont>();
+        };
+        EXPECT_TRUE(font(documents.recNo()).underline()) << "a web link looks like one";
+        EXPECT_FALSE(font(documents.recNo() == 0 ? 1 : 0).underline());
+        // The description alone is typed in place and saved by the navigator.
+        const QModelIndex described =
+            links->model()->index(documents.recNo(), links->columnOf(u"FilePopis"_s));
+        links->setCurrentIndex(described);
+        links->setFocus();
+        QTest::keyClick(links, Qt::Key_F2);
+        QWidget *editor = links->indexWidget(described);
+        ASSERT_TRUE(editor) << "the description opens its editor";
+        QTest::keyClicks(editor, u"Navod"_s);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        auto *navigator = form.findChild<ui::forms::DatasetNavigator *>(u"DocumentsNavigator"_s);
+        ASSERT_TRUE(navigator);
+        if (QToolButton *post = navigator->button(ui::forms::DatasetNavigator::Button::Post);
+            post->isEnabled())
+            post->click();
+        EXPECT_EQ(
+            db().scalar(u"SELECT FilePopis FROM DokumentyHlaA WHERE FileName = 'web'"_s).toString(),
+            u"Navod"_s);
+        const QModelIndex path =
+            links->model()->index(documents.recNo(), links->columnOf(u"FilePath"_s));
+        links->setCurrentIndex(path);
+        QTest::keyClick(links, Qt::Key_F2);
+        if (QWidget *pathEditor = links->indexWidget(path)) {
+            QTest::keyClicks(pathEditor, u"x"_s);
+            QTest::keyClick(pathEditor, Qt::Key_Return);
+        }
+        if (documents.isEditing())
+            documents.post();
+        EXPECT_EQ(
+            db().scalar(u"SELECT FilePath FROM DokumentyHlaA WHERE FileName = 'web'"_s).toString(),
+            u"https://example.org/manual"_s)
+            << "the path is not typed over";
         form.findChild<QPushButton *>(u"btnFileOpen"_s)->click();
         EXPECT_EQ(opener.urls, QStringList{u"https://example.org/manual"_s});
     });
     db().exec(u"UPDATE Param SET EWO = ?"_s, {true});
+    db().exec(u"UPDATE EWOhlasA SET NazevStroje = 'Lis ' || PorHlas"_s);
     openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
         auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
         EXPECT_TRUE(form.pages()->isTabVisible(form.pages()->indexOf(form.ewo())));
         standOn(form, 3);
         form.pages()->setCurrentWidget(form.ewo());
-        EXPECT_EQ(form.ewo()->dataset().recordCount(), 1);
-        EXPECT_EQ(form.ewo()->dataset().field(u"PorHlas"_s).value().toInt(), 3);
+        ui::forms::FieldEditor *machine = form.ewoSheet()->editor(u"NazevStroje"_s);
+        ASSERT_TRUE(machine);
+        auto *shown = qobject_cast<QLineEdit *>(machine->editor());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text(), u"Lis 3"_s) << "the sheet of the current report";
+        EXPECT_FALSE(form.ewoSheet()->isEnabled()) << "shown, never edited";
+        EXPECT_EQ(form.ewo()->findChild<QTabWidget *>()->tabText(0),
+                  u"Popis poruchy a zásahu + definování problému"_s);
     });
 }
 
@@ -392,6 +465,13 @@ TEST_P(ReportArchiveBrowserTest, RowsShowTheirStateColoursAndTheirLookedUpNames)
             EXPECT_EQ(font.underline(), c.underline) << c.row;
         }
         EXPECT_EQ(cell(0, u"NazevLookUp"_s, Qt::DisplayRole).toString(), u"Lis"_s);
+        ASSERT_TRUE(form.grid()->dataset().locate(u"PorHlas"_s, {4}));
+        ui::forms::FieldEditor *name =
+            form.findChild<ui::forms::FieldForm *>(u"DetailFields"_s)->editor(u"NazevLookUp"_s);
+        ASSERT_TRUE(name);
+        ASSERT_TRUE(qobject_cast<QLineEdit *>(name->editor()));
+        EXPECT_EQ(qobject_cast<QLineEdit *>(name->editor())->text(), u"Lis"_s)
+            << "the detail names the machine";
         EXPECT_EQ(cell(6, u"NazevLookUp"_s, Qt::DisplayRole).toString(), QString());
         EXPECT_FALSE(grid->model()->headerData(0, Qt::Vertical, Qt::DecorationRole).isNull())
             << "the machine is out of service";
@@ -400,5 +480,85 @@ TEST_P(ReportArchiveBrowserTest, RowsShowTheirStateColoursAndTheirLookedUpNames)
 }
 
 } // namespace
+
+TEST_P(ReportArchiveBrowserTest, AClickOnAColumnTitleMakesTheLocateEditSearchIt)
+{
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+        ui::forms::TDBFinderEdit &locate = *form.locateEdit();
+        EXPECT_EQ(locate.DataField(), u"PorHlas"_s);
+        EXPECT_EQ(form.locateLabel()->text(), u"Poř."_s);
+        const auto clickTitle = [&](const QString &field) {
+            ui::forms::DatasetGrid &grid = *form.grid();
+            const int column = grid.columnOf(field);
+            ASSERT_GE(column, 0) << field.toStdString();
+            grid.scrollTo(grid.model()->index(0, column));
+            QHeaderView &header = *grid.horizontalHeader();
+            QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                              {header.sectionViewportPosition(column) + 4, 4});
+        };
+        clickTitle(u"NazevLookUp"_s);
+        EXPECT_EQ(locate.DataField(), u"PorHlas"_s) << "a looked-up column cannot be searched";
+        clickTitle(u"Kdo"_s);
+        EXPECT_EQ(locate.DataField(), u"Kdo"_s);
+        EXPECT_EQ(form.locateLabel()->text(), u"Kdo_zapsal"_s);
+
+        clickTitle(u"PorHlas"_s);
+        EXPECT_EQ(locate.DataField(), u"PorHlas"_s);
+        locate.clear();
+        QTest::keyClicks(&locate, u"3"_s);
+        EXPECT_EQ(form.grid()->dataset().field(u"PorHlas"_s).value().toInt(), 3);
+    });
+}
+
+TEST_P(ReportArchiveBrowserTest, TheListsPopupOffersTheKitsItemsTheFindAndThePurge)
+{
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+        ui::forms::GridPopupMenu &popup = *form.grid()->popupMenu();
+        Q_EMIT popup.aboutToShow();
+        EXPECT_TRUE(popup.actions().contains(form.purgeItem()));
+        ASSERT_TRUE(popup.saveLayout);
+        EXPECT_TRUE(popup.saveLayout->isVisible()) << "the user's layout store";
+        ASSERT_TRUE(popup.search);
+        EXPECT_TRUE(popup.search->isVisible());
+        bool findShown = false;
+        whenModalShows([&](QWidget &shown) {
+            findShown = qobject_cast<ui::forms::GridFindDialog *>(&shown) != nullptr;
+            QMetaObject::invokeMethod(&shown, "reject");
+        });
+        popup.search->trigger();
+        EXPECT_TRUE(findShown);
+    });
+}
+
+TEST_P(ReportArchiveBrowserTest, TwoStoredLayoutsAskWhichOneToPrint)
+{
+    for (const auto &[key, item] : {std::pair{u"SeznamHlas"_s, u"Skladovkarta1"_s},
+                                    std::pair{u"Hlaseni"_s, u"selnkmaterilu1"_s}}) {
+        for (const QString &name : QStringList{key, key + u"B"_s})
+            insertRow(u"Template"_s, {{u"Name"_s, name}, {u"Report"_s, key}, {u"Text"_s, name}});
+        openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+            auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
+            bool asked = false;
+            whenModalShows([&](QWidget &shown) {
+                asked = qobject_cast<reporting::TfrmVyberTemplate *>(&shown) != nullptr;
+                QMetaObject::invokeMethod(&shown, "reject");
+            });
+            trigger(form.menus()->prints(), item);
+            EXPECT_TRUE(asked) << item.toStdString();
+        });
+    }
+}
+
+TEST_P(ReportArchiveBrowserTest, TheBrowserKeepsItsPlaceInTheRegistry)
+{
+    openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
+        EXPECT_EQ(screen.minimumSize(), QSize(812, 566));
+        screen.resize(830, 580);
+    });
+    EXPECT_FALSE(context->registry.value(u"TfrmHlaseniA/Geometry"_s).toByteArray().isEmpty())
+        << "stored when the window was closed";
+}
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportArchiveBrowserTest);

@@ -1,5 +1,6 @@
 #include "admin/archiving/forms/ArchiveSelectionDialog.h"
 
+#include "admin/archiving/ArchivingRun.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
@@ -55,6 +56,7 @@ ArchiveSelectionDialog::ArchiveSelectionDialog(core::AppContext &appContext, con
     column->addWidget(navigator);
 
     auto *buttons = new QHBoxLayout;
+    m_buttons = buttons;
     m_archive = new QPushButton(tr("Archivace"), this);
     m_archive->setObjectName(u"btnArchivace"_s);
     m_archive->setStyleSheet(u"background-color: #7fd37f"_s);
@@ -103,6 +105,11 @@ void ArchiveSelectionDialog::addKeyRange(const QString &label, const QString &se
     }
 }
 
+void ArchiveSelectionDialog::addButton(QPushButton *button)
+{
+    m_buttons->insertWidget(m_buttons->indexOf(m_remove) + 1, button);
+}
+
 void ArchiveSelectionDialog::applyKeyRange()
 {
     rows().setRange({m_rangeFrom->value()}, {m_rangeTo->value()});
@@ -121,6 +128,12 @@ void ArchiveSelectionDialog::setListColumns(const std::vector<ui::kit::ListColum
                                             const char *context)
 {
     m_grid->setColumns(columns, context);
+}
+
+bool ArchiveSelectionDialog::runWithProgress(
+    const QString &failureText, const std::function<void(const service::RunProgress &)> &work)
+{
+    return runArchiving(m_context.connection, m_context.prompt, failureText, m_progress, work);
 }
 
 void ArchiveSelectionDialog::refreshAfterRun(core::data::TableDataset &shared)

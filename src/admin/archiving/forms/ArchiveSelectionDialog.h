@@ -1,9 +1,11 @@
 #pragma once
 
+#include "admin/service/ServiceRun.h"
 #include "ui/kit/ListColumn.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -18,6 +20,9 @@ struct AppContext;
 }
 namespace core::data {
 class TableDataset;
+}
+namespace shell {
+class ProgressPanel;
 }
 namespace ui::forms {
 class DatasetGrid;
@@ -40,6 +45,8 @@ public:
     QPushButton *archiveButton() const { return m_archive; }
     QPushButton *removeButton() const { return m_remove; }
     ui::forms::DatasetGrid *grid() const { return m_grid; }
+    // The main window's progress strip, which shows how a run goes.
+    void setProgressPanel(shell::ProgressPanel *panel) { m_progress = panel; }
 
 protected:
     // The list shows table in the order of index.
@@ -50,6 +57,8 @@ protected:
     QHBoxLayout *selectionBar() const { return m_selection; }
     void setListColumns(const std::vector<ui::kit::ListColumn> &columns, const char *context);
     core::data::TableDataset &rows() const { return *m_rows; }
+    // A further button of the form, beside "Odstranit vybranou ".
+    void addButton(QPushButton *button);
     core::AppContext &context() const { return m_context; }
     // The list and the program's shared view of the same table read again
     // after a run (the shared one only when open).
@@ -66,6 +75,11 @@ protected:
     // The range "OK" chose; none before it (every row).
     std::optional<std::pair<int, int>> chosenKeyRange() const;
 
+    // A run of the archiving frame (runArchiving) that tells its steps and
+    // bar on the progress strip, shown for the length of the run.
+    bool runWithProgress(const QString &failureText,
+                         const std::function<void(const service::RunProgress &)> &work);
+
     virtual void applySelection() = 0;
     virtual void archiveSelection() = 0;
     virtual void removeCurrent() = 0;
@@ -77,10 +91,12 @@ private:
     QPushButton *m_ok = nullptr;
     QPushButton *m_archive = nullptr;
     QPushButton *m_remove = nullptr;
+    QHBoxLayout *m_buttons = nullptr;
     ui::forms::DatasetGrid *m_grid = nullptr;
     QSpinBox *m_rangeFrom = nullptr;
     QSpinBox *m_rangeTo = nullptr;
     bool m_ranged = false;
+    shell::ProgressPanel *m_progress = nullptr;
 };
 
 } // namespace admin::archiving

@@ -16,23 +16,35 @@ using namespace Qt::StringLiterals;
 
 namespace admin::archiving {
 
+namespace {
+
+ArchiveSelectionDialog *withProgress(ArchiveSelectionDialog *form, shell::Shell &shell)
+{
+    form->setProgressPanel(&shell.progress);
+    return form;
+}
+
+} // namespace
+
 void registerArchivingScreens(shell::Shell &shell, core::AppContext &context)
 {
     const auto mayOpen = [&context](const core::ScreenCall &) { return mayArchive(context); };
-    shell.screens.add(
-        {u"TfrmArchivH"_s,
-         core::ScreenKind::Dialog,
-         u"ArchivaceHl83en91"_s,
-         [&context](const core::ScreenCall &call) { return new TfrmArchivH(context, call.owner); },
-         {},
-         mayOpen});
-    shell.screens.add(
-        {u"TfrmArchivU"_s,
-         core::ScreenKind::Dialog,
-         u"Archivace1"_s,
-         [&context](const core::ScreenCall &call) { return new TfrmArchivU(context, call.owner); },
-         {},
-         mayOpen});
+    shell.screens.add({u"TfrmArchivH"_s,
+                       core::ScreenKind::Dialog,
+                       u"ArchivaceHl83en91"_s,
+                       [&context, &shell](const core::ScreenCall &call) {
+                           return withProgress(new TfrmArchivH(context, call.owner), shell);
+                       },
+                       {},
+                       mayOpen});
+    shell.screens.add({u"TfrmArchivU"_s,
+                       core::ScreenKind::Dialog,
+                       u"Archivace1"_s,
+                       [&context, &shell](const core::ScreenCall &call) {
+                           return withProgress(new TfrmArchivU(context, call.owner), shell);
+                       },
+                       {},
+                       mayOpen});
     using Direction = TfrmArchivObj::Direction;
     for (const auto &[item, direction] : {std::pair{u"Archivace2"_s, Direction::Archive},
                                           std::pair{u"ARCHIV3"_s, Direction::Restore}})
@@ -42,8 +54,8 @@ void registerArchivingScreens(shell::Shell &shell, core::AppContext &context)
             {direction == Direction::Archive ? u"TfrmArchivObj"_s : u"TfrmArchivObj"_s + item,
              core::ScreenKind::Dialog,
              item,
-             [&context, direction](const core::ScreenCall &call) {
-                 return new TfrmArchivObj(context, direction, call.owner);
+             [&context, &shell, direction](const core::ScreenCall &call) {
+                 return withProgress(new TfrmArchivObj(context, direction, call.owner), shell);
              },
              {},
              mayOpen});
@@ -51,8 +63,8 @@ void registerArchivingScreens(shell::Shell &shell, core::AppContext &context)
     shell.screens.add({u"TfrmArchivZak"_s,
                        core::ScreenKind::Dialog,
                        u"Archivace3"_s,
-                       [&context](const core::ScreenCall &call) {
-                           return new TfrmArchivZak(context, call.owner);
+                       [&context, &shell](const core::ScreenCall &call) {
+                           return withProgress(new TfrmArchivZak(context, call.owner), shell);
                        },
                        {}});
 }

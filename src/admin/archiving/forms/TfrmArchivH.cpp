@@ -12,12 +12,15 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/archiv/ArchiveFields.h"
 #include "core/modules/tdm/LookupSources.h"
-#include "failures/forms/ReportListLook.h"
+#include "failures/list/ArchivedReportLook.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/RowLook.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/StandardIcons.h"
 
 #include <QHBoxLayout>
 #include <QSpinBox>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +42,11 @@ TfrmArchivH::TfrmArchivH(core::AppContext &appContext, QWidget *owner)
     addKeyRange(tr("Poř. hlášení od"), tr("do"), u"PorHlas"_s);
     setListColumns(reportColumns(), reportColumnsContext);
     m_look = std::make_unique<failures::ArchivedReportLook>(
-        *grid(), failures::ReportRowColours::Postponed::NotAccepted);
+        failures::ReportRowColours::Postponed::NotAccepted);
+    ui::forms::drawRows(
+        *grid(), [look = m_look.get(), &reports](int row) { return look->look(reports, row); },
+        [&reports](int row) { return failures::ArchivedReportLook::outOfService(reports, row); },
+        ui::forms::standardIcon(QStyle::SP_BrowserStop).pixmap(16, 16));
     core::data::TableDataset &settings =
         ui::forms::dataModules(appContext).get<core::modules::TDM>().fftParam;
     if (!settings.isActive())
@@ -69,9 +76,10 @@ void TfrmArchivH::archiveSelection()
     if (const auto chosen = chosenKeyRange())
         range = ReportArchive::Range{chosen->first, chosen->second};
     core::db::Connection &connection = context().connection;
-    const bool done =
-        runArchiving(connection, prompt, tr("Chyba archivace! Zkuste znovu.", "IDS_26"),
-                     [&] { ReportArchive(connection).archive(range); });
+    const bool done = runWithProgress(tr("Chyba archivace! Zkuste znovu.", "IDS_26"),
+                                      [&](const service::RunProgress &progress) {
+                                          ReportArchive(connection).archive(range, progress);
+                                      });
     refreshShared();
     if (done)
         prompt.message(tr("Archivace proběhla úspěšně.", "IDS_25"));

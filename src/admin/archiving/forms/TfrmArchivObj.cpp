@@ -9,6 +9,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMarchiv.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -37,11 +38,39 @@ TfrmArchivObj::TfrmArchivObj(core::AppContext &appContext, Direction direction, 
          {u"PlatebPodm"_s,
           QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Platební podmínky")},
          {u"KdoVyst"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Vystavil")},
-         {u"DatVyst"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Vystaveno")}},
+         {u"DatVyst"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Vystaveno")},
+         // Further columns under the program's own field titles.
+         {u"KontOsoba"_s},
+         {u"KdoPrezkum"_s},
+         {u"KdyPrezkum"_s},
+         {u"DatOdesl"_s},
+         {u"FormOdesl"_s},
+         {u"JeOdeslano"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Odesláno?")},
+         {u"PlnitOd"_s},
+         {u"PlnitDo"_s},
+         {u"JeKon"_s},
+         {u"DatKon"_s},
+         {u"TypObj"_s},
+         {u"Termin"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Termín")},
+         {u"Mena"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Měna")},
+         {u"KcNab"_s},
+         {u"KcPrij"_s},
+         {u"Zapsal"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Zapsal")},
+         {u"PorHlas"_s},
+         {u"EvidCislo"_s},
+         {u"NaklStred"_s},
+         {u"PorPoh"_s},
+         {u"JeFakt"_s},
+         {u"Doprava"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Doprava")},
+         {u"Smlouva"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Smlouva")},
+         {u"Priorita"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Priorita")},
+         {u"Skupina"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivObj", "Skupina")}},
         "admin::archiving::TfrmArchivObj");
     removeButton()->hide();
     if (direction == Direction::Restore)
         archiveButton()->setText(tr("Dearchivace"));
+    // Both directions are one form: one size and place for both.
+    new ui::forms::WindowPlacement(*this, appContext.registry);
 }
 
 void TfrmArchivObj::applySelection()
@@ -67,14 +96,13 @@ void TfrmArchivObj::archiveSelection()
     if (const auto chosen = chosenKeyRange())
         range = OrderArchive::Range{chosen->first, chosen->second};
     core::db::Connection &connection = context().connection;
-    const bool done =
-        runArchiving(connection, prompt,
-                     archiving ? tr("Chyba archivace! Zkuste znovu.", "IDS_10")
-                               : tr("Chyba dearchivace! Zkuste znovu.", "IDS_39"),
-                     [&] {
-                         OrderArchive orderArchive(connection);
-                         archiving ? orderArchive.archive(range) : orderArchive.restore(range);
-                     });
+    const bool done = runWithProgress(archiving ? tr("Chyba archivace! Zkuste znovu.", "IDS_10")
+                                                : tr("Chyba dearchivace! Zkuste znovu.", "IDS_39"),
+                                      [&](const service::RunProgress &progress) {
+                                          OrderArchive orderArchive(connection);
+                                          archiving ? orderArchive.archive(range, progress)
+                                                    : orderArchive.restore(range, progress);
+                                      });
     refreshAfterRun(ui::forms::dataModules(context()).get<core::modules::TDMarchiv>().nxObjHa);
     if (done)
         prompt.message(archiving ? tr("Archivace proběhla úspěšně.", "IDS_8")

@@ -9,6 +9,7 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QDateEdit>
@@ -53,9 +54,34 @@ TfrmArchivU::TfrmArchivU(core::AppContext &appContext, QWidget *owner)
          {u"EvidCisloStroje"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Evid.č.")},
          {u"NazevStroje"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Název stroje")},
          {u"CisPracPri"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Prac.příkaz")},
-         {u"PorHlas"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Poř.hlášení")}},
+         {u"PorHlas"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Poř.hlášení")},
+         // Further columns, under the program's own field titles where it has them.
+         {u"TypUdr"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Typ údržby")},
+         {u"Naklady"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Náklady")},
+         {u"Prostoj"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Prostoj")},
+         {u"Trvani"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Trvání")},
+         {u"Zacatek"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Začátek")},
+         {u"Konec"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Konec")},
+         {u"TypOpr1"_s},
+         {u"TypOpr2"_s},
+         {u"TypOpr3"_s},
+         {u"TypOpr4"_s},
+         {u"TypOpr5"_s},
+         {u"TypOpr6"_s},
+         {u"BodOdstavky"_s},
+         {u"NaklStredisko"_s},
+         {u"Zapsal"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Zapsal")},
+         {u"ZodOsoba"_s},
+         {u"CisZak"_s},
+         {u"SklDokl"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Výdejka")},
+         {u"Daignostika"_s, QT_TRANSLATE_NOOP("admin::archiving::TfrmArchivU", "Diagnostika")},
+         {u"JeSprazeno"_s},
+         {u"SprazenoS"_s},
+         {u"SprazenoSpc"_s}},
         trContext);
     archiveButton()->setEnabled(false);
+    m_find = ui::forms::GridFindDialog::button(*grid(), appContext.prompt, u"btnFind"_s, this);
+    addButton(m_find);
 
     // The period starts as the first and the last record's day.
     const QDate today = appContext.clock.today();
@@ -82,6 +108,7 @@ void TfrmArchivU::enableRun(bool enabled)
 {
     archiveButton()->setEnabled(enabled);
     removeButton()->setEnabled(enabled);
+    m_find->setEnabled(enabled);
 }
 
 void TfrmArchivU::archiveSelection()
@@ -98,10 +125,10 @@ void TfrmArchivU::archiveSelection()
         return;
     enableRun(false);
     MaintenanceArchive::Outcome outcome;
-    const bool done = runArchiving(
-        context().connection, prompt, tr("Chyba archivace! Zkuste znovu.", "IDS_20"), [&] {
-            outcome =
-                MaintenanceArchive(context().connection).archive(m_from->date(), m_to->date());
+    const bool done = runWithProgress(
+        tr("Chyba archivace! Zkuste znovu.", "IDS_20"), [&](const service::RunProgress &progress) {
+            outcome = MaintenanceArchive(context().connection)
+                          .archive(m_from->date(), m_to->date(), progress);
         });
     refreshShared();
     if (!done)

@@ -18,6 +18,8 @@ public:
 
     QDateEdit *fromEdit() const { return m_from; }
     QDateEdit *toEdit() const { return m_to; }
+    // "Najít": the grid's find over the list.
+    QPushButton *findButton() const { return m_find; }
 
 protected:
     // "OK": the list shows the records of the period.
@@ -33,6 +35,7 @@ private:
 
     QDateEdit *m_from = nullptr;
     QDateEdit *m_to = nullptr;
+    QPushButton *m_find = nullptr;
 };
 
 } // namespace admin::archiving

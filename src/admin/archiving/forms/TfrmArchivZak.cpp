@@ -70,7 +70,7 @@ TfrmArchivZak::TfrmArchivZak(core::AppContext &appContext, QWidget *owner)
 
     // The selection's frame becomes the first page; the archive the second.
     auto *selection = new QWidget;
-    selection->setObjectName(u"TabSheet1"_s);
+    selection->setObjectName(u"SelectionPage"_s);
     selection->setLayout(layout());
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(u"PageControl1"_s);
@@ -108,14 +108,14 @@ QWidget *TfrmArchivZak::archivePage()
         return box;
     };
     auto *page = new QWidget;
-    page->setObjectName(u"TabSheet2"_s);
+    page->setObjectName(u"ArchivePage"_s);
     auto *pageColumn = new QVBoxLayout(page);
     m_archivePages = new QTabWidget(page);
     m_archivePages->setObjectName(u"PageControl2"_s);
     pageColumn->addWidget(m_archivePages);
 
     auto *jobs = new QWidget(m_archivePages);
-    jobs->setObjectName(u"TabSheet3"_s);
+    jobs->setObjectName(u"ArchivedJobsPage"_s);
     auto *jobsColumn = new QVBoxLayout(jobs);
     jobsColumn->addWidget(
         list(archive.nxZakHA, u"gridZakHA"_s, jobs,
@@ -192,8 +192,10 @@ void TfrmArchivZak::archiveSelection()
         return;
     const QString chosen = period();
     core::db::Connection &connection = context().connection;
-    const bool done = runArchiving(connection, prompt, tr("Chyba archivace! Zkuste znovu."),
-                                   [&] { JobArchive(connection).archive(chosen); });
+    const bool done = runWithProgress(tr("Chyba archivace! Zkuste znovu."),
+                                      [&](const service::RunProgress &progress) {
+                                          JobArchive(connection).archive(chosen, progress);
+                                      });
     archiveButton()->setEnabled(false);
     refreshAfterRun(ui::forms::dataModules(context()).get<core::modules::TDMzak>().fftZakH);
     if (done)

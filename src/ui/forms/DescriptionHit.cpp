@@ -1,4 +1,4 @@
-#include "maintenance/forms/DescriptionHit.h"
+#include "ui/forms/DescriptionHit.h"
 
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
@@ -8,20 +8,20 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-namespace maintenance::forms {
+namespace ui::forms {
 
 namespace {
 
 QString text(const char *source)
 {
-    return QCoreApplication::translate("maintenance::forms::KindDescriptionTabs", source);
+    return QCoreApplication::translate("ui::forms::FindTextDialog", source);
 }
 
 } // namespace
 
 bool showDescriptionHit(ui::kit::DescriptionFind &find, ui::kit::DescriptionFind::Result result,
-                        core::data::Dataset &rows, QTextEdit &editor,
-                        ui::forms::FindTextDialog &dialog, core::Prompt &prompt)
+                        core::data::Dataset &rows, QTextEdit &editor, FindTextDialog &dialog,
+                        core::Prompt &prompt)
 {
     using Result = ui::kit::DescriptionFind::Result;
     switch (result) {
@@ -50,4 +50,4 @@ bool showDescriptionHit(ui::kit::DescriptionFind &find, ui::kit::DescriptionFind
     return false;
 }
 
-} // namespace maintenance::forms
+} // namespace ui::forms
