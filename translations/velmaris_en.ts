@@ -7306,6 +7306,38 @@ Save a new number formula in the series.</translation>
         <comment>IDS_37</comment>
         <translation>Restoring was completed succesfully.</translation>
     </message>
+    <message>
+        <source>Odesláno?</source>
+        <translation>Sent?</translation>
+    </message>
+    <message>
+        <source>Termín</source>
+        <translation>Deadline</translation>
+    </message>
+    <message>
+        <source>Měna</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Doprava</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Smlouva</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <source>Priorita</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
 </context>
 <context>
     <name>admin::archiving::TfrmArchivU</name>
@@ -7419,6 +7451,42 @@ Save a new number formula in the series.</translation>
         <source>Odstranění proběhlo úspěšně.</source>
         <comment>IDS_44</comment>
         <translation>Removal was successful.</translation>
+    </message>
+    <message>
+        <source>Typ údržby</source>
+        <translation>Maintenance type</translation>
+    </message>
+    <message>
+        <source>Náklady</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Prostoj</source>
+        <translation>Downtime</translation>
+    </message>
+    <message>
+        <source>Trvání</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Zapsal</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Výdejka</source>
+        <translation>Issue slip</translation>
+    </message>
+    <message>
+        <source>Diagnostika</source>
+        <translation>Diagnostics</translation>
     </message>
 </context>
 <context>
@@ -7893,6 +7961,10 @@ Save a new number formula in the series.</translation>
         <source>Soubor %1 nelze otevřít jako tabulku dBASE.</source>
         <translation>The file %1 cannot be opened as a dBASE table.</translation>
     </message>
+    <message>
+        <source>Kód materiálu : </source>
+        <translation>Material code : </translation>
+    </message>
 </context>
 <context>
     <name>admin::imports::ChosenDbf</name>
@@ -8163,6 +8235,18 @@ Save a new number formula in the series.</translation>
     <message>
         <source>(poznámka : Memo)</source>
         <translation>(note : Memo)</translation>
+    </message>
+    <message>
+        <source>Windows-1250</source>
+        <translation>Windows-1250</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>Kódování souboru :</source>
+        <translation>File encoding :</translation>
     </message>
 </context>
 <context>
@@ -15387,6 +15471,34 @@ Do you really want to open it?</translation>
     <message>
         <source>Chyba při pokusu o odstranění! Zkuste znovu.</source>
         <translation>Attempt to remove failed! Try again.</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Název typu hláš.</source>
+        <translation>Report type name</translation>
+    </message>
+    <message>
+        <source>Kdo zapsal(celé jméno)</source>
+        <translation>Written by (full name)</translation>
+    </message>
+    <message>
+        <source>Název typu řeš.</source>
+        <translation>Solution type name</translation>
+    </message>
+    <message>
+        <source>Nakl.stř. název</source>
+        <translation>Cost centre name</translation>
+    </message>
+    <message>
+        <source>Zadejte hodnotu pro nalezení v daném sloupci tabulky</source>
+        <translation>Enter a value to find in the table&apos;s column</translation>
+    </message>
+    <message>
+        <source>Popis poruchy a zásahu + definování problému</source>
+        <translation>Description of the failure and the intervention + problem definition</translation>
     </message>
 </context>
 <context>
@@ -24702,7 +24814,7 @@ Do you really want to open it?</translation>
     <name>machines::StoredFilterReadingsPage</name>
     <message>
         <source>Filtr...</source>
-        <translation>Filter...</translation>
+        <translation type="vanished">Filter...</translation>
     </message>
     <message>
         <source>Zapsat hromadný odečet</source>
@@ -40184,6 +40296,10 @@ Machine: </translation>
         <source>Produktivita údržby :</source>
         <translation>Maintenance productivity:</translation>
     </message>
+    <message>
+        <source>Zpětné naplnění uložených údajů</source>
+        <translation>Back-fill of stored values</translation>
+    </message>
 </context>
 <context>
     <name>people::TfrmKalPrac</name>
@@ -47858,6 +47974,10 @@ Machine: </translation>
         <source>Bmp soubory (*.bmp)</source>
         <translation>Bmp files (*.bmp)</translation>
     </message>
+    <message>
+        <source>Posun stisknutím pravého tlačítka myši</source>
+        <translation>Drag with the right mouse button to scroll</translation>
+    </message>
 </context>
 <context>
     <name>statistics::MtbfCharts</name>
@@ -50855,6 +50975,14 @@ c) in the period from - to</translation>
     <message>
         <source>Výkaz práce [%1]</source>
         <translation>Work report [%1]</translation>
+    </message>
+    <message>
+        <source>Údržby</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Odskok na podrobný zápis provedené údržby</source>
+        <translation>Jump to the detailed record of the performed maintenance</translation>
     </message>
 </context>
 <context>
@@ -56343,6 +56471,54 @@ c) in the period from - to</translation>
     <message>
         <source> již existuje! Nelze přepsat.</source>
         <translation> already exists! It cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Stránka HTML</source>
+        <translation>HTML page</translation>
+    </message>
+    <message>
+        <source>Data XML</source>
+        <translation>XML data</translation>
+    </message>
+    <message>
+        <source>Data JSON</source>
+        <translation>JSON data</translation>
+    </message>
+    <message>
+        <source>Příkazy SQL (INSERT)</source>
+        <translation>SQL statements (INSERT)</translation>
+    </message>
+    <message>
+        <source>Dokument RTF (pro Word)</source>
+        <translation>RTF document (for Word)</translation>
+    </message>
+    <message>
+        <source>Dokument PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Dokument OpenOffice (ODT)</source>
+        <translation>OpenOffice document (ODT)</translation>
+    </message>
+    <message>
+        <source>Tabulka DIF</source>
+        <translation>DIF table</translation>
+    </message>
+    <message>
+        <source>Tabulka SYLK</source>
+        <translation>SYLK table</translation>
+    </message>
+    <message>
+        <source>Adresář LDIF</source>
+        <translation>LDIF directory</translation>
+    </message>
+    <message>
+        <source>Tabulka dBASE (DBF)</source>
+        <translation>dBASE table (DBF)</translation>
+    </message>
+    <message>
+        <source>Schránka</source>
+        <translation>Clipboard</translation>
     </message>
 </context>
 <context>
