@@ -153,15 +153,16 @@ void registerPeopleScreens(shell::Shell &shell, core::AppContext &context)
                      return new TfrmCisPovolenkyHlas(context, call.owner);
                  },
                  {}});
-    screens.add({u"Sandrow1"_s, core::ScreenKind::Command, u"Sandrow1"_s, {}, [&context](const QString &) {
-        reporting::PeriodSheetExport::Hooks hooks;
-        hooks.open = [](const QString &path) {
-            core::services::DesktopServicesOpener().openFile(path);
-        };
-        return reporting::PeriodSheetExport(context, std::move(hooks),
-                                            {SandrowExport::sql(), SandrowExport::fileName})
-            .run(QApplication::activeWindow());
-    }});
+    screens.add(
+        {u"Sandrow1"_s, core::ScreenKind::Command, u"Sandrow1"_s, {}, [&context](const QString &) {
+             reporting::PeriodSheetExport::Hooks hooks;
+             hooks.open = [](const QString &path) {
+                 core::services::DesktopServicesOpener().openFile(path);
+             };
+             return reporting::PeriodSheetExport(context, std::move(hooks),
+                                                 {SandrowExport::sql(), SandrowExport::fileName})
+                 .run(QApplication::activeWindow());
+         }});
     registerPersonalPlan(shell, context);
     screens.add({u"TfrmDefiniceSmen"_s,
                  core::ScreenKind::Dialog,
