@@ -87,10 +87,11 @@ protected:
         prompt.clear();
         openFromMenu(u"ExportAxapta1"_s, [&](QWidget &modal) {
             auto &dialog = dynamic_cast<stock::TfrmAxapta &>(modal);
-            dialog.chooseFile = [path](const QString &proposed) {
-                EXPECT_TRUE(proposed.endsWith(u"ExUctSkl.csv"_s));
-                return path;
-            };
+            if (!ownSaveDialog)
+                dialog.chooseFile = [path](const QString &proposed) {
+                    EXPECT_TRUE(proposed.endsWith(u"ExUctSkl.csv"_s));
+                    return path;
+                };
             dialog.findChild<QComboBox *>(u"cbMesic"_s)->setCurrentIndex(month - 1);
             auto *year = dialog.findChild<QComboBox *>(u"cbRok"_s);
             year->setCurrentIndex(year->findText(u"2024"_s));
@@ -116,6 +117,9 @@ protected:
         return db().scalar(u"SELECT CisDavkyE FROM SklDokH WHERE CDokl = ?"_s, {number}).toInt();
     }
     int counter() { return db().scalar(u"SELECT NewCisDavkyE FROM Param"_s).toInt(); }
+
+    // The form's own save dialog instead of the path given to runAxapta.
+    bool ownSaveDialog = false;
 };
 
 TEST_P(StockExchangeScreenTest, AxaptaBatchTakesOldDocumentsAndWritesElevenFieldsPerLine)
@@ -199,6 +203,27 @@ TEST_P(StockExchangeScreenTest, AxaptaBatchTakesOldDocumentsAndWritesElevenField
     runAxapta(again, 2, true, 1);
     EXPECT_EQ(fileLines(again).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     EXPECT_EQ(counter(), 3);
+    EXPECT_EQ(mark(42), 1);
+}
+
+TEST_P(StockExchangeScreenTest, AxaptaSaveDialogEndsATypedNameInCsv)
+{
+    ownSaveDialog = true;
+    QString title, proposed;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            proposed = dialog->selectedFiles().value(0);
+            dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(folder.filePath(u"davka"_s));
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    });
+    answer.start(20);
+    runAxapta({}, 2);
+    EXPECT_EQ(title, u"Uložit soubor CSV"_s);
+    EXPECT_TRUE(proposed.endsWith(u"/ExUctSkl.csv"_s)) << proposed.toStdString();
+    EXPECT_EQ(fileLines(folder.filePath(u"davka.csv"_s)).size(), 4);
     EXPECT_EQ(mark(42), 1);
 }
 
