@@ -11,19 +11,22 @@ using namespace Qt::StringLiterals;
 namespace ui::forms {
 
 SheetSaveDialog::SheetSaveDialog(QWidget *owner)
-    : m_dialog(std::make_unique<QFileDialog>(owner))
+    : m_owner(owner)
 {
-    m_dialog->setObjectName(u"FileSaveDialog1"_s);
-    m_dialog->setAcceptMode(QFileDialog::AcceptSave);
-    m_dialog->setFileMode(QFileDialog::AnyFile);
-    m_dialog->setDefaultSuffix(u"xlsx"_s);
-    m_dialog->setNameFilter(u"Excel (*.xlsx)"_s);
 }
 
 SheetSaveDialog::~SheetSaveDialog() = default;
 
 QString SheetSaveDialog::choose(const QString &folder, const QString &fileName)
 {
+    if (!m_dialog) {
+        m_dialog = std::make_unique<QFileDialog>(m_owner);
+        m_dialog->setObjectName(u"FileSaveDialog1"_s);
+        m_dialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_dialog->setFileMode(QFileDialog::AnyFile);
+        m_dialog->setDefaultSuffix(u"xlsx"_s);
+        m_dialog->setNameFilter(u"Excel (*.xlsx)"_s);
+    }
     if (!folder.trimmed().isEmpty())
         m_dialog->setDirectory(folder);
     m_dialog->selectFile(fileName);

@@ -20,7 +20,8 @@ namespace ui::forms {
 class SheetSaveDialog
 {
 public:
-    // The dialog shows over the owner; it lives as long as this object.
+    // The dialog shows over the owner, made on its first use; it lives as
+    // long as this object.
     explicit SheetSaveDialog(QWidget *owner);
     ~SheetSaveDialog();
     SheetSaveDialog(const SheetSaveDialog &) = delete;
@@ -35,6 +36,7 @@ public:
                               const QString &fileName);
 
 private:
+    QWidget *m_owner;
     std::unique_ptr<QFileDialog> m_dialog;
 };
 
