@@ -6,11 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace people {
 
-bool SandrowExport::validPeriod(const QDate &from, const QDate &to)
-{
-    return from.isValid() && to.isValid() && from <= to;
-}
-
 QString SandrowExport::sql()
 {
     return u"SELECT P.NaklStredisko AS \"StrediskoPracovniku\", U.NazevStroje AS \"NazevStroje\", "
@@ -23,11 +18,6 @@ QString SandrowExport::sql()
            "WHERE UP.Datum >= ? AND UP.Datum < ? "
            "GROUP BY U.NazevStroje, P.NaklStredisko, U.BodOdstavky, U.CisZak "
            "ORDER BY U.NazevStroje, P.NaklStredisko, U.BodOdstavky, U.CisZak"_s;
-}
-
-QVariantList SandrowExport::params(const QDate &from, const QDate &to)
-{
-    return {QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0))};
 }
 
 } // namespace people

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
-#include <QVariantList>
 
 namespace people {
 
@@ -15,12 +13,8 @@ class SandrowExport
 public:
     static inline const QString fileName = QStringLiteral("QvxSandrow1.xlsx");
 
-    // Both days given and the first not after the last.
-    static bool validPeriod(const QDate &from, const QDate &to);
+    // Over the period's bounds (reporting::PeriodSheetExport::params).
     static QString sql();
-    // The period's bounds: from the first day's start to the start of the
-    // day after the last, so the last day counts whole whatever the time.
-    static QVariantList params(const QDate &from, const QDate &to);
 };
 
 } // namespace people

@@ -2,7 +2,7 @@
 
 #include "core/services/xlsx/XlsxSheet.h"
 #include "people/SandrowExport.h"
-#include "people/forms/SandrowExportRun.h"
+#include "reporting/forms/PeriodSheetExport.h"
 #include "reporting/forms/TfrmParamTisk.h"
 
 #include <QDateEdit>
@@ -10,7 +10,8 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-using people::SandrowExportRun;
+using people::SandrowExport;
+using reporting::PeriodSheetExport;
 
 namespace {
 
@@ -23,12 +24,13 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         db().exec(u"UPDATE Pracovnici SET NaklStredisko = 'S1' WHERE OsobniCislo = 10"_s);
-        insertRow(u"Udrzby"_s, {{u"EvidCisloStroje"_s, u"M1"_s},
-                                {u"NazevStroje"_s, u"Lis"_s},
-                                {u"DruhUdrzby"_s, u"Oprava"_s},
-                                {u"ProfPC"_s, 1},
-                                {u"BodOdstavky"_s, u"B7"_s},
-                                {u"CisZak"_s, u"Z1"_s}});
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"M1"_s},
+                   {u"NazevStroje"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"Oprava"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"BodOdstavky"_s, u"B7"_s},
+                   {u"CisZak"_s, u"Z1"_s}});
         // Three rows on 2 January (one late in the day), one on the 3rd, and
         // one of a worker no longer in the register.
         hours(10, QDateTime(QDate(2025, 1, 2), QTime(7, 0)), 2.0);
@@ -39,14 +41,15 @@ protected:
     void hours(int worker, const QDateTime &when, double value)
     {
         static int slot = 0;
-        insertRow(u"UdrzbyPrac"_s, {{u"IDstroje"_s, u"M1"_s},
-                                    {u"IDprof"_s, u"Oprava"_s},
-                                    {u"ProfPC"_s, 1},
-                                    {u"OsobniCislo"_s, worker},
-                                    {u"KodProfs"_s, u"ZAM"_s},
-                                    {u"Datum"_s, when},
-                                    {u"CasOd"_s, QTime(0, ++slot % 60)},
-                                    {u"Hodiny"_s, value}});
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"Oprava"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"OsobniCislo"_s, worker},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"Datum"_s, when},
+                   {u"CasOd"_s, QTime(0, ++slot % 60)},
+                   {u"Hodiny"_s, value}});
     }
     // Runs the export with the period typed into the print dialog and OK
     // (or Cancel) pressed.
@@ -60,14 +63,15 @@ protected:
             else
                 dialog.reject();
         });
-        SandrowExportRun::Hooks hooks;
+        PeriodSheetExport::Hooks hooks;
         hooks.chooseFile = [this](const QString &, const QString &fileName) {
             return folder.filePath(fileName);
         };
         hooks.open = [this](const QString &path) { opened = path; };
-        return SandrowExportRun(*context, hooks).run(window.get());
+        return PeriodSheetExport(*context, hooks, {SandrowExport::sql(), SandrowExport::fileName})
+            .run(window.get());
     }
-    QString file() const { return folder.filePath(people::SandrowExport::fileName); }
+    QString file() const { return folder.filePath(SandrowExport::fileName); }
     QString opened;
 };
 
@@ -102,10 +106,9 @@ TEST_P(SandrowExportTest, AReversedPeriodOrACancelWritesNothing)
 
 TEST(SandrowPeriodTest, BothDaysInOrder)
 {
-    using people::SandrowExport;
-    EXPECT_TRUE(SandrowExport::validPeriod(QDate(2025, 1, 2), QDate(2025, 1, 2)));
-    EXPECT_FALSE(SandrowExport::validPeriod(QDate(2025, 1, 3), QDate(2025, 1, 2)));
-    EXPECT_FALSE(SandrowExport::validPeriod(QDate(), QDate(2025, 1, 2)));
+    EXPECT_TRUE(PeriodSheetExport::validPeriod(QDate(2025, 1, 2), QDate(2025, 1, 2)));
+    EXPECT_FALSE(PeriodSheetExport::validPeriod(QDate(2025, 1, 3), QDate(2025, 1, 2)));
+    EXPECT_FALSE(PeriodSheetExport::validPeriod(QDate(), QDate(2025, 1, 2)));
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "core/modules/TDM2.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "people/forms/PeoplePickerScreens.h"
-#include "people/forms/SandrowExportRun.h"
 #include "people/forms/TeamList.h"
 #include "people/forms/TfrmCisPovolenkyHlas.h"
 #include "people/forms/TfrmOsobniPlan.h"
@@ -20,13 +19,13 @@
 #include "people/forms/TfrmEvidUdrPrac.h"
 #include "people/forms/TfrmPrac.h"
 #include "people/forms/TfrmVyberPrac.h"
+#include "people/SandrowExport.h"
+#include "reporting/forms/PeriodSheetExport.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListScreen.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QPointer>
 
 #include <memory>
@@ -154,18 +153,16 @@ void registerPeopleScreens(shell::Shell &shell, core::AppContext &context)
                      return new TfrmCisPovolenkyHlas(context, call.owner);
                  },
                  {}});
-    screens.add({u"Sandrow1"_s, core::ScreenKind::Command, u"Sandrow1"_s, {}, [&context](const QString &) {
-        SandrowExportRun::Hooks hooks;
-        hooks.chooseFile = [](const QString &folder, const QString &fileName) {
-            return QFileDialog::getSaveFileName(QApplication::activeWindow(), {},
-                                                QDir(folder).filePath(fileName),
-                                                u"Excel (*.xlsx)"_s);
-        };
-        hooks.open = [](const QString &path) {
-            core::services::DesktopServicesOpener().openFile(path);
-        };
-        return SandrowExportRun(context, std::move(hooks)).run(QApplication::activeWindow());
-    }});
+    screens.add(
+        {u"Sandrow1"_s, core::ScreenKind::Command, u"Sandrow1"_s, {}, [&context](const QString &) {
+             reporting::PeriodSheetExport::Hooks hooks;
+             hooks.open = [](const QString &path) {
+                 core::services::DesktopServicesOpener().openFile(path);
+             };
+             return reporting::PeriodSheetExport(context, std::move(hooks),
+                                                 {SandrowExport::sql(), SandrowExport::fileName})
+                 .run(QApplication::activeWindow());
+         }});
     registerPersonalPlan(shell, context);
     screens.add({u"TfrmDefiniceSmen"_s,
                  core::ScreenKind::Dialog,

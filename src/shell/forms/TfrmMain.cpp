@@ -8,6 +8,7 @@
 #include "shell/AccessKeys.h"
 #include "shell/WindowHeight.h"
 #include "shell/forms/ProgramIcon.h"
+#include "ui/forms/SheetSaveDialog.h"
 #include "ui/forms/TfrmFormCaption.h"
 #include "ui/kit/FormEditorHost.h"
 
@@ -94,6 +95,8 @@ TfrmMain::TfrmMain(core::AppContext &context, QWidget *parent)
     m_formEditorHost = std::make_unique<ui::forms::TfrmFormCaption::Host>(context, this);
     m_shell.formEditor.setHost(m_formEditorHost.get());
     context.services.set<ui::kit::FormEditorOpening>(&m_shell.formEditor);
+    m_sheetSave = std::make_unique<ui::forms::SheetSaveDialog>(this);
+    context.services.set<ui::forms::SheetSaveDialog>(m_sheetSave.get());
     for (QTimer *timer : {m_timerHlas, m_timerMail}) {
         timer->setObjectName(timer == m_timerHlas ? u"TimerHlas"_s : u"TimerMail"_s);
         connect(timer, &QTimer::timeout, this, [this, timer] {
@@ -219,6 +222,8 @@ TfrmMain::~TfrmMain()
     m_shell.formEditor.setHost(nullptr);
     if (ui::kit::formEditorOf(m_context) == &m_shell.formEditor)
         m_context.services.set<ui::kit::FormEditorOpening>(nullptr);
+    if (m_context.services.get<ui::forms::SheetSaveDialog>() == m_sheetSave.get())
+        m_context.services.set<ui::forms::SheetSaveDialog>(nullptr);
 }
 
 void TfrmMain::restoreGeometryOfWorkstation()

@@ -26,6 +26,10 @@ namespace core::log {
 class VypisLog;
 }
 
+namespace ui::forms {
+class SheetSaveDialog;
+}
+
 namespace shell {
 
 // The desktop program's main window: binds the menu bar, the toolbar, the
@@ -114,6 +118,8 @@ private:
     WindowHost m_host;
     // The form editor, made on its first opening.
     std::unique_ptr<FormEditorHost> m_formEditorHost;
+    // The save dialog of the xlsx exports ("FileSaveDialog1").
+    std::unique_ptr<ui::forms::SheetSaveDialog> m_sheetSave;
     QHash<QString, QAction *> m_menuActions;
     QHash<QString, QMenu *> m_menus;
     QHash<QString, QAction *> m_buttons;

@@ -1,6 +1,5 @@
 #include "statistics/forms/PeriodExportCommands.h"
 
-#include "people/forms/SandrowExportRun.h"
 #include "statistics/exports/DailyFiguresExport.h"
 #include "statistics/exports/PeriodExport.h"
 
@@ -12,13 +11,13 @@
 #include "core/db/Connection.h"
 #include "core/services/DesktopOpener.h"
 #include "core/services/forms/DesktopServicesOpener.h"
+#include "reporting/forms/PeriodSheetExport.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
+#include "ui/forms/SheetSaveDialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -43,12 +42,6 @@ bool atInstallation(core::AppContext &context, const QString &setting)
             == 0;
     });
     return here;
-}
-
-QString chooseSheet(const QString &folder, const QString &fileName)
-{
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), {},
-                                        QDir(folder).filePath(fileName), u"Excel (*.xlsx)"_s);
 }
 
 // The opener the program filed in its services, else the desktop's.
@@ -87,8 +80,9 @@ void runDailyFigures(core::AppContext &context, bool week)
             figures = DailyFiguresExport(context.connection).figures(*period);
         }))
         return;
-    const QString file = chooseSheet(people::SandrowExportRun::documentsFolder(context),
-                                     DailyFiguresExport::fileName(*period));
+    const QString file = ui::forms::SheetSaveDialog::chooseFile(
+        context, reporting::PeriodSheetExport::documentsFolder(context),
+        DailyFiguresExport::fileName(*period));
     if (file.isEmpty())
         return;
     try {
@@ -102,10 +96,9 @@ void runDailyFigures(core::AppContext &context, bool week)
 
 void runExport(core::AppContext &context, const PeriodExport &sheet)
 {
-    people::SandrowExportRun::Hooks hooks;
-    hooks.chooseFile = chooseSheet;
+    reporting::PeriodSheetExport::Hooks hooks;
     hooks.open = [&context](const QString &path) { openSheet(context, path); };
-    people::SandrowExportRun(context, std::move(hooks), {sheet.sql, sheet.fileName})
+    reporting::PeriodSheetExport(context, std::move(hooks), {sheet.sql, sheet.fileName})
         .run(QApplication::activeWindow());
 }
 

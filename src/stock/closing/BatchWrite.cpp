@@ -112,6 +112,17 @@ void updateByKey(const core::db::Connection &connection, const QString &table,
     });
 }
 
+void withValueRows(const core::db::Connection &connection, const QList<BatchType> &types,
+                   const QList<QVariantList> &rows, const QString &statement)
+{
+    if (rows.isEmpty())
+        return;
+    const QString tuple = typedTuple(connection.dialect(), types);
+    inStatements(rows, types.size() + 1, false, [&](qsizetype count, const QVariantList &values) {
+        connection.exec(statement.arg(QStringList(count, tuple).join(u',')), values);
+    });
+}
+
 void selectByKeys(const core::db::Connection &connection, const QString &table,
                   const QString &index, const QList<BatchType> &keyTypes, const QString &columns,
                   const QList<QVariantList> &tuples,

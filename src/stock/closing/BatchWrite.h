@@ -34,6 +34,14 @@ void updateByKey(const core::db::Connection &connection, const QString &table,
                  const QString &keyColumn, const QList<BatchColumn> &columns,
                  const QList<QVariantList> &rows);
 
+// Runs `statement`, in which "%1" stands for a VALUES list of the rows, for
+// consecutive slices of them, a few hundred rows to a statement: a row that
+// becomes several (an INSERT ... SELECT joining it with more values) is bound
+// once. A row is a BIGINT and then values of the types, each cast so that both
+// backends know it; the list names its columns column1, column2, ...
+void withValueRows(const core::db::Connection &connection, const QList<BatchType> &types,
+                   const QList<QVariantList> &rows, const QString &statement);
+
 // Reads the rows of the table whose key fields of the index equal one of the
 // tuples (text keys compared in the index's collation, so the index finds
 // them), a few hundred tuples to a statement; on PostgreSQL the rows are

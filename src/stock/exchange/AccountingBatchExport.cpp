@@ -24,15 +24,16 @@ namespace stock::exchange {
 
 namespace {
 
-// A field of the file: a ";" or a line break inside a text would shift every
-// field after it.
-QString fieldText(const QString &text)
+// A field of the file and its ";": a ";" or a line break inside a text
+// would shift every field after it.
+void appendField(QString &out, QStringView text)
 {
-    QString result = text;
-    for (QChar &c : result)
-        if (c == u';' || c == u'\r' || c == u'\n')
-            c = u' ';
-    return result;
+    const qsizetype start = out.size();
+    out += text;
+    for (qsizetype i = start; i < out.size(); ++i)
+        if (const QChar c = out.at(i); c == u';' || c == u'\r' || c == u'\n')
+            out[i] = u' ';
+    out += u';';
 }
 
 struct Balance
@@ -94,7 +95,9 @@ QString AccountingBatchExport::amountText(Money amount)
 
 QString AccountingBatchExport::fileLine(const Row &row, int numberOffset)
 {
-    return lineWithDate(dateField(row.datumPoh), row, numberOffset);
+    QString line;
+    appendLine(line, dateField(row.datumPoh), row, numberOffset, false);
+    return line;
 }
 
 QString AccountingBatchExport::dateField(const QDateTime &moment)
@@ -105,26 +108,25 @@ QString AccountingBatchExport::dateField(const QDateTime &moment)
     return date;
 }
 
-QString AccountingBatchExport::lineWithDate(const QString &date, const Row &row, int numberOffset)
+void AccountingBatchExport::appendLine(QString &out, const QString &date, const Row &row,
+                                       int numberOffset, bool crlf)
 {
-    const QString fields[]{date,
-                           QString::number(qint64(row.cDokl) + numberOffset),
-                           fieldText(row.ucet),
-                           amountText(row.debit ? row.amount : Money()),
-                           amountText(row.debit ? Money() : row.amount),
-                           fieldText(row.text),
-                           fieldText(row.dim1),
-                           fieldText(row.dim2),
-                           fieldText(row.naklStred),
-                           fieldText(row.dim4),
-                           fieldText(row.vs)};
-    QString line;
-    line.reserve(160);
-    for (const QString &field : fields) {
-        line += field;
-        line += u';';
-    }
-    return line;
+    static const QString none = amountText(Money());
+    const QString amount = amountText(row.amount);
+    out += date;
+    out += u';';
+    out += QString::number(qint64(row.cDokl) + numberOffset);
+    out += u';';
+    appendField(out, row.ucet);
+    out += row.debit ? amount : none;
+    out += u';';
+    out += row.debit ? none : amount;
+    out += u';';
+    for (const QString *text :
+         {&row.text, &row.dim1, &row.dim2, &row.naklStred, &row.dim4, &row.vs})
+        appendField(out, *text);
+    if (crlf)
+        out += u"\r\n"_s;
 }
 
 AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request,
@@ -157,6 +159,13 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
     // UTC on every comparison of the sort.
     std::vector<std::pair<bool, qint64>> moments;
     std::map<BalanceKey, Balance> balances;
+    // The work table's rows a line at a time: the statement makes its debit
+    // and its credit row, so each value is bound once.
+    QList<QVariantList> workLines;
+    // The lines of a document share its moment: read and converted once.
+    QVariant lastStamp;
+    QDateTime lastMoment;
+    std::pair<bool, qint64> moment{false, 0};
     while (lines->next()) {
         const QString kind = lines->value(2).toString();
         const QString code = lines->value(4).toString();
@@ -180,9 +189,14 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
         if (kind != u"P"_s && kind != u"V"_s)
             continue;
         Row row;
-        row.datumPoh = lines->value(0).toDateTime();
-        const std::pair moment{row.datumPoh.isValid(),
-                               row.datumPoh.isValid() ? row.datumPoh.toMSecsSinceEpoch() : 0};
+        const QVariant stamp = lines->value(0);
+        if (stamp != lastStamp || lastStamp.isNull()) {
+            lastStamp = stamp;
+            lastMoment = stamp.toDateTime();
+            moment = {lastMoment.isValid(),
+                      lastMoment.isValid() ? lastMoment.toMSecsSinceEpoch() : 0};
+        }
+        row.datumPoh = lastMoment;
         row.cDokl = lines->value(1).toInt();
         row.amount = value;
         row.text = QString(batchText + u'=' + code + u'=' + lines->value(15).toString()).left(255);
@@ -192,11 +206,16 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
         row.dim4 = lines->value(13).toString();
         row.vs = lines->value(14).toString();
         const QString counterAccount = lines->value(16).toString();
+        const QString &debitAccount = kind == u"P"_s ? stockAccount : counterAccount;
+        const QString &creditAccount = kind == u"P"_s ? counterAccount : stockAccount;
+        workLines.push_back({row.cDokl, row.datumPoh, debitAccount, creditAccount,
+                             value.toSqlValue(), row.text, row.dim1, row.dim2, row.naklStred,
+                             row.dim4, row.vs});
         row.debit = true;
-        row.ucet = kind == u"P"_s ? stockAccount : counterAccount;
+        row.ucet = debitAccount;
         rows.push_back(row);
         row.debit = false;
-        row.ucet = kind == u"P"_s ? counterAccount : stockAccount;
+        row.ucet = creditAccount;
         rows.push_back(row);
         moments.insert(moments.end(), 2, moment);
     }
@@ -241,16 +260,6 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
                                b.prijemKc.toSqlValue(), b.vydejKc.toSqlValue(),
                                b.prevodKc.toSqlValue(), b.konStavKc.toSqlValue()});
     }
-    QList<QVariantList> workRows;
-    workRows.reserve(qsizetype(rows.size()));
-    for (const std::size_t i : order) {
-        const Row &row = rows[i];
-        workRows.push_back({row.datumPoh, row.cDokl, row.ucet,
-                            row.debit ? row.amount.toSqlValue() : QVariant(),
-                            row.debit ? QVariant() : row.amount.toSqlValue(), row.text, row.dim1,
-                            row.dim2, row.naklStred, row.dim4, row.vs});
-    }
-
     // The file first, whole: nothing is recorded for a batch without it.
     const int offset = m_connection.scalar(u"SELECT PosuvCisSklDokl FROM Param"_s).toInt();
     QSaveFile file(path);
@@ -258,22 +267,39 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
         throw FileError(file.errorString().toStdString());
     QByteArray bytes;
     QString date;
+    // Encoded a piece at a time: the whole text would double the memory.
+    QString piece;
+    constexpr qsizetype pieceSize = 1 << 16;
+    piece.reserve(pieceSize + 512);
     for (std::size_t n = 0; n < order.size(); ++n) {
         const std::size_t i = order[n];
         if (n == 0 || moments[i] != moments[order[n - 1]])
             date = dateField(rows[i].datumPoh);
-        bytes += core::text::encodeCp1250(lineWithDate(date, rows[i], offset));
-        bytes += "\r\n";
+        appendLine(piece, date, rows[i], offset, true);
+        if (piece.size() >= pieceSize || n + 1 == order.size()) {
+            bytes += core::text::encodeCp1250(piece);
+            piece.resize(0);
+        }
     }
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw FileError(file.errorString().toStdString());
 
     try {
         m_connection.exec(u"DELETE FROM ExUctSkl"_s);
-        closing::insertRows(m_connection, u"ExUctSkl"_s,
-                            {u"DatumPoh"_s, u"CDokl"_s, u"Ucet"_s, u"CastkaMD"_s, u"CastkaDAL"_s,
-                             u"Text"_s, u"Dim1"_s, u"Dim2"_s, u"NaklStred"_s, u"Dim4"_s, u"VS"_s},
-                            workRows);
+        using closing::BatchType;
+        closing::withValueRows(
+            m_connection,
+            {BatchType::Timestamp, BatchType::Text, BatchType::Text, BatchType::Integer,
+             BatchType::Text, BatchType::Text, BatchType::Text, BatchType::Text, BatchType::Text,
+             BatchType::Text},
+            workLines,
+            u"INSERT INTO ExUctSkl (DatumPoh, CDokl, Ucet, CastkaMD, CastkaDAL, Text, Dim1, Dim2, "
+            u"NaklStred, Dim4, VS) SELECT v.column2, v.column1, "
+            u"CASE WHEN s.column1 = 1 THEN v.column3 ELSE v.column4 END, "
+            u"CASE WHEN s.column1 = 1 THEN v.column5 END, "
+            u"CASE WHEN s.column1 = 2 THEN v.column5 END, "
+            u"v.column6, v.column7, v.column8, v.column9, v.column10, v.column11 "
+            u"FROM (VALUES %1) AS v CROSS JOIN (VALUES (1), (2)) AS s"_s);
         // A new batch replaces stale balances of its number as a repeat does.
         m_connection.exec(u"DELETE FROM SklStavDavka WHERE CisDavkyE = ?"_s, {batch});
         closing::insertRows(m_connection, u"SklStavDavka"_s,

@@ -84,7 +84,9 @@ private:
     QString headFilter(const Request &request, QVariantList *values) const;
     // The date field, the same for many lines: formatted once for them.
     static QString dateField(const QDateTime &moment);
-    static QString lineWithDate(const QString &date, const Row &row, int numberOffset);
+    // Appends the line (with CR LF when `crlf`) to `out`.
+    static void appendLine(QString &out, const QString &date, const Row &row, int numberOffset,
+                           bool crlf);
 
     core::db::Connection &m_connection;
 };

@@ -74,8 +74,11 @@ TfrmAxapta::TfrmAxapta(core::AppContext &context, QWidget *owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     chooseFile = [this](const QString &proposed) {
-        return QFileDialog::getSaveFileName(this, tr("Uložit soubor CSV"), proposed,
-                                            u"csv (*.csv)"_s);
+        // The default extension: a name typed without one still ends in ".csv".
+        QFileDialog dialog(this, tr("Uložit soubor CSV"), proposed, u"csv (*.csv)"_s);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(u"csv"_s);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
 }
 

@@ -6,6 +6,8 @@
 #include "core/services/xlsx/XlsxSheet.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -71,6 +73,7 @@ protected:
         QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
             QWidget *modal = QApplication::activeModalWidget();
             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                saveDialog = dialog;
                 proposed = dialog->selectedFiles().value(0);
                 dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(file);
                 static_cast<QDialog *>(dialog)->accept();
@@ -87,6 +90,7 @@ protected:
 
     FakeDesktopOpener opener;
     QString proposed;
+    QFileDialog *saveDialog = nullptr;
 };
 
 TEST_P(PeriodExportScreenTest, StenhalHoursOfThePeriodRoundedToWholeHours)
@@ -216,6 +220,32 @@ TEST_P(PeriodExportScreenTest, LunodaWeekNineOf2025FromMondayToSunday)
     const auto one = core::services::XlsxSheet::readFirst(day);
     EXPECT_EQ(one.cell(1, 1), u"Instandhaltug Shopfloor"_s);
     EXPECT_TRUE(one.cell(1, 3).isEmpty()) << "no other day, no sum";
+}
+
+// The main window's one save dialog, in the user's documents folder; a name
+// typed without an extension still gives an xlsx file.
+TEST_P(PeriodExportScreenTest, SheetsAreNamedInTheMainWindowsSaveDialog)
+{
+    const QString documents = folder.filePath(u"documents"_s);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    db().exec(u"UPDATE UisParam SET DocPath = ? WHERE KodUIS = 1"_s, {documents});
+    runExport(u"ExportStenhal"_s, QDate(2025, 2, 3), QDate(2025, 2, 3),
+              folder.filePath(u"stenhal"_s));
+    ASSERT_TRUE(saveDialog);
+    EXPECT_EQ(saveDialog->objectName(), u"FileSaveDialog1"_s);
+    EXPECT_EQ(saveDialog->parentWidget(), window.get());
+    EXPECT_EQ(QFileInfo(proposed), QFileInfo(QDir(documents).filePath(u"QvxStenhal.xlsx"_s)));
+    const QString written = folder.filePath(u"stenhal.xlsx"_s);
+    ASSERT_EQ(opener.files, QStringList{written});
+    EXPECT_EQ(core::services::XlsxSheet::readFirst(written).cell(2, 1), u"M1"_s);
+
+    QFileDialog *first = saveDialog;
+    opener.files.clear();
+    prompt.queueInput(u"24.02.2025"_s);
+    runExport(u"Vera1"_s, {}, {}, folder.filePath(u"day"_s));
+    EXPECT_EQ(saveDialog, first) << "the LUNODA export asks the same dialog";
+    EXPECT_EQ(QFileInfo(proposed).absolutePath(), QFileInfo(documents).absoluteFilePath());
+    EXPECT_EQ(opener.files, QStringList{folder.filePath(u"day.xlsx"_s)});
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PeriodExportScreenTest);

@@ -5,6 +5,7 @@
 #include "core/services/Money.h"
 #include "core/text/CodePage1250.h"
 #include "shell/Shell.h"
+#include "stock/exchange/AccountingBatchExport.h"
 #include "stock/forms/TfrmAxapta.h"
 
 #include <QAction>
@@ -86,10 +87,11 @@ protected:
         prompt.clear();
         openFromMenu(u"ExportAxapta1"_s, [&](QWidget &modal) {
             auto &dialog = dynamic_cast<stock::TfrmAxapta &>(modal);
-            dialog.chooseFile = [path](const QString &proposed) {
-                EXPECT_TRUE(proposed.endsWith(u"ExUctSkl.csv"_s));
-                return path;
-            };
+            if (!ownSaveDialog)
+                dialog.chooseFile = [path](const QString &proposed) {
+                    EXPECT_TRUE(proposed.endsWith(u"ExUctSkl.csv"_s));
+                    return path;
+                };
             dialog.findChild<QComboBox *>(u"cbMesic"_s)->setCurrentIndex(month - 1);
             auto *year = dialog.findChild<QComboBox *>(u"cbRok"_s);
             year->setCurrentIndex(year->findText(u"2024"_s));
@@ -115,6 +117,9 @@ protected:
         return db().scalar(u"SELECT CisDavkyE FROM SklDokH WHERE CDokl = ?"_s, {number}).toInt();
     }
     int counter() { return db().scalar(u"SELECT NewCisDavkyE FROM Param"_s).toInt(); }
+
+    // The form's own save dialog instead of the path given to runAxapta.
+    bool ownSaveDialog = false;
 };
 
 TEST_P(StockExchangeScreenTest, AxaptaBatchTakesOldDocumentsAndWritesElevenFieldsPerLine)
@@ -135,7 +140,34 @@ TEST_P(StockExchangeScreenTest, AxaptaBatchTakesOldDocumentsAndWritesElevenField
     EXPECT_EQ(mark(43), 1);
     EXPECT_EQ(mark(44), 0) << "the next month's document waits";
     EXPECT_EQ(counter(), 2);
-    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ExUctSkl"_s).toInt(), 4);
+    // The work table the check prints sum holds the file's rows: each line
+    // once as its debit and once as its credit.
+    auto work = db().select(u"SELECT DatumPoh, CDokl, Ucet, CastkaMD, CastkaDAL, Text, NaklStred, "
+                            u"VS FROM ExUctSkl ORDER BY CDokl, Ucet"_s);
+    QStringList workRows;
+    const auto amount = [](const QVariant &value) {
+        return value.isNull()
+            ? u"-"_s
+            : stock::exchange::AccountingBatchExport::amountText(Money::fromSqlValue(value));
+    };
+    while (work->next())
+        workRows << QStringList{work->value(0).toDateTime().toString(u"yyyy-MM-dd hh:mm"_s),
+                                work->value(1).toString(),
+                                work->value(2).toString(),
+                                amount(work->value(3)),
+                                amount(work->value(4)),
+                                work->value(5).toString(),
+                                work->value(6).toString(),
+                                work->value(7).toString()}
+                        .join(u'|');
+    const QString text = u"00001=A1=Šroub; M8\r\nzinek"_s;
+    EXPECT_EQ(workRows.join(u'\n').toStdString(),
+              QStringList({u"2023-11-05 00:00|42|112|21.00|-|"_s + text + u"|NS1|VS42"_s,
+                           u"2023-11-05 00:00|42|321|-|21.00|"_s + text + u"|NS1|VS42"_s,
+                           u"2024-02-29 15:30|43|112|-|10.50|"_s + text + u"|NS1|VS43"_s,
+                           u"2024-02-29 15:30|43|501|10.50|-|"_s + text + u"|NS1|VS43"_s})
+                  .join(u'\n')
+                  .toStdString());
     EXPECT_GT(QFileInfo(printFile).size(), 0)
         << "the two check prints " << prompt.texts().join(u" / "_s).toStdString();
     auto balance = db().select(
@@ -171,6 +203,27 @@ TEST_P(StockExchangeScreenTest, AxaptaBatchTakesOldDocumentsAndWritesElevenField
     runAxapta(again, 2, true, 1);
     EXPECT_EQ(fileLines(again).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     EXPECT_EQ(counter(), 3);
+    EXPECT_EQ(mark(42), 1);
+}
+
+TEST_P(StockExchangeScreenTest, AxaptaSaveDialogEndsATypedNameInCsv)
+{
+    ownSaveDialog = true;
+    QString title, proposed;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            proposed = dialog->selectedFiles().value(0);
+            dialog->findChild<QLineEdit *>(u"fileNameEdit"_s)->setText(folder.filePath(u"davka"_s));
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    });
+    answer.start(20);
+    runAxapta({}, 2);
+    EXPECT_EQ(title, u"Uložit soubor CSV"_s);
+    EXPECT_TRUE(proposed.endsWith(u"/ExUctSkl.csv"_s)) << proposed.toStdString();
+    EXPECT_EQ(fileLines(folder.filePath(u"davka.csv"_s)).size(), 4);
     EXPECT_EQ(mark(42), 1);
 }
 

@@ -1,29 +1,27 @@
-#include "people/forms/SandrowExportRun.h"
+#include "reporting/forms/PeriodSheetExport.h"
 
-#include "core/services/forms/WaitCursor.h"
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/QueryDataset.h"
-#include "core/db/Connection.h"
 #include "core/modules/TDM.h"
-#include "core/schema/upgrade/ParamRow.h"
-#include "people/SandrowExport.h"
+#include "core/services/forms/WaitCursor.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/TfrmParamTisk.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/SheetSaveDialog.h"
 #include "ui/grid/GridExcelExport.h"
+#include "ui/kit/RecordDocuments.h"
 
-#include <QApplication>
-#include <QDir>
+#include <QDateTime>
 #include <QScopeGuard>
 
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
-namespace people {
+namespace reporting {
 
 namespace {
 
@@ -31,34 +29,35 @@ const QString generalChoice = QStringLiteral("btnObecnyVyber");
 
 } // namespace
 
-SandrowExportRun::Query SandrowExportRun::hoursQuery()
-{
-    return {SandrowExport::sql(), SandrowExport::fileName};
-}
-
-SandrowExportRun::SandrowExportRun(core::AppContext &context, Hooks hooks, Query query)
+PeriodSheetExport::PeriodSheetExport(core::AppContext &context, Hooks hooks, Query query)
     : m_context(context)
     , m_hooks(std::move(hooks))
     , m_query(std::move(query))
 {
 }
 
-QString SandrowExportRun::documentsFolder(core::AppContext &context)
+bool PeriodSheetExport::validPeriod(const QDate &from, const QDate &to)
 {
-    const int user = ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
-    const QString own =
-        context.connection.scalar(u"SELECT DocPath FROM UisParam WHERE KodUIS = ?"_s, {user})
-            .toString();
-    if (!own.trimmed().isEmpty())
-        return own;
-    return core::schema::ParamRow(context.connection).value(u"DocPath"_s).toString();
+    return from.isValid() && to.isValid() && from <= to;
 }
 
-bool SandrowExportRun::run(QWidget *owner)
+QVariantList PeriodSheetExport::params(const QDate &from, const QDate &to)
 {
-    if (!reporting::printsOf(m_context))
+    return {QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0))};
+}
+
+QString PeriodSheetExport::documentsFolder(core::AppContext &context)
+{
+    return ui::kit::RecordDocuments::storeOf(
+        context.connection,
+        ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode());
+}
+
+bool PeriodSheetExport::run(QWidget *owner)
+{
+    if (!printsOf(m_context))
         return false;
-    reporting::ParamTisk &period = reporting::printsOf(m_context)->frmParamTisk();
+    ParamTisk &period = printsOf(m_context)->frmParamTisk();
     std::optional<core::services::WaitCursor> wait(std::in_place);
     const auto restore = qScopeGuard([&period, &wait] {
         period.vyberObdobiEnabled = true;
@@ -68,7 +67,7 @@ bool SandrowExportRun::run(QWidget *owner)
     period.showButton(generalChoice);
     period.rgVyberObdobiChange(1);
     period.vyberObdobiEnabled = false;
-    reporting::TfrmParamTisk dialog(owner);
+    TfrmParamTisk dialog(owner);
     dialog.showModal(period);
     // Only a confirmed period is exported.
     const bool confirmed = dialog.result() == QDialog::Accepted;
@@ -76,33 +75,34 @@ bool SandrowExportRun::run(QWidget *owner)
     const QDate to = period.DatumDO().date();
     if (!confirmed)
         return false;
-    if (!SandrowExport::validPeriod(from, to)) {
+    if (!validPeriod(from, to)) {
         m_context.prompt.warning(tr("Nelze!"));
         return false;
     }
-    core::data::QueryDataset hours(m_context.connection, u"qSandrow"_s);
-    hours.setSql(m_query.sql);
-    hours.setParams(SandrowExport::params(from, to));
-    if (!core::data::runShowingErrors(&m_context.prompt, [&hours] { hours.open(); }))
+    core::data::QueryDataset rows(m_context.connection, u"qSandrow"_s);
+    rows.setSql(m_query.sql);
+    rows.setParams(params(from, to));
+    if (!core::data::runShowingErrors(&m_context.prompt, [&rows] { rows.open(); }))
         return false;
     wait.reset();
+    const QString folder = documentsFolder(m_context);
     const QString file = m_hooks.chooseFile
-        ? m_hooks.chooseFile(documentsFolder(m_context), m_query.fileName)
-        : QString();
+        ? m_hooks.chooseFile(folder, m_query.fileName)
+        : ui::forms::SheetSaveDialog::chooseFile(m_context, folder, m_query.fileName);
     wait.emplace();
     if (file.isEmpty())
         return false;
     try {
         ui::grid::GridExcelExport({false, false, 2})
-            .exportDataset(file, hours, ui::grid::GridColumns::forDataset(hours));
+            .exportDataset(file, rows, ui::grid::GridColumns::forDataset(rows));
     } catch (const std::exception &error) {
         m_context.prompt.error(tr("Chyba exportu: ") + QString::fromLocal8Bit(error.what()));
         return false;
     }
-    hours.close();
+    rows.close();
     if (m_hooks.open)
         m_hooks.open(file);
     return true;
 }
 
-} // namespace people
+} // namespace reporting
