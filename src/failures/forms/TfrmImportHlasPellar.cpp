@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -118,8 +119,13 @@ TfrmImportHlasPellar::TfrmImportHlasPellar(core::AppContext &context, shell::She
     m_interval = new QSpinBox(this);
     m_interval->setRange(0, 65535);
     m_interval->setValue(hasParam ? param.value(3).toInt() : 15);
-    connect(m_interval, &QSpinBox::editingFinished, this,
-            [this] { writeParam(u"InterHlasPellar"_s, m_interval->value()); });
+    m_interval->setObjectName(u"cxDBSpinEdit1"_s);
+    // The running job takes the new interval at once.
+    connect(m_interval, &QSpinBox::editingFinished, this, [this] {
+        writeParam(u"InterHlasPellar"_s, m_interval->value());
+        if (m_shell.jobInterval)
+            m_shell.jobInterval(u"HlasPellar"_s, m_interval->value());
+    });
     m_user = new QComboBox(this);
     m_user->addItem(QString(), QVariant());
     QSqlQuery users =
@@ -183,47 +189,54 @@ TfrmImportHlasPellar::Status TfrmImportHlasPellar::Import(bool automatic)
     core::log::VypisLog *listing = ui::forms::dataModules(m_context).context().listing;
     imports::AlarmListImport::Outcome outcome;
     core::services::WaitCursor wait;
-    try {
-        outcome = import.run(settings);
-    } catch (const core::data::DatasetError &error) {
-        wait.restore();
-        if (listing)
-            listing->append(error.text());
-        prompt.message(error.text(), core::Prompt::Icon::Warning);
-        return Status::Failed;
-    }
+    shell::ProgressPanel &progress = m_shell.progress;
+    progress.setPosition(0);
+    progress.ProgressPanelShow();
+    const auto hideProgress = qScopeGuard([&progress] { progress.ProgressPanelHide(); });
+    import.progress = [&progress](int percent) { progress.setPosition(percent);
+};
+try {
+    outcome = import.run(settings);
+} catch (const core::data::DatasetError &error) {
+    progress.ProgressPanelHide();
     wait.restore();
-    showLines(outcome.lines);
-    switch (outcome.status) {
-    case ImportStatus::FileMissing:
-        if (!automatic)
-            prompt.message(u"File Alarmy.txt not found!"_s, core::Prompt::Icon::Warning);
-        return Status::FileMissing;
-    case ImportStatus::FileUnreadable:
-        prompt.message(u"File IOerror %1"_s.arg(5), core::Prompt::Icon::Warning);
-        return Status::FileUnreadable;
-    case ImportStatus::Problems: {
-        // The timed run waits while the list of problems shows.
-        const auto paused = m_shell.pauseTimers ? m_shell.pauseTimers() : nullptr;
-        if (listing) {
-            for (const QString &problem : std::as_const(outcome.problems))
-                listing->append(problem);
-            listing->showModal();
-        } else {
-            prompt.message(outcome.problems.join(u'\n'), core::Prompt::Icon::Warning);
-        }
-        return Status::Problems;
-    }
-    case ImportStatus::Imported:
-        if (outcome.deleteFailed)
-            prompt.message(tr("Soubor Alarmy.txt se nepodařilo smazat!"),
-                           core::Prompt::Icon::Warning);
-        if (!automatic)
-            prompt.message(tr("Import proběhl v pořádku."), core::Prompt::Icon::Information);
-        return Status::Imported;
-    }
+    if (listing)
+        listing->append(error.text());
+    prompt.message(error.text(), core::Prompt::Icon::Warning);
     return Status::Failed;
 }
+progress.ProgressPanelHide();
+wait.restore();
+showLines(outcome.lines);
+switch (outcome.status) {
+case ImportStatus::FileMissing:
+    if (!automatic)
+        prompt.message(u"File Alarmy.txt not found!"_s, core::Prompt::Icon::Warning);
+    return Status::FileMissing;
+case ImportStatus::FileUnreadable:
+    prompt.message(u"File IOerror %1"_s.arg(outcome.ioError), core::Prompt::Icon::Warning);
+    return Status::FileUnreadable;
+case ImportStatus::Problems: {
+    // The timed run waits while the list of problems shows.
+    const auto paused = m_shell.pauseTimers ? m_shell.pauseTimers() : nullptr;
+    if (listing) {
+        for (const QString &problem : std::as_const(outcome.problems))
+            listing->append(problem);
+        listing->showModal();
+    } else {
+        prompt.message(outcome.problems.join(u'\n'), core::Prompt::Icon::Warning);
+    }
+    return Status::Problems;
+}
+case ImportStatus::Imported:
+    if (outcome.deleteFailed)
+        prompt.message(tr("Soubor Alarmy.txt se nepodařilo smazat!"), core::Prompt::Icon::Warning);
+    if (!automatic)
+        prompt.message(tr("Import proběhl v pořádku."), core::Prompt::Icon::Information);
+    return Status::Imported;
+}
+return Status::Failed;
+} // namespace failures
 
 void registerAlarmImports(shell::Shell &shell, core::AppContext &context)
 {

@@ -12,16 +12,21 @@
 #include "core/db/Connection.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
+#include "core/modules/tdmdiag/DiagnosticsInstallations.h"
+#include "core/schema/upgrade/ParamRow.h"
+#include "core/requests/KindPickerRequest.h"
+#include "core/data/ErrorDisplay.h"
 #include "failures/imports/AlarmDatabaseImport.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/WindowPlacement.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -32,6 +37,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +47,29 @@ namespace failures {
 namespace {
 
 const QString formName = QStringLiteral("TfrmImportMerrow");
+const QString kindsPicker = QStringLiteral("TfrmStupneUdrzby");
+
+// The alarm list's titles, in the order shown.
+constexpr const char *gridTitles[] = {
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "ID"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Vytvořeno"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Linka"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Pracoviště"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Typ alarmu"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Status"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "ZamestnanecID"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Zaměstnanec"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "BNU"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Chyba"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Potvrzeno"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Kým potvrzeno"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Ukončeno"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Kým ukončeno_ID"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Kým ukončeno"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Popis řešení"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Upraveno"),
+    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Kým upraveno"),
+};
 
 // The alarm database for one run, closed and removed when the run ends.
 class PeerConnection
@@ -70,9 +99,11 @@ public:
 
 } // namespace
 
-TfrmImportMerrow::TfrmImportMerrow(core::AppContext &context, QWidget *parent)
+TfrmImportMerrow::TfrmImportMerrow(core::AppContext &context, core::ScreenRegistry &screens,
+                                   QWidget *parent)
     : QDialog(parent)
     , m_context(context)
+    , m_screens(screens)
 {
     setObjectName(formName);
     setWindowTitle(tr("Import alarmů MERROW"));
@@ -125,25 +156,30 @@ TfrmImportMerrow::TfrmImportMerrow(core::AppContext &context, QWidget *parent)
     });
     form->addRow(u"Command TimeOut:"_s, m_commandTimeout);
 
-    // The repair kinds a record of an alarm may use.
-    m_kind = new QComboBox(this);
-    m_kind->setObjectName(u"OpravaMERROW"_s);
-    m_kind->addItem(QString());
-    QSqlQuery kinds = m_context.connection.exec(
-        u"SELECT Nazev FROM StupneUdrzby WHERE TypUdr = 'Oprava' ORDER BY Nazev"_s);
-    while (kinds.next())
-        m_kind->addItem(kinds.value(0).toString());
-    const QString stored =
-        m_context.connection.scalar(u"SELECT OpravaMERROW FROM Param"_s).toString();
-    m_kind->setCurrentIndex(std::max(0, m_kind->findText(stored)));
-    connect(m_kind, &QComboBox::currentTextChanged, this,
-            [this](const QString &kind) { writeSetting(u"Param"_s, u"OpravaMERROW"_s, kind); });
-    form->addRow(tr("Oprava dle ALARMU"), m_kind);
+    // The repair kind every record of an alarm uses, chosen in the kinds'
+    // register among the repairs.
+    auto *kindRow = new QHBoxLayout;
+    m_kind = new QLineEdit(
+        m_context.connection.scalar(u"SELECT OpravaMERROW FROM Param"_s).toString(), this);
+    m_kind->setObjectName(u"RxDBComboEdit2"_s);
+    m_kind->setReadOnly(true);
+    m_kind->setStyleSheet(u"color: red; font-weight: bold; text-decoration: underline"_s);
+    auto *pickKind = new QToolButton(this);
+    pickKind->setObjectName(u"RxDBComboEdit2Button"_s);
+    pickKind->setText(u"..."_s);
+    pickKind->setEnabled(m_screens.contains(kindsPicker));
+    connect(pickKind, &QToolButton::clicked, this, &TfrmImportMerrow::pickKind);
+    kindRow->addWidget(m_kind);
+    kindRow->addWidget(pickKind);
+    form->addRow(tr("Oprava dle ALARMU"), kindRow);
     layout->addLayout(form);
 
-    m_grid = new QTableWidget(0, 6, this);
-    m_grid->setHorizontalHeaderLabels(
-        {u"ID"_s, tr("Vytvořeno"), tr("Typ alarmu"), u"BNU"_s, tr("Chyba"), tr("Ukončeno")});
+    m_grid = new QTableWidget(0, int(std::size(gridTitles)), this);
+    m_grid->setObjectName(u"DBGrid1"_s);
+    QStringList titles;
+    for (const char *title : gridTitles)
+        titles << tr(title);
+    m_grid->setHorizontalHeaderLabels(titles);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(m_grid, 1);
 
@@ -153,6 +189,8 @@ TfrmImportMerrow::TfrmImportMerrow(core::AppContext &context, QWidget *parent)
     m_import->setEnabled(!m_connection->text().isEmpty());
     connect(m_import, &QPushButton::clicked, this, &TfrmImportMerrow::runImport);
     layout->addWidget(m_import, 0, Qt::AlignRight);
+    resize(minimumSize());
+    new ui::forms::WindowPlacement(*this, m_context.registry);
 }
 
 TfrmImportMerrow::~TfrmImportMerrow() = default;
@@ -162,6 +200,19 @@ void TfrmImportMerrow::writeSetting(const QString &table, const QString &field,
 {
     // Both tables hold one row.
     m_context.connection.exec(u"UPDATE "_s + table + u" SET "_s + field + u" = ?"_s, {value});
+}
+
+void TfrmImportMerrow::pickKind()
+{
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        const auto request = core::requests::KindPickerRequest::repairKind(m_kind->text());
+        core::data::TableDataset &kinds =
+            ui::forms::dataModules(m_context).get<core::modules::TDM>().fftStupneUdrzby;
+        if (!m_screens.open(kindsPicker, request.toArgument()) || kinds.isEmpty())
+            return;
+        m_kind->setText(kinds[u"Nazev"_s].asString());
+        writeSetting(u"Param"_s, u"OpravaMERROW"_s, m_kind->text());
+    });
 }
 
 void TfrmImportMerrow::editConnection()
@@ -219,16 +270,7 @@ void TfrmImportMerrow::runImport()
         prompt.message(QString::fromUtf8(error.what()), core::Prompt::Icon::Warning);
         return;
     }
-    m_grid->setRowCount(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        const auto &row = rows[i];
-        const QStringList values{
-            QString::number(row.id), row.vytvoreno.toString(u"dd.MM.yyyy HH:mm:ss"_s),
-            row.typAlarmu,           row.bnu,
-            row.chyba.toString(),    row.ukonceno.toString(u"dd.MM.yyyy HH:mm:ss"_s)};
-        for (int column = 0; column < values.size(); ++column)
-            m_grid->setItem(i, column, new QTableWidgetItem(values[column]));
-    }
+    showRows(rows);
     if (prompt.ask(tr("Chcete opravdu importovat tyto načtené alarmy?") + u"\n\r"_s
                    + tr("Celkem alarmů : ") + QString::number(rows.size()))
         != core::Prompt::Answer::Yes)
@@ -240,16 +282,24 @@ void TfrmImportMerrow::runImport()
             .toString();
     imports::AlarmDatabaseImport import(m_context.connection, ui::forms::dataModules(m_context),
                                         kind, login, m_context.clock.now());
+    QStringList dayOnly;
+    for (const QString &code : m_context.registry.value(dayOnlyStampInstallationsKey)
+                                   .toString()
+                                   .split(u',', Qt::SkipEmptyParts))
+        dayOnly.append(code.trimmed());
+    import.dayOnlyStamp = core::modules::tdmdiag::DiagnosticsInstallations::names(
+        dayOnly, core::schema::ParamRow(m_context.connection).value(u"AdrKod"_s).toString());
     const QStringList problems = import.missingMachines(rows);
     core::log::VypisLog *listing = ui::forms::dataModules(m_context).context().listing;
-    if (!problems.isEmpty()) {
+    if (listing)
+        for (const QString &problem : problems)
+            listing->append(problem);
+    // Any line in the listing refuses the run, one written there before too.
+    if (listing ? !listing->isEmpty() : !problems.isEmpty()) {
         prompt.message(tr("Import neproveden. Doplňte potřebné údaje!"),
                        core::Prompt::Icon::Warning);
-        if (listing) {
-            for (const QString &problem : problems)
-                listing->append(problem);
+        if (listing)
             listing->showModal();
-        }
         return;
     }
     const QString firstColumn = outside.record(output).fieldName(0);
@@ -285,13 +335,46 @@ wait.restore();
 prompt.message(tr("Import proběhl úspěšně!"), core::Prompt::Icon::Information);
 } // namespace failures
 
+void TfrmImportMerrow::showRows(const QList<imports::AlarmDatabaseRow> &rows)
+{
+    const auto when = [](const QDateTime &value) {
+        return value.isValid() ? value.toString(u"dd.MM.yyyy HH:mm:ss"_s) : QString();
+    };
+    m_grid->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto &row = rows[i];
+        // In the order of gridTitles; the alarm database fills no line or
+        // workplace.
+        const QStringList values{QString::number(row.id),
+                                 when(row.vytvoreno),
+                                 QString(),
+                                 QString(),
+                                 row.typAlarmu,
+                                 tr("Ukončený"),
+                                 row.zamestnanecId.toString(),
+                                 row.zamestnanec(),
+                                 row.bnu,
+                                 row.chyba.toString(),
+                                 when(row.potvrzeno),
+                                 row.kymPotvr,
+                                 when(row.ukonceno),
+                                 row.kymUkonId.toString(),
+                                 row.kymUkon(),
+                                 row.popisReseni.toString(),
+                                 when(row.upraveno),
+                                 row.kymUprav};
+        for (int column = 0; column < values.size(); ++column)
+            m_grid->setItem(i, column, new QTableWidgetItem(values[column]));
+    }
+}
+
 void registerAlarmDatabaseImport(shell::Shell &shell, core::AppContext &context)
 {
     shell.screens.add({formName,
                        core::ScreenKind::Dialog,
                        u"ImportalarmMERROW1"_s,
-                       [&context](const core::ScreenCall &call) -> QWidget * {
-                           return new TfrmImportMerrow(context, call.owner);
+                       [&context, &shell](const core::ScreenCall &call) -> QWidget * {
+                           return new TfrmImportMerrow(context, shell.screens, call.owner);
                        },
                        {}});
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "failures/imports/AlarmDatabaseRow.h"
 
-class QComboBox;
+#include <QDialog>
+#include <QList>
+
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -10,7 +12,8 @@ class QTableWidget;
 
 namespace core {
 struct AppContext;
-}
+class ScreenRegistry;
+} // namespace core
 namespace shell {
 class Shell;
 }
@@ -24,23 +27,31 @@ class TfrmImportMerrow : public QDialog
     Q_OBJECT
 
 public:
-    explicit TfrmImportMerrow(core::AppContext &context, QWidget *parent = nullptr);
+    TfrmImportMerrow(core::AppContext &context, core::ScreenRegistry &screens,
+                     QWidget *parent = nullptr);
     ~TfrmImportMerrow() override;
 
     static inline const QString peerName = QStringLiteral("VelmarisAlarmDatabase");
+    // The installations (Param.AdrKod codes, comma-separated) whose records
+    // keep the day alone as their entry stamp.
+    static inline const QString dayOnlyStampInstallationsKey =
+        QStringLiteral("AlarmDatabase/DayOnlyStampInstallations");
 
 private:
     void editConnection();
+    void pickKind();
+    void showRows(const QList<imports::AlarmDatabaseRow> &rows);
     void writeSetting(const QString &table, const QString &field, const QVariant &value);
     void runImport();
 
     core::AppContext &m_context;
+    core::ScreenRegistry &m_screens;
     QLineEdit *m_connection = nullptr;
     QLineEdit *m_input = nullptr;
     QLineEdit *m_output = nullptr;
     QSpinBox *m_connectTimeout = nullptr;
     QSpinBox *m_commandTimeout = nullptr;
-    QComboBox *m_kind = nullptr;
+    QLineEdit *m_kind = nullptr;
     QTableWidget *m_grid = nullptr;
     QPushButton *m_import = nullptr;
 };
