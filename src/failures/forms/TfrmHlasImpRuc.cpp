@@ -134,7 +134,7 @@ TfrmHlasImpRuc::TfrmHlasImpRuc(core::AppContext &context, shell::Shell &shell, Q
     buttons->addWidget(m_navigator);
     m_position = new QLabel(this);
     m_position->setObjectName(u"JvDBStatusLabel1"_s);
-    buttons->addWidget(m_position);
+    buttons->addWidget(m_position, 1);
     connect(&m_lines, &core::data::Dataset::currentChanged, this, &TfrmHlasImpRuc::showPosition);
     showPosition();
     m_import = new QPushButton(tr("Import řádku"), this);
@@ -143,7 +143,6 @@ TfrmHlasImpRuc::TfrmHlasImpRuc(core::AppContext &context, shell::Shell &shell, Q
     connect(m_import, &QPushButton::clicked, this, &TfrmHlasImpRuc::importCurrent);
     auto *back = new QPushButton(tr("Zpět"), this);
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addStretch();
     buttons->addWidget(m_import);
     buttons->addWidget(back);
     layout->addLayout(buttons);

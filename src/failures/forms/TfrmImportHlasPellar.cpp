@@ -7,6 +7,8 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/MemDataset.h"
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
 #include "core/log/VypisLog.h"
@@ -15,7 +17,8 @@
 #include "shell/jobs/JobLog.h"
 #include "shell/jobs/JobOwners.h"
 #include "ui/forms/ScreenServices.h"
-#include "ui/grid/FieldTitles.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +27,6 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,7 +34,6 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -142,13 +143,28 @@ TfrmImportHlasPellar::TfrmImportHlasPellar(core::AppContext &context, shell::She
     form->addRow(tr("Automatický import v intervalu"), intervalRow);
     layout->addLayout(form);
 
-    m_grid = new QTableWidget(0, imports::AlarmListLine::Count, this);
-    QStringList titles;
-    for (const QString &column : imports::AlarmListReader::titles())
-        titles << ui::grid::FieldTitles::titleOf(column);
-    m_grid->setHorizontalHeaderLabels(titles);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The parsed lines, titled by their columns' names.
+    m_lines = new core::data::MemDataset(u"mAlarmy"_s, this);
+    std::vector<ui::kit::ListColumn> columns;
+    const int widths[imports::AlarmListLine::Count] = {10, 12, 8, 12, 19, 6, 30, 15};
+    for (const QString &column : imports::AlarmListReader::titles()) {
+        m_lines->declareField(column, core::data::FieldType::String, 255);
+        columns.push_back({column, nullptr, widths[columns.size()]});
+    }
+    m_lines->open();
+    m_grid = new ui::forms::DatasetGrid(*m_lines, m_context.prompt, this);
+    m_grid->setObjectName(u"cxGrid1"_s);
+    m_grid->setColumns(columns, "failures::TfrmImportHlasPellar");
+    m_grid->setReadOnlyFields(imports::AlarmListReader::titles());
+    m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoDisableInsert
+                         | ui::forms::TSMDBGrid::eoDisableDelete);
     layout->addWidget(m_grid, 1);
+    auto *navigator = new ui::forms::DatasetNavigator(*m_lines, m_context.prompt, this);
+    navigator->setObjectName(u"DBNavigator1"_s);
+    using Button = ui::forms::DatasetNavigator::Button;
+    navigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
+    layout->addWidget(navigator, 0, Qt::AlignLeft);
 
     m_import = new QPushButton(tr("Import"), this);
     m_import->setObjectName(u"btnImport"_s);
@@ -174,10 +190,17 @@ void TfrmImportHlasPellar::writeParam(const QString &field, const QVariant &valu
 
 void TfrmImportHlasPellar::showLines(const QList<imports::AlarmListLine> &lines)
 {
-    m_grid->setRowCount(int(lines.size()));
-    for (int row = 0; row < lines.size(); ++row)
-        for (int column = 0; column < imports::AlarmListLine::Count; ++column)
-            m_grid->setItem(row, column, new QTableWidgetItem(lines[row].columns[column]));
+    const QStringList names = imports::AlarmListReader::titles();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_lines->emptyTable();
+        for (const imports::AlarmListLine &line : lines) {
+            m_lines->append();
+            for (int column = 0; column < imports::AlarmListLine::Count; ++column)
+                m_lines->field(names[column]).setValue(line.columns[size_t(column)].left(255));
+            m_lines->post();
+        }
+        m_lines->first();
+    });
 }
 
 TfrmImportHlasPellar::Status TfrmImportHlasPellar::Import(bool automatic)

@@ -16,9 +16,12 @@
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/requests/KindPickerRequest.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/MemDataset.h"
 #include "failures/imports/AlarmDatabaseImport.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/WindowPlacement.h"
 
 #include <QApplication>
@@ -33,11 +36,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <iterator>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -49,26 +50,26 @@ namespace {
 const QString formName = QStringLiteral("TfrmImportMerrow");
 const QString kindsPicker = QStringLiteral("TfrmStupneUdrzby");
 
-// The alarm list's titles, in the order shown.
-constexpr const char *gridTitles[] = {
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "ID"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Vytvořeno"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Linka"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Pracoviště"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Typ alarmu"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Status"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "ZamestnanecID"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Zaměstnanec"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "BNU"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Chyba"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Potvrzeno"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Kým potvrzeno"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Ukončeno"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Kým ukončeno_ID"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Kým ukončeno"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Popis řešení"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Upraveno"),
-    QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Kým upraveno"),
+// The alarm list's columns, in the order shown.
+const std::vector<ui::kit::ListColumn> gridColumns{
+    {u"ID"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "ID"), 8},
+    {u"Vytvoreno"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Vytvořeno"), 19},
+    {u"Linka"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Linka"), 10},
+    {u"Pracoviste"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Pracoviště"), 12},
+    {u"Typ_alarmu"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Typ alarmu"), 14},
+    {u"Status"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Status"), 10},
+    {u"ZamestnanecID"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "ZamestnanecID"), 10},
+    {u"Zamestnanec"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Zaměstnanec"), 20},
+    {u"BNU"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "BNU"), 12},
+    {u"Chyba"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Chyba"), 8},
+    {u"Potvrzeno"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Potvrzeno"), 19},
+    {u"KymPotvr"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Kým potvrzeno"), 20},
+    {u"Ukonceno"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Ukončeno"), 19},
+    {u"KymUkonID"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Kým ukončeno_ID"), 10},
+    {u"KymUkon"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Kým ukončeno"), 20},
+    {u"Popis_reseni"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Popis řešení"), 30},
+    {u"Upraveno"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Upraveno"), 19},
+    {u"KymUprav"_s, QT_TRANSLATE_NOOP("failures::TfrmImportMerrow", "Kým upraveno"), 20},
 };
 
 // The alarm database for one run, closed and removed when the run ends.
@@ -174,14 +175,26 @@ TfrmImportMerrow::TfrmImportMerrow(core::AppContext &context, core::ScreenRegist
     form->addRow(tr("Oprava dle ALARMU"), kindRow);
     layout->addLayout(form);
 
-    m_grid = new QTableWidget(0, int(std::size(gridTitles)), this);
+    m_alarms = new core::data::MemDataset(u"mXLS"_s, this);
+    QStringList fields;
+    for (const ui::kit::ListColumn &column : gridColumns) {
+        m_alarms->declareField(column.field, core::data::FieldType::String, 255);
+        fields << column.field;
+    }
+    m_alarms->open();
+    m_grid = new ui::forms::DatasetGrid(*m_alarms, m_context.prompt, this);
     m_grid->setObjectName(u"DBGrid1"_s);
-    QStringList titles;
-    for (const char *title : gridTitles)
-        titles << tr(title);
-    m_grid->setHorizontalHeaderLabels(titles);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setColumns(gridColumns, "failures::TfrmImportMerrow");
+    m_grid->setReadOnlyFields(fields);
+    m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoDisableInsert
+                         | ui::forms::TSMDBGrid::eoDisableDelete);
     layout->addWidget(m_grid, 1);
+    auto *navigator = new ui::forms::DatasetNavigator(*m_alarms, m_context.prompt, this);
+    navigator->setObjectName(u"DBNavigator1"_s);
+    using Button = ui::forms::DatasetNavigator::Button;
+    navigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post, Button::Refresh});
+    layout->addWidget(navigator, 0, Qt::AlignLeft);
 
     m_import = new QPushButton(tr("Import"), this);
     m_import->setObjectName(u"LMDButton1"_s);
@@ -340,32 +353,37 @@ void TfrmImportMerrow::showRows(const QList<imports::AlarmDatabaseRow> &rows)
     const auto when = [](const QDateTime &value) {
         return value.isValid() ? value.toString(u"dd.MM.yyyy HH:mm:ss"_s) : QString();
     };
-    m_grid->setRowCount(int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        const auto &row = rows[i];
-        // In the order of gridTitles; the alarm database fills no line or
-        // workplace.
-        const QStringList values{QString::number(row.id),
-                                 when(row.vytvoreno),
-                                 QString(),
-                                 QString(),
-                                 row.typAlarmu,
-                                 tr("Ukončený"),
-                                 row.zamestnanecId.toString(),
-                                 row.zamestnanec(),
-                                 row.bnu,
-                                 row.chyba.toString(),
-                                 when(row.potvrzeno),
-                                 row.kymPotvr,
-                                 when(row.ukonceno),
-                                 row.kymUkonId.toString(),
-                                 row.kymUkon(),
-                                 row.popisReseni.toString(),
-                                 when(row.upraveno),
-                                 row.kymUprav};
-        for (int column = 0; column < values.size(); ++column)
-            m_grid->setItem(i, column, new QTableWidgetItem(values[column]));
-    }
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_alarms->emptyTable();
+        for (const imports::AlarmDatabaseRow &row : rows) {
+            // In the order of gridColumns; the alarm database fills no line
+            // or workplace.
+            const QStringList values{QString::number(row.id),
+                                     when(row.vytvoreno),
+                                     QString(),
+                                     QString(),
+                                     row.typAlarmu,
+                                     tr("Ukončený"),
+                                     row.zamestnanecId.toString(),
+                                     row.zamestnanec(),
+                                     row.bnu,
+                                     row.chyba.toString(),
+                                     when(row.potvrzeno),
+                                     row.kymPotvr,
+                                     when(row.ukonceno),
+                                     row.kymUkonId.toString(),
+                                     row.kymUkon(),
+                                     row.popisReseni.toString(),
+                                     when(row.upraveno),
+                                     row.kymUprav};
+            m_alarms->append();
+            for (size_t column = 0; column < gridColumns.size(); ++column)
+                m_alarms->field(gridColumns[column].field)
+                    .setValue(values[qsizetype(column)].left(255));
+            m_alarms->post();
+        }
+        m_alarms->first();
+    });
 }
 
 void registerAlarmDatabaseImport(shell::Shell &shell, core::AppContext &context)

@@ -8,12 +8,17 @@
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 
 namespace core {
 struct AppContext;
 class ScreenRegistry;
 } // namespace core
+namespace core::data {
+class MemDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
+}
 namespace shell {
 class Shell;
 }
@@ -52,7 +57,8 @@ private:
     QSpinBox *m_connectTimeout = nullptr;
     QSpinBox *m_commandTimeout = nullptr;
     QLineEdit *m_kind = nullptr;
-    QTableWidget *m_grid = nullptr;
+    core::data::MemDataset *m_alarms = nullptr;
+    ui::forms::DatasetGrid *m_grid = nullptr;
     QPushButton *m_import = nullptr;
 };
 

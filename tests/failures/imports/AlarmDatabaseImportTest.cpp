@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QTableWidget>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -198,11 +197,12 @@ TEST_P(AlarmDatabaseImportTest, TheListShowsEveryColumnAndTheStampKeepsTheDayWhe
         EXPECT_EQ(form.findChild<QLineEdit *>(u"RxDBComboEdit2"_s)->text(), u"OPR"_s);
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         QTest::mouseClick(form.findChild<QPushButton *>(u"LMDButton1"_s), Qt::LeftButton);
-        auto *grid = form.findChild<QTableWidget *>(u"DBGrid1"_s);
+        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"DBGrid1"_s);
         ASSERT_TRUE(grid);
-        for (int column = 0; column < grid->columnCount(); ++column)
-            titles << grid->horizontalHeaderItem(column)->text();
-        status = grid->item(0, 5) ? grid->item(0, 5)->text() : QString();
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            if (!grid->isColumnHidden(column))
+                titles << grid->model()->headerData(column, Qt::Horizontal).toString();
+        status = grid->model()->index(0, grid->columnOf(u"Status"_s)).data().toString();
     });
     EXPECT_EQ(
         titles,

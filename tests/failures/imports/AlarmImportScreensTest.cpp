@@ -4,6 +4,7 @@
 #include "failures/forms/TfrmImportHlasPellar.h"
 #include "shell/Shell.h"
 #include "shell/jobs/BackgroundJobs.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
-#include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -58,9 +58,9 @@ protected:
             ASSERT_TRUE(button);
             QTest::mouseClick(button, Qt::LeftButton);
             EXPECT_FALSE(button->isEnabled());
-            auto *grid = form.findChild<QTableWidget *>();
+            auto *grid = form.findChild<ui::forms::DatasetGrid *>();
             ASSERT_TRUE(grid);
-            shownRows = grid->rowCount();
+            shownRows = grid->model()->rowCount();
         });
     }
     int shownRows = -1;
