@@ -206,7 +206,8 @@ void TfrmImportHlasPellar::showLines(const QList<imports::AlarmListLine> &lines)
 TfrmImportHlasPellar::Status TfrmImportHlasPellar::Import(bool automatic)
 {
     core::Prompt &prompt = m_context.prompt;
-    imports::AlarmListImport import(m_context.connection, m_context.clock, loggedUser(m_context));
+    imports::AlarmListImport alarmImport(m_context.connection, m_context.clock,
+                                         loggedUser(m_context));
     const auto settings = imports::AlarmListImport::storedSettings(m_context.connection,
                                                                    stopOnlyInstallation(m_context));
     core::log::VypisLog *listing = ui::forms::dataModules(m_context).context().listing;
@@ -216,50 +217,51 @@ TfrmImportHlasPellar::Status TfrmImportHlasPellar::Import(bool automatic)
     progress.setPosition(0);
     progress.ProgressPanelShow();
     const auto hideProgress = qScopeGuard([&progress] { progress.ProgressPanelHide(); });
-    import.progress = [&progress](int percent) { progress.setPosition(percent);
-};
-try {
-    outcome = import.run(settings);
-} catch (const core::data::DatasetError &error) {
+    alarmImport.progress = [&progress](int percent) { progress.setPosition(percent); };
+    try {
+        outcome = alarmImport.run(settings);
+    } catch (const core::data::DatasetError &error) {
+        progress.ProgressPanelHide();
+        wait.restore();
+        if (listing)
+            listing->append(error.text());
+        prompt.message(tr("Import neproběhl v pořádku!") + u'\n' + error.text(),
+                       core::Prompt::Icon::Warning);
+        return Status::Failed;
+    }
     progress.ProgressPanelHide();
     wait.restore();
-    if (listing)
-        listing->append(error.text());
-    prompt.message(error.text(), core::Prompt::Icon::Warning);
+    showLines(outcome.lines);
+    switch (outcome.status) {
+    case ImportStatus::FileMissing:
+        if (!automatic)
+            prompt.message(u"File Alarmy.txt not found!"_s, core::Prompt::Icon::Warning);
+        return Status::FileMissing;
+    case ImportStatus::FileUnreadable:
+        prompt.message(u"File IOerror %1"_s.arg(outcome.ioError), core::Prompt::Icon::Warning);
+        return Status::FileUnreadable;
+    case ImportStatus::Problems: {
+        // The timed run waits while the list of problems shows.
+        const auto paused = m_shell.pauseTimers ? m_shell.pauseTimers() : nullptr;
+        if (listing) {
+            for (const QString &problem : std::as_const(outcome.problems))
+                listing->append(problem);
+            listing->showModal();
+        } else {
+            prompt.message(outcome.problems.join(u'\n'), core::Prompt::Icon::Warning);
+        }
+        return Status::Problems;
+    }
+    case ImportStatus::Imported:
+        if (outcome.deleteFailed)
+            prompt.message(tr("Soubor Alarmy.txt se nepodařilo smazat!"),
+                           core::Prompt::Icon::Warning);
+        if (!automatic)
+            prompt.message(tr("Import proběhl v pořádku."), core::Prompt::Icon::Information);
+        return Status::Imported;
+    }
     return Status::Failed;
 }
-progress.ProgressPanelHide();
-wait.restore();
-showLines(outcome.lines);
-switch (outcome.status) {
-case ImportStatus::FileMissing:
-    if (!automatic)
-        prompt.message(u"File Alarmy.txt not found!"_s, core::Prompt::Icon::Warning);
-    return Status::FileMissing;
-case ImportStatus::FileUnreadable:
-    prompt.message(u"File IOerror %1"_s.arg(outcome.ioError), core::Prompt::Icon::Warning);
-    return Status::FileUnreadable;
-case ImportStatus::Problems: {
-    // The timed run waits while the list of problems shows.
-    const auto paused = m_shell.pauseTimers ? m_shell.pauseTimers() : nullptr;
-    if (listing) {
-        for (const QString &problem : std::as_const(outcome.problems))
-            listing->append(problem);
-        listing->showModal();
-    } else {
-        prompt.message(outcome.problems.join(u'\n'), core::Prompt::Icon::Warning);
-    }
-    return Status::Problems;
-}
-case ImportStatus::Imported:
-    if (outcome.deleteFailed)
-        prompt.message(tr("Soubor Alarmy.txt se nepodařilo smazat!"), core::Prompt::Icon::Warning);
-    if (!automatic)
-        prompt.message(tr("Import proběhl v pořádku."), core::Prompt::Icon::Information);
-    return Status::Imported;
-}
-return Status::Failed;
-} // namespace failures
 
 void registerAlarmImports(shell::Shell &shell, core::AppContext &context)
 {

@@ -293,16 +293,17 @@ void TfrmImportMerrow::runImport()
         m_context.connection
             .scalar(u"SELECT JMENOUIS FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
             .toString();
-    imports::AlarmDatabaseImport import(m_context.connection, ui::forms::dataModules(m_context),
-                                        kind, login, m_context.clock.now());
+    imports::AlarmDatabaseImport alarmImport(m_context.connection,
+                                             ui::forms::dataModules(m_context), kind, login,
+                                             m_context.clock.now());
     QStringList dayOnly;
     for (const QString &code : m_context.registry.value(dayOnlyStampInstallationsKey)
                                    .toString()
                                    .split(u',', Qt::SkipEmptyParts))
         dayOnly.append(code.trimmed());
-    import.dayOnlyStamp = core::modules::tdmdiag::DiagnosticsInstallations::names(
+    alarmImport.dayOnlyStamp = core::modules::tdmdiag::DiagnosticsInstallations::names(
         dayOnly, core::schema::ParamRow(m_context.connection).value(u"AdrKod"_s).toString());
-    const QStringList problems = import.missingMachines(rows);
+    const QStringList problems = alarmImport.missingMachines(rows);
     core::log::VypisLog *listing = ui::forms::dataModules(m_context).context().listing;
     if (listing)
         for (const QString &problem : problems)
@@ -322,31 +323,27 @@ void TfrmImportMerrow::runImport()
     m_import->setEnabled(false);
     core::services::WaitCursor wait;
     try {
-        import.run(rows, [&](const imports::AlarmDatabaseRow &row) {
+        alarmImport.run(rows, [&](const imports::AlarmDatabaseRow &row) {
             QSqlQuery append(outside);
-        append.prepare(insertOutput);
-        append.addBindValue(row.id);
-        if (!append.exec())
-            throw std::runtime_error(append.lastError().text().toStdString());
-    });
-}
-catch (const core::data::DatasetError &error)
-{
+            append.prepare(insertOutput);
+            append.addBindValue(row.id);
+            if (!append.exec())
+                throw std::runtime_error(append.lastError().text().toStdString());
+        });
+    } catch (const core::data::DatasetError &error) {
+        wait.restore();
+        prompt.message(tr("Import neproběhl v pořádku!") + u'\n' + error.text(),
+                       core::Prompt::Icon::Warning);
+        return;
+    } catch (const std::exception &error) {
+        wait.restore();
+        prompt.message(tr("Import neproběhl v pořádku!") + u'\n' + QString::fromUtf8(error.what()),
+                       core::Prompt::Icon::Warning);
+        return;
+    }
     wait.restore();
-    prompt.message(tr("Import neproběhl v pořádku!") + u'\n' + error.text(),
-                   core::Prompt::Icon::Warning);
-    return;
+    prompt.message(tr("Import proběhl úspěšně!"), core::Prompt::Icon::Information);
 }
-catch (const std::exception &error)
-{
-    wait.restore();
-    prompt.message(tr("Import neproběhl v pořádku!") + u'\n' + QString::fromUtf8(error.what()),
-                   core::Prompt::Icon::Warning);
-    return;
-}
-wait.restore();
-prompt.message(tr("Import proběhl úspěšně!"), core::Prompt::Icon::Information);
-} // namespace failures
 
 void TfrmImportMerrow::showRows(const QList<imports::AlarmDatabaseRow> &rows)
 {

@@ -136,6 +136,19 @@ TEST_P(AlarmImportScreensTest, TheIntervalGoesToTheRunningJobAndTheProgressShows
     jobs.stop();
 }
 
+TEST_P(AlarmImportScreensTest, ALineThatCannotBeAppliedIsToldAndWritesNothing)
+{
+    db().exec(u"UPDATE Param SET CestaAlarmyTXT = ?"_s, {folder.path()});
+    write("8;J1;ST;Novak;2024-01-02 03:04:05;1;porucha;\r\n"
+          "9;J1;ST;Novak;02.01.2024 03:04:05;1;porucha;\r\n");
+    failures::TfrmImportHlasPellar form(*context, window->shell());
+    EXPECT_EQ(form.Import(false), failures::TfrmImportHlasPellar::Status::Failed);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Import neproběhl v pořádku!"_s))
+        << prompt.lastText().toStdString();
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    EXPECT_FALSE(window->shell().progress.isShown());
+}
+
 TEST_P(AlarmImportScreensTest, AFileThatDoesNotOpenNamesTheSystemError)
 {
     db().exec(u"UPDATE Param SET CestaAlarmyTXT = ?"_s, {folder.path()});
