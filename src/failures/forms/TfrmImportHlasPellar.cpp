@@ -272,6 +272,9 @@ void registerAlarmImports(shell::Shell &shell, core::AppContext &context)
                            return new TfrmImportHlasPellar(context, shell, call.owner);
                        },
                        {}});
+    // The customer's menu line for a link it no longer uses: choosing it does
+    // nothing.
+    shell.screens.addCommand(u"Pellar1"_s, [] {});
 }
 
 void attachAlarmListImport(shell::jobs::JobOwners &owners, core::AppContext &context,

@@ -6,6 +6,7 @@
 #include "shell/jobs/BackgroundJobs.h"
 #include "ui/forms/DatasetGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -147,6 +148,16 @@ TEST_P(AlarmImportScreensTest, ALineThatCannotBeAppliedIsToldAndWritesNothing)
         << prompt.lastText().toStdString();
     EXPECT_EQ(count(u"Hlaseni"_s), 0);
     EXPECT_FALSE(window->shell().progress.isShown());
+}
+
+TEST_P(AlarmImportScreensTest, TheOldLinkSettingsLineOfTheDiagnosticsMenuDoesNothing)
+{
+    shell::Shell &shell = window->shell();
+    ASSERT_TRUE(shell.itemEnabled(u"Pellar1"_s));
+    prompt.clear();
+    shell.run(u"Pellar1"_s);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_P(AlarmImportScreensTest, AFileThatDoesNotOpenNamesTheSystemError)
