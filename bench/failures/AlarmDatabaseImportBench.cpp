@@ -3,8 +3,9 @@
 // resolved report and its repair record with profession and worker rows and
 // the costs recomputed, one transaction per alarm, through
 // failures::imports::AlarmDatabaseImport. Beside it, in the same run, its
-// floor: the same report, record, profession and worker rows inserted on
-// the SQLite C API, one transaction per alarm (*_Raw).
+// floor: the very report, record, profession and worker rows the import
+// wrote (every column) inserted again on the SQLite C API, one transaction
+// per alarm (*_Raw).
 #include "RawSqlite.h"
 #include "RowSeeder.h"
 #include "ScreenProgram.h"
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -102,68 +104,88 @@ void BM_AlarmDatabaseImport(benchmark::State &state)
 }
 BENCHMARK(BM_AlarmDatabaseImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The rows of one table in the order written, every column's value kept.
+struct TableRows
+{
+    std::string insert;
+    std::vector<std::vector<sqlite3_value *>> rows;
+};
+
+TableRows readRows(const bench::RawSqlite &raw, const std::string &table)
+{
+    TableRows read;
+    sqlite3_stmt *select = raw.prepare("SELECT * FROM \"" + table + "\" ORDER BY rowid");
+    std::string columns;
+    std::string marks;
+    for (int i = 0; i < sqlite3_column_count(select); ++i) {
+        columns += std::string(i > 0 ? ", " : "") + "\"" + sqlite3_column_name(select, i) + "\"";
+        marks += i > 0 ? ", ?" : "?";
+    }
+    read.insert = "INSERT INTO \"" + table + "\" (" + columns + ") VALUES (" + marks + ")";
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        std::vector<sqlite3_value *> row;
+        for (int i = 0; i < sqlite3_column_count(select); ++i)
+            row.push_back(sqlite3_value_dup(sqlite3_column_value(select, i)));
+        read.rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(select);
+    return read;
+}
+
+void insertRow(sqlite3_stmt *insert, const std::vector<sqlite3_value *> &row)
+{
+    for (size_t i = 0; i < row.size(); ++i)
+        sqlite3_bind_value(insert, int(i) + 1, row[i]);
+    sqlite3_step(insert);
+    sqlite3_reset(insert);
+}
+
+// The floor writes the very rows the program's import writes (every column,
+// the costs included): they are taken from an import run before it.
 void BM_AlarmDatabaseImport_Raw(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    const auto rows = alarms();
+    if (p.context().connection.scalar(u"SELECT COUNT(*) FROM Udrzby"_s).toInt() != alarmCount) {
+        clear(p.file());
+        failures::imports::AlarmDatabaseImport(p.context().connection, *p.context().modules,
+                                               u"OPR"_s, u"admin"_s,
+                                               QDateTime(QDate(2025, 1, 3), QTime(8, 0)))
+            .run(alarms(), {});
+    }
+    std::vector<TableRows> tables;
+    {
+        const bench::RawSqlite raw(p.file());
+        for (const char *table : {"Hlaseni", "Udrzby", "UdrzbyProfs", "UdrzbyPrac"})
+            tables.push_back(readRows(raw, table));
+    }
+    // One alarm's rows: its report, record and profession, and its workers.
+    const size_t workersPerAlarm = tables[3].rows.size() / size_t(alarmCount);
     for (auto _ : state) {
         state.PauseTiming();
         clear(p.file());
         state.ResumeTiming();
         const bench::RawSqlite raw(p.file());
-        sqlite3_stmt *report = raw.prepare("INSERT INTO Hlaseni (PorHlas, IDalarmu, EvidCislo, "
-                                           "Kdy, Kdo, TypHlas, Vyrizeno, Odsunuto, "
-                                           "KdyVyr, KdoVyr, Popis) VALUES (?, ?, ?, ?, 'Petr "
-                                           "Dvořák', 'A', 1, 0, ?, 'Jan Nový', ?)");
-        sqlite3_stmt *record = raw.prepare(
-            "INSERT INTO Udrzby (EvidCisloStroje, DruhUdrzby, TypUdr, ProfPC, Stupen, Datum, "
-            "DatKonec, Trvani, PorHlas, Poznamka, IntNaklady) VALUES (?, 'OPR', 'Oprava', ?, 0, ?, "
-            "?, 0.75, ?, 'Automatický zápis', 262.5)");
-        sqlite3_stmt *profession = raw.prepare(
-            "INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) VALUES "
-            "(?, 'OPR', ?, 'MECH', 0.75, 1)");
-        sqlite3_stmt *worker = raw.prepare(
-            "INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Hodiny, "
-            "HodSazba) VALUES (?, 'OPR', ?, 'MECH', ?, 0.75, 200)");
-        int n = 0;
-        for (const auto &row : rows) {
-            const std::string machine = row.bnu.toStdString();
-            const std::string from = row.vytvoreno.toString(Qt::ISODate).toStdString();
-            const std::string to = row.ukonceno.toString(Qt::ISODate).toStdString();
-            const int pc = n++ / machineCount + 1;
+        std::vector<sqlite3_stmt *> inserts;
+        for (const TableRows &table : tables)
+            inserts.push_back(raw.prepare(table.insert));
+        for (size_t alarm = 0; alarm < size_t(alarmCount); ++alarm) {
             raw.exec("BEGIN");
-            sqlite3_bind_int64(report, 1, row.id);
-            sqlite3_bind_int64(report, 2, row.id);
-            bench::bindText(report, 3, machine);
-            bench::bindText(report, 4, from);
-            bench::bindText(report, 5, to);
-            bench::bindText(report, 6, "Stojí\r\n--- řešení ---\r\nVyměněno");
-            sqlite3_step(report);
-            sqlite3_reset(report);
-            const sqlite3_int64 porHlas = row.id;
-            bench::bindText(record, 1, machine);
-            sqlite3_bind_int(record, 2, pc);
-            bench::bindText(record, 3, from.substr(0, 10));
-            bench::bindText(record, 4, to);
-            sqlite3_bind_int64(record, 5, porHlas);
-            sqlite3_step(record);
-            sqlite3_reset(record);
-            bench::bindText(profession, 1, machine);
-            sqlite3_bind_int(profession, 2, pc);
-            sqlite3_step(profession);
-            sqlite3_reset(profession);
-            for (int person : {7, 8}) {
-                bench::bindText(worker, 1, machine);
-                sqlite3_bind_int(worker, 2, pc);
-                sqlite3_bind_int(worker, 3, person);
-                sqlite3_step(worker);
-                sqlite3_reset(worker);
-            }
+            for (size_t table = 0; table < 3; ++table)
+                insertRow(inserts[table], tables[table].rows[alarm]);
+            for (size_t worker = 0; worker < workersPerAlarm; ++worker)
+                insertRow(inserts[3], tables[3].rows[alarm * workersPerAlarm + worker]);
             raw.exec("COMMIT");
         }
-        for (sqlite3_stmt *statement : {report, record, profession, worker})
+        for (sqlite3_stmt *statement : inserts)
             sqlite3_finalize(statement);
     }
+    if (p.context().connection.scalar(u"SELECT COUNT(*) FROM UdrzbyPrac"_s).toInt()
+        != int(tables[3].rows.size()))
+        state.SkipWithError("the floor did not write every row");
+    for (TableRows &table : tables)
+        for (auto &row : table.rows)
+            for (sqlite3_value *value : row)
+                sqlite3_value_free(value);
 }
 BENCHMARK(BM_AlarmDatabaseImport_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -91,6 +91,9 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
     frmMain.shell().pauseTimers = [this] {
         return std::make_shared<shell::jobs::BackgroundJobs::Pause>(m_jobs);
     };
+    frmMain.shell().jobInterval = [this](const QString &job, int minutes) {
+        m_jobs.setInterval(job, minutes);
+    };
     m_jobs.owners.autoPlanning = maintenance::automaticPlanning(frmMain.shell(), context);
     m_jobs.owners.AutoImportDavkyDG =
         machines::unattendedBatchImport(frmMain.shell(), context, [this](const QString &line) {

@@ -137,6 +137,9 @@ const Entry entries[] = {
     {u"Pehledimportovanchdvek1", u"mniDiag",
      QT_TRANSLATE_NOOP("TfrmMain", "Přehled importovaných dávek")},
     {u"Importdvky1", u"mniDiag", QT_TRANSLATE_NOOP("TfrmMain", "Import dávky")},
+    {u"Pellar1", u"mniDiag",
+     QT_TRANSLATE_NOOP("TfrmMain",
+                       "Pellar - nastavení a test napojení na Velmaris.mdb (Pohyby forem)")},
 
     {u"mniPracovnici", u"", QT_TRANSLATE_NOOP("TfrmMain", "Pracovníci"), Kind::Submenu},
     {u"Kartapracovnka1", u"mniPracovnici", QT_TRANSLATE_NOOP("TfrmMain", "Karta pracovníka")},

@@ -62,6 +62,9 @@ public:
     // Holds the main window's timers off for a long run while the answer
     // lives; unset until the background jobs exist.
     std::function<std::shared_ptr<void>()> pauseTimers;
+    // Gives a background job (its timer's name) a new interval in minutes at
+    // once, without switching it on or off; unset until the jobs exist.
+    std::function<void(const QString &job, int minutes)> jobInterval;
     // The report timer's picture of the report list for a display
     // workstation; set by the failure-report register.
     std::function<void()> reportListPicture;

@@ -24,6 +24,17 @@ const RequestFields<Request> fields{{u"type"_s, &Request::type},
 
 } // namespace
 
+KindPickerRequest KindPickerRequest::repairKind(const QString &current)
+{
+    KindPickerRequest request;
+    request.type = u"Oprava"_s;
+    request.typeReadOnly = true;
+    request.hideCopy = true;
+    request.defaultRepair = true;
+    request.current = current;
+    return request;
+}
+
 QString KindPickerRequest::toArgument() const
 {
     return fields.toArgument(*this);

@@ -22,6 +22,11 @@ struct KindPickerRequest
     bool defaultNonStepped = false; // "Přidat implic. nestupň. údržbu" on the current machine
     QString tab; // the register's tab to open on (component name); empty: the first
 
+    // The repair kinds alone (the type fixed), "Kopie" hidden and the
+    // default-repair button shown, standing on current: the one way a
+    // screen picks the repair kind of a setting.
+    static KindPickerRequest repairKind(const QString &current);
+
     QString toArgument() const;
     // An empty or unreadable argument asks for nothing (every kind).
     static KindPickerRequest fromArgument(const QString &argument);

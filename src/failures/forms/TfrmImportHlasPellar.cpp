@@ -7,6 +7,8 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
+#include "core/data/MemDataset.h"
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
 #include "core/log/VypisLog.h"
@@ -15,7 +17,8 @@
 #include "shell/jobs/JobLog.h"
 #include "shell/jobs/JobOwners.h"
 #include "ui/forms/ScreenServices.h"
-#include "ui/grid/FieldTitles.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,14 +27,13 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,8 +120,13 @@ TfrmImportHlasPellar::TfrmImportHlasPellar(core::AppContext &context, shell::She
     m_interval = new QSpinBox(this);
     m_interval->setRange(0, 65535);
     m_interval->setValue(hasParam ? param.value(3).toInt() : 15);
-    connect(m_interval, &QSpinBox::editingFinished, this,
-            [this] { writeParam(u"InterHlasPellar"_s, m_interval->value()); });
+    m_interval->setObjectName(u"cxDBSpinEdit1"_s);
+    // The running job takes the new interval at once.
+    connect(m_interval, &QSpinBox::editingFinished, this, [this] {
+        writeParam(u"InterHlasPellar"_s, m_interval->value());
+        if (m_shell.jobInterval)
+            m_shell.jobInterval(u"HlasPellar"_s, m_interval->value());
+    });
     m_user = new QComboBox(this);
     m_user->addItem(QString(), QVariant());
     QSqlQuery users =
@@ -136,13 +143,28 @@ TfrmImportHlasPellar::TfrmImportHlasPellar(core::AppContext &context, shell::She
     form->addRow(tr("Automatický import v intervalu"), intervalRow);
     layout->addLayout(form);
 
-    m_grid = new QTableWidget(0, imports::AlarmListLine::Count, this);
-    QStringList titles;
-    for (const QString &column : imports::AlarmListReader::titles())
-        titles << ui::grid::FieldTitles::titleOf(column);
-    m_grid->setHorizontalHeaderLabels(titles);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The parsed lines, titled by their columns' names.
+    m_lines = new core::data::MemDataset(u"mAlarmy"_s, this);
+    std::vector<ui::kit::ListColumn> columns;
+    const int widths[imports::AlarmListLine::Count] = {10, 12, 8, 12, 19, 6, 30, 15};
+    for (const QString &column : imports::AlarmListReader::titles()) {
+        m_lines->declareField(column, core::data::FieldType::String, 255);
+        columns.push_back({column, nullptr, widths[columns.size()]});
+    }
+    m_lines->open();
+    m_grid = new ui::forms::DatasetGrid(*m_lines, m_context.prompt, this);
+    m_grid->setObjectName(u"cxGrid1"_s);
+    m_grid->setColumns(columns, "failures::TfrmImportHlasPellar");
+    m_grid->setReadOnlyFields(imports::AlarmListReader::titles());
+    m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoDisableInsert
+                         | ui::forms::TSMDBGrid::eoDisableDelete);
     layout->addWidget(m_grid, 1);
+    auto *navigator = new ui::forms::DatasetNavigator(*m_lines, m_context.prompt, this);
+    navigator->setObjectName(u"DBNavigator1"_s);
+    using Button = ui::forms::DatasetNavigator::Button;
+    navigator->setVisibleButtons(
+        {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
+    layout->addWidget(navigator, 0, Qt::AlignLeft);
 
     m_import = new QPushButton(tr("Import"), this);
     m_import->setObjectName(u"btnImport"_s);
@@ -168,30 +190,46 @@ void TfrmImportHlasPellar::writeParam(const QString &field, const QVariant &valu
 
 void TfrmImportHlasPellar::showLines(const QList<imports::AlarmListLine> &lines)
 {
-    m_grid->setRowCount(int(lines.size()));
-    for (int row = 0; row < lines.size(); ++row)
-        for (int column = 0; column < imports::AlarmListLine::Count; ++column)
-            m_grid->setItem(row, column, new QTableWidgetItem(lines[row].columns[column]));
+    const QStringList names = imports::AlarmListReader::titles();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_lines->emptyTable();
+        for (const imports::AlarmListLine &line : lines) {
+            m_lines->append();
+            for (int column = 0; column < imports::AlarmListLine::Count; ++column)
+                m_lines->field(names[column]).setValue(line.columns[size_t(column)].left(255));
+            m_lines->post();
+        }
+        m_lines->first();
+    });
 }
 
 TfrmImportHlasPellar::Status TfrmImportHlasPellar::Import(bool automatic)
 {
     core::Prompt &prompt = m_context.prompt;
-    imports::AlarmListImport import(m_context.connection, m_context.clock, loggedUser(m_context));
+    imports::AlarmListImport alarmImport(m_context.connection, m_context.clock,
+                                         loggedUser(m_context));
     const auto settings = imports::AlarmListImport::storedSettings(m_context.connection,
                                                                    stopOnlyInstallation(m_context));
     core::log::VypisLog *listing = ui::forms::dataModules(m_context).context().listing;
     imports::AlarmListImport::Outcome outcome;
     core::services::WaitCursor wait;
+    shell::ProgressPanel &progress = m_shell.progress;
+    progress.setPosition(0);
+    progress.ProgressPanelShow();
+    const auto hideProgress = qScopeGuard([&progress] { progress.ProgressPanelHide(); });
+    alarmImport.progress = [&progress](int percent) { progress.setPosition(percent); };
     try {
-        outcome = import.run(settings);
+        outcome = alarmImport.run(settings);
     } catch (const core::data::DatasetError &error) {
+        progress.ProgressPanelHide();
         wait.restore();
         if (listing)
             listing->append(error.text());
-        prompt.message(error.text(), core::Prompt::Icon::Warning);
+        prompt.message(tr("Import neproběhl v pořádku!") + u'\n' + error.text(),
+                       core::Prompt::Icon::Warning);
         return Status::Failed;
     }
+    progress.ProgressPanelHide();
     wait.restore();
     showLines(outcome.lines);
     switch (outcome.status) {
@@ -200,7 +238,7 @@ TfrmImportHlasPellar::Status TfrmImportHlasPellar::Import(bool automatic)
             prompt.message(u"File Alarmy.txt not found!"_s, core::Prompt::Icon::Warning);
         return Status::FileMissing;
     case ImportStatus::FileUnreadable:
-        prompt.message(u"File IOerror %1"_s.arg(5), core::Prompt::Icon::Warning);
+        prompt.message(u"File IOerror %1"_s.arg(outcome.ioError), core::Prompt::Icon::Warning);
         return Status::FileUnreadable;
     case ImportStatus::Problems: {
         // The timed run waits while the list of problems shows.
@@ -234,6 +272,9 @@ void registerAlarmImports(shell::Shell &shell, core::AppContext &context)
                            return new TfrmImportHlasPellar(context, shell, call.owner);
                        },
                        {}});
+    // The customer's menu line for a link it no longer uses: choosing it does
+    // nothing.
+    shell.screens.addCommand(u"Pellar1"_s, [] {});
 }
 
 void attachAlarmListImport(shell::jobs::JobOwners &owners, core::AppContext &context,

@@ -12,10 +12,15 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 
 namespace core {
 struct AppContext;
+}
+namespace core::data {
+class MemDataset;
+}
+namespace ui::forms {
+class DatasetGrid;
 }
 namespace shell {
 class Shell;
@@ -56,7 +61,8 @@ private:
     QCheckBox *m_otherNumber = nullptr;
     QSpinBox *m_interval = nullptr;
     QComboBox *m_user = nullptr;
-    QTableWidget *m_grid = nullptr;
+    core::data::MemDataset *m_lines = nullptr;
+    ui::forms::DatasetGrid *m_grid = nullptr;
     QPushButton *m_import = nullptr;
 };
 

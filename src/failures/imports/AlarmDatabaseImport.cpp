@@ -70,9 +70,7 @@ QStringList AlarmDatabaseImport::missingMachines(const QList<AlarmDatabaseRow> &
 {
     QStringList problems;
     for (const AlarmDatabaseRow &row : rows)
-        if (m_connection.scalar(u"SELECT COUNT(*) FROM Stroje WHERE EvidCislo = ?"_s, {row.bnu})
-                .toInt()
-            == 0)
+        if (machine(row.bnu).isEmpty())
             problems.append(u"Stroj neexistuje - "_s + row.bnu);
     return problems;
 }
@@ -81,22 +79,29 @@ AlarmDatabaseImport::Outcome
 AlarmDatabaseImport::run(const QList<AlarmDatabaseRow> &rows,
                          const std::function<void(const AlarmDatabaseRow &)> &afterEach)
 {
+    readLookups();
     Outcome outcome;
     for (const AlarmDatabaseRow &row : rows) {
-        if (m_connection.scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE IDalarmu = ?"_s, {row.id})
-                .toInt()
-            > 0) {
+        if (m_lookups.reported.contains(row.id)) {
             ++outcome.skipped;
             continue;
         }
-        core::db::SaveScope scope(m_connection);
-        addEmployee(row.zamestnanecId, row.zamestnanecFn, row.zamestnanecLn);
-        addEmployee(row.kymUkonId, row.kymUkonFn, row.kymUkonLn);
-        const qint64 report = writeReport(row);
-        if (beforeRepair)
-            beforeRepair(row);
-        writeRepair(scope, row, report);
-        scope.commit();
+        try {
+            core::db::SaveScope scope(m_connection);
+            addEmployee(row.zamestnanecId, row.zamestnanecFn, row.zamestnanecLn);
+            addEmployee(row.kymUkonId, row.kymUkonFn, row.kymUkonLn);
+            const qint64 report = writeReport(row);
+            if (beforeRepair)
+                beforeRepair(row);
+            writeRepair(scope, row, report);
+            scope.commit();
+        } catch (...) {
+            // What the alarm added went with its transaction: a further run
+            // reads the look-ups again.
+            m_lookups.read = false;
+            throw;
+        }
+        m_lookups.reported.insert(row.id);
         ++outcome.imported;
         if (afterEach)
             afterEach(row);
@@ -104,20 +109,73 @@ AlarmDatabaseImport::run(const QList<AlarmDatabaseRow> &rows,
     return outcome;
 }
 
+void AlarmDatabaseImport::readLookups()
+{
+    if (m_lookups.read)
+        return;
+    core::db::Connection &db = m_connection;
+    RunLookups lookups;
+    lookups.read = true;
+    lookups.machines = std::move(m_lookups.machines);
+    QSqlQuery reported = db.exec(u"SELECT IDalarmu FROM Hlaseni WHERE IDalarmu IS NOT NULL"_s);
+    while (reported.next())
+        lookups.reported.insert(reported.value(0).toLongLong());
+    QSqlQuery employees = db.exec(u"SELECT OsobniCislo FROM Pracovnici"_s);
+    while (employees.next())
+        lookups.employees.insert(employees.value(0).toLongLong());
+    lookups.alarmType =
+        db.scalar(u"SELECT COUNT(*) FROM TypHlas WHERE UPPER(Typ) = 'A'"_s).toInt() > 0;
+    QSqlQuery kind =
+        db.exec(u"SELECT TypUdr, Interval, Te, %1, RidU, ZodOsoba, ZodProfese FROM "
+                u"StupneUdrzby WHERE Nazev = ?"_s.arg(db.dialect().identifier(u"To"_s)),
+                {m_kind});
+    if (kind.next()) {
+        for (int i = 0; i < 7; ++i)
+            lookups.kind.append(kind.value(i));
+        QSqlQuery professions = db.exec(u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE "
+                                        u"IDprof = ? ORDER BY KodProfs"_s,
+                                        {m_kind});
+        while (professions.next())
+            lookups.professions.append({professions.value(0).toString(), professions.value(1), {}});
+        for (Profession &profession : lookups.professions) {
+            QSqlQuery workers = db.exec(u"SELECT OsobniCislo, Popis, TypPrace FROM "
+                                        u"StupneUdrzbyPrac WHERE IDprof = ? AND KodProfs = ?"_s,
+                                        {m_kind, profession.code});
+            while (workers.next())
+                profession.workers.append(
+                    {workers.value(0).toLongLong(), workers.value(1), workers.value(2)});
+        }
+    }
+    m_lookups = std::move(lookups);
+}
+
+const QVariantList &AlarmDatabaseImport::machine(const QString &number) const
+{
+    auto found = m_lookups.machines.constFind(number);
+    if (found != m_lookups.machines.cend())
+        return *found;
+    QVariantList fields;
+    QSqlQuery row = m_connection.exec(
+        u"SELECT Nazev, NaklStredisko, BodOdstavky, Umisteni, CenaProstoje, JeNastroj, SkMod, "
+        u"Riziko, Typ1, Typ2, Typ3, Typ4, ZodOsobaStroj FROM Stroje WHERE EvidCislo = ?"_s,
+        {number});
+    if (row.next())
+        for (int i = 0; i < 13; ++i)
+            fields.append(row.value(i));
+    return *m_lookups.machines.insert(number, fields);
+}
+
 void AlarmDatabaseImport::addEmployee(const QVariant &number, const QString &first,
                                       const QString &last)
 {
     if (number.isNull() || number.toString().trimmed().isEmpty())
         return;
-    if (m_connection
-            .scalar(u"SELECT COUNT(*) FROM Pracovnici WHERE OsobniCislo = ?"_s,
-                    {number.toLongLong()})
-            .toInt()
-        > 0)
+    const qint64 personal = number.toLongLong();
+    if (m_lookups.employees.contains(personal))
         return;
-    m_connection.exec(
-        u"INSERT INTO Pracovnici (OsobniCislo, Jmeno, Prijmeni) VALUES (?, ?, ?)"_s,
-        {number.toLongLong(), QString(u""_s + first.left(15)), QString(u""_s + last.left(25))});
+    m_connection.exec(u"INSERT INTO Pracovnici (OsobniCislo, Jmeno, Prijmeni) VALUES (?, ?, ?)"_s,
+                      {personal, QString(u""_s + first.left(15)), QString(u""_s + last.left(25))});
+    m_lookups.employees.insert(personal);
 }
 
 qint64 AlarmDatabaseImport::writeReport(const AlarmDatabaseRow &row)
@@ -125,9 +183,10 @@ qint64 AlarmDatabaseImport::writeReport(const AlarmDatabaseRow &row)
     QString type = row.chyba.isNull() ? QString() : row.chyba.toString();
     if (type.isEmpty()) {
         type = u"A"_s;
-        if (m_connection.scalar(u"SELECT COUNT(*) FROM TypHlas WHERE UPPER(Typ) = 'A'"_s).toInt()
-            == 0)
+        if (!m_lookups.alarmType) {
             m_connection.exec(u"INSERT INTO TypHlas (Typ, Nazev) VALUES ('A', 'Alarm')"_s);
+            m_lookups.alarmType = true;
+        }
     }
     QVariantMap fields;
     fields.insert(u"IDalarmu"_s, row.id);
@@ -175,16 +234,11 @@ void AlarmDatabaseImport::writeRepair(core::db::SaveScope &scope, const AlarmDat
 {
     core::db::Connection &db = m_connection;
     const QString toColumn = db.dialect().identifier(u"To"_s);
-    QSqlQuery kind = db.exec(u"SELECT Nazev, TypUdr, Interval, Te, %1, RidU, ZodOsoba, "
-                             u"ZodProfese FROM StupneUdrzby WHERE Nazev = ?"_s.arg(toColumn),
-                             {m_kind});
-    if (!kind.next())
+    const QVariantList &kind = m_lookups.kind;
+    if (kind.isEmpty())
         return; // the kind was deleted: reports without repairs
-    QSqlQuery machine = db.exec(
-        u"SELECT Nazev, NaklStredisko, BodOdstavky, Umisteni, CenaProstoje, JeNastroj, SkMod, "
-        u"Riziko, Typ1, Typ2, Typ3, Typ4, ZodOsobaStroj FROM Stroje WHERE EvidCislo = ?"_s,
-        {row.bnu});
-    if (!machine.next())
+    const QVariantList &machine = this->machine(row.bnu);
+    if (machine.isEmpty())
         throw core::data::DatasetError(tr("Stroj č. %1 v Velmarisu neexistuje.").arg(row.bnu));
     const QDateTime day(row.ukonceno.date(), QTime(0, 0));
     const qint64 pc = core::services::MaintenanceRecordNumber(scope).next(row.bnu, m_kind);
@@ -194,11 +248,17 @@ void AlarmDatabaseImport::writeRepair(core::db::SaveScope &scope, const AlarmDat
     QVariant failureType;
     if (!row.chyba.isNull() && !row.chyba.toString().isEmpty()) {
         failureType = row.chyba.toString();
-        if (db.scalar(u"SELECT COUNT(*) FROM TypOpr1 WHERE Typ1 = ?"_s, {failureType}).toInt() == 0)
-            db.exec(u"INSERT INTO TypOpr1 (Typ1, Nazev) VALUES (?, ?)"_s,
-                    {failureType, QString(row.typAlarmu + u" - "_s + failureType.toString())});
+        const QString code = failureType.toString();
+        if (!m_lookups.failureTypes.contains(code)) {
+            // Compared by the database, which may not tell letter case apart.
+            if (db.scalar(u"SELECT COUNT(*) FROM TypOpr1 WHERE Typ1 = ?"_s, {failureType}).toInt()
+                == 0)
+                db.exec(u"INSERT INTO TypOpr1 (Typ1, Nazev) VALUES (?, ?)"_s,
+                        {failureType, QString(row.typAlarmu + u" - "_s + code)});
+            m_lookups.failureTypes.insert(code);
+        }
     }
-    const QString costCentre = machine.value(1).toString();
+    const QString costCentre = machine.at(1).toString();
     QSqlQuery record = db.exec(
         u"INSERT INTO Udrzby (Datum, DatKonec, DruhUdrzby, TypUdr, Interval, Te, %1, RidU, "
         u"ZodOsoba, ZodProfese, EvidCisloStroje, ProfPC, Stupen, NazevStroje, NaklStredisko, "
@@ -210,35 +270,35 @@ void AlarmDatabaseImport::writeRepair(core::db::SaveScope &scope, const AlarmDat
         {day,
          row.ukonceno,
          m_kind,
-         kind.value(1),
-         kind.value(2),
-         kind.value(3),
-         kind.value(4),
-         kind.value(5),
-         kind.value(6),
-         kind.value(7),
+         kind.at(0),
+         kind.at(1),
+         kind.at(2),
+         kind.at(3),
+         kind.at(4),
+         kind.at(5),
+         kind.at(6),
          row.bnu,
          pc,
-         machine.value(0),
+         machine.at(0),
          costCentre,
-         machine.value(2),
-         machine.value(3),
-         machine.value(4),
-         machine.value(5),
-         machine.value(6).toString().isEmpty() ? QVariant() : machine.value(6),
-         machine.value(7),
-         machine.value(8),
-         machine.value(9),
-         machine.value(10),
-         machine.value(11),
-         orNull(machine.value(12).toLongLong()),
+         machine.at(2),
+         machine.at(3),
+         machine.at(4),
+         machine.at(5),
+         machine.at(6).toString().isEmpty() ? QVariant() : machine.at(6),
+         machine.at(7),
+         machine.at(8),
+         machine.at(9),
+         machine.at(10),
+         machine.at(11),
+         orNull(machine.at(12).toLongLong()),
          hours,
          report,
          QString(u"Automatický zápis opravy při importu ALARMU č. "_s + QString::number(row.id)),
          row.popisReseni.isNull() ? QVariant()
                                   : QVariant(withoutLineEnds(row.popisReseni.toString()).left(40)),
          m_login.left(15),
-         m_now,
+         dayOnlyStamp ? QDateTime(m_now.date(), QTime(0, 0)) : m_now,
          u"%1/%2/%3"_s.arg(row.bnu, m_kind).arg(pc),
          failureType});
     record.next();
@@ -252,9 +312,6 @@ void AlarmDatabaseImport::writeRepair(core::db::SaveScope &scope, const AlarmDat
     // alarm is booked once, in the first profession.
     const qint64 finisher = row.kymUkonId.toLongLong();
     bool finisherBooked = false;
-    QSqlQuery professions = db.exec(
-        u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE IDprof = ? ORDER BY KodProfs"_s,
-        {m_kind});
     const auto addWorker = [&](const QString &profession, qint64 worker, const QVariant &describe,
                                const QVariant &workType) {
         db.exec(u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Datum, "
@@ -265,19 +322,14 @@ void AlarmDatabaseImport::writeRepair(core::db::SaveScope &scope, const AlarmDat
         if (worker == finisher)
             finisherBooked = true;
     };
-    while (professions.next()) {
-        const QString profession = professions.value(0).toString();
+    for (const Profession &profession : std::as_const(m_lookups.professions)) {
         db.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac, "
                 u"Datum) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                {row.bnu, m_kind, pc, profession, trvani, professions.value(1), day});
-        QSqlQuery workers = db.exec(u"SELECT OsobniCislo, Popis, TypPrace FROM StupneUdrzbyPrac "
-                                    u"WHERE IDprof = ? AND KodProfs = ?"_s,
-                                    {m_kind, profession});
-        while (workers.next())
-            addWorker(profession, workers.value(0).toLongLong(), workers.value(1),
-                      workers.value(2));
+                {row.bnu, m_kind, pc, profession.code, trvani, profession.count, day});
+        for (const Worker &worker : profession.workers)
+            addWorker(profession.code, worker.number, worker.describe, worker.workType);
         if (!finisherBooked && finisher != 0)
-            addWorker(profession, finisher, QVariant(), QVariant());
+            addWorker(profession.code, finisher, QVariant(), QVariant());
     }
     db.exec(u"INSERT INTO UdrzbyMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi, Datum, CenaMJ, "
             u"KodModul, SkMod) SELECT ?, ?, ?, m.KodMat, m.Mnozstvi, ?, (SELECT Cena FROM MatCis "
@@ -287,7 +339,7 @@ void AlarmDatabaseImport::writeRepair(core::db::SaveScope &scope, const AlarmDat
 
     core::modules::MaintenanceCosts costs(m_modules);
     core::modules::MaintenanceCostBatch(m_modules, costs)
-        .run({identity}, {{row.bnu, core::services::Money::fromSqlValue(machine.value(4))}});
+        .run({identity}, {{row.bnu, core::services::Money::fromSqlValue(machine.at(4))}});
 }
 
 } // namespace failures::imports

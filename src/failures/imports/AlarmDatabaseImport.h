@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <QVariantList>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -51,10 +54,42 @@ public:
     Outcome run(const QList<AlarmDatabaseRow> &rows,
                 const std::function<void(const AlarmDatabaseRow &)> &afterEach);
 
+    // The records' entry stamp (DatumZapisu) holds the day without the time,
+    // as some installations keep it.
+    bool dayOnlyStamp = false;
+
     // Test hook: called inside an alarm's transaction after its report.
     std::function<void(const AlarmDatabaseRow &)> beforeRepair;
 
 private:
+    // What every alarm of a run looks up, read once for the run (the kind,
+    // the reported alarms, the employees, the failure types) or once for
+    // each machine; kept up to date with what the run itself adds.
+    struct Worker
+    {
+        qint64 number = 0;
+        QVariant describe;
+        QVariant workType;
+    };
+    struct Profession
+    {
+        QString code;
+        QVariant count;
+        QList<Worker> workers;
+    };
+    struct RunLookups
+    {
+        bool read = false;
+        QVariantList kind; // empty: the kind was deleted
+        QList<Profession> professions;
+        QSet<qint64> reported;
+        QSet<qint64> employees;
+        QSet<QString> failureTypes;
+        bool alarmType = false;
+        QHash<QString, QVariantList> machines; // empty list: no such machine
+    };
+    void readLookups();
+    const QVariantList &machine(const QString &number) const;
     void addEmployee(const QVariant &number, const QString &first, const QString &last);
     qint64 writeReport(const AlarmDatabaseRow &row);
     void writeRepair(core::db::SaveScope &scope, const AlarmDatabaseRow &row, qint64 report);
@@ -64,6 +99,7 @@ private:
     QString m_kind;
     QString m_login;
     QDateTime m_now;
+    mutable RunLookups m_lookups;
 };
 
 } // namespace failures::imports

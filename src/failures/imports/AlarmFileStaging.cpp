@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QVariantMap>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace failures::imports {
@@ -41,7 +43,10 @@ AlarmFileStaging::Outcome AlarmFileStaging::stage(const QString &folder, int kod
     AlarmFileReader::Result read = AlarmFileReader::read(path);
     outcome.problems = read.problems;
     core::db::SaveScope scope(m_connection);
+    qsizetype number = 0;
     for (const AlarmFileRecord &record : std::as_const(read.records)) {
+        if (progress)
+            progress(int(std::lround(double(++number) * 100.0 / double(read.records.size()))));
         const bool staged = m_connection
                                 .scalar(u"SELECT COUNT(*) FROM HlasImpRuc WHERE KodUIS = ? AND "
                                         u"IDalarm = ?"_s,

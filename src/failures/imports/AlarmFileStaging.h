@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace core::db {
 class Connection;
 }
@@ -33,6 +35,8 @@ public:
     // Throws std::runtime_error when the file is not a readable alarm file;
     // nothing is staged then and the file stays.
     Outcome stage(const QString &folder, int kodUis);
+    // Told the share of the file's records staged, 0-100, before each one.
+    std::function<void(int percent)> progress;
 
     // The staged line as a new report; answers its PorHlas. Throws
     // core::data::DatasetError with "Stroj neexistuje!" when the line's

@@ -14,6 +14,9 @@
 #include <QSqlQuery>
 #include <QVariantMap>
 
+#include <cerrno>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace failures::imports {
@@ -104,8 +107,15 @@ AlarmListImport::Outcome AlarmListImport::run(const Settings &settings)
     if (settings.folder.trimmed().isEmpty() || !QFileInfo::exists(path))
         return outcome;
     QFile file(path);
-    if (QFileInfo(path).size() > maxFileSize || !file.open(QIODevice::ReadOnly)) {
+    if (QFileInfo(path).size() > maxFileSize) {
         outcome.status = Outcome::Status::FileUnreadable;
+        outcome.ioError = EFBIG;
+        return outcome;
+    }
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        outcome.status = Outcome::Status::FileUnreadable;
+        outcome.ioError = errno != 0 ? errno : EIO;
         return outcome;
     }
     outcome.lines = AlarmListReader::read(file.readAll());
@@ -181,6 +191,8 @@ void AlarmListImport::apply(const QList<AlarmListLine> &lines, Mode mode, Outcom
     core::db::SaveScope scope(m_connection);
     const QList<bool> applied = alreadyApplied(lines);
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (progress)
+            progress(int(std::lround(double(i + 1) * 100.0 / double(lines.size()))));
         if (applied[i])
             continue;
         applyLine(lines[i], mode, outcome);

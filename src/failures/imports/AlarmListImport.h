@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace core {
 class Clock;
 }
@@ -53,6 +55,7 @@ public:
         int created = 0;
         int updated = 0;
         bool deleteFailed = false;
+        int ioError = 0; // the system's error number when the file did not open
     };
 
     static inline const QString fileName = QStringLiteral("Alarmy.txt");
@@ -66,6 +69,9 @@ public:
     // line cannot be applied: a column 1 that is not a whole number, a date
     // that does not read, a missing stop state.
     Outcome run(const Settings &settings);
+
+    // Told the share of the file's lines applied, 0-100, before each line.
+    std::function<void(int percent)> progress;
 
     // The settings as Param holds them; stopOnlyInstallation: the
     // installation (Param.AdrKod) takes every line as a stop.

@@ -96,6 +96,18 @@ void BackgroundJobs::start()
     every(m_synchronizace, m_dispatched.SynchronizaceMinutes());
 }
 
+void BackgroundJobs::setInterval(const QString &job, int minutes)
+{
+    for (QTimer *timer : timers()) {
+        if (timer->objectName() != job)
+            continue;
+        if (minutes < 1)
+            timer->stop();
+        else
+            timer->setInterval(minutes * minute);
+    }
+}
+
 void BackgroundJobs::stop()
 {
     m_running = false;

@@ -55,6 +55,10 @@ public:
     // Every timer off; notices already given may come again.
     void stop();
     bool isRunning() const { return m_running; }
+    // A new interval for the job of this timer name; a running timer counts
+    // it from now, a stopped one keeps it for its start. Below one minute a
+    // running job stops: such an interval would flood the window.
+    void setInterval(const QString &job, int minutes);
 
     // Keeps every timer (the window's report and mail timers too) off for a
     // long run and puts back those that ran.

@@ -1,10 +1,19 @@
 #include "ScreenFixture.h"
 
+#include "core/data/DataContext.h"
 #include "core/data/DatasetError.h"
+#include "core/data/TableDataset.h"
+#include "core/log/VypisLog.h"
+#include "core/modules/TDM.h"
+#include "failures/forms/TfrmImportMerrow.h"
 #include "failures/imports/AlarmDatabaseImport.h"
+#include "maintenance/forms/TfrmStupneUdrzby.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/ScreenServices.h"
 
-#include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -98,6 +107,19 @@ protected:
         QSqlDatabase::removeDatabase(peerSetup);
         return rows;
     }
+    // Chooses the repair kind in the kinds' register, as the picker button
+    // opens it.
+    void pickKind(QWidget &form, const QString &kind)
+    {
+        whenModalShows([&](QWidget &modal) {
+            auto *picker = qobject_cast<maintenance::forms::TfrmStupneUdrzby *>(&modal);
+            ASSERT_TRUE(picker);
+            core::data::TableDataset &kinds = module<core::modules::TDM>().fftStupneUdrzby;
+            ASSERT_TRUE(kinds.locate(u"Nazev"_s, {kind}));
+            Q_EMIT picker->kindsGrid()->rowDoubleClicked(kinds.recNo());
+        });
+        form.findChild<QToolButton *>(u"RxDBComboEdit2Button"_s)->click();
+    }
     // Opens the form from its menu item, sets the link up and presses Import.
     void importFromMenu(const QString &inputTable)
     {
@@ -112,8 +134,7 @@ protected:
                 QTest::keyClicks(edit, text);
                 Q_EMIT edit->editingFinished();
             }
-            auto *kind = form.findChild<QComboBox *>(u"OpravaMERROW"_s);
-            kind->setCurrentIndex(kind->findText(u"OPR"_s));
+            pickKind(form, u"OPR"_s);
             prompt.queueAnswer(core::Prompt::Answer::Yes);
             QTest::mouseClick(form.findChild<QPushButton *>(u"LMDButton1"_s), Qt::LeftButton);
         });
@@ -153,6 +174,61 @@ TEST_P(AlarmDatabaseImportTest, AlarmsBecomeResolvedReportsWithRepairsOnce)
     EXPECT_EQ(count(u"Hlaseni"_s), 2);
     EXPECT_EQ(count(u"Udrzby"_s), 2);
     EXPECT_EQ(outputRows(), 2);
+}
+
+TEST_P(AlarmDatabaseImportTest, TheListShowsEveryColumnAndTheStampKeepsTheDayWhereAsked)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"DEN"_s});
+    registry->setValue(failures::TfrmImportMerrow::dayOnlyStampInstallationsKey, u"X, den"_s);
+    addAlarm(21, u"M1"_s, {});
+    QStringList titles;
+    QString status;
+    openFromMenu(u"ImportalarmMERROW1"_s, [&](QWidget &form) {
+        prompt.queueInput(u"DRIVER={SQLite3};Database="_s + file);
+        QTest::mouseClick(form.findChild<QToolButton *>(u"EditConnStr"_s), Qt::LeftButton);
+        for (const auto &[name, text] : {std::pair{u"ADOvstupniSoubor"_s, u"ALARM"_s},
+                                         std::pair{u"ADOvystupniSoubor"_s, u"ALARM_OUT"_s}}) {
+            auto *edit = form.findChild<QLineEdit *>(name);
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            Q_EMIT edit->editingFinished();
+        }
+        pickKind(form, u"OPR"_s);
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"RxDBComboEdit2"_s)->text(), u"OPR"_s);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        QTest::mouseClick(form.findChild<QPushButton *>(u"LMDButton1"_s), Qt::LeftButton);
+        auto *grid = form.findChild<ui::forms::DatasetGrid *>(u"DBGrid1"_s);
+        ASSERT_TRUE(grid);
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            if (!grid->isColumnHidden(column))
+                titles << grid->model()->headerData(column, Qt::Horizontal).toString();
+        status = grid->model()->index(0, grid->columnOf(u"Status"_s)).data().toString();
+    });
+    EXPECT_EQ(
+        titles,
+        (QStringList{u"ID"_s, u"Vytvořeno"_s, u"Linka"_s, u"Pracoviště"_s, u"Typ alarmu"_s,
+                     u"Status"_s, u"ZamestnanecID"_s, u"Zaměstnanec"_s, u"BNU"_s, u"Chyba"_s,
+                     u"Potvrzeno"_s, u"Kým potvrzeno"_s, u"Ukončeno"_s, u"Kým ukončeno_ID"_s,
+                     u"Kým ukončeno"_s, u"Popis řešení"_s, u"Upraveno"_s, u"Kým upraveno"_s}));
+    EXPECT_EQ(status, u"Ukončený"_s);
+    EXPECT_EQ(value(u"SELECT OpravaMERROW FROM Param"_s).toString(), u"OPR"_s);
+    EXPECT_EQ(value(u"SELECT DatumZapisu FROM Udrzby"_s).toDateTime(),
+              QDateTime(clock.now().date(), QTime(0, 0)))
+        << prompt.texts().join(u'|').toStdString();
+}
+
+TEST_P(AlarmDatabaseImportTest, ALineAnotherWroteIntoTheListingRefusesTheRun)
+{
+    addAlarm(31, u"M1"_s, {});
+    core::log::VypisLog listing;
+    context->modules->context().listing = &listing;
+    const auto detach = qScopeGuard([this] { context->modules->context().listing = nullptr; });
+    listing.append(u"Cizí řádek"_s);
+    importFromMenu(u"alarm"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Import neproveden. Doplňte potřebné údaje!"_s))
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    EXPECT_EQ(outputRows(), 0);
 }
 
 AlarmDatabaseRow alarm(qint64 id, const QString &machine)

@@ -1,14 +1,20 @@
 #include "ScreenFixture.h"
 
+#include "core/data/TableDataset.h"
+#include "core/modules/TDMrep.h"
 #include "core/text/CodePage1250.h"
+#include "failures/forms/TfrmHlasImpRuc.h"
 #include "failures/imports/AlarmFileStaging.h"
+#include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QSqlQuery>
 #include <QTest>
+#include <QToolButton>
 
 #include <shapefil.h>
 
@@ -82,22 +88,47 @@ protected:
         file = QDir(folder.path()).filePath(u"QvxHlas.dbf"_s);
     }
     // Opens the form from the menu, types the folder, then runs action on it.
-    void withForm(const std::function<void(QWidget &)> &action)
+    void withForm(const std::function<void(failures::TfrmHlasImpRuc &)> &action)
     {
-        openFromMenu(u"ImporthlenzASEXuGorvan1"_s, [&](QWidget &form) {
-            auto *edit = form.findChild<QLineEdit *>(u"LMDBrowseEdit1"_s);
+        openFromMenu(u"ImporthlenzASEXuGorvan1"_s, [&](QWidget &screen) {
+            auto *form = qobject_cast<failures::TfrmHlasImpRuc *>(&screen);
+            ASSERT_TRUE(form);
+            auto *edit = form->findChild<QLineEdit *>(u"LMDBrowseEdit1"_s);
             ASSERT_TRUE(edit);
             edit->setFocus();
             edit->selectAll();
             QTest::keyClicks(edit, folder.path());
             QTest::keyClick(edit, Qt::Key_Return);
-            action(form);
+            action(*form);
         });
     }
-    static void importRow(QWidget &form, int row)
+    static int rows(failures::TfrmHlasImpRuc &form) { return form.grid()->model()->rowCount(); }
+    static QString machineOf(failures::TfrmHlasImpRuc &form, int row)
     {
-        auto *grid = form.findChild<QTableWidget *>();
-        grid->selectRow(row);
+        ui::forms::DatasetGrid *grid = form.grid();
+        return grid->model()->index(row, grid->columnOf(u"EvidCislo"_s)).data().toString();
+    }
+    static void selectRow(failures::TfrmHlasImpRuc &form, int row)
+    {
+        ui::forms::DatasetGrid *grid = form.grid();
+        grid->setCurrentIndex(grid->model()->index(row, grid->columnOf(u"EvidCislo"_s)));
+    }
+    // Types a machine number into the row's machine cell, as a user does.
+    static void typeMachine(failures::TfrmHlasImpRuc &form, int row, const QString &machine)
+    {
+        ui::forms::DatasetGrid *grid = form.grid();
+        const QModelIndex cell = grid->model()->index(row, grid->columnOf(u"EvidCislo"_s));
+        grid->setCurrentIndex(cell);
+        QTest::keyClick(grid, machine.at(0).toLatin1());
+        auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(cell));
+        ASSERT_TRUE(editor);
+        editor->setText(machine);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+    }
+    static void importRow(failures::TfrmHlasImpRuc &form, int row)
+    {
+        selectRow(form, row);
         QTest::mouseClick(form.findChild<QPushButton *>(u"btnImport"_s), Qt::LeftButton);
     }
     QString file;
@@ -106,20 +137,20 @@ protected:
 TEST_P(AlarmFileStagingTest, StagedLinesBecomeReportsOnceAndTheFileIsDeleted)
 {
     writeAlarmFile(file, {{1, "T9", "M1", "A", 30}, {2, "", "X9", "N", 0}});
-    withForm([&](QWidget &form) {
+    withForm([&](failures::TfrmHlasImpRuc &form) {
         EXPECT_FALSE(QFile::exists(file));
-        auto *grid = form.findChild<QTableWidget *>();
-        ASSERT_EQ(grid->rowCount(), 2) << prompt.texts().join(u"|"_s).toStdString();
-        EXPECT_EQ(grid->item(0, 3)->text(), u"M1"_s); // the machine wins over the tool
+        ASSERT_EQ(rows(form), 2) << prompt.texts().join(u"|"_s).toStdString();
+        EXPECT_EQ(machineOf(form, 0), u"M1"_s); // the machine wins over the tool
         // An unknown machine is refused; the user types the right one.
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         importRow(form, 1);
         EXPECT_EQ(prompt.lastText(), u"Stroj neexistuje!"_s);
-        grid->item(1, 3)->setText(u"M1"_s);
+        typeMachine(form, 1, u"M1"_s);
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         importRow(form, 0);
-        EXPECT_TRUE(prompt.lastText().startsWith(u"Import proběhl v pořádku."_s));
-        EXPECT_EQ(grid->rowCount(), 1);
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Import proběhl v pořádku."_s))
+            << prompt.texts().join(u"|"_s).toStdString();
+        EXPECT_EQ(rows(form), 1);
     });
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE IDalarmu = 1"_s).toInt(), 1);
     EXPECT_EQ(db().scalar(u"SELECT KdyVyr FROM Hlaseni WHERE IDalarmu = 1"_s).toDateTime(),
@@ -130,8 +161,49 @@ TEST_P(AlarmFileStagingTest, StagedLinesBecomeReportsOnceAndTheFileIsDeleted)
               u"M1"_s);
     // The same file staged again brings no alarm with a report back.
     writeAlarmFile(file, {{1, "", "M1", "A", 30}});
-    withForm([&](QWidget &form) { EXPECT_EQ(form.findChild<QTableWidget *>()->rowCount(), 1); });
+    withForm([&](failures::TfrmHlasImpRuc &form) { EXPECT_EQ(rows(form), 1); });
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Hlaseni"_s).toInt(), 1);
+}
+
+TEST_P(AlarmFileStagingTest, APickedMachineKeepsTheFileNumberAndADeletionByHandAsksTwice)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"N7"_s}, {u"Nazev"_s, u"Vrták"_s}, {u"JeNastroj"_s, true}});
+    writeAlarmFile(file, {{1, "", "X9", "N", 0}, {2, "", "M1", "N", 0}});
+    withForm([&](failures::TfrmHlasImpRuc &form) {
+        ASSERT_EQ(rows(form), 2);
+        selectRow(form, 0);
+        QStringList captions;
+        whenModalShows([&](QWidget &picker) {
+            captions << picker.windowTitle();
+            ASSERT_TRUE(
+                module<core::modules::TDMrep>().fftStrojeAll.locate(u"EvidCislo"_s, {u"N7"_s}));
+            qobject_cast<QDialog *>(&picker)->accept();
+        });
+        ui::forms::DatasetGrid *grid = form.grid();
+        Q_EMIT grid->editButtonClicked(grid->columnOf(u"EvidCislo"_s));
+        EXPECT_EQ(captions, QStringList{u"Výběr stroje"_s});
+        EXPECT_EQ(machineOf(form, 0), u"N7"_s);
+
+        // Deleting the second line by hand: No to the first question keeps
+        // it, Yes to both removes it.
+        selectRow(form, 1);
+        auto *remove = form.findChild<ui::forms::DatasetNavigator *>()->button(
+            ui::forms::DatasetNavigator::Button::Delete);
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        remove->click();
+        EXPECT_EQ(rows(form), 2);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        remove->click();
+        EXPECT_EQ(rows(form), 1) << prompt.texts().join(u"|"_s).toStdString();
+    });
+    QSqlQuery line = db().exec(u"SELECT EvidCislo, PuvEvidCislo, JeNastroj FROM HlasImpRuc"_s);
+    ASSERT_TRUE(line.next());
+    EXPECT_EQ(line.value(0).toString(), u"N7"_s);
+    EXPECT_EQ(line.value(1).toString(), u"X9"_s);
+    EXPECT_TRUE(line.value(2).toBool());
+    EXPECT_FALSE(line.next());
 }
 
 } // namespace

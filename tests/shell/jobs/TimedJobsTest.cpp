@@ -175,6 +175,31 @@ TEST_P(TimedJobsTest, IntervalJobsBelowOneMinuteAreOff)
     }
 }
 
+TEST_P(TimedJobsTest, ANewIntervalCountsFromNowWithoutSwitchingTheJob)
+{
+    db().exec(u"UPDATE Param SET HlasPellarUIS = 5, InterHlasPellar = 15"_s);
+    const struct
+    {
+        bool running;
+        int minutes;
+        bool runningAfter;
+    } cases[] = {{true, 3, true}, {false, 3, false}, {true, 0, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.minutes);
+        jobs->start();
+        if (!c.running)
+            jobs->HlasPellar().stop();
+        jobs->setInterval(u"HlasPellar"_s, c.minutes);
+        EXPECT_EQ(jobs->HlasPellar().isActive(), c.runningAfter);
+        if (c.minutes >= 1) {
+            EXPECT_EQ(jobs->HlasPellar().interval(),
+                      c.minutes * shell::jobs::BackgroundJobs::minute);
+        }
+        EXPECT_EQ(jobs->Timer1().interval(), shell::jobs::BackgroundJobs::minute);
+        jobs->stop();
+    }
+}
+
 TEST_P(TimedJobsTest, APauseStopsEveryTimerAndPutsBackThoseThatRan)
 {
     QTimer timerHlas;
