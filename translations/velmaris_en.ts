@@ -6126,6 +6126,10 @@ Save a new number formula in the series.</translation>
         <source>Import partnerů z externího DBF souboru (MS Excelu)</source>
         <translation>Import partners from external DBF file (MS Excel)</translation>
     </message>
+    <message>
+        <source>Pellar - nastavení a test napojení na Velmaris.mdb (Pohyby forem)</source>
+        <translation>Pellar - settings and test of the link to Velmaris.mdb (mould movements)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -14239,11 +14243,11 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Ano</source>
-        <translation>Yes</translation>
+        <translation type="vanished">Yes</translation>
     </message>
     <message>
         <source>Ne</source>
-        <translation>No</translation>
+        <translation type="vanished">No</translation>
     </message>
     <message>
         <source>Opravdu importovat aktuální řádek?</source>
@@ -14256,6 +14260,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Vytvořeno nové hlášení č. </source>
         <translation>New report created, no. </translation>
+    </message>
+    <message>
+        <source>Výběr stroje</source>
+        <translation>Machine selection</translation>
     </message>
 </context>
 <context>
@@ -15853,6 +15861,10 @@ Do you really want to open it?</translation>
         <source>Soubor %1 nenalezen.</source>
         <translation>File %1 not found.</translation>
     </message>
+    <message>
+        <source>Import neproběhl v pořádku!</source>
+        <translation>The import did not go well!</translation>
+    </message>
 </context>
 <context>
     <name>failures::TfrmImportMerrow</name>
@@ -15939,6 +15951,66 @@ Do you really want to open it?</translation>
     <message>
         <source>Import proběhl úspěšně!</source>
         <translation>The import succeeded!</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Linka</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Pracoviště</source>
+        <translation>Workplace</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>ZamestnanecID</source>
+        <translation>EmployeeID</translation>
+    </message>
+    <message>
+        <source>Zaměstnanec</source>
+        <translation>Employee</translation>
+    </message>
+    <message>
+        <source>BNU</source>
+        <translation>BNU</translation>
+    </message>
+    <message>
+        <source>Potvrzeno</source>
+        <translation>Confirmed</translation>
+    </message>
+    <message>
+        <source>Kým potvrzeno</source>
+        <translation>Confirmed by</translation>
+    </message>
+    <message>
+        <source>Kým ukončeno_ID</source>
+        <translation>Finished by_ID</translation>
+    </message>
+    <message>
+        <source>Kým ukončeno</source>
+        <translation>Finished by</translation>
+    </message>
+    <message>
+        <source>Popis řešení</source>
+        <translation>Solution description</translation>
+    </message>
+    <message>
+        <source>Upraveno</source>
+        <translation>Edited</translation>
+    </message>
+    <message>
+        <source>Kým upraveno</source>
+        <translation>Edited by</translation>
+    </message>
+    <message>
+        <source>Ukončený</source>
+        <translation>Finished</translation>
     </message>
 </context>
 <context>
@@ -40638,11 +40710,11 @@ Machine: </translation>
     <name>people::TfrmPrac</name>
     <message>
         <source>Nelze!</source>
-        <translation>Not possible!</translation>
+        <translation type="vanished">Not possible!</translation>
     </message>
     <message>
         <source>Chyba exportu: </source>
-        <translation>Export error: </translation>
+        <translation type="vanished">Export error: </translation>
     </message>
     <message>
         <source>Příjmení</source>
@@ -45567,6 +45639,17 @@ Machine: </translation>
     <message>
         <source>Soubor %1 nelze zapsat: %2</source>
         <translation>The file %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::PeriodSheetExport</name>
+    <message>
+        <source>Nelze!</source>
+        <translation>Not possible!</translation>
+    </message>
+    <message>
+        <source>Chyba exportu: </source>
+        <translation>Export error: </translation>
     </message>
 </context>
 <context>
@@ -61271,6 +61354,14 @@ c) in the period from - to</translation>
     <message>
         <source>Zmetky</source>
         <translation>Rejects</translation>
+    </message>
+    <message>
+        <source>Je nástroj</source>
+        <translation>Is a tool</translation>
+    </message>
+    <message>
+        <source>Původní evid. číslo</source>
+        <translation>Original register no.</translation>
     </message>
 </context>
 <context>
