@@ -20,7 +20,11 @@
 #include "maintenance/register/ServiceRuns.h"
 #include "core/services/Money.h"
 #include "core/services/xlsx/XlsxSheet.h"
+#include "reporting/engine/BandPrint.h"
+#include "reporting/engine/Report.h"
+#include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/TfrmParamTisk.h"
+#include "reporting/reports/TfrmTisky.h"
 #include "reporting/reports/ParamTisk.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
@@ -1157,6 +1161,15 @@ TEST_P(MaintenanceRegisterTest, TheWorkingCopyListsAndRestoresTheDifferencesOfIt
 
 TEST_P(MaintenanceRegisterTest, TheRecordPrintsAndTheLayoutResetDeletesOnlyItsRow)
 {
+    // The questionnaire of the record's worker; another record's is not printed.
+    for (const auto &[machine, worker] : {std::pair{u"P-7"_s, 31}, std::pair{u"L-01"_s, 32}})
+        insertRow(u"DotazBRC"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, 2},
+                   {u"OsobniCislo"_s, worker},
+                   {u"KodProfs"_s, u"EL"_s},
+                   {u"JeRozbSklo"_s, true}});
     TfrmUdrzby *r = openRegister();
     ASSERT_TRUE(r);
     ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
@@ -1164,6 +1177,29 @@ TEST_P(MaintenanceRegisterTest, TheRecordPrintsAndTheLayoutResetDeletesOnlyItsRo
     const QString words = reportingtest::PdfText(printFile).words();
     EXPECT_TRUE(words.contains(u"Stroj P-7"_s)) << words.toStdString();
     EXPECT_FALSE(words.contains(u"Stroj L-01"_s)) << "the current record only";
+    EXPECT_TRUE(words.contains(u"Dotazník : 31"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"Dotazník : 32"_s)) << "another record's questionnaire";
+    EXPECT_EQ(words.count(u"Došlo k rozbití skla? ANO NE"_s), 1) << words.toStdString();
+    // The boxes: "ANO" for a true answer, "NE" for a false or missing one.
+    const reporting::Report &sheet =
+        reporting::printsOf(*context)->frmTisky().report(u"rProvUdr"_s);
+    const struct
+    {
+        QVariant answer;
+        bool yes;
+    } answers[] = {{true, true}, {false, false}, {QVariant(), false}};
+    const reporting::PrintInfo info;
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.answer.toString().toStdString());
+        for (const auto &[box, crossed] :
+             {std::pair{u"myDBCheckBox6"_s, a.yes}, std::pair{u"myDBCheckBox6Ne"_s, !a.yes}}) {
+            reporting::BandPrint band(sheet.builtInLayout().detail, nullptr, info);
+            reporting::ElementPrint e;
+            e.value = a.answer;
+            sheet.events.beforeElement.value(box)(band, e);
+            EXPECT_EQ(e.value.toBool(), crossed) << box.toStdString();
+        }
+    }
 
     insertRow(u"Template"_s, {{u"Name"_s, u"ProvUdr"_s}, {u"Report"_s, u"ProvUdr"_s}});
     insertRow(u"Template"_s, {{u"Name"_s, u"KPI"_s}, {u"Report"_s, u"KPI"_s}});

@@ -3,6 +3,7 @@
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
@@ -14,6 +15,7 @@
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
+#include "reporting/reports/MaintenanceListLayouts.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -200,8 +202,13 @@ reporting::Report &MaintenanceRegisterPrints::report(Print print)
     const bool list = print == Print::OneLineList || print == Print::DetailedList;
     options.filter = print == Print::Kpi || list;
     options.period = print == Print::Kpi;
-    reporting::Report &made = form.registerReport(
-        e.report, reporting::ListLayout::build(e.key, tr(e.caption), e.columns(), options));
+    reporting::ReportLayout layout =
+        reporting::ListLayout::build(e.key, tr(e.caption), e.columns(), options);
+    if (print == Print::Record)
+        reporting::MaintenanceListLayouts::addQuestionnaire(layout);
+    reporting::Report &made = form.registerReport(e.report, std::move(layout));
+    if (print == Print::Record)
+        reporting::MaintenanceListLayouts::attachQuestionnaireRules(made);
     if (list) {
         reporting::FilterCaptions &captions = m_prints.filterCaptions();
         reporting::PrintPatterns::filterMemo(made, [&captions] { return captions.AktFiltrUdrzby; });
@@ -232,10 +239,23 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
         // the kinds' and machines' facts, no planned details.
         std::optional<maintenance::planprints::PlanPrintData> orderFacts;
         std::optional<maintenance::planprints::PlanItemReportData> asOrder;
+        std::optional<core::data::QueryDataset> questionnaires;
+        std::optional<reporting::DatasetReportData> answers;
         core::data::TableDataset &ewo = modules.get<core::modules::TDM2>().nxEWO;
         bool closeEwo = false;
         switch (print) {
-        case Print::Record: rows = std::make_unique<reporting::CurrentReportData>(list); break;
+        case Print::Record:
+            rows = std::make_unique<reporting::CurrentReportData>(list);
+            // The record's questionnaires, one a worker.
+            questionnaires.emplace(m_context.connection, u"DotazBRCudr"_s);
+            questionnaires->setSql(u"SELECT * FROM DotazBRC WHERE IDstroje = ? AND IDprof = ? "
+                                   "AND ProfPC = ? ORDER BY OsobniCislo"_s);
+            questionnaires->setParams({list[u"EvidCisloStroje"_s].value(),
+                                       list[u"DruhUdrzby"_s].value(), list[u"ProfPC"_s].value()});
+            questionnaires->open();
+            answers.emplace(*questionnaires);
+            chosen.setSource(u"DotazBRCudr"_s, &*answers);
+            break;
         case Print::WorkOrder:
             rows = std::make_unique<AsPlanRow>(list);
             orderFacts.emplace(m_context.connection);
@@ -269,6 +289,8 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
         chosen.setData(asOrder ? static_cast<reporting::ReportData *>(&*asOrder) : rows.get());
         const auto putBack = qScopeGuard([&] {
             chosen.setData(nullptr);
+            if (answers)
+                chosen.setSource(u"DotazBRCudr"_s, nullptr);
             if (closeEwo)
                 ewo.close();
         });

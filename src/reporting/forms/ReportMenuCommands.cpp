@@ -168,6 +168,8 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         {u"Profese2", Codes::Professions, u""},
         {u"Seznampartner1", Codes::Partners, u""},
         {u"Vpispodlimitnchpoloekskladu1", Codes::BelowMinimum, u""},
+        {u"Nkladovstediska1", Codes::CostCentres, u""},
+        {u"Bodyodstvky1", Codes::ShutdownPoints, u""},
     };
     for (const auto &code : codeLists)
         screens.addCommand(QString::fromUtf16(code.item),

@@ -53,6 +53,36 @@ void addList(ReportLayout &layout, const std::vector<ListColumn> &columns, const
         addCount(layout, count);
 }
 
+// A tree's nodes grouped by their depth: code, name, number and the parent's
+// number, the description under them.
+void addTree(ReportLayout &layout, const QString &id, const QString &parent, const QString &idTitle,
+             const QString &parentTitle)
+{
+    addList(layout,
+            {{u"Kod"_s, tr("Kód"), 25},
+             {u"Nazev"_s, tr("Název"), 85},
+             {id, idTitle, 30, {}, rightAligned},
+             {parent, parentTitle, 40, {}, rightAligned}},
+            {});
+    ReportGroup level;
+    level.name = u"grpLevel"_s;
+    level.field = u"Level"_s;
+    level.keepTogether = true;
+    level.header.name = u"LevelHeader"_s;
+    level.header.height = 7;
+    level.header.elements = {label(u"lblLevel"_s, tr("Hier. úroveň : "), QRectF(0, 1, 30, 5), true),
+                             field(u"fldLevel"_s, u"Level"_s, QRectF(30, 1, 20, 5), true)};
+    layout.groups.insert(layout.groups.begin(), level);
+    ReportElement description;
+    description.kind = ElementKind::Memo;
+    description.name = u"memPopis"_s;
+    description.field = u"Popis"_s;
+    description.rect = QRectF(25, 5.5, 155, 4.5);
+    layout.detail.elements.push_back(label(u"lblPopis"_s, tr("popis :"), QRectF(0, 5.5, 25, 4.5)));
+    layout.detail.elements.push_back(description);
+    layout.detail.height = 10.5;
+}
+
 } // namespace
 
 CodeListPrints::CodeListPrints(ReportCommandContext &context)
@@ -68,6 +98,8 @@ QString CodeListPrints::reportOf(List list)
     case List::Professions: return u"rProfese"_s;
     case List::Partners: return u"rPartneri"_s;
     case List::BelowMinimum: return u"rMatCisPodlimit"_s;
+    case List::CostCentres: return u"rNaklS"_s;
+    case List::ShutdownPoints: return u"rBodyO"_s;
     }
     return {};
 }
@@ -116,6 +148,10 @@ bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
                 tr("CELKEM MATERIÁLU :"));
         layout.detail.elements.push_back(
             label(u"ppLpodlimitem"_s, tr("podlimitní množství!"), QRectF(232, 0, 40, 5), true));
+    } else if (report == u"rNaklS") {
+        addTree(layout, u"Blok_ID"_s, u"BlokParent_ID"_s, tr("číslo NS"), tr("č. nadřízeného NS"));
+    } else if (report == u"rBodyO") {
+        addTree(layout, u"Bod_ID"_s, u"BodParent_ID"_s, tr("číslo BO"), tr("č. nadřízeného BO"));
     } else {
         return false;
     }
@@ -128,6 +164,11 @@ void CodeListPrints::attachRules(const QString &report, Report &printed)
 {
     if (report == u"rSeznamP")
         PrintPatterns::personName(printed, u"ppVariable1"_s, u"Jmeno"_s, u"Prijmeni"_s);
+    // A node's description line only where it has one.
+    if (report == u"rNaklS" || report == u"rBodyO")
+        printed.events.beforeElement.insert(u"lblPopis"_s, [](BandPrint &band, ElementPrint &e) {
+            e.visible = !band.value(u"Popis"_s).toString().trimmed().isEmpty();
+        });
     // Only a stock under the minimum; an equal one is no warning.
     if (report == u"rMatCisPodlimit")
         printed.events.beforeElement.insert(
@@ -151,6 +192,8 @@ void CodeListPrints::print(List list, const QString &type)
     case List::BelowMinimum:
         rows = &m_context.modules.get<core::modules::TDMsklad>().fftMatCisPodlimit;
         break;
+    case List::CostCentres: rows = &dm.fftNaklStrediskaAll; break;
+    case List::ShutdownPoints: rows = &dm.fftBodyOdstavkyAll; break;
     }
     // The materials to order are read for this print only.
     const bool closeAfter = list == List::BelowMinimum && !rows->isActive();
@@ -182,6 +225,8 @@ void CodeListPrints::print(List list, const QString &type)
             rows->setFilterText(u"[TypUdr] = "_s + core::filter::LiteralReader::quotedText(type));
             rows->setFiltered(true);
         };
+    else if (list == List::CostCentres || list == List::ShutdownPoints)
+        job.setIndex = [rows] { rows->setIndexName(u"byLevel&Kod"_s); };
     else if (list == List::Partners)
         job.setIndex = [rows] {
             rows->setFiltered(false);

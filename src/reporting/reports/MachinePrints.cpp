@@ -1,10 +1,12 @@
 #include "reporting/reports/MachinePrints.h"
 
 #include "core/data/DataModules.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
+#include "reporting/engine/BandPrint.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/LabelRows.h"
 #include "reporting/engine/Report.h"
@@ -120,6 +122,7 @@ void MachinePrints::print(Print print)
     core::data::DataContext &data = m_context.modules.context();
     std::optional<MachineLevels> levels;
     std::vector<std::unique_ptr<core::data::TableDataset>> resources;
+    std::vector<std::unique_ptr<core::data::QueryDataset>> queries;
     std::vector<std::unique_ptr<DatasetReportData>> sources;
     if (print == Print::Cards) {
         levels.emplace(rows, kindNames(data.connection));
@@ -132,7 +135,35 @@ void MachinePrints::print(Print print)
             sources.push_back(std::make_unique<DatasetReportData>(*resources.back()));
             report.setSource(source, sources.back().get());
         }
+        // The partners, documents and extended data of the machines, a
+        // machine's rows together.
+        const std::pair<QString, QString> tables[] = {
+            {u"StrojePartneri"_s,
+             u"SELECT S.EvidCisloStroje, P.Kod, P.Nazev, P.Ulice, P.Mesto, P.PSC, P.Zeme, "
+             "P.Pozn FROM StrojePartneri S JOIN Partneri P ON P.Kod = S.Kod "
+             "ORDER BY S.EvidCisloStroje, P.Nazev"_s},
+            {u"StrojeDoc"_s,
+             u"SELECT EvidCisloStroje, FileName, FilePath, FilePopis FROM "
+             "Dokumenty ORDER BY EvidCisloStroje, FileName"_s},
+            {u"StrojeExt"_s, u"SELECT * FROM StrExUd ORDER BY EvidCisStroje, KodUdaje"_s}};
+        for (const auto &[source, sql] : tables) {
+            auto query = std::make_unique<core::data::QueryDataset>(data.connection, source);
+            query->setSql(sql);
+            query->open();
+            sources.push_back(std::make_unique<DatasetReportData>(*query));
+            report.setSource(source, sources.back().get());
+            queries.push_back(std::move(query));
+        }
     }
+
+    // The revision protocol's title shows the installation's logo.
+    if (print == Print::Revision) {
+        const QVariant logo = data.connection.scalar(u"SELECT Logo FROM Param"_s);
+        report.events.beforeElement.insert(
+            u"imgLogo"_s, [logo](BandPrint &, ElementPrint &e) { e.value = logo; });
+    }
+    const auto noLogo =
+        qScopeGuard([&report] { report.events.beforeElement.remove(u"imgLogo"_s); });
 
     PrintJob job;
     job.report = &report;
