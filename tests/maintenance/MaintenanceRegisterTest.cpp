@@ -1255,6 +1255,35 @@ TEST_P(MaintenanceRegisterTest, AListPrintWithoutAFilterAsksForThePeriodAndPutsT
     r->close();
 }
 
+// The register's detailed list is the report menu's detailed body, with each
+// record's professions.
+TEST_P(MaintenanceRegisterTest, TheDetailedListPrintsEachRecordWithItsProfessions)
+{
+    insertRow(u"UdrzbyProfs"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"Hodiny"_s, 2.5}});
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    whenModalShows([&](QWidget &shownDialog) {
+        auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shownDialog);
+        ASSERT_TRUE(dialog);
+        dialog->odDo()->setChecked(true);
+        dialog->datumOD()->setDate(QDate(2024, 12, 10));
+        dialog->datumDO()->setDate(QDate(2024, 12, 20));
+        dialog->button(u"btnUdrzby"_s)->click();
+    });
+    r->printMenu()->findChild<QAction *>(u"Soupisprovedenchdrebpodrobn1"_s)->trigger();
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Soupis provedených údržeb - podrobný"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"Stroj P-7"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"ZAM"_s)) << "the record's profession";
+    EXPECT_FALSE(words.contains(u"Druhy údržby"_s)) << "not the kinds' detailed list";
+    r->close();
+}
+
 TEST_P(MaintenanceRegisterTest, HiddenCostsStayOutOfTheExports)
 {
     insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"mniUdrzba"_s, true}, {u"SkrytNaklady"_s, true}});

@@ -376,6 +376,42 @@ TEST_P(ReportMenuTest, TheBriefKindsListOfRepairsPrintsRepairsAndTheKindsListSho
     EXPECT_TRUE(text.contains(u"CELKEM STUPŇŮ : 2"_s)) << text.toStdString();
 }
 
+TEST_P(ReportMenuTest, TheDetailedKindsListPrintsEachKindsProfessionsAndMaterial)
+{
+    for (const auto &[kind, type] :
+         {std::pair{u"P1"_s, u"Stupnovita"_s}, std::pair{u"OPR"_s, u"Oprava"_s}})
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, kind}, {u"TypUdr"_s, type}, {u"Interval"_s, 30}});
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ELEKT"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
+    insertRow(u"StupneUdrzbyProfs"_s,
+              {{u"IDprof"_s, u"P1"_s}, {u"KodProfs"_s, u"ELEKT"_s}, {u"Hodiny"_s, 2.5}});
+    for (int worker : {7, 8})
+        insertRow(
+            u"StupneUdrzbyPrac"_s,
+            {{u"IDprof"_s, u"P1"_s}, {u"KodProfs"_s, u"ELEKT"_s}, {u"OsobniCislo"_s, worker}});
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"L1"_s}, {u"NazevMat"_s, u"Ložisko"_s}});
+    insertRow(u"StupneUdrzbyMat"_s,
+              {{u"IDprof"_s, u"OPR"_s}, {u"KodMat"_s, u"L1"_s}, {u"Mnozstvi"_s, 3}});
+
+    QString text = print(u"Vechny2"_s);
+    EXPECT_TRUE(text.contains(u"Druhy údržby (podrobně) - všechny"_s)) << text.toStdString();
+    const QString p1 = text.mid(text.indexOf(u"P1 Stupnovita"_s));
+    EXPECT_TRUE(p1.contains(u"Profese : Kód Název Pracovníků Hodin ELEKT Elektrikář 2 2,50"_s))
+        << p1.toStdString();
+    // The kinds by name: the repair first.
+    const qsizetype opr = text.indexOf(u"OPR Oprava"_s);
+    ASSERT_LT(opr, text.indexOf(u"P1 Stupnovita"_s));
+    const QString repair = text.mid(opr, text.indexOf(u"P1 Stupnovita"_s) - opr);
+    EXPECT_TRUE(repair.contains(u"Materiál : Kód Název Množství L1 Ložisko 3,00"_s))
+        << repair.toStdString();
+    EXPECT_FALSE(repair.contains(u"ELEKT"_s)) << "another kind's profession";
+
+    text = print(u"Opravy2"_s);
+    EXPECT_TRUE(text.contains(u"Druhy údržby (podrobně) - Opravy"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"P1 Stupnovita"_s));
+    EXPECT_TRUE(text.contains(u"CELKEM STUPŇŮ : 1"_s)) << text.toStdString();
+}
+
 TEST_P(ReportMenuTest, TheBelowMinimumListWarnsOnlyUnderTheLimit)
 {
     const auto material = [this](const QString &code, double minimum, double stock) {

@@ -7,6 +7,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMrep.h"
 #include "maintenance/plan/forms/PlanPrints.h"
 #include "maintenance/planprints/PlanPrintData.h"
 #include "reporting/engine/CurrentReportData.h"
@@ -119,7 +120,8 @@ const std::vector<PrintEntry> &entries()
         {Print::OneLineList, u"rUdrzby"_s, u"Udrzby1r"_s,
          QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Soupis provedených údržeb - jednořádkový"),
          true, oneLineColumns},
-        {Print::DetailedList, u"rDudrzby"_s, u"Dudrzby"_s,
+        // The report menu's detailed list: its body (the kinds have "rDudrzby").
+        {Print::DetailedList, u"rUdrzbyPodr"_s, u"UdrzbyPodr"_s,
          QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Soupis provedených údržeb - podrobný"), true,
          detailedColumns},
         {Print::Ewo, u"rEWO"_s, u"EWO"_s,
@@ -239,6 +241,7 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
         // the kinds' and machines' facts, no planned details.
         std::optional<maintenance::planprints::PlanPrintData> orderFacts;
         std::optional<maintenance::planprints::PlanItemReportData> asOrder;
+        std::vector<std::unique_ptr<reporting::DatasetReportData>> detailRows;
         std::optional<core::data::QueryDataset> questionnaires;
         std::optional<reporting::DatasetReportData> answers;
         core::data::TableDataset &ewo = modules.get<core::modules::TDM2>().nxEWO;
@@ -277,6 +280,18 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
         case Print::OneLineList:
         case Print::DetailedList:
             rows = std::make_unique<reporting::DatasetReportData>(list);
+            // The detailed body's professions and material of each record.
+            if (print == Print::DetailedList) {
+                auto &rep = modules.get<core::modules::TDMrep>();
+                for (const auto &[source, details] :
+                     {std::pair{u"UdrzbyProfsPodr"_s, &rep.repUdrzbyProfsPodr},
+                      std::pair{u"UdrzbyMatPodr"_s, &rep.repUdrzbyMatPodr}}) {
+                    if (!details->isActive())
+                        details->open();
+                    detailRows.push_back(std::make_unique<reporting::DatasetReportData>(*details));
+                    chosen.setSource(source, detailRows.back().get());
+                }
+            }
             job.lists = {&list};
             job.title = source.title;
             // Without a filter of his the user chooses the period first.
@@ -291,6 +306,9 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
             chosen.setData(nullptr);
             if (answers)
                 chosen.setSource(u"DotazBRCudr"_s, nullptr);
+            if (!detailRows.empty())
+                for (const QString &source : {u"UdrzbyProfsPodr"_s, u"UdrzbyMatPodr"_s})
+                    chosen.setSource(source, nullptr);
             if (closeEwo)
                 ewo.close();
         });

@@ -1,6 +1,7 @@
 #include "reporting/reports/CodeListPrints.h"
 
 #include "core/data/DataModules.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/filter/LiteralReader.h"
 #include "core/modules/TDM.h"
@@ -16,6 +17,8 @@
 #include "reporting/reports/TfrmTisky.h"
 
 #include <QScopeGuard>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -94,6 +97,7 @@ QString CodeListPrints::reportOf(List list)
 {
     switch (list) {
     case List::KindsBrief: return u"rStupneU"_s;
+    case List::KindsDetailed: return u"rDudrzby"_s;
     case List::Workers: return u"rSeznamP"_s;
     case List::Professions: return u"rProfese"_s;
     case List::Partners: return u"rPartneri"_s;
@@ -107,7 +111,7 @@ QString CodeListPrints::reportOf(List list)
 bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
 {
     constexpr auto right = rightAligned;
-    if (report == u"rStupneU")
+    if (report == u"rStupneU" || report == u"rDudrzby") {
         addList(layout,
                 {{u"Nazev"_s, tr("Název"), 40},
                  {u"TypUdr"_s, tr("Typ"), 25},
@@ -117,7 +121,19 @@ bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
                  {u"To"_s, tr("po"), 14, {}, right},
                  {u"ImplHodin"_s, tr("Obvyklá délka trvání (hod)"), 45, u"0.00"_s, right}},
                 tr("CELKEM STUPŇŮ :"));
-    else if (report == u"rSeznamP")
+        // In detail each kind's professions and material under it.
+        if (report == u"rDudrzby")
+            layout.detail.subreports = {
+                ListLayout::table(u"Uprofese"_s, u"Nazev"_s, u"IDprof"_s, tr("Profese :"),
+                                  {{u"KodProfs"_s, tr("Kód"), 20},
+                                   {u"NazevProfs"_s, tr("Název"), 60},
+                                   {u"PocetPrac"_s, tr("Pracovníků"), 22, {}, right},
+                                   {u"Hodiny"_s, tr("Hodin"), 20, u"0.00"_s, right}}),
+                ListLayout::table(u"Umat"_s, u"Nazev"_s, u"IDprof"_s, tr("Materiál :"),
+                                  {{u"KodMat"_s, tr("Kód"), 35},
+                                   {u"NazevMat"_s, tr("Název"), 70},
+                                   {u"Mnozstvi"_s, tr("Množství"), 22, u"0.00"_s, right}})};
+    } else if (report == u"rSeznamP")
         addList(layout,
                 {{u"OsobniCislo"_s, tr("Osobní č."), 22},
                  {u"Prijmeni"_s, tr("Jméno, příjmení"), 70},
@@ -185,7 +201,8 @@ void CodeListPrints::print(List list, const QString &type)
     auto &dm2 = m_context.modules.get<core::modules::TDM2>();
     core::data::TableDataset *rows = nullptr;
     switch (list) {
-    case List::KindsBrief: rows = &dm.fftStupneUdrzby; break;
+    case List::KindsBrief:
+    case List::KindsDetailed: rows = &dm.fftStupneUdrzby; break;
     case List::Workers: rows = &dm.fftPracovnici; break;
     case List::Professions: rows = &dm2.fftProfese; break;
     case List::Partners: rows = &dm2.fftPartneri; break;
@@ -218,8 +235,18 @@ void CodeListPrints::print(List list, const QString &type)
             job.title = tr("Druhy údržby (stručně) - Opravy");
         else
             job.title = tr("Druhy údržby (stručně) - všechny");
+    } else if (list == List::KindsDetailed) {
+        if (type == u"Stupnovita")
+            job.title = tr("Druhy údržby (podrobně) - Stupňovité");
+        else if (type == u"Nestupnovita")
+            job.title = tr("Druhy údržby (podrobně) - Nestupňovité");
+        else if (type == u"Oprava")
+            job.title = tr("Druhy údržby (podrobně) - Opravy");
+        else
+            job.title = tr("Druhy údržby (podrobně) - všechny");
     }
-    if (list == List::KindsBrief && !type.isEmpty())
+    const bool kinds = list == List::KindsBrief || list == List::KindsDetailed;
+    if (kinds && !type.isEmpty())
         job.setIndex = [rows, type] {
             rows->setFiltered(false);
             rows->setFilterText(u"[TypUdr] = "_s + core::filter::LiteralReader::quotedText(type));
@@ -235,7 +262,34 @@ void CodeListPrints::print(List list, const QString &type)
         };
     DatasetReportData data(*rows);
     report.setData(&data);
-    const auto release = qScopeGuard([&report] { report.setData(nullptr); });
+    // The detailed kinds' professions (with their count of workers) and material.
+    std::vector<std::unique_ptr<core::data::QueryDataset>> resources;
+    std::vector<std::unique_ptr<DatasetReportData>> sources;
+    if (list == List::KindsDetailed) {
+        const std::pair<QString, QString> tables[] = {
+            {u"Uprofese"_s,
+             u"SELECT P.IDprof, P.KodProfs, F.NazevProfs, P.Hodiny, (SELECT COUNT(*) FROM "
+             "StupneUdrzbyPrac W WHERE W.IDprof = P.IDprof AND W.KodProfs = P.KodProfs) AS "
+             "PocetPrac FROM StupneUdrzbyProfs P LEFT JOIN Profese F ON F.KodProfs = P.KodProfs "
+             "ORDER BY P.IDprof, P.KodProfs"_s},
+            {u"Umat"_s,
+             u"SELECT M.IDprof, M.KodMat, C.NazevMat, M.Mnozstvi FROM StupneUdrzbyMat M "
+             "LEFT JOIN MatCis C ON C.KodMat = M.KodMat ORDER BY M.IDprof, M.KodMat"_s}};
+        for (const auto &[source, sql] : tables) {
+            resources.push_back(std::make_unique<core::data::QueryDataset>(
+                m_context.modules.context().connection, source));
+            resources.back()->setSql(sql);
+            resources.back()->open();
+            sources.push_back(std::make_unique<DatasetReportData>(*resources.back()));
+            report.setSource(source, sources.back().get());
+        }
+    }
+    const auto release = qScopeGuard([&report, &tables = sources] {
+        report.setData(nullptr);
+        for (const auto *source : {u"Uprofese", u"Umat"})
+            if (!tables.empty())
+                report.setSource(QString::fromUtf16(source), nullptr);
+    });
     m_context.print(job);
 }
 

@@ -10,8 +10,9 @@ namespace reporting {
 class Report;
 struct ReportCommandContext;
 
-// Code lists of "Tisky/grafy": the maintenance kinds in brief (all, or one
-// type: "Stupnovita", "Nestupnovita", "Oprava"), the workers, the
+// Code lists of "Tisky/grafy": the maintenance kinds in brief or in detail
+// with their professions and material (all, or one type: "Stupnovita",
+// "Nestupnovita", "Oprava"), the workers, the
 // professions, the active partners and the trees of cost centres and of
 // shutdown points (by level, then code). A type's filter is the print's only:
 // the kinds list shows every kind again afterwards. The materials below their
@@ -24,6 +25,7 @@ public:
     // BelowMinimum: the materials to order (DMsklad.fftMatCisPodlimit).
     enum class List {
         KindsBrief,
+        KindsDetailed,
         Workers,
         Professions,
         Partners,

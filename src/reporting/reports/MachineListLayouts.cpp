@@ -107,37 +107,12 @@ std::shared_ptr<SubreportSpec> levelResources(const QString &source, const QStri
     return spec;
 }
 
-// A titled table of the machine's rows in a source linked by the machine
-// number: its columns' captions in the title, one line a row.
+// A titled table of the machine's rows in a source linked by its number.
 std::shared_ptr<SubreportSpec> cardTable(const QString &source, const QString &machineField,
                                          const QString &title,
                                          const std::vector<ListColumn> &columns)
 {
-    auto spec = std::make_shared<SubreportSpec>();
-    spec->source = source;
-    spec->masterFields = u"EvidCislo"_s;
-    spec->detailFields = machineField;
-    spec->layout = std::make_shared<ReportLayout>();
-    ReportLayout &sub = *spec->layout;
-    sub.title.name = source + u"Title"_s;
-    sub.title.height = 12;
-    sub.title.elements = {label(u"lbl"_s + source, title, QRectF(0, 1, 80, 5), true)};
-    sub.detail.name = source + u"Detail"_s;
-    sub.detail.height = 5;
-    double x = 5;
-    for (const ListColumn &column : columns) {
-        sub.title.elements.push_back(label(u"lbl"_s + source + column.field, column.heading,
-                                           QRectF(x, 6.5, column.width - 1, 5)));
-        sub.detail.elements.push_back(column.displayFormat.isEmpty()
-                                          ? field(u"fld"_s + source + column.field, column.field,
-                                                  QRectF(x, 0, column.width - 1, 5))
-                                          : formatted(u"fld"_s + source + column.field,
-                                                      column.field,
-                                                      QRectF(x, 0, column.width - 1, 5),
-                                                      column.displayFormat, column.alignment));
-        x += column.width;
-    }
-    return spec;
+    return ListLayout::table(source, u"EvidCislo"_s, machineField, title, columns);
 }
 
 void addCard(ReportLayout &layout)
