@@ -385,6 +385,8 @@ TEST_P(ReportMenuTest, TheDetailedKindsListPrintsEachKindsProfessionsAndMaterial
     insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ELEKT"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
     insertRow(u"StupneUdrzbyProfs"_s,
               {{u"IDprof"_s, u"P1"_s}, {u"KodProfs"_s, u"ELEKT"_s}, {u"Hodiny"_s, 2.5}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Novák"_s}});
     for (int worker : {7, 8})
         insertRow(
             u"StupneUdrzbyPrac"_s,
@@ -397,6 +399,8 @@ TEST_P(ReportMenuTest, TheDetailedKindsListPrintsEachKindsProfessionsAndMaterial
     EXPECT_TRUE(text.contains(u"Druhy údržby (podrobně) - všechny"_s)) << text.toStdString();
     const QString p1 = text.mid(text.indexOf(u"P1 Stupnovita"_s));
     EXPECT_TRUE(p1.contains(u"Profese : Kód Název Pracovníků Hodin ELEKT Elektrikář 2 2,50"_s))
+        << p1.toStdString();
+    EXPECT_TRUE(p1.contains(u"Pracovníci : Osobní č. Jméno, příjmení Hodin 7 Jan Novák"_s))
         << p1.toStdString();
     // The kinds by name: the repair first.
     const qsizetype opr = text.indexOf(u"OPR Oprava"_s);

@@ -122,7 +122,7 @@ bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
                  {u"ImplHodin"_s, tr("Obvyklá délka trvání (hod)"), 45, u"0.00"_s, right}},
                 tr("CELKEM STUPŇŮ :"));
         // In detail each kind's professions and material under it.
-        if (report == u"rDudrzby")
+        if (report == u"rDudrzby") {
             layout.detail.subreports = {
                 ListLayout::table(u"Uprofese"_s, u"Nazev"_s, u"IDprof"_s, tr("Profese :"),
                                   {{u"KodProfs"_s, tr("Kód"), 20},
@@ -133,6 +133,17 @@ bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
                                   {{u"KodMat"_s, tr("Kód"), 35},
                                    {u"NazevMat"_s, tr("Název"), 70},
                                    {u"Mnozstvi"_s, tr("Množství"), 22, u"0.00"_s, right}})};
+            // Each profession's default workers under it.
+            auto workers = ListLayout::table(u"Uprac"_s, u"IDprof;KodProfs"_s, u"IDprof;KodProfs"_s,
+                                             tr("Pracovníci :"),
+                                             {{u"OsobniCislo"_s, tr("Osobní č."), 20},
+                                              {u"JmenoPrijmeni"_s, tr("Jméno, příjmení"), 60},
+                                              {u"Hodiny"_s, tr("Hodin"), 20, u"0.00"_s, right}});
+            for (ReportBand *band : {&workers->layout->title, &workers->layout->detail})
+                for (ReportElement &e : band->elements)
+                    e.rect.translate(10, 0);
+            layout.detail.subreports.front()->layout->detail.subreports = {workers};
+        }
     } else if (report == u"rSeznamP")
         addList(layout,
                 {{u"OsobniCislo"_s, tr("Osobní č."), 22},
@@ -272,6 +283,11 @@ void CodeListPrints::print(List list, const QString &type)
              "StupneUdrzbyPrac W WHERE W.IDprof = P.IDprof AND W.KodProfs = P.KodProfs) AS "
              "PocetPrac FROM StupneUdrzbyProfs P LEFT JOIN Profese F ON F.KodProfs = P.KodProfs "
              "ORDER BY P.IDprof, P.KodProfs"_s},
+            {u"Uprac"_s,
+             u"SELECT W.IDprof, W.KodProfs, W.OsobniCislo, W.Hodiny, COALESCE(P.Jmeno, '') || ' ' "
+             "|| COALESCE(P.Prijmeni, '') AS JmenoPrijmeni FROM StupneUdrzbyPrac W LEFT JOIN "
+             "Pracovnici P ON P.OsobniCislo = W.OsobniCislo ORDER BY W.IDprof, W.KodProfs, "
+             "W.OsobniCislo"_s},
             {u"Umat"_s,
              u"SELECT M.IDprof, M.KodMat, C.NazevMat, M.Mnozstvi FROM StupneUdrzbyMat M "
              "LEFT JOIN MatCis C ON C.KodMat = M.KodMat ORDER BY M.IDprof, M.KodMat"_s}};
@@ -286,7 +302,7 @@ void CodeListPrints::print(List list, const QString &type)
     }
     const auto release = qScopeGuard([&report, &tables = sources] {
         report.setData(nullptr);
-        for (const auto *source : {u"Uprofese", u"Umat"})
+        for (const auto *source : {u"Uprofese", u"Uprac", u"Umat"})
             if (!tables.empty())
                 report.setSource(QString::fromUtf16(source), nullptr);
     });
