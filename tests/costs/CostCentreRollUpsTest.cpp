@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "PdfText.h"
+#include "PrintPeriodAnswer.h"
 
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
@@ -9,9 +10,12 @@
 #include "costs/centres/CostCentreRollUps.h"
 #include "costs/forms/CostCentreRollUpTab.h"
 #include "machines/forms/TfrmNS.h"
+#include "shell/forms/TfrmMain.h"
 
 #include <QAction>
 #include <QDateEdit>
+#include <QFile>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -264,6 +268,109 @@ TEST_P(CostCentreRollUpsTest, TheInstallationsIssuesAreMaterialOfTheirCentres)
             Money::fromWhole(installation ? 20 : 0));
     }
     context->modules->context().registry = before;
+}
+
+// Preventive records of C planned for 10 January with a tolerance of two
+// days before and one after: six on the day, one a day late, one two days late;
+// a repair and an unplanned record do not count.
+TEST_P(CostCentreRollUpsTest, TimelinessCountsThePreventiveRecordsByTheirPlannedDay)
+{
+    const auto planned = [&](const QString &code, int day, const QString &type) {
+        record(code, day, 0,
+               {{u"TypUdr"_s, type},
+                {u"DatumPlan"_s, QDateTime(QDate(2025, 1, 10), QTime(6, 0))},
+                {u"Te"_s, 2},
+                {u"To"_s, 1}});
+    };
+    for (int i = 0; i < 6; ++i)
+        planned(u"C"_s, 10, i % 2 ? u"Stupnovita"_s : u"Nestupnovita"_s);
+    planned(u"C"_s, 11, u"Stupnovita"_s);
+    planned(u"C"_s, 12, u"Stupnovita"_s);
+    planned(u"C"_s, 10, u"Oprava"_s);
+    record(u"C"_s, 10, 0, {{u"TypUdr"_s, u"Stupnovita"_s}});
+    planned(u"D"_s, 7, u"Stupnovita"_s);  // too early: outside the tolerance
+    planned(u"D"_s, 8, u"Stupnovita"_s);  // the first day of the tolerance
+    planned(u"D"_s, 20, u"Stupnovita"_s); // after the period
+    const RollUpRun run = compute(period(Measure::Timeliness, 1, 15));
+    const struct
+    {
+        const char *code;
+        std::array<int, 4> own;
+        std::array<int, 4> rolled;
+    } cases[] = {{"C", {8, 6, 1, 1}, {8, 6, 1, 1}},
+                 {"D", {2, 0, 1, 1}, {2, 0, 1, 1}},
+                 {"X", {0, 0, 0, 0}, {10, 6, 2, 2}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString code = QString::fromLatin1(c.code);
+        const auto *centre = find(run, code);
+        ASSERT_TRUE(centre);
+        EXPECT_EQ(centre->ownCounts, c.own);
+        EXPECT_EQ(centre->rolledCounts, c.rolled);
+        EXPECT_EQ(stored(code, u"SumPocUdr"_s).toInt(), c.rolled[0]);
+        EXPECT_EQ(stored(code, u"PocUdrDen"_s).toInt(), c.own[1]);
+        EXPECT_EQ(stored(code, u"SumPocUdrNe"_s).toInt(), c.rolled[3]);
+    }
+}
+
+// "Tisky/grafy" > "Údržby" > "Nákladová střediska": the print dialog's period
+// runs at once and prints without asking; the whole time asks first and puts
+// the open cost-centre screen on the whole period.
+TEST_P(CostCentreRollUpsTest, TheMenusTimelinessPrintsTheSharesOfEachCentre)
+{
+    for (int day : {10, 10, 10, 10, 10, 10, 11, 13})
+        record(u"C"_s, day, 0,
+               {{u"TypUdr"_s, u"Stupnovita"_s},
+                {u"DatumPlan"_s, QDateTime(QDate(2025, 1, 10), QTime(6, 0))},
+                {u"Te"_s, 1},
+                {u"To"_s, 1}});
+    const auto run = [&](const QString &item, std::optional<std::pair<QDate, QDate>> days,
+                         bool close = false) {
+        QFile::remove(printFile);
+        whenModalShows([&](QWidget &dialog) {
+            if (close)
+                dialog.close();
+            else
+                reportingtest::printPeriodAnswer(days)(dialog);
+        });
+        window->menuAction(item)->trigger();
+        return QFile::exists(printFile) ? reportingtest::PdfText(printFile).words() : QString();
+    };
+    const std::pair january{QDate(2025, 1, 1), QDate(2025, 1, 31)};
+    const QString asked = prompt.lastText();
+    QString printed = run(u"Vcasnostprevudrzby1"_s, january);
+    EXPECT_EQ(prompt.lastText(), asked) << "printed without a question";
+    EXPECT_TRUE(printed.contains(
+        u"Nákladová střediska - včasnost provedení prev.údržby od : 1.1.2025 do : 31.1.2025"_s))
+        << printed.toStdString();
+    const auto share = [](double percent) { return QLocale().toString(percent, 'f', 2); };
+    const QString c = printed.mid(printed.indexOf(u"Lis"_s));
+    EXPECT_TRUE(c.startsWith(u"Lis 6 %1 % 1 %2 % 1 %2 % 8"_s.arg(share(75), share(12.5))))
+        << c.toStdString();
+    const QString d = printed.mid(printed.indexOf(u"Sklad"_s));
+    EXPECT_TRUE(d.startsWith(u"Sklad 0 %1 % 0 %1 % 0 %1 % 0"_s.arg(share(0))))
+        << "no preventive maintenance: " << d.toStdString();
+
+    EXPECT_TRUE(run(u"Sumrnnklady1"_s, {}, /*close*/ true).isEmpty()) << "a closed dialog";
+    EXPECT_EQ(prompt.lastText(), asked) << "nothing runs";
+
+    record(u"C"_s, 20, 7);
+    openRegisterFromMenu(u"mniNaklStred"_s, [&](QWidget &shown) {
+        auto *tab = qobject_cast<machines::CostCentreRollUpTab *>(
+            qobject_cast<machines::TfrmNS *>(&shown)->rollUps());
+        ASSERT_TRUE(tab);
+        tab->rangeChoice()->setChecked(true);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        printed = run(u"Sumrnnklady1"_s, {});
+        EXPECT_TRUE(prompt.lastText().startsWith(u"Opravdu spustit přepočet za celé období?"_s));
+        EXPECT_TRUE(tab->wholeHistoryChoice()->isChecked()) << "the screen's period";
+        EXPECT_TRUE(printed.contains(u"Sumární náklady středisek"_s)) << printed.toStdString();
+        EXPECT_FALSE(printed.contains(u" od : "_s)) << "no period line for the whole time";
+        EXPECT_EQ(Money::fromSqlValue(stored(u"X"_s, u"SumaIntNaklady"_s)), Money::fromWhole(7));
+    });
+    printed = run(u"Sumrnasy1"_s, january);
+    EXPECT_TRUE(printed.contains(u"Sumární časy středisek od : 1.1.2025 do : 31.1.2025"_s))
+        << printed.toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(CostCentreRollUpsTest);

@@ -20,7 +20,11 @@
 #include "maintenance/register/ServiceRuns.h"
 #include "core/services/Money.h"
 #include "core/services/xlsx/XlsxSheet.h"
+#include "reporting/engine/BandPrint.h"
+#include "reporting/engine/Report.h"
+#include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/TfrmParamTisk.h"
+#include "reporting/reports/TfrmTisky.h"
 #include "reporting/reports/ParamTisk.h"
 #include "shell/forms/WindowHost.h"
 #include "ui/forms/DatasetGrid.h"
@@ -1157,6 +1161,15 @@ TEST_P(MaintenanceRegisterTest, TheWorkingCopyListsAndRestoresTheDifferencesOfIt
 
 TEST_P(MaintenanceRegisterTest, TheRecordPrintsAndTheLayoutResetDeletesOnlyItsRow)
 {
+    // The questionnaire of the record's worker; another record's is not printed.
+    for (const auto &[machine, worker] : {std::pair{u"P-7"_s, 31}, std::pair{u"L-01"_s, 32}})
+        insertRow(u"DotazBRC"_s,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, 2},
+                   {u"OsobniCislo"_s, worker},
+                   {u"KodProfs"_s, u"EL"_s},
+                   {u"JeRozbSklo"_s, true}});
     TfrmUdrzby *r = openRegister();
     ASSERT_TRUE(r);
     ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
@@ -1164,6 +1177,29 @@ TEST_P(MaintenanceRegisterTest, TheRecordPrintsAndTheLayoutResetDeletesOnlyItsRo
     const QString words = reportingtest::PdfText(printFile).words();
     EXPECT_TRUE(words.contains(u"Stroj P-7"_s)) << words.toStdString();
     EXPECT_FALSE(words.contains(u"Stroj L-01"_s)) << "the current record only";
+    EXPECT_TRUE(words.contains(u"Dotazník : 31"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"Dotazník : 32"_s)) << "another record's questionnaire";
+    EXPECT_EQ(words.count(u"Došlo k rozbití skla? ANO NE"_s), 1) << words.toStdString();
+    // The boxes: "ANO" for a true answer, "NE" for a false or missing one.
+    const reporting::Report &sheet =
+        reporting::printsOf(*context)->frmTisky().report(u"rProvUdr"_s);
+    const struct
+    {
+        QVariant answer;
+        bool yes;
+    } answers[] = {{true, true}, {false, false}, {QVariant(), false}};
+    const reporting::PrintInfo info;
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.answer.toString().toStdString());
+        for (const auto &[box, crossed] :
+             {std::pair{u"myDBCheckBox6"_s, a.yes}, std::pair{u"myDBCheckBox6Ne"_s, !a.yes}}) {
+            reporting::BandPrint band(sheet.builtInLayout().detail, nullptr, info);
+            reporting::ElementPrint e;
+            e.value = a.answer;
+            sheet.events.beforeElement.value(box)(band, e);
+            EXPECT_EQ(e.value.toBool(), crossed) << box.toStdString();
+        }
+    }
 
     insertRow(u"Template"_s, {{u"Name"_s, u"ProvUdr"_s}, {u"Report"_s, u"ProvUdr"_s}});
     insertRow(u"Template"_s, {{u"Name"_s, u"KPI"_s}, {u"Report"_s, u"KPI"_s}});
@@ -1216,6 +1252,35 @@ TEST_P(MaintenanceRegisterTest, AListPrintWithoutAFilterAsksForThePeriodAndPutsT
     EXPECT_FALSE(words.contains(u"31.12.24"_s)) << "outside the period";
     EXPECT_EQ(shown(), own) << "the list as it was";
     EXPECT_FALSE(r->filter()->lit());
+    r->close();
+}
+
+// The register's detailed list is the report menu's detailed body, with each
+// record's professions.
+TEST_P(MaintenanceRegisterTest, TheDetailedListPrintsEachRecordWithItsProfessions)
+{
+    insertRow(u"UdrzbyProfs"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"Hodiny"_s, 2.5}});
+    TfrmUdrzby *r = openRegister();
+    ASSERT_TRUE(r);
+    whenModalShows([&](QWidget &shownDialog) {
+        auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shownDialog);
+        ASSERT_TRUE(dialog);
+        dialog->odDo()->setChecked(true);
+        dialog->datumOD()->setDate(QDate(2024, 12, 10));
+        dialog->datumDO()->setDate(QDate(2024, 12, 20));
+        dialog->button(u"btnUdrzby"_s)->click();
+    });
+    r->printMenu()->findChild<QAction *>(u"Soupisprovedenchdrebpodrobn1"_s)->trigger();
+    const QString words = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(words.contains(u"Soupis provedených údržeb - podrobný"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"Stroj P-7"_s)) << words.toStdString();
+    EXPECT_TRUE(words.contains(u"ZAM"_s)) << "the record's profession";
+    EXPECT_FALSE(words.contains(u"Druhy údržby"_s)) << "not the kinds' detailed list";
     r->close();
 }
 

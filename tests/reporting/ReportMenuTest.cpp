@@ -376,6 +376,46 @@ TEST_P(ReportMenuTest, TheBriefKindsListOfRepairsPrintsRepairsAndTheKindsListSho
     EXPECT_TRUE(text.contains(u"CELKEM STUPŇŮ : 2"_s)) << text.toStdString();
 }
 
+TEST_P(ReportMenuTest, TheDetailedKindsListPrintsEachKindsProfessionsAndMaterial)
+{
+    for (const auto &[kind, type] :
+         {std::pair{u"P1"_s, u"Stupnovita"_s}, std::pair{u"OPR"_s, u"Oprava"_s}})
+        insertRow(u"StupneUdrzby"_s,
+                  {{u"Nazev"_s, kind}, {u"TypUdr"_s, type}, {u"Interval"_s, 30}});
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ELEKT"_s}, {u"NazevProfs"_s, u"Elektrikář"_s}});
+    insertRow(u"StupneUdrzbyProfs"_s,
+              {{u"IDprof"_s, u"P1"_s}, {u"KodProfs"_s, u"ELEKT"_s}, {u"Hodiny"_s, 2.5}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Novák"_s}});
+    for (int worker : {7, 8})
+        insertRow(
+            u"StupneUdrzbyPrac"_s,
+            {{u"IDprof"_s, u"P1"_s}, {u"KodProfs"_s, u"ELEKT"_s}, {u"OsobniCislo"_s, worker}});
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"L1"_s}, {u"NazevMat"_s, u"Ložisko"_s}});
+    insertRow(u"StupneUdrzbyMat"_s,
+              {{u"IDprof"_s, u"OPR"_s}, {u"KodMat"_s, u"L1"_s}, {u"Mnozstvi"_s, 3}});
+
+    QString text = print(u"Vechny2"_s);
+    EXPECT_TRUE(text.contains(u"Druhy údržby (podrobně) - všechny"_s)) << text.toStdString();
+    const QString p1 = text.mid(text.indexOf(u"P1 Stupnovita"_s));
+    EXPECT_TRUE(p1.contains(u"Profese : Kód Název Pracovníků Hodin ELEKT Elektrikář 2 2,50"_s))
+        << p1.toStdString();
+    EXPECT_TRUE(p1.contains(u"Pracovníci : Osobní č. Jméno, příjmení Hodin 7 Jan Novák"_s))
+        << p1.toStdString();
+    // The kinds by name: the repair first.
+    const qsizetype opr = text.indexOf(u"OPR Oprava"_s);
+    ASSERT_LT(opr, text.indexOf(u"P1 Stupnovita"_s));
+    const QString repair = text.mid(opr, text.indexOf(u"P1 Stupnovita"_s) - opr);
+    EXPECT_TRUE(repair.contains(u"Materiál : Kód Název Množství L1 Ložisko 3,00"_s))
+        << repair.toStdString();
+    EXPECT_FALSE(repair.contains(u"ELEKT"_s)) << "another kind's profession";
+
+    text = print(u"Opravy2"_s);
+    EXPECT_TRUE(text.contains(u"Druhy údržby (podrobně) - Opravy"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"P1 Stupnovita"_s));
+    EXPECT_TRUE(text.contains(u"CELKEM STUPŇŮ : 1"_s)) << text.toStdString();
+}
+
 TEST_P(ReportMenuTest, TheBelowMinimumListWarnsOnlyUnderTheLimit)
 {
     const auto material = [this](const QString &code, double minimum, double stock) {
@@ -548,6 +588,102 @@ TEST_P(ReportMenuTest, TheSteppedOverviewPrintsTheLastAndTheNextDateOfEachLevel)
     EXPECT_TRUE(text.contains(u"S1 Lis 04.11.24 10.02.25"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"20.01.25"_s));
     EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 1"_s)) << text.toStdString();
+}
+
+TEST_P(ReportMenuTest, TheCardPrintsTheMachinesPartnersDocumentsAndExtendedData)
+{
+    for (const QString &machine : {u"S1"_s, u"S2"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, machine}, {u"Nazev"_s, QString(u"Stroj "_s + machine)}});
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Servis Opava"_s}, {u"Mesto"_s, u"Opava"_s}});
+    const QVariant partner = db().scalar(u"SELECT MAX(Kod) FROM Partneri"_s);
+    insertRow(u"StrojePartneri"_s, {{u"Kod"_s, partner}, {u"EvidCisloStroje"_s, u"S1"_s}});
+    insertRow(u"Dokumenty"_s,
+              {{u"EvidCisloStroje"_s, u"S2"_s},
+               {u"FileName"_s, u"navod.pdf"_s},
+               {u"FilePopis"_s, u"Návod k obsluze"_s}});
+    const auto extended = [this](const QString &code, const QString &format,
+                                 const QVariantMap &value) {
+        QVariantMap row{{u"EvidCisStroje"_s, u"S1"_s},
+                        {u"KodUdaje"_s, code},
+                        {u"NazevUdaje"_s, QString(u"Údaj "_s + code)},
+                        {u"Format"_s, format},
+                        {u"hStr40"_s, u"jiný text"_s}};
+        row.insert(value);
+        insertRow(u"StrExUd"_s, row);
+    };
+    extended(u"REV"_s, u"Date"_s, {{u"hDate"_s, QDate(2025, 3, 14)}});
+    extended(u"CE"_s, u"Boolean"_s, {{u"hBool"_s, true}});
+    extended(u"OBJ"_s, u"Obrazek"_s, {}); // an unknown format: the text field
+
+    const QString text = print(u"KartaStroje2"_s);
+    const QString first = text.left(text.indexOf(u"Stroj S2"_s));
+    const QString second = text.mid(text.indexOf(u"Stroj S2"_s));
+    EXPECT_TRUE(first.contains(u"Partneři :"_s)) << text.toStdString();
+    EXPECT_TRUE(first.contains(u"Servis Opava"_s)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"REV Údaj REV 14.03.2025 Date"_s)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"CE Údaj CE Ano Boolean"_s)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"OBJ Údaj OBJ jiný text Obrazek"_s)) << first.toStdString();
+    EXPECT_FALSE(first.contains(u"navod.pdf"_s)) << "the other machine's document";
+    EXPECT_TRUE(second.contains(u"Dokumenty :"_s) && second.contains(u"navod.pdf"_s))
+        << second.toStdString();
+    EXPECT_FALSE(second.contains(u"Servis Opava"_s)) << second.toStdString();
+}
+
+TEST_P(ReportMenuTest, TheRevisionProtocolShowsTheInstallationsLogo)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"S1"_s}, {u"Nazev"_s, u"Lis"_s}});
+    if (db().scalar(u"SELECT COUNT(*) FROM Param"_s).toInt() == 0)
+        insertRow(u"Param"_s, {{u"AdrKod"_s, u"K1"_s}});
+    const auto images = [this] {
+        QFile pdf(printFile);
+        return pdf.open(QIODevice::ReadOnly) ? pdf.readAll().count("/Subtype /Image") : -1;
+    };
+    EXPECT_TRUE(print(u"Protokolorevizielektrickchzazen2"_s).contains(u"Lis"_s));
+    const qsizetype withoutLogo = images();
+
+    QImage logo(60, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    logo.save(&buffer, "PNG");
+    db().exec(u"UPDATE Param SET Logo = ?"_s, {png});
+    EXPECT_TRUE(print(u"Protokolorevizielektrickchzazen2"_s).contains(u"Lis"_s));
+    EXPECT_GT(images(), withoutLogo) << "the logo on the title";
+}
+
+TEST_P(ReportMenuTest, TheCostCentresAndShutdownPointsPrintTheirTreesByLevel)
+{
+    for (const auto &[table, id, parent] :
+         {std::tuple{u"NaklStrediska"_s, u"Blok_ID"_s, u"BlokParent_ID"_s},
+          std::tuple{u"BodyOdstavky"_s, u"Bod_ID"_s, u"BodParent_ID"_s}}) {
+        insertRow(table, {{u"Kod"_s, u"Z1"_s}, {u"Nazev"_s, u"Závod"_s}, {u"Level"_s, 0}});
+        const QVariant root = db().scalar(u"SELECT MAX(%1) FROM %2"_s.arg(id, table));
+        insertRow(table,
+                  {{u"Kod"_s, u"B2"_s},
+                   {u"Nazev"_s, u"Lisovna"_s},
+                   {u"Level"_s, 1},
+                   {parent, root},
+                   {u"Popis"_s, u"hala B"_s}});
+        insertRow(table,
+                  {{u"Kod"_s, u"A2"_s}, {u"Nazev"_s, u"Dílna"_s}, {u"Level"_s, 1}, {parent, root}});
+    }
+    for (const auto &[item, title, number] :
+         {std::tuple{u"Nkladovstediska1"_s, u"Nákladová střediska"_s, u"číslo NS"_s},
+          std::tuple{u"Bodyodstvky1"_s, u"Body odstávky"_s, u"číslo BO"_s}}) {
+        SCOPED_TRACE(item.toStdString());
+        EXPECT_TRUE(window->menuAction(item)->isVisible());
+        const QString text = print(item);
+        EXPECT_FALSE(m_dialogShown);
+        EXPECT_TRUE(text.contains(title)) << text.toStdString();
+        EXPECT_TRUE(text.contains(number));
+        const qsizetype first = text.indexOf(u"Hier. úroveň : 0 Z1 Závod"_s);
+        const qsizetype second = text.indexOf(u"Hier. úroveň : 1 A2 Dílna"_s);
+        EXPECT_TRUE(first >= 0 && second > first) << text.toStdString();
+        EXPECT_TRUE(text.indexOf(u"B2 Lisovna"_s) > second) << "by code within the level";
+        EXPECT_TRUE(text.contains(u"popis : hala B"_s)) << text.toStdString();
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportMenuTest);

@@ -38,6 +38,9 @@ const QString rolledCostColumns[] = {u"SumaIntNaklady"_s, u"SumaExtNaklady"_s, u
 const QString rolledTimeColumns[] = {u"SumRealCasUdr"_s,     u"SumRealCasOpr"_s,
                                      u"SumRealCasProstoj"_s, u"SumPlanCasUdr"_s,
                                      u"SumPlanCasOpr"_s,     u"SumPlanCasProstoj"_s};
+const QString countColumns[] = {u"PocUdr"_s, u"PocUdrDen"_s, u"PocUdrTol"_s, u"PocUdrNe"_s};
+const QString rolledCountColumns[] = {u"SumPocUdr"_s, u"SumPocUdrDen"_s, u"SumPocUdrTol"_s,
+                                      u"SumPocUdrNe"_s};
 
 // The records of the period: whole days from the first to the last.
 QString periodCondition(const RollUpRequest &request, QVariantList &values,
@@ -79,8 +82,10 @@ RollUpRun CostCentreRollUps::compute(const RollUpRequest &request)
             if (issues)
                 addIssues(centres, request);
             addCosts(centres, request);
-        } else
+        } else if (request.measure == RollUpRequest::Measure::Times)
             addTimes(centres, request);
+        else
+            addTimeliness(centres, request);
     }
     write(centres, totalled ? &request : nullptr);
     RollUpRun run{request, totalled, {}};
@@ -103,6 +108,10 @@ std::vector<CostCentreRollUps::Centre> CostCentreRollUps::readCentres() const
         columns.append(column);
     for (const QString &column : rolledTimeColumns)
         columns.append(column);
+    for (const QString &column : countColumns)
+        columns.append(column);
+    for (const QString &column : rolledCountColumns)
+        columns.append(column);
     auto rows =
         m_connection.select(u"SELECT "_s + columns.join(u", "_s) + u" FROM NaklStrediska"_s);
     std::vector<Centre> read;
@@ -122,6 +131,10 @@ std::vector<CostCentreRollUps::Centre> CostCentreRollUps::readCentres() const
             hours = rows->value(column++).toDouble();
         for (double &hours : centre.totals.rolledTimes)
             hours = rows->value(column++).toDouble();
+        for (int &count : centre.totals.ownCounts)
+            count = rows->value(column++).toInt();
+        for (int &count : centre.totals.rolledCounts)
+            count = rows->value(column++).toInt();
         read.push_back(std::move(centre));
     }
 
@@ -231,6 +244,31 @@ void CostCentreRollUps::addTimes(std::vector<Centre> &centres, const RollUpReque
            });
 }
 
+// Preventive maintenance (stepped and non-stepped) with a planned day, by the
+// days between that day and the performance: on it, within the tolerance the
+// record carries (Te days before, To after), or outside it. One performed
+// earlier than its tolerance is as untimely as one after it.
+void CostCentreRollUps::addTimeliness(std::vector<Centre> &centres,
+                                      const RollUpRequest &request) const
+{
+    QVariantList values;
+    QString condition = periodCondition(request, values);
+    condition += (condition.isEmpty() ? u" WHERE "_s : u" AND "_s)
+        + u"U.TypUdr IN ('Stupnovita', 'Nestupnovita') AND U.DatumPlan IS NOT NULL"_s;
+    addOwn(centres,
+           u"SELECT U.NaklStredisko, U.Datum, U.DatumPlan, U.Te, U."_s
+               + m_connection.dialect().identifier(u"To"_s) + u" FROM Udrzby U"_s + condition,
+           values, [](CentreTotals &totals, const core::db::ResultRows &row) {
+               const qint64 late =
+                   row.value(2).toDateTime().date().daysTo(row.value(1).toDateTime().date());
+               const int kind = late == 0                                          ? 1
+                   : late >= -row.value(3).toInt() && late <= row.value(4).toInt() ? 2
+                                                                                   : 3;
+               ++totals.ownCounts[0];
+               ++totals.ownCounts[kind];
+           });
+}
+
 // Sums per code (as stored, letter case counting) onto the centres; a code
 // no centre has becomes an unassigned line.
 void CostCentreRollUps::addOwn(
@@ -265,6 +303,7 @@ void CostCentreRollUps::rollUp(std::vector<Centre> &centres)
         CentreTotals &totals = centres[i].totals;
         totals.rolledCosts = totals.ownCosts;
         totals.rolledTimes = totals.ownTimes;
+        totals.rolledCounts = totals.ownCounts;
         if (totals.unassigned)
             continue;
         byId.insert(centres[i].id, i);
@@ -285,6 +324,8 @@ void CostCentreRollUps::rollUp(std::vector<Centre> &centres)
             up.rolledCosts[i] += centre.totals.rolledCosts[i];
         for (int i = 0; i < 6; ++i)
             up.rolledTimes[i] += centre.totals.rolledTimes[i];
+        for (int i = 0; i < 4; ++i)
+            up.rolledCounts[i] += centre.totals.rolledCounts[i];
     }
 }
 
@@ -308,6 +349,11 @@ void CostCentreRollUps::write(const std::vector<Centre> &centres,
                 sets << costColumns[i] + u" = ?"_s << rolledCostColumns[i] + u" = ?"_s;
                 values << centre.totals.ownCosts[i].toSqlValue()
                        << centre.totals.rolledCosts[i].toSqlValue();
+            }
+        } else if (totalled->measure == RollUpRequest::Measure::Timeliness) {
+            for (int i = 0; i < 4; ++i) {
+                sets << countColumns[i] + u" = ?"_s << rolledCountColumns[i] + u" = ?"_s;
+                values << centre.totals.ownCounts[i] << centre.totals.rolledCounts[i];
             }
         } else {
             for (int i = 0; i < 6; ++i) {

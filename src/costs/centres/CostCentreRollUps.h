@@ -36,12 +36,16 @@ struct CentreTotals
     // maintenance, repair, downtime: real, then planned (hours)
     std::array<double, 6> ownTimes{};
     std::array<double, 6> rolledTimes{};
+    // Preventive maintenance with a planned day: performed, on that day,
+    // within the kind's tolerance, outside it
+    std::array<int, 4> ownCounts{};
+    std::array<int, 4> rolledCounts{};
 };
 
 // What a run totals and over when.
 struct RollUpRequest
 {
-    enum class Measure { Costs, Times };
+    enum class Measure { Costs, Times, Timeliness };
     Measure measure = Measure::Costs;
     bool wholeHistory = true; // "vše"; otherwise "od-do" with both dates
     QDate from;
@@ -63,8 +67,9 @@ struct RollUpRun
     std::vector<CentreTotals> centres;
 };
 
-// "Sumární náklady" and "Sumární časy" of the cost-centre tree: each centre's
-// Level from its depth, then the costs or times of the performed maintenance
+// "Sumární náklady" and "Sumární časy" of the cost-centre tree and the
+// timeliness of its preventive maintenance: each centre's Level from its
+// depth, then the costs, times or timeliness counts of the performed maintenance
 // booked to it (the record's own NaklStredisko, letter case counting) and
 // rolled up the tree; the period counts whole days. Level and the totals are
 // written to NaklStrediska in one transaction, so the tree shows the last run.
@@ -86,6 +91,7 @@ private:
     void repairIssuePrices() const;
     void addIssues(std::vector<Centre> &centres, const RollUpRequest &request) const;
     void addTimes(std::vector<Centre> &centres, const RollUpRequest &request) const;
+    void addTimeliness(std::vector<Centre> &centres, const RollUpRequest &request) const;
     void addOwn(std::vector<Centre> &centres, const QString &sql, const QVariantList &values,
                 const std::function<void(CentreTotals &, const core::db::ResultRows &)> &add) const;
     static void rollUp(std::vector<Centre> &centres);

@@ -1,17 +1,9 @@
 #include "costs/forms/CostCentreRollUpTab.h"
 
-#include "core/app/AppContext.h"
-#include "core/app/Prompt.h"
-#include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
-#include "core/data/MemDataset.h"
-#include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
-#include "core/modules/TDM.h"
-#include "core/modules/tdm2/InstallationRule.h"
-#include "core/services/forms/WaitCursor.h"
+#include "costs/forms/CostCentreSummaryPrint.h"
 #include "machines/forms/TfrmNS.h"
-#include "reporting/forms/ReportingServices.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -67,10 +59,10 @@ CostCentreRollUpTab::CostCentreRollUpTab(core::AppContext &context,
     auto *choice = new QVBoxLayout(period);
     m_whole = new QRadioButton(tr("vše"), period);
     m_whole->setObjectName(u"rbVse"_s);
-    auto *range = new QRadioButton(tr("od-do"), period);
-    range->setObjectName(u"rbOdDo"_s);
+    m_range = new QRadioButton(tr("od-do"), period);
+    m_range->setObjectName(u"rbOdDo"_s);
     choice->addWidget(m_whole);
-    choice->addWidget(range);
+    choice->addWidget(m_range);
     auto *dates = new QFormLayout;
     m_from = dateEdit(u"DateEdit1"_s, period);
     m_to = dateEdit(u"DateEdit2"_s, period);
@@ -95,6 +87,9 @@ CostCentreRollUpTab::CostCentreRollUpTab(core::AppContext &context,
     QAction *times = menu->addAction(tr("Sumární časy"));
     times->setObjectName(u"SumarniCasy1"_s);
     connect(times, &QAction::triggered, this, [this] { SumCasy(); });
+    QAction *timeliness = menu->addAction(tr("Včasnost provedení prev.údržby"));
+    timeliness->setObjectName(u"SumarniVcasnost1"_s);
+    connect(timeliness, &QAction::triggered, this, [this] { SumVcasnost(); });
     run->setMenu(menu);
     column->addWidget(run, 0, Qt::AlignLeft);
 
@@ -126,97 +121,15 @@ void CostCentreRollUpTab::SumCasy(bool zMenu)
     runAndPrint(RollUpRequest::Measure::Times, zMenu);
 }
 
-void CostCentreRollUpTab::runAndPrint(RollUpRequest::Measure measure, bool zMenu)
+void CostCentreRollUpTab::SumVcasnost(bool zMenu)
 {
-    RollUpRequest request{measure, m_whole->isChecked(), dateOf(m_from), dateOf(m_to)};
-    request.stockIssues = core::modules::tdm2::installationRule(
-        m_context.modules->get<core::modules::TDM>(), u"CostCentreStockIssuesInstallation"_s);
-    const QVariant focused =
-        m_centres.isActive() && !m_centres.isEmpty() ? m_centres[u"Blok_ID"_s].value() : QVariant();
-    costs::centres::CostCentreRollUps rollUps(m_context.connection, m_context.prompt);
-    if (!rollUps.confirmed(request))
-        return;
-    std::optional<costs::centres::RollUpRun> run;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::services::WaitCursor wait;
-        run = rollUps.compute(request);
-    });
-    // The tree shows what was stored, on the centre it stood on.
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        if (!m_centres.isActive())
-            return;
-        m_centres.refresh();
-        if (!focused.isNull())
-            m_centres.locate(u"Blok_ID"_s, {focused});
-    });
-    if (!run)
-        return;
-    const bool costs = measure == RollUpRequest::Measure::Costs;
-    if (zMenu
-        || m_context.prompt.confirm(
-            costs ? tr("Chcete vytisknout sestavu sumárních nákladů středisek?")
-                  : tr("Chcete vytisknout sestavu časů na střediska?")))
-        print(*run);
+    runAndPrint(RollUpRequest::Measure::Timeliness, zMenu);
 }
 
-void CostCentreRollUpTab::print(const costs::centres::RollUpRun &run)
+void CostCentreRollUpTab::runAndPrint(RollUpRequest::Measure measure, bool zMenu)
 {
-    reporting::ReportingServices *prints = reporting::printsOf(m_context);
-    if (!prints)
-        return;
-    using core::schema::FieldType;
-    const bool costs = run.request.measure == RollUpRequest::Measure::Costs;
-    core::data::MemDataset rows(u"NaklStrediskaRun"_s);
-    rows.declareField(u"Kod"_s, FieldType::String, 10);
-    rows.declareField(u"Nazev"_s, FieldType::String, 140);
-    const int measures = costs ? 4 : 6;
-    for (int i = 0; i < measures; ++i) {
-        rows.declareField(u"Own%1"_s.arg(i), costs ? FieldType::Currency : FieldType::Float);
-        rows.declareField(u"Sum%1"_s.arg(i), costs ? FieldType::Currency : FieldType::Float);
-    }
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        rows.open();
-        for (const costs::centres::CentreTotals &centre : run.centres) {
-            rows.append();
-            rows[u"Kod"_s] = centre.code;
-            rows[u"Nazev"_s] = centre.unassigned
-                ? tr("nepřiřazeno")
-                : QString(QString(2 * centre.level, u' ') + centre.name);
-            for (int i = 0; i < measures; ++i) {
-                if (costs) {
-                    rows[u"Own%1"_s.arg(i)].setValue(centre.ownCosts[i]);
-                    rows[u"Sum%1"_s.arg(i)].setValue(centre.rolledCosts[i]);
-                } else {
-                    rows[u"Own%1"_s.arg(i)] = centre.ownTimes[i];
-                    rows[u"Sum%1"_s.arg(i)] = centre.rolledTimes[i];
-                }
-            }
-            rows.post();
-        }
-        rows.first();
-        const char *costTitles[] = {QT_TR_NOOP("interní"), QT_TR_NOOP("externí"),
-                                    QT_TR_NOOP("materiálové"), QT_TR_NOOP("prostoje")};
-        const char *timeTitles[] = {QT_TR_NOOP("údržby skut."),   QT_TR_NOOP("opravy skut."),
-                                    QT_TR_NOOP("prostoje skut."), QT_TR_NOOP("údržby plán"),
-                                    QT_TR_NOOP("opravy plán"),    QT_TR_NOOP("prostoje plán")};
-        std::vector<reporting::ListColumn> columns{{u"Kod"_s, tr("Kód"), 18},
-                                                   {u"Nazev"_s, tr("Název"), 45}};
-        const double width = costs ? 27 : 18;
-        for (int i = 0; i < measures; ++i) {
-            const QString title = tr(costs ? costTitles[i] : timeTitles[i]);
-            const QString format = costs ? u"#,##0.00"_s : u"0.00"_s;
-            const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-            columns.push_back({u"Own%1"_s.arg(i), title, width, format, right});
-            columns.push_back({u"Sum%1"_s.arg(i), tr("celkem"), width, format, right});
-        }
-        QString caption = costs ? tr("Sumární náklady středisek") : tr("Sumární časy středisek");
-        if (run.totalled && !run.request.wholeHistory)
-            caption += u' ' + tr("od :") + u' ' + run.request.from.toString(u"d.M.yyyy"_s) + u' '
-                + tr("do :") + u' ' + run.request.to.toString(u"d.M.yyyy"_s);
-        reporting::ListLayout::Options options;
-        options.orientation = QPageLayout::Landscape;
-        prints->printList(rows, costs ? u"rNSsumN"_s : u"rNSsumC"_s, caption, columns, options);
-    });
+    costs::CostCentreSummaryPrint(m_context).run(
+        {measure, m_whole->isChecked(), dateOf(m_from), dateOf(m_to)}, zMenu, m_centres);
 }
 
 void CostCentreRollUpTab::showCentre()

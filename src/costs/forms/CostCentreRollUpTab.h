@@ -19,9 +19,10 @@ class TableDataset;
 namespace machines {
 
 // "Náklady přepočtené za období" of the cost-centre tree: the period ("vše"
-// or "od-do"), "Přepočet + Tisk" with "Sumární náklady" and "Sumární časy"
-// (the rules are CostCentreRollUps'), and the focused centre's rolled-up
-// costs as the last run stored them.
+// or "od-do"), "Přepočet + Tisk" with "Sumární náklady", "Sumární časy" and
+// the timeliness of preventive maintenance (the rules are CostCentreRollUps',
+// the run and print CostCentreSummaryPrint's), and the focused centre's
+// rolled-up costs as the last run stored them.
 class CostCentreRollUpTab : public QWidget
 {
     Q_OBJECT
@@ -31,22 +32,24 @@ public:
                         QWidget *parent = nullptr);
 
     QRadioButton *wholeHistoryChoice() const { return m_whole; }
+    QRadioButton *rangeChoice() const { return m_range; }
     QDateEdit *fromEdit() const { return m_from; }
     QDateEdit *toEdit() const { return m_to; }
 
     // zMenu: the report menu prints without asking.
     void SumNaklady(bool zMenu = false);
     void SumCasy(bool zMenu = false);
+    void SumVcasnost(bool zMenu = false);
 
 private:
     void runAndPrint(costs::centres::RollUpRequest::Measure measure, bool zMenu);
-    void print(const costs::centres::RollUpRun &run);
     void showCentre();
 
     core::AppContext &m_context;
     core::data::TableDataset &m_centres;
     QLabel *m_header = nullptr;
     QRadioButton *m_whole = nullptr;
+    QRadioButton *m_range = nullptr;
     QDateEdit *m_from = nullptr;
     QDateEdit *m_to = nullptr;
     QLabel *m_total = nullptr;

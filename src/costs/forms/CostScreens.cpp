@@ -5,6 +5,7 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
 #include "costs/forms/CostCentreRollUpTab.h"
+#include "costs/forms/CostCentreSummaryPrint.h"
 #include "machines/forms/TfrmNS.h"
 #include "costs/forms/TfrmEvidFEXTNR.h"
 #include "costs/forms/TfrmExtNakl.h"
@@ -32,6 +33,7 @@ void registerCostScreens(shell::Shell &shell, core::AppContext &context)
                     ui::forms::dataModules(context).get<core::modules::TDM>().fftNaklStrediska,
                     &parent);
             });
+    CostCentreSummaryPrint::registerMenuCommands(shell, context);
     screens.add({u"TfrmImportFaktExt"_s,
                  core::ScreenKind::Dialog,
                  {},

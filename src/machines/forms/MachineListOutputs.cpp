@@ -19,6 +19,7 @@
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/LabelRows.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/MachinePrints.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
@@ -211,6 +212,11 @@ void MachineListOutputs::KartaStroje1Click()
         if (!card.locate(u"EvidCislo"_s, {number}))
             return;
         reporting::CurrentReportData data(card);
+        // The levels, partners, documents and extended data, as the report
+        // menu's cards print them.
+        const reporting::MachineCardSources sections(
+            MachineReports::report(prints->frmTisky(), MachineReports::card), data,
+            ui::forms::dataModules(m_context).context());
         MachineReports::print(*prints, MachineReports::card, data);
     });
 }

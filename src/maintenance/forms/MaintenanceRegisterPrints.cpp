@@ -3,9 +3,11 @@
 #include "core/app/AppContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMrep.h"
 #include "maintenance/plan/forms/PlanPrints.h"
 #include "maintenance/planprints/PlanPrintData.h"
 #include "reporting/engine/CurrentReportData.h"
@@ -14,6 +16,7 @@
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
+#include "reporting/reports/MaintenanceListLayouts.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "ui/forms/ScreenServices.h"
 
@@ -117,7 +120,8 @@ const std::vector<PrintEntry> &entries()
         {Print::OneLineList, u"rUdrzby"_s, u"Udrzby1r"_s,
          QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Soupis provedených údržeb - jednořádkový"),
          true, oneLineColumns},
-        {Print::DetailedList, u"rDudrzby"_s, u"Dudrzby"_s,
+        // The report menu's detailed list: its body (the kinds have "rDudrzby").
+        {Print::DetailedList, u"rUdrzbyPodr"_s, u"UdrzbyPodr"_s,
          QT_TRANSLATE_NOOP("maintenance::TfrmUdrzby", "Soupis provedených údržeb - podrobný"), true,
          detailedColumns},
         {Print::Ewo, u"rEWO"_s, u"EWO"_s,
@@ -200,8 +204,13 @@ reporting::Report &MaintenanceRegisterPrints::report(Print print)
     const bool list = print == Print::OneLineList || print == Print::DetailedList;
     options.filter = print == Print::Kpi || list;
     options.period = print == Print::Kpi;
-    reporting::Report &made = form.registerReport(
-        e.report, reporting::ListLayout::build(e.key, tr(e.caption), e.columns(), options));
+    reporting::ReportLayout layout =
+        reporting::ListLayout::build(e.key, tr(e.caption), e.columns(), options);
+    if (print == Print::Record)
+        reporting::MaintenanceListLayouts::addQuestionnaire(layout);
+    reporting::Report &made = form.registerReport(e.report, std::move(layout));
+    if (print == Print::Record)
+        reporting::MaintenanceListLayouts::attachQuestionnaireRules(made);
     if (list) {
         reporting::FilterCaptions &captions = m_prints.filterCaptions();
         reporting::PrintPatterns::filterMemo(made, [&captions] { return captions.AktFiltrUdrzby; });
@@ -232,10 +241,24 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
         // the kinds' and machines' facts, no planned details.
         std::optional<maintenance::planprints::PlanPrintData> orderFacts;
         std::optional<maintenance::planprints::PlanItemReportData> asOrder;
+        std::vector<std::unique_ptr<reporting::DatasetReportData>> detailRows;
+        std::optional<core::data::QueryDataset> questionnaires;
+        std::optional<reporting::DatasetReportData> answers;
         core::data::TableDataset &ewo = modules.get<core::modules::TDM2>().nxEWO;
         bool closeEwo = false;
         switch (print) {
-        case Print::Record: rows = std::make_unique<reporting::CurrentReportData>(list); break;
+        case Print::Record:
+            rows = std::make_unique<reporting::CurrentReportData>(list);
+            // The record's questionnaires, one a worker.
+            questionnaires.emplace(m_context.connection, u"DotazBRCudr"_s);
+            questionnaires->setSql(u"SELECT * FROM DotazBRC WHERE IDstroje = ? AND IDprof = ? "
+                                   "AND ProfPC = ? ORDER BY OsobniCislo"_s);
+            questionnaires->setParams({list[u"EvidCisloStroje"_s].value(),
+                                       list[u"DruhUdrzby"_s].value(), list[u"ProfPC"_s].value()});
+            questionnaires->open();
+            answers.emplace(*questionnaires);
+            chosen.setSource(u"DotazBRCudr"_s, &*answers);
+            break;
         case Print::WorkOrder:
             rows = std::make_unique<AsPlanRow>(list);
             orderFacts.emplace(m_context.connection);
@@ -257,6 +280,18 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
         case Print::OneLineList:
         case Print::DetailedList:
             rows = std::make_unique<reporting::DatasetReportData>(list);
+            // The detailed body's professions and material of each record.
+            if (print == Print::DetailedList) {
+                auto &rep = modules.get<core::modules::TDMrep>();
+                for (const auto &[source, details] :
+                     {std::pair{u"UdrzbyProfsPodr"_s, &rep.repUdrzbyProfsPodr},
+                      std::pair{u"UdrzbyMatPodr"_s, &rep.repUdrzbyMatPodr}}) {
+                    if (!details->isActive())
+                        details->open();
+                    detailRows.push_back(std::make_unique<reporting::DatasetReportData>(*details));
+                    chosen.setSource(source, detailRows.back().get());
+                }
+            }
             job.lists = {&list};
             job.title = source.title;
             // Without a filter of his the user chooses the period first.
@@ -269,6 +304,11 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
         chosen.setData(asOrder ? static_cast<reporting::ReportData *>(&*asOrder) : rows.get());
         const auto putBack = qScopeGuard([&] {
             chosen.setData(nullptr);
+            if (answers)
+                chosen.setSource(u"DotazBRCudr"_s, nullptr);
+            if (!detailRows.empty())
+                for (const QString &source : {u"UdrzbyProfsPodr"_s, u"UdrzbyMatPodr"_s})
+                    chosen.setSource(source, nullptr);
             if (closeEwo)
                 ewo.close();
         });

@@ -137,6 +137,40 @@ ReportLayout ListLayout::build(const QString &key, const QString &caption,
     return layout;
 }
 
+std::shared_ptr<SubreportSpec> ListLayout::table(const QString &source, const QString &masterFields,
+                                                 const QString &detailFields, const QString &title,
+                                                 const std::vector<ListColumn> &columns)
+{
+    auto spec = std::make_shared<SubreportSpec>();
+    spec->source = source;
+    spec->masterFields = masterFields;
+    spec->detailFields = detailFields;
+    spec->layout = std::make_shared<ReportLayout>();
+    ReportLayout &sub = *spec->layout;
+    sub.title.name = source + u"Title"_s;
+    sub.title.height = 12;
+    sub.title.elements = {text(u"lbl"_s + source, title, QRectF(0, 1, 80, 5), true)};
+    sub.detail.name = source + u"Detail"_s;
+    sub.detail.height = 5;
+    double x = 5;
+    for (const ListColumn &c : columns) {
+        ReportElement h =
+            text(u"lbl"_s + source + c.field, c.heading, QRectF(x, 6.5, c.width - 1, 5));
+        h.alignment = c.alignment;
+        sub.title.elements.push_back(h);
+        ReportElement f;
+        f.kind = ElementKind::Field;
+        f.name = u"fld"_s + source + c.field;
+        f.field = c.field;
+        f.displayFormat = c.displayFormat;
+        f.alignment = c.alignment;
+        f.rect = QRectF(x, 0, c.width - 1, 5);
+        sub.detail.elements.push_back(f);
+        x += c.width;
+    }
+    return spec;
+}
+
 ReportBand ListLayout::sumBand(const ReportLayout &layout, const QString &name,
                                const QString &caption, const QString &field,
                                const QString &resetGroup)

@@ -43,6 +43,12 @@ public:
     }
     // Adds the standard frame to a layout (title, page header and footer bands).
     static void addFrame(ReportLayout &layout, const Options &options);
+    // A titled table printed under a band: the rows of a source whose
+    // detailFields hold the band's masterFields, the columns' captions under
+    // the bold title, a line a row.
+    static std::shared_ptr<SubreportSpec> table(const QString &source, const QString &masterFields,
+                                                const QString &detailFields, const QString &title,
+                                                const std::vector<ListColumn> &columns);
     // A bold band of a caption and, under the field's column of the detail,
     // the field's sum, restarted by resetGroup (empty: over the whole
     // report); the caption alone when the detail has no such column.

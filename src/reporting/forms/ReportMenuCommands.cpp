@@ -164,10 +164,16 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         {u"Stupovit1", Codes::KindsBrief, u"Stupnovita"},
         {u"Nestupovit1", Codes::KindsBrief, u"Nestupnovita"},
         {u"Opravy1", Codes::KindsBrief, u"Oprava"},
+        {u"Vechny2", Codes::KindsDetailed, u""},
+        {u"Stupovit2", Codes::KindsDetailed, u"Stupnovita"},
+        {u"Nestupovit2", Codes::KindsDetailed, u"Nestupnovita"},
+        {u"Opravy2", Codes::KindsDetailed, u"Oprava"},
         {u"seznampraconvk1", Codes::Workers, u""},
         {u"Profese2", Codes::Professions, u""},
         {u"Seznampartner1", Codes::Partners, u""},
         {u"Vpispodlimitnchpoloekskladu1", Codes::BelowMinimum, u""},
+        {u"Nkladovstediska1", Codes::CostCentres, u""},
+        {u"Bodyodstvky1", Codes::ShutdownPoints, u""},
     };
     for (const auto &code : codeLists)
         screens.addCommand(QString::fromUtf16(code.item),
@@ -178,6 +184,8 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
                            });
     templates(u"Editacevlastnablony8"_s, u"Nastavitzptpvodnablonu9"_s,
               CodeListPrints::reportOf(Codes::KindsBrief));
+    templates(u"Editacevlastnablony9"_s, u"Nastavitzptpvodnablonu10"_s,
+              CodeListPrints::reportOf(Codes::KindsDetailed));
 
     // "Objednávky": the approved prices per supplier in a period; the role's
     // orders right enables it (the main menu's role rights).

@@ -97,6 +97,8 @@ void ReportingServices::printList(core::data::Dataset &dataset, const QString &k
     PrintJob job;
     job.report = report;
     job.lists = {&dataset};
+    // The heading of this print, not the one the layout was first built with.
+    job.title = caption;
     print(job);
     report->setData(nullptr);
 }

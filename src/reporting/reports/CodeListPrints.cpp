@@ -1,6 +1,7 @@
 #include "reporting/reports/CodeListPrints.h"
 
 #include "core/data/DataModules.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/filter/LiteralReader.h"
 #include "core/modules/TDM.h"
@@ -16,6 +17,8 @@
 #include "reporting/reports/TfrmTisky.h"
 
 #include <QScopeGuard>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +56,36 @@ void addList(ReportLayout &layout, const std::vector<ListColumn> &columns, const
         addCount(layout, count);
 }
 
+// A tree's nodes grouped by their depth: code, name, number and the parent's
+// number, the description under them.
+void addTree(ReportLayout &layout, const QString &id, const QString &parent, const QString &idTitle,
+             const QString &parentTitle)
+{
+    addList(layout,
+            {{u"Kod"_s, tr("Kód"), 25},
+             {u"Nazev"_s, tr("Název"), 85},
+             {id, idTitle, 30, {}, rightAligned},
+             {parent, parentTitle, 40, {}, rightAligned}},
+            {});
+    ReportGroup level;
+    level.name = u"grpLevel"_s;
+    level.field = u"Level"_s;
+    level.keepTogether = true;
+    level.header.name = u"LevelHeader"_s;
+    level.header.height = 7;
+    level.header.elements = {label(u"lblLevel"_s, tr("Hier. úroveň : "), QRectF(0, 1, 30, 5), true),
+                             field(u"fldLevel"_s, u"Level"_s, QRectF(30, 1, 20, 5), true)};
+    layout.groups.insert(layout.groups.begin(), level);
+    ReportElement description;
+    description.kind = ElementKind::Memo;
+    description.name = u"memPopis"_s;
+    description.field = u"Popis"_s;
+    description.rect = QRectF(25, 5.5, 155, 4.5);
+    layout.detail.elements.push_back(label(u"lblPopis"_s, tr("popis :"), QRectF(0, 5.5, 25, 4.5)));
+    layout.detail.elements.push_back(description);
+    layout.detail.height = 10.5;
+}
+
 } // namespace
 
 CodeListPrints::CodeListPrints(ReportCommandContext &context)
@@ -64,10 +97,13 @@ QString CodeListPrints::reportOf(List list)
 {
     switch (list) {
     case List::KindsBrief: return u"rStupneU"_s;
+    case List::KindsDetailed: return u"rDudrzby"_s;
     case List::Workers: return u"rSeznamP"_s;
     case List::Professions: return u"rProfese"_s;
     case List::Partners: return u"rPartneri"_s;
     case List::BelowMinimum: return u"rMatCisPodlimit"_s;
+    case List::CostCentres: return u"rNaklS"_s;
+    case List::ShutdownPoints: return u"rBodyO"_s;
     }
     return {};
 }
@@ -75,7 +111,7 @@ QString CodeListPrints::reportOf(List list)
 bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
 {
     constexpr auto right = rightAligned;
-    if (report == u"rStupneU")
+    if (report == u"rStupneU" || report == u"rDudrzby") {
         addList(layout,
                 {{u"Nazev"_s, tr("Název"), 40},
                  {u"TypUdr"_s, tr("Typ"), 25},
@@ -85,7 +121,30 @@ bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
                  {u"To"_s, tr("po"), 14, {}, right},
                  {u"ImplHodin"_s, tr("Obvyklá délka trvání (hod)"), 45, u"0.00"_s, right}},
                 tr("CELKEM STUPŇŮ :"));
-    else if (report == u"rSeznamP")
+        // In detail each kind's professions and material under it.
+        if (report == u"rDudrzby") {
+            layout.detail.subreports = {
+                ListLayout::table(u"Uprofese"_s, u"Nazev"_s, u"IDprof"_s, tr("Profese :"),
+                                  {{u"KodProfs"_s, tr("Kód"), 20},
+                                   {u"NazevProfs"_s, tr("Název"), 60},
+                                   {u"PocetPrac"_s, tr("Pracovníků"), 22, {}, right},
+                                   {u"Hodiny"_s, tr("Hodin"), 20, u"0.00"_s, right}}),
+                ListLayout::table(u"Umat"_s, u"Nazev"_s, u"IDprof"_s, tr("Materiál :"),
+                                  {{u"KodMat"_s, tr("Kód"), 35},
+                                   {u"NazevMat"_s, tr("Název"), 70},
+                                   {u"Mnozstvi"_s, tr("Množství"), 22, u"0.00"_s, right}})};
+            // Each profession's default workers under it.
+            auto workers = ListLayout::table(u"Uprac"_s, u"IDprof;KodProfs"_s, u"IDprof;KodProfs"_s,
+                                             tr("Pracovníci :"),
+                                             {{u"OsobniCislo"_s, tr("Osobní č."), 20},
+                                              {u"JmenoPrijmeni"_s, tr("Jméno, příjmení"), 60},
+                                              {u"Hodiny"_s, tr("Hodin"), 20, u"0.00"_s, right}});
+            for (ReportBand *band : {&workers->layout->title, &workers->layout->detail})
+                for (ReportElement &e : band->elements)
+                    e.rect.translate(10, 0);
+            layout.detail.subreports.front()->layout->detail.subreports = {workers};
+        }
+    } else if (report == u"rSeznamP")
         addList(layout,
                 {{u"OsobniCislo"_s, tr("Osobní č."), 22},
                  {u"Prijmeni"_s, tr("Jméno, příjmení"), 70},
@@ -116,6 +175,10 @@ bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
                 tr("CELKEM MATERIÁLU :"));
         layout.detail.elements.push_back(
             label(u"ppLpodlimitem"_s, tr("podlimitní množství!"), QRectF(232, 0, 40, 5), true));
+    } else if (report == u"rNaklS") {
+        addTree(layout, u"Blok_ID"_s, u"BlokParent_ID"_s, tr("číslo NS"), tr("č. nadřízeného NS"));
+    } else if (report == u"rBodyO") {
+        addTree(layout, u"Bod_ID"_s, u"BodParent_ID"_s, tr("číslo BO"), tr("č. nadřízeného BO"));
     } else {
         return false;
     }
@@ -128,6 +191,11 @@ void CodeListPrints::attachRules(const QString &report, Report &printed)
 {
     if (report == u"rSeznamP")
         PrintPatterns::personName(printed, u"ppVariable1"_s, u"Jmeno"_s, u"Prijmeni"_s);
+    // A node's description line only where it has one.
+    if (report == u"rNaklS" || report == u"rBodyO")
+        printed.events.beforeElement.insert(u"lblPopis"_s, [](BandPrint &band, ElementPrint &e) {
+            e.visible = !band.value(u"Popis"_s).toString().trimmed().isEmpty();
+        });
     // Only a stock under the minimum; an equal one is no warning.
     if (report == u"rMatCisPodlimit")
         printed.events.beforeElement.insert(
@@ -144,13 +212,16 @@ void CodeListPrints::print(List list, const QString &type)
     auto &dm2 = m_context.modules.get<core::modules::TDM2>();
     core::data::TableDataset *rows = nullptr;
     switch (list) {
-    case List::KindsBrief: rows = &dm.fftStupneUdrzby; break;
+    case List::KindsBrief:
+    case List::KindsDetailed: rows = &dm.fftStupneUdrzby; break;
     case List::Workers: rows = &dm.fftPracovnici; break;
     case List::Professions: rows = &dm2.fftProfese; break;
     case List::Partners: rows = &dm2.fftPartneri; break;
     case List::BelowMinimum:
         rows = &m_context.modules.get<core::modules::TDMsklad>().fftMatCisPodlimit;
         break;
+    case List::CostCentres: rows = &dm.fftNaklStrediskaAll; break;
+    case List::ShutdownPoints: rows = &dm.fftBodyOdstavkyAll; break;
     }
     // The materials to order are read for this print only.
     const bool closeAfter = list == List::BelowMinimum && !rows->isActive();
@@ -175,13 +246,25 @@ void CodeListPrints::print(List list, const QString &type)
             job.title = tr("Druhy údržby (stručně) - Opravy");
         else
             job.title = tr("Druhy údržby (stručně) - všechny");
+    } else if (list == List::KindsDetailed) {
+        if (type == u"Stupnovita")
+            job.title = tr("Druhy údržby (podrobně) - Stupňovité");
+        else if (type == u"Nestupnovita")
+            job.title = tr("Druhy údržby (podrobně) - Nestupňovité");
+        else if (type == u"Oprava")
+            job.title = tr("Druhy údržby (podrobně) - Opravy");
+        else
+            job.title = tr("Druhy údržby (podrobně) - všechny");
     }
-    if (list == List::KindsBrief && !type.isEmpty())
+    const bool kinds = list == List::KindsBrief || list == List::KindsDetailed;
+    if (kinds && !type.isEmpty())
         job.setIndex = [rows, type] {
             rows->setFiltered(false);
             rows->setFilterText(u"[TypUdr] = "_s + core::filter::LiteralReader::quotedText(type));
             rows->setFiltered(true);
         };
+    else if (list == List::CostCentres || list == List::ShutdownPoints)
+        job.setIndex = [rows] { rows->setIndexName(u"byLevel&Kod"_s); };
     else if (list == List::Partners)
         job.setIndex = [rows] {
             rows->setFiltered(false);
@@ -190,7 +273,39 @@ void CodeListPrints::print(List list, const QString &type)
         };
     DatasetReportData data(*rows);
     report.setData(&data);
-    const auto release = qScopeGuard([&report] { report.setData(nullptr); });
+    // The detailed kinds' professions (with their count of workers) and material.
+    std::vector<std::unique_ptr<core::data::QueryDataset>> resources;
+    std::vector<std::unique_ptr<DatasetReportData>> sources;
+    if (list == List::KindsDetailed) {
+        const std::pair<QString, QString> tables[] = {
+            {u"Uprofese"_s,
+             u"SELECT P.IDprof, P.KodProfs, F.NazevProfs, P.Hodiny, (SELECT COUNT(*) FROM "
+             "StupneUdrzbyPrac W WHERE W.IDprof = P.IDprof AND W.KodProfs = P.KodProfs) AS "
+             "PocetPrac FROM StupneUdrzbyProfs P LEFT JOIN Profese F ON F.KodProfs = P.KodProfs "
+             "ORDER BY P.IDprof, P.KodProfs"_s},
+            {u"Uprac"_s,
+             u"SELECT W.IDprof, W.KodProfs, W.OsobniCislo, W.Hodiny, COALESCE(P.Jmeno, '') || ' ' "
+             "|| COALESCE(P.Prijmeni, '') AS JmenoPrijmeni FROM StupneUdrzbyPrac W LEFT JOIN "
+             "Pracovnici P ON P.OsobniCislo = W.OsobniCislo ORDER BY W.IDprof, W.KodProfs, "
+             "W.OsobniCislo"_s},
+            {u"Umat"_s,
+             u"SELECT M.IDprof, M.KodMat, C.NazevMat, M.Mnozstvi FROM StupneUdrzbyMat M "
+             "LEFT JOIN MatCis C ON C.KodMat = M.KodMat ORDER BY M.IDprof, M.KodMat"_s}};
+        for (const auto &[source, sql] : tables) {
+            resources.push_back(std::make_unique<core::data::QueryDataset>(
+                m_context.modules.context().connection, source));
+            resources.back()->setSql(sql);
+            resources.back()->open();
+            sources.push_back(std::make_unique<DatasetReportData>(*resources.back()));
+            report.setSource(source, sources.back().get());
+        }
+    }
+    const auto release = qScopeGuard([&report, &tables = sources] {
+        report.setData(nullptr);
+        for (const auto *source : {u"Uprofese", u"Uprac", u"Umat"})
+            if (!tables.empty())
+                report.setSource(QString::fromUtf16(source), nullptr);
+    });
     m_context.print(job);
 }
 

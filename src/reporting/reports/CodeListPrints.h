@@ -10,9 +10,11 @@ namespace reporting {
 class Report;
 struct ReportCommandContext;
 
-// Code lists of "Tisky/grafy": the maintenance kinds in brief (all, or one
-// type: "Stupnovita", "Nestupnovita", "Oprava"), the workers, the
-// professions and the active partners. A type's filter is the print's only:
+// Code lists of "Tisky/grafy": the maintenance kinds in brief or in detail
+// with their professions and material (all, or one type: "Stupnovita",
+// "Nestupnovita", "Oprava"), the workers, the
+// professions, the active partners and the trees of cost centres and of
+// shutdown points (by level, then code). A type's filter is the print's only:
 // the kinds list shows every kind again afterwards. The materials below their
 // minimum stock mark a quantity under the limit "podlimitní množství!".
 class CodeListPrints
@@ -21,7 +23,16 @@ class CodeListPrints
 
 public:
     // BelowMinimum: the materials to order (DMsklad.fftMatCisPodlimit).
-    enum class List { KindsBrief, Workers, Professions, Partners, BelowMinimum };
+    enum class List {
+        KindsBrief,
+        KindsDetailed,
+        Workers,
+        Professions,
+        Partners,
+        BelowMinimum,
+        CostCentres,
+        ShutdownPoints
+    };
 
     explicit CodeListPrints(ReportCommandContext &context);
 

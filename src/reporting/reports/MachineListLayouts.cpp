@@ -9,6 +9,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -106,6 +107,14 @@ std::shared_ptr<SubreportSpec> levelResources(const QString &source, const QStri
     return spec;
 }
 
+// A titled table of the machine's rows in a source linked by its number.
+std::shared_ptr<SubreportSpec> cardTable(const QString &source, const QString &machineField,
+                                         const QString &title,
+                                         const std::vector<ListColumn> &columns)
+{
+    return ListLayout::table(source, u"EvidCislo"_s, machineField, title, columns);
+}
+
 void addCard(ReportLayout &layout)
 {
     ReportBand &detail = layout.detail;
@@ -165,7 +174,29 @@ void addCard(ReportLayout &layout)
     line.subreports = {
         levelResources(u"Uprofese"_s, tr("Profese"), u"KodProfs"_s, u"Hodiny"_s, tr("Hodin")),
         levelResources(u"Umat"_s, tr("Materiál"), u"KodMat"_s, u"Mnozstvi"_s, tr("Množství"))};
-    detail.subreports = {level};
+    detail.subreports = {level,
+                         cardTable(u"StrojePartneri"_s, u"EvidCisloStroje"_s, tr("Partneři :"),
+                                   {{u"Kod"_s, tr("Kód"), 15},
+                                    {u"Nazev"_s, tr("Název"), 45},
+                                    {u"Ulice"_s, tr("Ulice"), 30},
+                                    {u"Mesto"_s, tr("Město"), 25},
+                                    {u"PSC"_s, tr("PSČ"), 13},
+                                    {u"Zeme"_s, tr("Země"), 17},
+                                    {u"Pozn"_s, tr("Pozn."), 40}}),
+                         cardTable(u"StrojeDoc"_s, u"EvidCisloStroje"_s, tr("Dokumenty :"),
+                                   {{u"FileName"_s, tr("Soubor"), 45},
+                                    {u"FilePath"_s, tr("Cesta"), 80},
+                                    {u"FilePopis"_s, tr("popis"), 60}}),
+                         cardTable(u"StrojeExt"_s, u"EvidCisStroje"_s,
+                                   tr("Rozšiřující údaje (Ext) :"),
+                                   {{u"KodUdaje"_s, tr("Kód údaje"), 30},
+                                    {u"NazevUdaje"_s, tr("Název údaje"), 60},
+                                    {u"hStr40"_s, tr("Hodnota"), 70},
+                                    {u"Format"_s, tr("Formát"), 25}})};
+    // The value column keeps the element names of the stored layouts.
+    ReportLayout &ext = *detail.subreports.back()->layout;
+    ext.detail.element(u"fldStrojeExthStr40"_s)->name = u"ppDBText587"_s;
+    ext.detail.element(u"fldStrojeExtFormat"_s)->name = u"ppDBText591"_s;
 }
 
 // The machine list, in the register's order.
@@ -285,6 +316,14 @@ void addLabels(ReportLayout &layout)
 void addRevisionProtocol(ReportLayout &layout)
 {
     const double width = layout.page.printableWidth();
+    // The installation's logo at the title's right (MachinePrints gives it).
+    ReportElement logo;
+    logo.kind = ElementKind::Image;
+    logo.name = u"imgLogo"_s;
+    logo.field = u"Logo"_s;
+    logo.rect = QRectF(width - 45, 0, 45, 15);
+    layout.title.elements.push_back(logo);
+    layout.title.height = std::max(layout.title.height, 16.0);
     for (const auto &[name, text, x] :
          {std::tuple{u"lblCisloRevize"_s, tr("Číslo revize 1)"), 0.0},
           std::tuple{u"lblDatumRevize"_s, tr("Stanovené datum revize"), 90.0},
@@ -386,6 +425,31 @@ void MachineListLayouts::attachRules(const QString &report, Report &printed)
                                          : tr("Velikost ")
                         + QLocale().toString(photo.size() / 1024.0, 'f', 1) + u" kB"_s;
             });
+    // An extended value prints the field its format keeps it in; a format
+    // of no other kind the text field.
+    if (report == u"rKartaS")
+        printed.events.beforeElement.insert(u"ppDBText587"_s, [](BandPrint &band, ElementPrint &e) {
+            const QString format = band.value(u"Format"_s).toString();
+            const QString fields[][2] = {{u"Num"_s, u"hNum"_s},   {u"Boolean"_s, u"hBool"_s},
+                                         {u"Date"_s, u"hDate"_s}, {u"String40"_s, u"hStr40"_s},
+                                         {u"Memo"_s, u"hMemo"_s}, {u"Link"_s, u"hLink"_s}};
+            for (const auto &[name, source] : fields) {
+                if (format != name)
+                    continue;
+                const QVariant value = band.value(source);
+                e.value = value;
+                if (value.isNull())
+                    e.text.clear();
+                else if (source == u"hNum")
+                    e.text = QLocale().toString(value.toDouble(), 'g', 15);
+                else if (source == u"hBool")
+                    e.text = value.toBool() ? tr("Ano") : tr("Ne");
+                else if (source == u"hDate")
+                    e.text = value.toDate().toString(u"dd.MM.yyyy"_s);
+                else
+                    e.text = value.toString();
+            }
+        });
     if (report == u"rSeznamN")
         printed.events.beforeElement.insert(u"ppDBText372"_s, [](BandPrint &band, ElementPrint &e) {
             e.font.strikeOut = !band.value(u"JeNastroj"_s).toBool();

@@ -1,10 +1,12 @@
 #include "reporting/reports/MachinePrints.h"
 
 #include "core/data/DataModules.h"
+#include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
+#include "reporting/engine/BandPrint.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/LabelRows.h"
 #include "reporting/engine/Report.h"
@@ -62,6 +64,53 @@ MachineNextDates::Dates nextDates(const core::db::Connection &connection)
 
 } // namespace
 
+MachineCardSources::MachineCardSources(Report &card, const ReportData &machines,
+                                       core::data::DataContext &data)
+    : m_card(card)
+{
+    const auto add = [this](const QString &name, ReportData *source) {
+        m_card.setSource(name, source);
+        m_names.push_back(name);
+    };
+    // The levels and their kinds' professions and material.
+    m_levels.emplace(machines, kindNames(data.connection));
+    add(u"StrojeUrovne"_s, &*m_levels);
+    for (const auto &[source, table] : {std::pair{u"Uprofese"_s, u"StupneUdrzbyProfs"_s},
+                                        std::pair{u"Umat"_s, u"StupneUdrzbyMat"_s}}) {
+        auto rows =
+            std::make_unique<core::data::TableDataset>(data.connection, data.table(table), source);
+        rows->open();
+        m_sources.push_back(std::make_unique<DatasetReportData>(*rows));
+        m_tables.push_back(std::move(rows));
+        add(source, m_sources.back().get());
+    }
+    // The partners, documents and extended data of the machines, a machine's
+    // rows together.
+    const std::pair<QString, QString> tables[] = {
+        {u"StrojePartneri"_s,
+         u"SELECT S.EvidCisloStroje, P.Kod, P.Nazev, P.Ulice, P.Mesto, P.PSC, P.Zeme, "
+         "P.Pozn FROM StrojePartneri S JOIN Partneri P ON P.Kod = S.Kod "
+         "ORDER BY S.EvidCisloStroje, P.Nazev"_s},
+        {u"StrojeDoc"_s,
+         u"SELECT EvidCisloStroje, FileName, FilePath, FilePopis FROM "
+         "Dokumenty ORDER BY EvidCisloStroje, FileName"_s},
+        {u"StrojeExt"_s, u"SELECT * FROM StrExUd ORDER BY EvidCisStroje, KodUdaje"_s}};
+    for (const auto &[source, sql] : tables) {
+        auto rows = std::make_unique<core::data::QueryDataset>(data.connection, source);
+        rows->setSql(sql);
+        rows->open();
+        m_sources.push_back(std::make_unique<DatasetReportData>(*rows));
+        m_tables.push_back(std::move(rows));
+        add(source, m_sources.back().get());
+    }
+}
+
+MachineCardSources::~MachineCardSources()
+{
+    for (const QString &name : m_names)
+        m_card.setSource(name, nullptr);
+}
+
 MachinePrints::MachinePrints(ReportCommandContext &context)
     : m_context(context)
 {
@@ -116,23 +165,19 @@ void MachinePrints::print(Print print)
     report.setData(printed);
     const auto release = qScopeGuard([&report] { report.setData(nullptr); });
 
-    // The card's levels and their kinds' professions and material.
     core::data::DataContext &data = m_context.modules.context();
-    std::optional<MachineLevels> levels;
-    std::vector<std::unique_ptr<core::data::TableDataset>> resources;
-    std::vector<std::unique_ptr<DatasetReportData>> sources;
-    if (print == Print::Cards) {
-        levels.emplace(rows, kindNames(data.connection));
-        report.setSource(u"StrojeUrovne"_s, &*levels);
-        for (const auto &[source, table] : {std::pair{u"Uprofese"_s, u"StupneUdrzbyProfs"_s},
-                                            std::pair{u"Umat"_s, u"StupneUdrzbyMat"_s}}) {
-            resources.push_back(std::make_unique<core::data::TableDataset>(
-                data.connection, data.table(table), source));
-            resources.back()->open();
-            sources.push_back(std::make_unique<DatasetReportData>(*resources.back()));
-            report.setSource(source, sources.back().get());
-        }
+    std::optional<MachineCardSources> card;
+    if (print == Print::Cards)
+        card.emplace(report, rows, data);
+
+    // The revision protocol's title shows the installation's logo.
+    if (print == Print::Revision) {
+        const QVariant logo = data.connection.scalar(u"SELECT Logo FROM Param"_s);
+        report.events.beforeElement.insert(
+            u"imgLogo"_s, [logo](BandPrint &, ElementPrint &e) { e.value = logo; });
     }
+    const auto noLogo =
+        qScopeGuard([&report] { report.events.beforeElement.remove(u"imgLogo"_s); });
 
     PrintJob job;
     job.report = &report;

@@ -9,6 +9,7 @@
 #include "reporting/reports/PrintPatterns.h"
 
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +93,43 @@ void addOneLine(ReportLayout &layout)
         label(u"lblCelkemUdrzeb"_s, tr("CELKEM ÚDRŽEB :"), QRectF(0, 7, 40, 5), true));
     summary.elements.push_back(
         aggregate(u"ppVariable8"_s, AggregateKind::Count, {}, {}, QRectF(40, 7, 20, 5), true));
+}
+
+// The history of a node of the machine tree: a line per record of its
+// machines, the sums and the count below ("CELKEM ÚDRŽEB :" 0 for none).
+void addNodeHistory(ReportLayout &layout)
+{
+    const std::vector<ListColumn> columns{
+        {u"EvidCisloStroje"_s, tr("Evidenční číslo"), 25},
+        {u"Datum"_s, tr("Datum"), 18, shortDay},
+        {u"DruhUdrzby"_s, tr("Druh údržby"), 34},
+        {u"TypUdr"_s, tr("Typ údržby"), 24},
+        {u"CelkNakladyCalc"_s, tr("Celkem náklady"), 26, money, rightAligned},
+        {u"IntNaklady"_s, tr("Int. náklady"), 24, money, rightAligned},
+        {u"ExtNaklady"_s, tr("Ext. náklady"), 24, money, rightAligned},
+        {u"MatNaklady"_s, tr("Mat. náklady"), 24, money, rightAligned},
+        {u"ProstojNaklady"_s, tr("Prostoj náklady"), 26, money, rightAligned},
+        {u"Trvani"_s, tr("trvání(hod)"), 20, hundredths, rightAligned},
+    };
+    layout = ListLayout::build(layout.name, layout.caption, columns, optionsOf(layout));
+    smallCaptions(layout.pageHeader);
+    ReportBand &summary = layout.summary;
+    summary.name = u"Summary"_s;
+    summary.height = 13;
+    summary.elements.push_back(horizontalRule(0.5, layout.page.printableWidth()));
+    summary.elements.push_back(label(u"lblCelkem"_s, tr("Celkem :"), QRectF(0, 1.5, 40, 5), true));
+    for (const QString &sum : {u"CelkNakladyCalc"_s, u"IntNaklady"_s, u"ExtNaklady"_s,
+                               u"MatNaklady"_s, u"ProstojNaklady"_s, u"Trvani"_s}) {
+        const ReportElement *column = layout.detail.element(u"fld"_s + sum);
+        ReportElement total = aggregate(u"sum"_s + sum, AggregateKind::Sum, sum, {},
+                                        column->rect.translated(0, 1.5), true);
+        total.displayFormat = sum == u"Trvani" ? hundredths : money;
+        summary.elements.push_back(total);
+    }
+    summary.elements.push_back(
+        label(u"lblCelkemUdrzeb"_s, tr("CELKEM ÚDRŽEB :"), QRectF(0, 7, 40, 5), true));
+    summary.elements.push_back(
+        aggregate(u"ppVariable38"_s, AggregateKind::Count, {}, {}, QRectF(40, 7, 20, 5), true));
 }
 
 // Captions of the machine and the sums over a page-header row.
@@ -386,6 +424,82 @@ const QStringList &MaintenanceListLayouts::typeFigureFields()
     return fields;
 }
 
+namespace {
+
+// The questions and their answer fields, with the names of their "ANO" boxes.
+const struct
+{
+    const char *box;
+    const char *field;
+    const char *question;
+} questions[] = {
+    {"myDBCheckBox3", "JeOdstrSouc",
+     QT_TRANSLATE_NOOP("reporting::MaintenanceListLayouts", "Byly odstraněny nějaké součásti?")},
+    {"myDBCheckBox4", "JeDolozOdstr",
+     QT_TRANSLATE_NOOP("reporting::MaintenanceListLayouts",
+                       "Můžete doložit všechny odstraněné součásti?")},
+    {"myDBCheckBox5", "JeDolozNaradi",
+     QT_TRANSLATE_NOOP("reporting::MaintenanceListLayouts",
+                       "Můžete doložit všechno použité nářadí? Tzn., že vše co máte ve své "
+                       "odpovědnosti, máte u sebe?")},
+    {"myDBCheckBox6", "JePracSSklem",
+     QT_TRANSLATE_NOOP("reporting::MaintenanceListLayouts", "Pracovali jste se sklem?")},
+    {"myDBCheckBox7", "JeRozbSklo",
+     QT_TRANSLATE_NOOP("reporting::MaintenanceListLayouts", "Došlo k rozbití skla?")},
+    {"myDBCheckBox10", "JePracUkl",
+     QT_TRANSLATE_NOOP("reporting::MaintenanceListLayouts",
+                       "Bylo pracoviště po ukončení činnosti zcela uklizeno?")},
+};
+
+} // namespace
+
+void MaintenanceListLayouts::addQuestionnaire(ReportLayout &layout)
+{
+    auto spec = std::make_shared<SubreportSpec>();
+    spec->source = u"DotazBRCudr"_s;
+    spec->masterFields = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s;
+    spec->detailFields = u"IDstroje;IDprof;ProfPC"_s;
+    spec->layout = std::make_shared<ReportLayout>();
+    ReportBand &sheet = spec->layout->detail;
+    sheet.name = u"DotazBRCDetail"_s;
+    sheet.elements = {label(u"lblDotaz"_s, tr("Dotazník :"), QRectF(0, 1, 25, 5), true),
+                      field(u"fldDotazOsobniCislo"_s, u"OsobniCislo"_s, QRectF(25, 1, 20, 5)),
+                      field(u"fldDotazJmeno"_s, u"Jmeno"_s, QRectF(45, 1, 60, 5))};
+    double top = 7;
+    for (const auto &q : questions) {
+        const QString box = QString::fromLatin1(q.box);
+        ReportElement question = label(u"lbl"_s + box, tr(q.question), QRectF(5, top, 150, 5));
+        question.font.pointSize = 7.5;
+        sheet.elements.push_back(question);
+        for (const auto &[name, caption, x] :
+             {std::tuple{box, tr("ANO"), 158.0},
+              std::tuple{QString(box + u"Ne"_s), tr("NE"), 175.0}}) {
+            ReportElement check;
+            check.kind = ElementKind::CheckBox;
+            check.name = name;
+            check.field = QString::fromLatin1(q.field);
+            check.rect = QRectF(x, top + 0.5, 4, 4);
+            sheet.elements.push_back(check);
+            sheet.elements.push_back(label(u"lbl"_s + name, caption, QRectF(x + 5, top, 10, 5)));
+        }
+        top += 5.5;
+    }
+    sheet.height = top + 1;
+    layout.detail.subreports.push_back(spec);
+}
+
+void MaintenanceListLayouts::attachQuestionnaireRules(Report &printed)
+{
+    // "ANO" crossed for a true answer, "NE" for a false or missing one.
+    for (const auto &q : questions) {
+        const QString box = QString::fromLatin1(q.box);
+        printed.events.beforeElement.insert(
+            box, [](BandPrint &, ElementPrint &e) { e.value = e.value.toBool(); });
+        printed.events.beforeElement.insert(
+            box + u"Ne"_s, [](BandPrint &, ElementPrint &e) { e.value = !e.value.toBool(); });
+    }
+}
+
 bool MaintenanceListLayouts::addBands(const QString &report, ReportLayout &layout)
 {
     if (report == u"rUdrzby")
@@ -398,6 +512,8 @@ bool MaintenanceListLayouts::addBands(const QString &report, ReportLayout &layou
         addDetailed(layout);
     else if (report == u"rUdrzbyPrac")
         addWithWorkers(layout);
+    else if (report == u"rSudrzbyUZEL")
+        addNodeHistory(layout);
     else
         return false;
     return true;
@@ -412,6 +528,9 @@ void MaintenanceListLayouts::attachRules(const QString &report, Report &printed)
         for (const QString &field : costFields)
             appendCurrency(printed, u"sum"_s + field);
         PrintPatterns::weekendEmphasis(printed, u"fldDenCalc"_s, u"Datum"_s);
+    } else if (report == u"rSudrzbyUZEL") {
+        for (const QString &field : costFields)
+            appendCurrency(printed, u"sum"_s + field);
     } else if (report == u"rUdrzbySum") {
         for (const QString &hours : {u"sumProstoj"_s, u"sumTrvani"_s, u"ppvHodStup"_s,
                                      u"ppvHodNestup"_s, u"ppvHodOprav"_s})

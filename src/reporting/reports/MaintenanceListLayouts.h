@@ -23,6 +23,13 @@ public:
     static bool addBands(const QString &report, ReportLayout &layout);
     static void attachRules(const QString &report, Report &printed);
 
+    // The sheet of one record gets the maintenance questionnaires of its
+    // workers under its line: a subreport over the source "DotazBRCudr"
+    // (DotazBRC rows linked by machine, kind and number), each of the six
+    // questions with an "ANO" and a "NE" box; an unanswered one is "NE".
+    static void addQuestionnaire(ReportLayout &layout);
+    static void attachQuestionnaireRules(Report &printed);
+
     // The per-type figures the summaries sum: 1 and the hours of a record
     // whose TypUdr is that type, else 0 (a record of another type counts in
     // none of them).

@@ -1,4 +1,5 @@
 #include "CardHistoryFixture.h"
+#include "PdfText.h"
 
 #include "core/app/ScreenRegistry.h"
 #include "core/data/QueryDataset.h"
@@ -23,6 +24,7 @@
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QApplication>
 #include <QLabel>
@@ -439,6 +441,40 @@ TEST_P(PerformedTabTest, ThePrintListsThePeriodTheDialogChoseAndLeavesTheListUnf
     EXPECT_TRUE(QFileInfo(printFile).size() > 0);
     EXPECT_EQ(listedDays().size(), 3);
     EXPECT_FALSE(tab->filterButtons()->lit());
+}
+
+// A node's history: its machines' records of the period with the sums and
+// their count, a node without any prints its count 0.
+TEST_P(PerformedTabTest, TheSubtreesPrintIsTheNodesHistoryWithItsCount)
+{
+    addMachineBelow(u"M3"_s, u"M/1"_s);
+    record(u"M3"_s, u"R1"_s, 1, QDate(2024, 12, 5), u"Preventivní"_s, 7);
+    machines::PerformedTab *tab = open();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(showSubtree(u"M/1"_s, u"TabSheet4"_s));
+    const auto print = [&](QDate from, QDate to) {
+        QFile::remove(printFile);
+        whenModalShows([&](QWidget &modal) {
+            auto *window = qobject_cast<reporting::TfrmParamTisk *>(&modal);
+            ASSERT_TRUE(window);
+            reporting::ParamTisk &dialog = prints->frmParamTisk();
+            dialog.rgVyberObdobiChange(1);
+            dialog.setDatumOD(QDateTime(from, QTime(0, 0)));
+            dialog.setDatumDO(QDateTime(to, QTime(23, 59)));
+            window->button(u"btnSudrzby"_s)->click();
+        });
+        tab->findChild<QPushButton *>(u"LMDButton19"_s)->click();
+        return reportingtest::PdfText(printFile).words();
+    };
+    QString text = print(QDate(2024, 12, 1), QDate(2024, 12, 31));
+    EXPECT_TRUE(text.contains(u"Provedené údržby - uzel M/1"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Evidenční číslo Datum Druh údržby Typ údržby"_s))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"M3 05.12.24 R1 Preventivní"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"M2"_s)) << "another node's machine";
+    EXPECT_TRUE(text.contains(u"CELKEM ÚDRŽEB : 3"_s)) << text.toStdString();
+    text = print(QDate(2023, 1, 1), QDate(2023, 1, 31));
+    EXPECT_TRUE(text.contains(u"CELKEM ÚDRŽEB : 0"_s)) << text.toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PerformedTabTest);

@@ -136,6 +136,8 @@ TEST_P(ListOutputsTest, ListAndLabelsPrintExactlyTheFilteredMachinesInListOrder)
 
 TEST_P(ListOutputsTest, TheCardFollowsTheTreesMachineAndTheMenusFollowTheTabs)
 {
+    // The card's documents, as the report menu's cards print them.
+    insertRow(u"Dokumenty"_s, {{u"EvidCisloStroje"_s, u"M1"_s}, {u"FileName"_s, u"schema.pdf"_s}});
     ASSERT_TRUE(module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s, {u"M1"_s}));
     prepare();
     EXPECT_TRUE(action(u"New1"_s)->isVisible()) << "the list shows";
@@ -144,6 +146,9 @@ TEST_P(ListOutputsTest, TheCardFollowsTheTreesMachineAndTheMenusFollowTheTabs)
     EXPECT_EQ(action(u"vechnystroje1"_s)->text(), u"pro všechny stroje [celkem 4]"_s);
     action(u"KartaStroje1"_s)->trigger();
     EXPECT_EQ(printed({u"M1"_s, u"M2"_s}), QStringList{u"M1"_s});
+    const QString card = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(card.contains(u"Dokumenty : Soubor Cesta popis schema.pdf"_s))
+        << card.toStdString();
 
     r->PageControl7()->setCurrentIndex(1);
     const qint64 id = db().scalar(u"SELECT ID FROM Stroje WHERE EvidCislo = 'M2'"_s).toLongLong();
