@@ -607,6 +607,7 @@ TEST_P(DowntimeScreenTest, TheChoicesReappearOnReopening)
         screen.tab(1).legend->setChecked(false);
         screen.tab(2).legend->setChecked(false);
         screen.tab(1).sumLine->setChecked(true);
+        screen.tab(0).perPage->setValue(12);
         screen.tab(1).perPage->setValue(8);
         screen.tab(1).from->setDate(QDate(2024, 2, 1));
         screen.rgSumObdobi->button(0)->click();
@@ -627,6 +628,7 @@ TEST_P(DowntimeScreenTest, TheChoicesReappearOnReopening)
         }
         EXPECT_TRUE(screen.tab(1).sumLine->isChecked());
         EXPECT_EQ(screen.tab(1).perPage->value(), 8);
+        EXPECT_EQ(screen.tab(0).perPage->value(), 10) << "the first tab starts from its own";
         EXPECT_EQ(screen.tab(1).from->date(), QDate(2024, 2, 1));
         EXPECT_EQ(screen.rgSumObdobi->checkedId(), 0);
         EXPECT_EQ(screen.rgYvalue->checkedId(), 1);
