@@ -71,6 +71,10 @@ TEST(DowntimeRepairTypeTitle, DrillTitlesAndLabels)
               u"Prostoje TypOpr1 [c1] -> TypOpr2 [c2] -> TypOpr3"_s);
     EXPECT_EQ(DowntimeByRepairType::codeOfLabel(u"[A1] \nLis"_s), u"A1"_s);
     EXPECT_EQ(DowntimeByRepairType::codeOfLabel(u"bez kódu"_s), QString());
+    for (const auto &[label, legend] : {std::pair{u"[A1] \nLis"_s, u"[A1]"_s},
+                                        {u"[B] Elektro [x]"_s, u"[B]"_s},
+                                        {u"bez kódu"_s, u"bez kódu"_s}})
+        EXPECT_EQ(DowntimeByRepairType::legendOfLabel(label), legend) << label.toStdString();
 }
 
 const QDate from(2024, 3, 1);

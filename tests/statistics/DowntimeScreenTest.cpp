@@ -18,6 +18,9 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QItemSelectionModel>
@@ -537,6 +540,120 @@ TEST_P(DowntimeScreenTest, TheStopPointNavigatorMovesTheNodeAndRefreshes)
         EXPECT_EQ(pressing->text(0), u"Lisovna - S1"_s) << "the node stays";
         ASSERT_EQ(pressing->childCount(), 1);
         EXPECT_EQ(pressing->child(0)->text(0), u"Lisy - S11"_s);
+    });
+}
+
+// The legend of the bars by repair type names each bar by its code alone.
+TEST_P(DowntimeScreenTest, TheRepairTypeLegendShowsTheCodesOnly)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        statistics::ChartTab &tab = screen.tab(0);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        tab.recalculate->click();
+        QStringList legend;
+        for (const QLegendMarker *marker : tab.chart->chart()->legend()->markers())
+            legend << marker->label();
+        EXPECT_EQ(legend, (QStringList{u"[B]"_s, u"[A]"_s, u"[Empty]"_s}));
+        EXPECT_TRUE(tab.chart->chart()->legend()->isVisible());
+    });
+}
+
+// The bar shows while the read runs and is gone afterwards.
+TEST_P(DowntimeScreenTest, AReadShowsTheWaitBar)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        statistics::ChartTab &tab = screen.tab(2);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        pickRows(*screen.gridStrojeAll3, {0});
+        QProgressBar *bar = screen.progressBar();
+        bool shown = false;
+        QString text;
+        const auto read = tab.fill;
+        tab.fill = [&](const statistics::downtime::FillProgress &progress) {
+            shown = bar->isVisibleTo(&screen);
+            text = bar->text();
+            return read(progress);
+        };
+        EXPECT_FALSE(bar->isVisibleTo(&screen));
+        tab.recalculate->click();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(text, u"čekejte prosím... 0%"_s);
+        EXPECT_FALSE(bar->isVisibleTo(&screen));
+        EXPECT_TRUE(tab.chart->isVisibleTo(&screen));
+    });
+}
+
+// What the user chose on the screen is there again when it opens next time.
+TEST_P(DowntimeScreenTest, TheChoicesReappearOnReopening)
+{
+    QFont title(u"Serif"_s, 17);
+    title.setBold(true);
+    const QFont label(u"Monospace"_s, 7);
+    withScreen([&](TfrmGrafyOstel &screen) {
+        const auto menuItem = [&](int index, const QString &text) {
+            for (QAction *action : screen.tab(index).chart->findChildren<QAction *>())
+                if (action->text() == text)
+                    return action;
+            return static_cast<QAction *>(nullptr);
+        };
+        QFont chosen = title;
+        screen.chooseFont = [&](const QFont &) { return std::optional(chosen); };
+        ASSERT_TRUE(menuItem(0, u"Title Font"_s));
+        menuItem(0, u"Title Font"_s)->trigger();
+        chosen = label;
+        menuItem(2, u"Label Font"_s)->trigger();
+        screen.tab(0).legend->setChecked(false);
+        screen.tab(1).legend->setChecked(false);
+        screen.tab(2).legend->setChecked(false);
+        screen.tab(1).sumLine->setChecked(true);
+        screen.tab(0).perPage->setValue(12);
+        screen.tab(1).perPage->setValue(8);
+        screen.tab(1).from->setDate(QDate(2024, 2, 1));
+        screen.rgSumObdobi->button(0)->click();
+        screen.rgYvalue->button(1)->click();
+        screen.TypGrafu3->button(1)->click();
+        screen.cbSumGraf3->setChecked(true);
+    });
+    withScreen([&](TfrmGrafyOstel &screen) {
+        for (int index = 0; index < 3; ++index) {
+            SCOPED_TRACE(index);
+            const statistics::MtbfChartView &chart = *screen.tab(index).chart;
+            EXPECT_EQ(chart.titleFont().family(), title.family());
+            EXPECT_EQ(chart.titleFont().pointSize(), 17);
+            EXPECT_TRUE(chart.titleFont().bold());
+            EXPECT_EQ(chart.labelFont().family(), label.family());
+            EXPECT_EQ(chart.labelFont().pointSize(), 7);
+            EXPECT_FALSE(screen.tab(index).legend->isChecked());
+        }
+        EXPECT_TRUE(screen.tab(1).sumLine->isChecked());
+        EXPECT_EQ(screen.tab(1).perPage->value(), 8);
+        EXPECT_EQ(screen.tab(0).perPage->value(), 10) << "the first tab starts from its own";
+        EXPECT_EQ(screen.tab(1).from->date(), QDate(2024, 2, 1));
+        EXPECT_EQ(screen.rgSumObdobi->checkedId(), 0);
+        EXPECT_EQ(screen.rgYvalue->checkedId(), 1);
+        EXPECT_EQ(screen.TypGrafu3->checkedId(), 1);
+        EXPECT_TRUE(screen.cbSumGraf3->isChecked());
+    });
+}
+
+// The machine list of the third tab tells where it stands among the machines
+// it shows, the filter counted.
+TEST_P(DowntimeScreenTest, TheThirdMachineListShowsItsPosition)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        screen.tabs()->setCurrentIndex(2);
+        const auto *position = screen.findChild<QLabel *>(u"lPozice3"_s);
+        ASSERT_TRUE(position);
+        EXPECT_EQ(position->text(), u"1 / 3"_s);
+        screen.gridStrojeAll3->selectRow(2);
+        EXPECT_EQ(position->text(), u"3 / 3"_s);
+        core::data::Dataset &list = screen.gridStrojeAll3->dataset();
+        list.setFilterText(u"EvidCislo = 'M2'"_s);
+        list.setFiltered(true);
+        EXPECT_EQ(position->text(), u"1 / 1"_s);
+        list.setFilterText(u"EvidCislo = 'none'"_s);
+        EXPECT_EQ(position->text(), u"0 / 0"_s);
     });
 }
 

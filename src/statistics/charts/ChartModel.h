@@ -42,6 +42,7 @@ struct ChartPicture
     std::vector<double> bars;         // none: a chart of lines only
     QStringList marks;                // the bars' value marks
     QList<QColor> barColours;         // per bar; missing or invalid: the chart's colour
+    QStringList legendTexts;          // per bar, its legend entry; missing: its label
     std::vector<ChartBarSet> barSets; // bars of several series side by side
     bool stackedSets = false;         // the series' bars stacked to 100 % instead
     double setWidth = 0;              // the width of a point's bars, 0 to 1; 0: the chart's

@@ -111,4 +111,10 @@ QString DowntimeByRepairType::codeOfLabel(const QString &label)
     return label.mid(open + 1, close - open - 1);
 }
 
+QString DowntimeByRepairType::legendOfLabel(const QString &label)
+{
+    const qsizetype close = label.indexOf(u']');
+    return close < 0 ? label : label.left(close + 1);
+}
+
 } // namespace statistics::downtime

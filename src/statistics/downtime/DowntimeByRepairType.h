@@ -57,6 +57,8 @@ public:
     static QString titleOf(const RepairTypeQuery &query);
     // The code of a bar's label: the text between its first "[" and "]".
     static QString codeOfLabel(const QString &label);
+    // A bar's legend entry: its label up to the first "]", the code alone.
+    static QString legendOfLabel(const QString &label);
 
 private:
     core::db::Connection &m_connection;

@@ -17,12 +17,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +79,19 @@ ChartScreen::ChartScreen(core::AppContext &context, const QString &form, QWidget
     auto *layout = new QVBoxLayout(this);
     m_tabWidget = new QTabWidget(this);
     layout->addWidget(m_tabWidget);
+    // One bar for every tab, hidden but while a read runs.
+    m_progressPanel = new QWidget(this);
+    m_progressPanel->setObjectName(u"ProgressPanel"_s);
+    auto *progressLayout = new QHBoxLayout(m_progressPanel);
+    progressLayout->setContentsMargins(0, 0, 0, 0);
+    m_progress = new QProgressBar(m_progressPanel);
+    m_progress->setObjectName(u"ProgressBar"_s);
+    m_progress->setRange(0, 100);
+    m_progress->setFormat(tr("čekejte prosím...") + u" %p%"_s);
+    m_progress->setStyleSheet(u"QProgressBar::chunk { background: lime; }"_s);
+    progressLayout->addWidget(m_progress);
+    m_progressPanel->hide();
+    layout->addWidget(m_progressPanel);
     // A page change may leave an input of another tab pending.
     connect(m_tabWidget, &QTabWidget::currentChanged, this, [this] { markChanged(); });
     m_titleFont = m_settings.titleFont();
@@ -218,8 +234,11 @@ void ChartScreen::recalculate(ChartTab &tab)
         EscapeWatch escape;
         qApp->installEventFilter(&escape);
         const core::services::WaitCursor wait;
+        showProgress(0);
+        m_progressPanel->show();
         const auto restore = qScopeGuard([&] {
             qApp->removeEventFilter(&escape);
+            m_progressPanel->hide();
             m_filling = false;
         });
         const bool done = tab.fill([&escape] {
@@ -228,10 +247,16 @@ void ChartScreen::recalculate(ChartTab &tab)
         });
         if (!done)
             return; // stopped: the previous chart stays, the next click reads again
+        showProgress(100);
         if (!tab.readsEveryTime)
             m_needed = false;
     }
     redraw(tab);
+}
+
+void ChartScreen::showProgress(int percent)
+{
+    m_progress->setValue(std::clamp(percent, 0, 100));
 }
 
 void ChartScreen::redraw(ChartTab &tab)

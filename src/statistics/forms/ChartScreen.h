@@ -16,6 +16,7 @@ class QCheckBox;
 class QDateEdit;
 class QHBoxLayout;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -96,6 +97,10 @@ public:
     // Draws the tab's memory again, without a read.
     void redraw(ChartTab &tab);
     bool filling() const { return m_filling; }
+    // The screen's "čekejte prosím..." bar, shown while a read runs.
+    QProgressBar *progressBar() const { return m_progress; }
+    // A read that knows how far it is moves the bar (0 to 100).
+    void showProgress(int percent);
 
     // The target value shared by the screen's charts.
     double targetValue() const { return m_targetValue; }
@@ -123,6 +128,8 @@ private:
     core::AppContext &m_context;
     charts::ChartSettings m_settings;
     QTabWidget *m_tabWidget = nullptr;
+    QWidget *m_progressPanel = nullptr;
+    QProgressBar *m_progress = nullptr;
     std::vector<std::unique_ptr<ChartTab>> m_tabs;
     QFont m_titleFont;
     QFont m_labelFont;

@@ -275,7 +275,9 @@ void MtbfChartView::rebuild()
         // One set per bar, so that each bar has its own colour.
         auto *series = new QStackedBarSeries(c);
         for (int i = first; i < end; ++i) {
-            auto *set = new QBarSet(m_picture.labels[i], series);
+            auto *set = new QBarSet(i < m_picture.legendTexts.size() ? m_picture.legendTexts[i]
+                                                                     : m_picture.labels[i],
+                                    series);
             for (int j = first; j < end; ++j)
                 *set << (j == i ? m_picture.bars[std::size_t(i)] : 0.0);
             const QColor colour =

@@ -183,6 +183,19 @@ QWidget *TfrmGrafyOstel::machinePicker(QWidget *page, ui::forms::DatasetGrid *&g
         {{u"EvidCislo"_s, QT_TR_NOOP("Evid.č."), 10}, {u"Nazev"_s, QT_TR_NOOP("Název"), 20}},
         "statistics::TfrmGrafyOstel");
     grid->setTickable(true);
+    if (name == u"gridStrojeAll3"_s) {
+        // Where the list stands: the current machine's number among them all.
+        auto *position = new QLabel(box);
+        position->setObjectName(u"lPozice3"_s);
+        const auto show = [position, &machines] {
+            const int count = machines.isActive() ? machines.recordCount() : 0;
+            position->setText(u"%1 / %2"_s.arg(count > 0 ? machines.recNo() + 1 : 0).arg(count));
+        };
+        for (auto moved : {&core::data::Dataset::currentChanged, &core::data::Dataset::resetDone})
+            connect(&machines, moved, position, show);
+        show();
+        layout->addWidget(position);
+    }
     layout->addWidget(grid, 1);
     filter = new ui::forms::FilterButtons(context(), box,
                                           {.lamp = u"btnFiltr"_s + name.mid(13),
@@ -294,6 +307,7 @@ void TfrmGrafyOstel::buildRepairTypes()
             + m_query.machine + u" ("_s + m_machines1->field(u"Nazev"_s).asString() + u')';
         for (const downtime::TypeDowntime &bar : m_bars) {
             picture.labels << bar.label;
+            picture.legendTexts << downtime::DowntimeByRepairType::legendOfLabel(bar.label);
             picture.bars.push_back(bar.hours);
             picture.marks << hoursText(bar.hours);
             picture.barColours << colourOf(bar.colour);
