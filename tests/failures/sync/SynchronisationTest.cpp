@@ -699,6 +699,33 @@ TEST_P(ShopFloorTest, StartedAndEndedRepairsFollowTheViewAndAnUnchangedViewWrite
     form->close();
 }
 
+// A repair that cannot be written takes its report and the code-list rows
+// the row added with it; the row is taken again on the next run.
+TEST_P(ShopFloorTest, ARowWhoseRepairFailsLeavesNothingAndIsTakenAgain)
+{
+    add({u"105"_s,
+         u"02.01.2025 10:00:00"_s,
+         u"L-01"_s,
+         u"7"_s,
+         {},
+         u"02.01.2025 08:00:00"_s,
+         u"02.01.2025 10:00:00"_s,
+         u"7"_s,
+         u"02.01.2025 09:00:00"_s,
+         u"7"_s,
+         u"9,9"_s});
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    runByHand(*form);
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    EXPECT_EQ(count(u"Udrzby"_s), 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM TypOpr1 WHERE Typ1 = '9.9'"_s).toInt(), 0);
+    EXPECT_EQ(
+        form->historyMemo()->toPlainText().count(u"FAILURE_ID:105. Chyba založení Opravy : "_s), 2);
+    form->close();
+}
+
 TEST_P(ShopFloorTest, WithoutARepairKindTheHistoryGetsOneLineAndNothingIsRead)
 {
     db().exec(u"UPDATE UisParam SET ImplOsOpr = NULL"_s);
