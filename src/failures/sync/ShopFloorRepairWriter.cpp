@@ -314,12 +314,15 @@ void ShopFloorRepairWriter::workerRows(const Repair &repair, qint64 pc, qint64 w
 {
     core::db::Connection &db = m_scope.connection();
     const QVariantList key{repair.machine, repair.kind, pc};
-    if (db.scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = ? AND IDprof = ? AND "
-                  u"ProfPC = ? AND OsobniCislo = ?"_s,
-                  key + QVariantList{worker})
-            .toInt()
-        > 0)
-        return;
+    // Read by the record's key: a filter on the worker lets SQLite choose the
+    // worker's index and read all his rows of every record.
+    QSqlQuery present = db.exec(
+        u"SELECT OsobniCislo FROM UdrzbyPrac WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s,
+        key);
+    while (present.next())
+        if (present.value(0).toLongLong() == worker)
+            return;
+    present.finish();
     QSqlQuery rows = db.exec(u"SELECT KodProfs FROM UdrzbyProfs WHERE IDstroje = ? AND IDprof = ? "
                              u"AND ProfPC = ? ORDER BY KodProfs"_s,
                              key);
