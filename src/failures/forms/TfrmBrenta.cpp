@@ -357,6 +357,9 @@ void TfrmBrenta::showOutsideRows(const sync::SyncSettings &settings)
             : m_table->text().trimmed();
         m_rows->setQuery(u"SELECT * FROM "_s + table, m_outside->database());
         m_tabs->setTabText(1, table);
+    } else if (m_sync.mode && m_sync.mode() == sync::SyncRun::Mode::ShopFloor) {
+        m_rows->setQuery(u"SELECT * FROM olo_sfc_fails"_s, m_outside->database());
+        m_tabs->setTabText(1, u"OLO_SFC_FAILS"_s);
     } else {
         m_rows->setQuery(u"SELECT * FROM EXP_FAILURES ORDER BY ID"_s, m_outside->database());
     }

@@ -26,6 +26,7 @@ namespace {
 const QString formName = QStringLiteral("TfrmBrenta");
 const QString timerRun = QStringLiteral("TfrmBrentaAuto");
 const QString exchangeInstallations = QStringLiteral("Synchronisation/ExchangeTableInstallations");
+const QString shopFloorInstallations = QStringLiteral("Synchronisation/ShopFloorInstallations");
 
 // The one run (its flag guards the button and the timer alike) and the one
 // window over it.
@@ -51,17 +52,24 @@ struct Synchronisation
                     .scalar(u"SELECT ImplOsOpr FROM UisParam WHERE KodUIS = ?"_s, {code})
                     .toString()};
         };
-        // The installations of the exchange table, by their codes
+        // The installations of the exchange table and of the shop-floor
+        // view, by their codes
         // (Param.AdrKod) in the workstation's settings.
         run->mode = [&context] {
             const QString installation =
                 context.connection.scalar(u"SELECT AdrKod FROM Param"_s).toString().trimmed();
-            const QStringList codes = context.registry.value(exchangeInstallations)
-                                          .toString()
-                                          .split(u',', Qt::SkipEmptyParts);
-            for (const QString &code : codes)
-                if (!installation.isEmpty() && code.trimmed() == installation)
-                    return sync::SyncRun::Mode::ExchangeTable;
+            const auto listed = [&](const QString &key) {
+                const QStringList codes =
+                    context.registry.value(key).toString().split(u',', Qt::SkipEmptyParts);
+                for (const QString &code : codes)
+                    if (!installation.isEmpty() && code.trimmed() == installation)
+                        return true;
+                return false;
+            };
+            if (listed(exchangeInstallations))
+                return sync::SyncRun::Mode::ExchangeTable;
+            if (listed(shopFloorInstallations))
+                return sync::SyncRun::Mode::ShopFloor;
             return sync::SyncRun::Mode::Mes;
         };
         run->exchangeTable = [&context] {

@@ -28,7 +28,9 @@ qint64 insertOutsideReport(core::db::Connection &connection, const QString &mach
             QCoreApplication::translate("failures::sync::MesImport",
                                         "Stroj č. %1 v Velmarisu neexistuje.")
                 .arg(machine));
-    fields.insert(u"EvidCislo"_s, machine);
+    // The report keeps the number as the outside system spells it, when given.
+    if (!fields.contains(u"EvidCislo"_s))
+        fields.insert(u"EvidCislo"_s, machine);
     for (int i = 0; i < copied.size(); ++i)
         fields.insert(copied[i], row.value(i));
     if (const QString module = row.value(copied.size()).toString(); !module.isEmpty())

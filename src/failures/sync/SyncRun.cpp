@@ -89,6 +89,35 @@ SyncRun::Report SyncRun::run()
             m_history.countRun();
             return report;
         }
+        if (chosen == Mode::ShopFloor) {
+            ShopFloorImport import(m_connection, m_modules(), outside.database(),
+                                   {who.code, who.login, who.repairKind}, m_shopFloor);
+            import.progress = progress;
+            const ShopFloorImport::Outcome outcome = import.run(m_clock.now());
+            report.outcome.taken = outcome.taken;
+            report.outcome.refused = outcome.rejected;
+            report.outcome.lines = outcome.lines;
+            report.outcome.started = outcome.started;
+            report.result = Result::Done;
+            if (!outcome.started) {
+                QStringList lines = outcome.lines;
+                lines.first().prepend(timeText(m_clock.now()) + u' ');
+                m_history.append(lines);
+                return report;
+            }
+            // A problem that stays is told in the history on every run, in a
+            // message only the first time.
+            if (!outcome.lines.isEmpty())
+                m_history.append(outcome.lines);
+            if (outcome.newProblem)
+                SyncMessage(m_connection, who.code)
+                    .send(settings.recipients,
+                          {tr("Chyba Importu Tamsen!!! [%1]").arg(timeText(m_clock.now())),
+                           outcome.lines.join(u"\r\n"_s), u"TAMSEN"_s},
+                          m_clock.now());
+            m_history.countRun();
+            return report;
+        }
         MesImport import(m_connection, m_modules(), outside.database(),
                          {who.code, who.login, who.repairKind});
         import.progress = progress;

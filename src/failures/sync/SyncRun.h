@@ -1,6 +1,7 @@
 #pragma once
 
 #include "failures/sync/MesImport.h"
+#include "failures/sync/ShopFloorImport.h"
 #include "failures/sync/SyncHistory.h"
 #include "failures/sync/SyncSettings.h"
 
@@ -39,6 +40,7 @@ public:
     enum class Mode {
         Mes,           // the MES table EXP_FAILURES
         ExchangeTable, // the two-way exchange table
+        ShopFloor,     // the shop-floor view olo_sfc_fails
     };
     enum class Result {
         Ignored,       // another run was running
@@ -94,6 +96,8 @@ private:
     const core::Clock &m_clock;
     SyncSettingsStore m_settings;
     SyncHistory m_history;
+    // The shop-floor problems told while the synchronisation lives.
+    ShopFloorImport::Memory m_shopFloor;
     bool m_running = false;
     bool m_automaticStopped = false;
 };

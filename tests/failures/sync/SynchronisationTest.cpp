@@ -4,6 +4,8 @@
 #include "failures/sync/ExchangeTable.h"
 #include "failures/sync/MesImport.h"
 #include "failures/sync/MesRepairWriter.h"
+#include "failures/sync/ShopFloorImport.h"
+#include "failures/sync/ShopFloorRepairWriter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -482,6 +484,281 @@ TEST(MesImportWorkers, PersonIdsAreNumbersPartedBySemicolons)
     EXPECT_TRUE(MesImport::parseWorkers(u"7;;8"_s).badPart.has_value());
 }
 
+// The shop-floor view of a Tamsen installation over a table of the peer,
+// with the times as the view gives them (dd.mm.yyyy hh24:mi:ss).
+class ShopFloorTest : public SynchronisationTest
+{
+protected:
+    void SetUp() override
+    {
+        SynchronisationTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db().exec(u"UPDATE Param SET AdrKod = 'TMS'"_s);
+        registry->setValue(u"Synchronisation/ShopFloorInstallations"_s, u"TMS"_s);
+        outside(u"CREATE TABLE SFC (FAILURE_ID TEXT, LAST_UPDATE_DATE TEXT, MACHINE_ID TEXT, "
+                u"MACHINE_NAME TEXT, EMPLOYEE_ID TEXT, EMPLOYEE_NAME TEXT, FAILED_FROM TEXT, "
+                u"FAILED_TO TEXT, SOURCE TEXT, REPAIR_FROM TEXT, REPAIR_STARTED_BY TEXT, "
+                u"REPAIR_TO TEXT, REPAIR_ENDED_BY TEXT, FAIL_TYPE_ID TEXT, FAIL_TYPE TEXT, "
+                u"DESCRIPTION TEXT, REPORTED_TYPE_ID TEXT, REPORTED_TYPE TEXT, ATTRIBUTE1 TEXT, "
+                u"ATTRIBUTE2 TEXT)"_s);
+        outside(u"CREATE VIEW olo_sfc_fails AS SELECT * FROM SFC"_s);
+    }
+    struct Fail
+    {
+        QString id, changed, machine, employee, name, failed;
+        QString repairFrom, startedBy, repairTo, endedBy, failType, description;
+        QString reported = u"EL"_s;
+    };
+    void add(const Fail &f)
+    {
+        const auto text = [](const QString &v) { return v.isEmpty() ? QVariant() : QVariant(v); };
+        outside(u"INSERT INTO SFC (FAILURE_ID, LAST_UPDATE_DATE, MACHINE_NAME, EMPLOYEE_ID, "
+                u"EMPLOYEE_NAME, FAILED_FROM, REPAIR_FROM, REPAIR_STARTED_BY, REPAIR_TO, "
+                u"REPAIR_ENDED_BY, FAIL_TYPE_ID, FAIL_TYPE, DESCRIPTION, REPORTED_TYPE_ID, "
+                u"REPORTED_TYPE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                QVariantList{f.id, f.changed, f.machine, text(f.employee), text(f.name), f.failed,
+                             text(f.repairFrom), text(f.startedBy), text(f.repairTo),
+                             text(f.endedBy), text(f.failType), QString(u"Typ "_s + f.failType),
+                             text(f.description), f.reported, u"Elektro"_s});
+    }
+    int messages()
+    {
+        return value(
+                   u"SELECT COUNT(*) FROM Message WHERE MsgObject LIKE 'Chyba Importu Tamsen!!! [%'"_s)
+            .toInt();
+    }
+    // Everything the import writes, to see that a run wrote nothing.
+    QString written()
+    {
+        QStringList counts;
+        for (const QString &table : {u"Hlaseni"_s, u"Udrzby"_s, u"UdrzbyPrac"_s, u"UdrzbyProfs"_s,
+                                     u"StrSledPro"_s, u"Pracovnici"_s, u"TypOpr1"_s})
+            counts.append(QString::number(count(table)));
+        counts.append(value(u"SELECT MAX(KdyVyr) FROM Hlaseni"_s).toString());
+        return counts.join(u' ');
+    }
+};
+
+TEST_P(ShopFloorTest, StartedAndEndedRepairsFollowTheViewAndAnUnchangedViewWritesNothing)
+{
+    // Started on the shop floor; the machine number in other letter case.
+    add({u"101"_s,
+         u"02.01.2025 22:30:00"_s,
+         u"l-01"_s,
+         u"7"_s,
+         u"Dvořák Petr"_s,
+         u"02.01.2025 22:00:00"_s,
+         u"02.01.2025 22:30:00"_s,
+         u"7"_s,
+         {},
+         {},
+         u"3,2"_s,
+         u"Teče olej"_s});
+    add({u"102"_s, u"02.01.2025 08:00:00"_s, u"X-99"_s, u"7"_s, {}, u"02.01.2025 08:00:00"_s});
+    add({u"103"_s, u"02.01.2025 08:00:00"_s, u"L-01"_s, u"A12"_s, {}, u"02.01.2025 08:00:00"_s});
+    // Arrives finished, ended by a worker the register lacks.
+    add({u"104"_s,
+         u"02.01.2025 09:40:10"_s,
+         u"L-01"_s,
+         u"7"_s,
+         {},
+         u"02.01.2025 08:00:00"_s,
+         u"02.01.2025 08:10:30"_s,
+         u"7"_s,
+         u"02.01.2025 09:40:10"_s,
+         u"8"_s,
+         u"3.4"_s,
+         u"Kape"_s});
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    chooseUser(*form, u"MessageUIS1"_s, 1);
+    runByHand(*form);
+
+    QSqlQuery started = db().exec(
+        u"SELECT PorHlas, EvidCislo, Vyrizeno, Odsunuto, KdoVyr, KdyVyr, Popis, Nazev FROM "
+        u"Hlaseni WHERE IDalarmu = 101"_s);
+    ASSERT_TRUE(started.next());
+    const int report = started.value(0).toInt();
+    EXPECT_EQ(started.value(1).toString(), u"l-01"_s);
+    EXPECT_FALSE(started.value(2).toBool());
+    EXPECT_TRUE(started.value(3).toBool());
+    EXPECT_EQ(started.value(4).toString(), u"Dvořák"_s);
+    EXPECT_EQ(started.value(5).toDateTime(), QDateTime(QDate(2025, 1, 2), QTime(22, 30)));
+    EXPECT_EQ(started.value(6).toString(), u"IDalarmu 101 : Teče olej"_s);
+    EXPECT_EQ(started.value(7).toString(), u"Lis"_s);
+    started.finish();
+    QSqlQuery head = db().exec(u"SELECT EvidCisloStroje, JeNP, DatKonec, TypOpr1, Prostoj, "
+                               u"ProfPC FROM Udrzby WHERE PorHlas = ?"_s,
+                               {report});
+    ASSERT_TRUE(head.next());
+    EXPECT_EQ(head.value(0).toString(), u"L-01"_s);
+    EXPECT_TRUE(head.value(1).toBool());
+    EXPECT_TRUE(head.value(2).isNull());
+    EXPECT_EQ(head.value(3).toString(), u"3.2"_s);
+    EXPECT_TRUE(head.value(4).isNull());
+    EXPECT_EQ(head.value(5).toInt(), 1);
+    head.finish();
+    EXPECT_EQ(value(u"SELECT Nazev FROM TypOpr1 WHERE Typ1 = '3.2'"_s).toString(), u"Typ 3,2"_s);
+
+    // The finished one: resolved, taken over, a complete repair.
+    QSqlQuery finished = db().exec(u"SELECT PorHlas, Vyrizeno, Prevzato, KdoVyr FROM Hlaseni "
+                                   u"WHERE IDalarmu = 104"_s);
+    ASSERT_TRUE(finished.next());
+    const int done = finished.value(0).toInt();
+    EXPECT_TRUE(finished.value(1).toBool());
+    EXPECT_TRUE(finished.value(2).toBool());
+    EXPECT_EQ(finished.value(3).toString(), u"?Příjmení"_s);
+    finished.finish();
+    QSqlQuery complete = db().exec(
+        u"SELECT Trvani, Poznamka, Prostoj, ProfPC, Zacatek FROM Udrzby WHERE PorHlas = ?"_s,
+        {done});
+    ASSERT_TRUE(complete.next());
+    EXPECT_DOUBLE_EQ(complete.value(0).toDouble(), 1.49);
+    EXPECT_EQ(complete.value(1).toString(), u"\n\rKape"_s);
+    EXPECT_TRUE(complete.value(2).isNull()) << "3.4 stops no machine";
+    EXPECT_EQ(complete.value(3).toInt(), 2);
+    EXPECT_EQ(complete.value(4).toTime(), QTime(8, 10));
+    complete.finish();
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE ProfPC = 2"_s).toInt(), 2);
+    EXPECT_DOUBLE_EQ(
+        value(u"SELECT Hodiny FROM UdrzbyPrac WHERE ProfPC = 2 AND OsobniCislo = 7"_s).toDouble(),
+        1.49);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM StrSledPro"_s).toInt(), 0);
+
+    // Rejected rows write nothing.
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni WHERE IDalarmu IN (102, 103)"_s).toInt(), 0);
+    QString history = form->historyMemo()->toPlainText();
+    EXPECT_TRUE(history.contains(
+        u"FAILURE_ID:102 nebyla přijata! Stroj č. - X-99 neexistuje v Velmarisu!!!"_s));
+    EXPECT_TRUE(history.contains(
+        u"FAILURE_ID:103 nebyla přijata! Pracovník - A12 nemá číselný formát EMPLOYEE_ID!"_s));
+    EXPECT_TRUE(history.contains(u"FAILURE ID:101 přijata s chybou. Přidán nový Typ opravy1 - "
+                                 u"3.2 neexistoval v Velmarisu! Upravte si na obecnější popis."_s));
+    EXPECT_EQ(messages(), 1);
+    EXPECT_EQ(value(u"SELECT MsgAut FROM MsgTarget WHERE MsgRcp = 1"_s).toString(), u"TAMSEN"_s);
+
+    // An unchanged view writes nothing; a problem that stays is logged again
+    // without a second message, a missing machine is told once.
+    const QString before = written();
+    runByHand(*form);
+    EXPECT_EQ(written(), before);
+    history = form->historyMemo()->toPlainText();
+    EXPECT_EQ(history.count(u"nemá číselný formát EMPLOYEE_ID!"_s), 2);
+    EXPECT_EQ(history.count(u"X-99 neexistuje"_s), 1);
+    EXPECT_EQ(messages(), 1);
+
+    // The shop floor ends the repair after midnight.
+    outside(u"UPDATE SFC SET LAST_UPDATE_DATE = '03.01.2025 06:15:00', REPAIR_TO = "
+            u"'03.01.2025 06:15:00', REPAIR_ENDED_BY = '7' WHERE FAILURE_ID = '101'"_s);
+    runByHand(*form);
+    QSqlQuery resolved = db().exec(
+        u"SELECT Vyrizeno, Odsunuto, Prevzato, KdoPrevzal FROM Hlaseni WHERE PorHlas = ?"_s,
+        {report});
+    ASSERT_TRUE(resolved.next());
+    EXPECT_TRUE(resolved.value(0).toBool());
+    EXPECT_FALSE(resolved.value(1).toBool());
+    EXPECT_TRUE(resolved.value(2).toBool());
+    EXPECT_EQ(resolved.value(3).toString(), u"Dvořák"_s);
+    resolved.finish();
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby WHERE PorHlas = ?"_s, {report}).toInt(), 1);
+    QSqlQuery end = db().exec(
+        u"SELECT DatKonec, Konec, Trvani, Prostoj, TypProstoje, IntNaklady FROM Udrzby WHERE "
+        u"PorHlas = ?"_s,
+        {report});
+    ASSERT_TRUE(end.next());
+    EXPECT_EQ(end.value(0).toDate(), QDate(2025, 1, 3));
+    EXPECT_EQ(end.value(1).toTime(), QTime(6, 15));
+    EXPECT_DOUBLE_EQ(end.value(2).toDouble(), 7.75);
+    EXPECT_DOUBLE_EQ(end.value(3).toDouble(), 8.25);
+    EXPECT_EQ(end.value(4).toString(), u"PO"_s);
+    // 7.75 h of worker 7 at 200.
+    EXPECT_DOUBLE_EQ(end.value(5).toDouble(), 1550.0);
+    end.finish();
+    QSqlQuery rows = db().exec(
+        u"SELECT KodProfs, CasOd, CasDo FROM UdrzbyPrac WHERE ProfPC = 1 ORDER BY Datum"_s);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toString(), u"ELE"_s);
+    EXPECT_EQ(rows.value(1).toTime(), QTime(22, 30));
+    EXPECT_EQ(rows.value(2).toTime(), QTime(0, 0));
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(1).toTime(), QTime(0, 0));
+    EXPECT_EQ(rows.value(2).toTime(), QTime(6, 15));
+    EXPECT_FALSE(rows.next());
+    rows.finish();
+    QSqlQuery downtime =
+        db().exec(u"SELECT CasProstOd, CasProstDo, PorHlas FROM StrSledPro ORDER BY VyrDat"_s);
+    ASSERT_TRUE(downtime.next());
+    EXPECT_EQ(downtime.value(0).toTime(), QTime(22, 0));
+    EXPECT_EQ(downtime.value(1).toTime(), QTime(23, 59, 59));
+    EXPECT_EQ(downtime.value(2).toInt(), report);
+    ASSERT_TRUE(downtime.next());
+    EXPECT_EQ(downtime.value(0).toTime(), QTime(0, 0));
+    EXPECT_EQ(downtime.value(1).toTime(), QTime(6, 15));
+    EXPECT_FALSE(downtime.next());
+    form->close();
+}
+
+// A repair that cannot be written takes its report and the code-list rows
+// the row added with it; the row is taken again on the next run.
+TEST_P(ShopFloorTest, ARowWhoseRepairFailsLeavesNothingAndIsTakenAgain)
+{
+    add({u"105"_s,
+         u"02.01.2025 10:00:00"_s,
+         u"L-01"_s,
+         u"7"_s,
+         {},
+         u"02.01.2025 08:00:00"_s,
+         u"02.01.2025 10:00:00"_s,
+         u"7"_s,
+         u"02.01.2025 09:00:00"_s,
+         u"7"_s,
+         u"9,9"_s});
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    runByHand(*form);
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    EXPECT_EQ(count(u"Udrzby"_s), 0);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM TypOpr1 WHERE Typ1 = '9.9'"_s).toInt(), 0);
+    EXPECT_EQ(
+        form->historyMemo()->toPlainText().count(u"FAILURE_ID:105. Chyba založení Opravy : "_s), 2);
+    form->close();
+}
+
+TEST_P(ShopFloorTest, WithoutARepairKindTheHistoryGetsOneLineAndNothingIsRead)
+{
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = NULL"_s);
+    add({u"101"_s, u"02.01.2025 08:00:00"_s, u"L-01"_s, u"7"_s, {}, u"02.01.2025 08:00:00"_s});
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    EXPECT_TRUE(form->historyMemo()->toPlainText().contains(
+        u"Osobní kód opravy není v uživ.parametrech zadán!!!"_s));
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    form->close();
+}
+
+TEST(ShopFloorValues, TypeCodesAndTimesAreReadAsTheViewGivesThem)
+{
+    using failures::sync::ShopFloorImport;
+    EXPECT_EQ(ShopFloorImport::typeCode(u"3,1"_s), u"3.1"_s);
+    EXPECT_EQ(ShopFloorImport::typeCode(u"3,1,2"_s), u"3.1,2"_s);
+    EXPECT_EQ(ShopFloorImport::typeCode(u"3.4"_s), u"3.4"_s);
+    EXPECT_EQ(ShopFloorImport::readTime(u"03.01.2025 06:15:09"_s),
+              QDateTime(QDate(2025, 1, 3), QTime(6, 15, 9)));
+    EXPECT_FALSE(ShopFloorImport::readTime(u""_s).isValid());
+    EXPECT_FALSE(ShopFloorImport::readTime(QVariant()).isValid());
+    EXPECT_FALSE(ShopFloorImport::readTime(u"zítra"_s).isValid());
+    using failures::sync::ShopFloorRepairWriter;
+    EXPECT_TRUE(ShopFloorRepairWriter::stopsMachine(u"3.2"_s));
+    EXPECT_FALSE(ShopFloorRepairWriter::stopsMachine(u"3.4"_s));
+    EXPECT_DOUBLE_EQ(ShopFloorRepairWriter::hours(QDateTime(QDate(2025, 1, 2), QTime(8, 10, 30)),
+                                                  QDateTime(QDate(2025, 1, 2), QTime(9, 40, 10))),
+                     1.49);
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(SynchronisationTest);
+VELMARIS_INSTANTIATE_BACKENDS(ShopFloorTest);

@@ -1,0 +1,219 @@
+// The shop-floor import of 10,000 finished failures of a customer's view
+// (100 machines, a repair kind with one profession, one worker): per row a
+// resolved report and its complete repair with profession and worker rows
+// and the costs recomputed, one transaction per row, through
+// failures::sync::ShopFloorImport with the view in a second SQLite file.
+// Then the same view again, unchanged: one lookup per row, nothing written.
+// Beside them, in the same run, the floor: the same report, record,
+// profession and worker rows inserted on the SQLite C API, one transaction
+// per row (*_Raw).
+#include "RawSqlite.h"
+#include "RowSeeder.h"
+#include "ScreenProgram.h"
+
+#include "core/db/Connection.h"
+#include "failures/sync/ShopFloorImport.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int rowCount = 10000;
+constexpr int machineCount = 100;
+const QString viewConnection = u"shop-floor-bench"_s;
+
+std::string machineNumber(int i)
+{
+    return "M" + std::to_string(1000 + i % machineCount);
+}
+
+QDateTime failedAt(int i)
+{
+    return QDateTime(QDate(2024, 1, 1), QTime(6, 0)).addSecs(qint64(i) * 600);
+}
+
+QString viewTime(const QDateTime &at)
+{
+    return at.toString(u"dd.MM.yyyy HH:mm:ss"_s);
+}
+
+void seed(const QString &file)
+{
+    bench::seedRows(file, "Stroje",
+                    "INSERT INTO Stroje (EvidCislo, Nazev, CenaProstoje) VALUES (?, ?, 100)",
+                    machineCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, machineNumber(i));
+                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
+                    });
+    const bench::RawSqlite raw(file);
+    raw.exec("INSERT INTO Pracovnici (OsobniCislo, Jmeno, Prijmeni, KodProfs, HodSazba) VALUES "
+             "(7, 'Petr', 'Dvořák', 'MECH', 200)");
+    raw.exec("INSERT INTO StupneUdrzby (Nazev, TypUdr, Interval, RidU, ZodProfese) VALUES "
+             "('OPR', 'Oprava', 0, 'O', 'MECH')");
+    raw.exec("INSERT INTO StupneUdrzbyProfs (IDprof, KodProfs, PocPrac) VALUES ('OPR', 'MECH', 1)");
+    raw.exec("INSERT INTO TypHlas (Typ, Nazev) VALUES ('EL', 'Elektro')");
+    raw.exec("INSERT INTO TypOpr1 (Typ1, Nazev) VALUES ('3.4', 'Seřízení')");
+}
+
+bench::ScreenProgram &program()
+{
+    return bench::sharedProgram(seed);
+}
+
+// The customer's view over a table of finished failures.
+QSqlDatabase view()
+{
+    static QTemporaryDir folder;
+    if (QSqlDatabase::contains(viewConnection))
+        return QSqlDatabase::database(viewConnection);
+    QSqlDatabase peer = QSqlDatabase::addDatabase(u"QSQLITE"_s, viewConnection);
+    peer.setDatabaseName(folder.filePath(u"sfc.sqlite"_s));
+    peer.open();
+    QSqlQuery query(peer);
+    query.exec(u"CREATE TABLE SFC (FAILURE_ID TEXT, LAST_UPDATE_DATE TEXT, MACHINE_NAME TEXT, "
+               u"EMPLOYEE_ID TEXT, EMPLOYEE_NAME TEXT, FAILED_FROM TEXT, REPAIR_FROM TEXT, "
+               u"REPAIR_STARTED_BY TEXT, REPAIR_TO TEXT, REPAIR_ENDED_BY TEXT, FAIL_TYPE_ID TEXT, "
+               u"FAIL_TYPE TEXT, DESCRIPTION TEXT, REPORTED_TYPE_ID TEXT, REPORTED_TYPE TEXT)"_s);
+    query.exec(u"CREATE VIEW olo_sfc_fails AS SELECT * FROM SFC"_s);
+    peer.transaction();
+    query.prepare(u"INSERT INTO SFC VALUES (?, ?, ?, '7', 'Dvořák Petr', ?, ?, '7', ?, '7', "
+                  u"'3,4', 'Seřízení', 'Stojí', 'EL', 'Elektro')"_s);
+    for (int i = 1; i <= rowCount; ++i) {
+        const QDateTime failed = failedAt(i);
+        query.addBindValue(QString::number(i));
+        query.addBindValue(viewTime(failed.addSecs(3600)));
+        query.addBindValue(QString::fromStdString(machineNumber(i)));
+        query.addBindValue(viewTime(failed));
+        query.addBindValue(viewTime(failed.addSecs(900)));
+        query.addBindValue(viewTime(failed.addSecs(3600)));
+        query.exec();
+    }
+    peer.commit();
+    return peer;
+}
+
+void clear(const QString &file)
+{
+    const bench::RawSqlite raw(file);
+    raw.exec("BEGIN");
+    for (const char *table : {"Hlaseni", "Udrzby", "UdrzbyProfs", "UdrzbyPrac"})
+        raw.exec(std::string("DELETE FROM ") + table);
+    raw.exec("COMMIT");
+}
+
+failures::sync::ShopFloorImport::Outcome importOnce(bench::ScreenProgram &p)
+{
+    failures::sync::ShopFloorImport::Memory memory;
+    failures::sync::ShopFloorImport import(p.context().connection, *p.context().modules, view(),
+                                           {1, u"admin"_s, u"OPR"_s}, memory);
+    return import.run(QDateTime(QDate(2025, 1, 3), QTime(8, 0)));
+}
+
+void BM_ShopFloorImport(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    view();
+    int taken = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear(p.file());
+        state.ResumeTiming();
+        taken = importOnce(p).taken;
+    }
+    if (taken != rowCount)
+        state.SkipWithError("not every row was taken");
+}
+BENCHMARK(BM_ShopFloorImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ShopFloorImport_Unchanged(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    view();
+    int taken = -1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear(p.file());
+        importOnce(p);
+        state.ResumeTiming();
+        taken = importOnce(p).taken;
+    }
+    if (taken != 0)
+        state.SkipWithError("an unchanged row was taken again");
+}
+BENCHMARK(BM_ShopFloorImport_Unchanged)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ShopFloorImport_Raw(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear(p.file());
+        state.ResumeTiming();
+        const bench::RawSqlite raw(p.file());
+        sqlite3_stmt *report = raw.prepare(
+            "INSERT INTO Hlaseni (PorHlas, IDalarmu, EvidCislo, Kdy, ProstojOd, Kdo, TypHlas, "
+            "Vyrizeno, Odsunuto, KdyVyr, KdoVyr, Prevzato, KdoPrevzal, Popis, ZkratkaHlas) "
+            "VALUES (?, ?, ?, ?, ?, 'Dvořák', 'EL', 1, 0, ?, 'Dvořák', 1, 'Dvořák', "
+            "'IDalarmu 1 : Stojí', 'IDalarmu 1 : Stojí')");
+        sqlite3_stmt *record = raw.prepare(
+            "INSERT INTO Udrzby (EvidCisloStroje, DruhUdrzby, TypUdr, ProfPC, Stupen, Datum, "
+            "DatKonec, Trvani, PorHlas, TypOpr1, Poznamka, IntNaklady) VALUES (?, 'OPR', "
+            "'Oprava', ?, 0, ?, ?, 0.75, ?, '3.4', 'Stojí', 150)");
+        sqlite3_stmt *profession = raw.prepare(
+            "INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) VALUES "
+            "(?, 'OPR', ?, 'MECH', 0.75, 1)");
+        sqlite3_stmt *worker = raw.prepare(
+            "INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Hodiny, "
+            "HodSazba) VALUES (?, 'OPR', ?, 'MECH', 7, 0.75, 200)");
+        for (int i = 1; i <= rowCount; ++i) {
+            const std::string machine = machineNumber(i);
+            const std::string failed = failedAt(i).toString(Qt::ISODate).toStdString();
+            const std::string done = failedAt(i).addSecs(3600).toString(Qt::ISODate).toStdString();
+            const int pc = (i - 1) / machineCount + 1;
+            raw.exec("BEGIN");
+            sqlite3_bind_int(report, 1, i);
+            sqlite3_bind_int(report, 2, i);
+            bench::bindText(report, 3, machine);
+            bench::bindText(report, 4, failed);
+            bench::bindText(report, 5, failed);
+            bench::bindText(report, 6, done);
+            sqlite3_step(report);
+            sqlite3_reset(report);
+            bench::bindText(record, 1, machine);
+            sqlite3_bind_int(record, 2, pc);
+            bench::bindText(record, 3, failed.substr(0, 10));
+            bench::bindText(record, 4, done);
+            sqlite3_bind_int(record, 5, i);
+            sqlite3_step(record);
+            sqlite3_reset(record);
+            bench::bindText(profession, 1, machine);
+            sqlite3_bind_int(profession, 2, pc);
+            sqlite3_step(profession);
+            sqlite3_reset(profession);
+            bench::bindText(worker, 1, machine);
+            sqlite3_bind_int(worker, 2, pc);
+            sqlite3_step(worker);
+            sqlite3_reset(worker);
+            raw.exec("COMMIT");
+        }
+        for (sqlite3_stmt *statement : {report, record, profession, worker})
+            sqlite3_finalize(statement);
+    }
+}
+BENCHMARK(BM_ShopFloorImport_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("rows", std::to_string(rowCount));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}
