@@ -6130,6 +6130,22 @@ Save a new number formula in the series.</translation>
         <source>Pellar - nastavení a test napojení na Velmaris.mdb (Pohyby forem)</source>
         <translation>Pellar - settings and test of the link to Velmaris.mdb (mould movements)</translation>
     </message>
+    <message>
+        <source>Sumární náklady</source>
+        <translation>Total costs</translation>
+    </message>
+    <message>
+        <source>Sumární časy</source>
+        <translation>Total times</translation>
+    </message>
+    <message>
+        <source>Včasnost provedení prev.údržby</source>
+        <translation>Timeliness of preventive maintenance</translation>
+    </message>
+    <message>
+        <source>Podrobně</source>
+        <translation>In detail</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -16983,6 +16999,96 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::sync::ShopFloorImport</name>
+    <message>
+        <source>Osobní kód opravy není v uživ.parametrech zadán!!!</source>
+        <translation>The personal repair code is not set in the user parameters!!!</translation>
+    </message>
+    <message>
+        <source>FAILURE_ID:%1 nebyla přijata! Nemá číselný formát FAILURE_ID!</source>
+        <translation>FAILURE_ID:%1 was not accepted! FAILURE_ID is not a number!</translation>
+    </message>
+    <message>
+        <source>FAILURE_ID:%1 nebyla přijata! Čas - %2 nemá formát data LAST_UPDATE_DATE!</source>
+        <translation>FAILURE_ID:%1 was not accepted! Time - %2 is not a date of LAST_UPDATE_DATE!</translation>
+    </message>
+    <message>
+        <source>FAILURE_ID:%1. Transakce je již jednou spuštěna!</source>
+        <translation>FAILURE_ID:%1. A transaction is already running!</translation>
+    </message>
+    <message>
+        <source>FAILURE_ID:%1. Chyba založení Hlášení : %2</source>
+        <translation>FAILURE_ID:%1. Error creating the report : %2</translation>
+    </message>
+    <message>
+        <source>FAILURE_ID:%1. Chyba založení Opravy : %2</source>
+        <translation>FAILURE_ID:%1. Error creating the repair : %2</translation>
+    </message>
+    <message>
+        <source>FAILURE_ID:%1 nebyla přijata! Stroj č. - %2 neexistuje v Velmarisu!!!</source>
+        <translation>FAILURE_ID:%1 was not accepted! Machine no. - %2 does not exist in Velmaris!!!</translation>
+    </message>
+    <message>
+        <source>FAILURE ID:%1 přijata s chybou. Přidán nový Typ hlášení - %2 neexistoval v Velmarisu! Upravte si na obecnější popis.</source>
+        <translation>FAILURE ID:%1 accepted with an error. New report type added - %2 did not exist in Velmaris! Change it to a more general description.</translation>
+    </message>
+    <message>
+        <source>FAILURE ID:%1 přijata s chybou. Přidán nový Typ opravy1 - %2 neexistoval v Velmarisu! Upravte si na obecnější popis.</source>
+        <translation>FAILURE ID:%1 accepted with an error. New repair type 1 added - %2 did not exist in Velmaris! Change it to a more general description.</translation>
+    </message>
+    <message>
+        <source>FAILURE_ID:%1 nebyla přijata! Pracovník - %2 nemá číselný formát %3!</source>
+        <translation>FAILURE_ID:%1 was not accepted! Worker - %2 is not a number in %3!</translation>
+    </message>
+    <message>
+        <source>FAILURE_ID:%1 přijata s chybou. Přidán nový Pracovník - %2 neexistoval v Velmarisu!</source>
+        <translation>FAILURE_ID:%1 accepted with an error. New worker added - %2 did not exist in Velmaris!</translation>
+    </message>
+    <message>
+        <source>FAILURE_ID:%1 přijata s chybou. Přidán nový Pracovník - %2 neexistoval v Velmarisu! Přepište si jméno v číselníku Pracovnici.</source>
+        <translation>FAILURE_ID:%1 accepted with an error. New worker added - %2 did not exist in Velmaris! Correct the name in the workers list.</translation>
+    </message>
+    <message>
+        <source>Čas LAST_UPDATE_DATE chybí.</source>
+        <translation>LAST_UPDATE_DATE is missing.</translation>
+    </message>
+    <message>
+        <source>Čas FAILED_FROM chybí.</source>
+        <translation>FAILED_FROM is missing.</translation>
+    </message>
+    <message>
+        <source>Čas REPAIR_FROM nelze přečíst.</source>
+        <translation>REPAIR_FROM cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>failures::sync::ShopFloorRepairWriter</name>
+    <message>
+        <source>Druh údržby &quot;%1&quot; v Velmarisu neexistuje.</source>
+        <translation>Maintenance kind &quot;%1&quot; does not exist in Velmaris.</translation>
+    </message>
+    <message>
+        <source>Konec opravy chybí.</source>
+        <translation>The end of the repair is missing.</translation>
+    </message>
+    <message>
+        <source>Konec opravy je před jejím začátkem.</source>
+        <translation>The repair ends before it starts.</translation>
+    </message>
+    <message>
+        <source>Konec opravy je před začátkem poruchy.</source>
+        <translation>The repair ends before the failure starts.</translation>
+    </message>
+    <message>
+        <source>Stroj č. %1 v Velmarisu neexistuje.</source>
+        <translation>Machine no. %1 does not exist in Velmaris.</translation>
+    </message>
+    <message>
+        <source>Oprava nebyla nalezena.</source>
+        <translation>The repair was not found.</translation>
+    </message>
+</context>
+<context>
     <name>failures::sync::SyncRun</name>
     <message>
         <source>Chyba Importu DAQIS!!!</source>
@@ -16995,6 +17101,10 @@ Do you really want to open it?</translation>
     <message>
         <source>Synchronizace skončila chybou: %1</source>
         <translation>The synchronisation ended with an error: %1</translation>
+    </message>
+    <message>
+        <source>Chyba Importu Tamsen!!! [%1]</source>
+        <translation>Tamsen import error!!! [%1]</translation>
     </message>
 </context>
 <context>
@@ -21761,59 +21871,63 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Chcete vytisknout sestavu sumárních nákladů středisek?</source>
-        <translation>Do you want to print the cost centre total costs report?</translation>
+        <translation type="vanished">Do you want to print the cost centre total costs report?</translation>
     </message>
     <message>
         <source>Chcete vytisknout sestavu časů na střediska?</source>
-        <translation>Do you want to print the cost centre times report?</translation>
+        <translation type="vanished">Do you want to print the cost centre times report?</translation>
     </message>
     <message>
         <source>nepřiřazeno</source>
-        <translation>unassigned</translation>
+        <translation type="vanished">unassigned</translation>
     </message>
     <message>
         <source>údržby skut.</source>
-        <translation>maintenance act.</translation>
+        <translation type="vanished">maintenance act.</translation>
     </message>
     <message>
         <source>opravy skut.</source>
-        <translation>repairs act.</translation>
+        <translation type="vanished">repairs act.</translation>
     </message>
     <message>
         <source>prostoje skut.</source>
-        <translation>downtime act.</translation>
+        <translation type="vanished">downtime act.</translation>
     </message>
     <message>
         <source>údržby plán</source>
-        <translation>maintenance plan</translation>
+        <translation type="vanished">maintenance plan</translation>
     </message>
     <message>
         <source>opravy plán</source>
-        <translation>repairs plan</translation>
+        <translation type="vanished">repairs plan</translation>
     </message>
     <message>
         <source>prostoje plán</source>
-        <translation>downtime plan</translation>
+        <translation type="vanished">downtime plan</translation>
     </message>
     <message>
         <source>Kód</source>
-        <translation>Code</translation>
+        <translation type="vanished">Code</translation>
     </message>
     <message>
         <source>Název</source>
-        <translation>Name</translation>
+        <translation type="vanished">Name</translation>
     </message>
     <message>
         <source>celkem</source>
-        <translation>total</translation>
+        <translation type="vanished">total</translation>
     </message>
     <message>
         <source>Sumární náklady středisek</source>
-        <translation>Cost centre total costs</translation>
+        <translation type="vanished">Cost centre total costs</translation>
     </message>
     <message>
         <source>Sumární časy středisek</source>
-        <translation>Cost centre total times</translation>
+        <translation type="vanished">Cost centre total times</translation>
+    </message>
+    <message>
+        <source>Včasnost provedení prev.údržby</source>
+        <translation>Timeliness of preventive maintenance</translation>
     </message>
 </context>
 <context>
@@ -26610,6 +26724,110 @@ Do you really want to open it?</translation>
     <message>
         <source>Náklady přepočtené za období</source>
         <translation>Costs recalculated for period</translation>
+    </message>
+    <message>
+        <source>Chcete vytisknout sestavu sumárních nákladů středisek?</source>
+        <translation>Do you want to print the cost centre total costs report?</translation>
+    </message>
+    <message>
+        <source>Chcete vytisknout sestavu časů na střediska?</source>
+        <translation>Do you want to print the cost centre times report?</translation>
+    </message>
+    <message>
+        <source>Chcete vytisknout sestavu včasnosti provedení prev.údržby?</source>
+        <translation>Do you want to print the report on the timeliness of preventive maintenance?</translation>
+    </message>
+    <message>
+        <source>nepřiřazeno</source>
+        <translation>unassigned</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Název</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>v plán.den</source>
+        <translation>on the planned day</translation>
+    </message>
+    <message>
+        <source>v toleranci</source>
+        <translation>within tolerance</translation>
+    </message>
+    <message>
+        <source>po toleranci</source>
+        <translation>after tolerance</translation>
+    </message>
+    <message>
+        <source>Počet údržeb</source>
+        <translation>Number of maintenances</translation>
+    </message>
+    <message>
+        <source>interní</source>
+        <translation>internal</translation>
+    </message>
+    <message>
+        <source>externí</source>
+        <translation>external</translation>
+    </message>
+    <message>
+        <source>materiálové</source>
+        <translation>material</translation>
+    </message>
+    <message>
+        <source>prostoje</source>
+        <translation>downtime</translation>
+    </message>
+    <message>
+        <source>údržby skut.</source>
+        <translation>maintenance actual</translation>
+    </message>
+    <message>
+        <source>opravy skut.</source>
+        <translation>repairs actual</translation>
+    </message>
+    <message>
+        <source>prostoje skut.</source>
+        <translation>downtime actual</translation>
+    </message>
+    <message>
+        <source>údržby plán</source>
+        <translation>maintenance planned</translation>
+    </message>
+    <message>
+        <source>opravy plán</source>
+        <translation>repairs planned</translation>
+    </message>
+    <message>
+        <source>prostoje plán</source>
+        <translation>downtime planned</translation>
+    </message>
+    <message>
+        <source>celkem</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>Sumární náklady středisek</source>
+        <translation>Total costs of cost centres</translation>
+    </message>
+    <message>
+        <source>Nákladová střediska - včasnost provedení prev.údržby</source>
+        <translation>Cost centres - timeliness of preventive maintenance</translation>
+    </message>
+    <message>
+        <source>Sumární časy středisek</source>
+        <translation>Total times of cost centres</translation>
+    </message>
+    <message>
+        <source>od :</source>
+        <translation>from :</translation>
+    </message>
+    <message>
+        <source>do :</source>
+        <translation>to :</translation>
     </message>
 </context>
 <context>
@@ -45308,6 +45526,78 @@ Machine: </translation>
         <source>Skl.účet:</source>
         <translation>Stock account:</translation>
     </message>
+    <message>
+        <source>Hier. úroveň : </source>
+        <translation>Hier. level : </translation>
+    </message>
+    <message>
+        <source>popis :</source>
+        <translation>description :</translation>
+    </message>
+    <message>
+        <source>Partneři :</source>
+        <translation>Partners :</translation>
+    </message>
+    <message>
+        <source>Ulice</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Město</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>PSČ</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Země</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Pozn.</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Dokumenty :</source>
+        <translation>Documents :</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>popis</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>Rozšiřující údaje (Ext) :</source>
+        <translation>Extended data (Ext) :</translation>
+    </message>
+    <message>
+        <source>Kód údaje</source>
+        <translation>Data code</translation>
+    </message>
+    <message>
+        <source>Název údaje</source>
+        <translation>Data name</translation>
+    </message>
+    <message>
+        <source>Hodnota</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Formát</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>trvání(hod)</source>
+        <translation>duration (h)</translation>
+    </message>
 </context>
 <context>
     <name>reporting::CatalogueLayouts</name>
@@ -45490,6 +45780,58 @@ Machine: </translation>
         <source>Druhy údržby (stručně) - všechny</source>
         <translation>Maintenance kinds (brief) - all</translation>
     </message>
+    <message>
+        <source>Profese :</source>
+        <translation>Professions :</translation>
+    </message>
+    <message>
+        <source>Pracovníků</source>
+        <translation>Workers</translation>
+    </message>
+    <message>
+        <source>Hodin</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Materiál :</source>
+        <translation>Material :</translation>
+    </message>
+    <message>
+        <source>Pracovníci :</source>
+        <translation>Workers :</translation>
+    </message>
+    <message>
+        <source>číslo NS</source>
+        <translation>CC number</translation>
+    </message>
+    <message>
+        <source>č. nadřízeného NS</source>
+        <translation>parent CC number</translation>
+    </message>
+    <message>
+        <source>číslo BO</source>
+        <translation>SP number</translation>
+    </message>
+    <message>
+        <source>č. nadřízeného BO</source>
+        <translation>parent SP number</translation>
+    </message>
+    <message>
+        <source>Druhy údržby (podrobně) - Stupňovité</source>
+        <translation>Maintenance kinds (in detail) - Stepped</translation>
+    </message>
+    <message>
+        <source>Druhy údržby (podrobně) - Nestupňovité</source>
+        <translation>Maintenance kinds (in detail) - Non-stepped</translation>
+    </message>
+    <message>
+        <source>Druhy údržby (podrobně) - Opravy</source>
+        <translation>Maintenance kinds (in detail) - Repairs</translation>
+    </message>
+    <message>
+        <source>Druhy údržby (podrobně) - všechny</source>
+        <translation>Maintenance kinds (in detail) - all</translation>
+    </message>
 </context>
 <context>
     <name>reporting::ListLayout</name>
@@ -45531,6 +45873,14 @@ Machine: </translation>
     <message>
         <source>Velikost </source>
         <translation>Size </translation>
+    </message>
+    <message>
+        <source>Ano</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Ne</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -45598,6 +45948,42 @@ Machine: </translation>
     <message>
         <source>Prostoj náklady</source>
         <translation>Downtime costs</translation>
+    </message>
+    <message>
+        <source>Byly odstraněny nějaké součásti?</source>
+        <translation>Were any parts removed?</translation>
+    </message>
+    <message>
+        <source>Můžete doložit všechny odstraněné součásti?</source>
+        <translation>Can you account for all removed parts?</translation>
+    </message>
+    <message>
+        <source>Můžete doložit všechno použité nářadí? Tzn., že vše co máte ve své odpovědnosti, máte u sebe?</source>
+        <translation>Can you account for all tools used? That is, do you have with you everything you are responsible for?</translation>
+    </message>
+    <message>
+        <source>Pracovali jste se sklem?</source>
+        <translation>Did you work with glass?</translation>
+    </message>
+    <message>
+        <source>Došlo k rozbití skla?</source>
+        <translation>Was any glass broken?</translation>
+    </message>
+    <message>
+        <source>Bylo pracoviště po ukončení činnosti zcela uklizeno?</source>
+        <translation>Was the workplace completely cleaned up after the work?</translation>
+    </message>
+    <message>
+        <source>Dotazník :</source>
+        <translation>Questionnaire :</translation>
+    </message>
+    <message>
+        <source>ANO</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NO</translation>
     </message>
 </context>
 <context>
@@ -46015,6 +46401,22 @@ Machine: </translation>
     <message>
         <source>Seznam strojů - foto</source>
         <translation>Machine list - photos</translation>
+    </message>
+    <message>
+        <source>Nákladová střediska</source>
+        <translation>Cost centres</translation>
+    </message>
+    <message>
+        <source>Body odstávky</source>
+        <translation>Shutdown points</translation>
+    </message>
+    <message>
+        <source>Druhy údržby (podrobně)</source>
+        <translation>Maintenance kinds (in detail)</translation>
+    </message>
+    <message>
+        <source>Provedené údržby</source>
+        <translation>Performed maintenance</translation>
     </message>
 </context>
 <context>
@@ -47926,6 +48328,10 @@ Machine: </translation>
     <message>
         <source>Zadejte datum od - do!</source>
         <translation>Enter the date from - to!</translation>
+    </message>
+    <message>
+        <source>čekejte prosím...</source>
+        <translation>please wait...</translation>
     </message>
 </context>
 <context>
