@@ -391,6 +391,8 @@ TEST_P(ReportMenuTest, TheBelowMinimumListWarnsOnlyUnderTheLimit)
     EXPECT_TRUE(text.contains(u"Podlimitní položky skladu"_s)) << text.toStdString();
     EXPECT_EQ(text.count(u"podlimitní množství!"_s), 1) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Materiál B"_s));
+    for (const QString &caption : {u"Objednací"_s, u"Jiný kód"_s, u"Max.limit"_s, u"Doobjednat"_s})
+        EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
     EXPECT_FALSE(module<core::modules::TDMsklad>().fftMatCisPodlimit.isActive())
         << "read for the print only";
 
@@ -405,6 +407,20 @@ TEST_P(ReportMenuTest, TheBelowMinimumListWarnsOnlyUnderTheLimit)
         list.events.beforeElement.value(u"ppLpodlimitem"_s)(line, e);
         EXPECT_EQ(e.visible, warned) << "stock " << stock;
     }
+}
+
+TEST_P(ReportMenuTest, TheMachinesInTheHierarchyListHasItsColumnsAndCount)
+{
+    // No command prints it; its layout still replaces the bare frame, so a
+    // stored layout can be made from it.
+    const reporting::ReportLayout &layout =
+        prints->frmTisky().report(u"rStrojeBO"_s).builtInLayout();
+    EXPECT_EQ(layout.page.orientation, QPageLayout::Landscape);
+    EXPECT_NE(layout.detail.element(u"fldEvidCislo"_s), nullptr);
+    EXPECT_NE(layout.detail.element(u"fldNazev"_s), nullptr);
+    const reporting::ReportElement *count = layout.summary.element(u"cntCelkem"_s);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(layout.summary.element(u"lblCelkem"_s)->text, u"CELKEM STROJŮ :"_s);
 }
 
 TEST_P(ReportMenuTest, TypeOneKeepsTheRegistersOrderAndMachineTypeOneLeavesItsOwn)
