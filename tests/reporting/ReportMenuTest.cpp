@@ -476,6 +476,25 @@ TEST_P(ReportMenuTest, TheOrderSumIsGreyedWithoutTheOrdersRight)
     }
 }
 
+TEST_P(ReportMenuTest, ThePartsCountPrintsAndCountsOnlyMachinesWithoutPartsWhenAsked)
+{
+    for (const QString &machine : {u"S1"_s, u"S2"_s, u"S3"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, machine}, {u"Nazev"_s, QString(u"Stroj "_s + machine)}});
+    for (const QString &part : {u"D1"_s, u"D2"_s})
+        insertRow(u"Soucasti"_s,
+                  {{u"EvidCisloStroje"_s, u"S1"_s}, {u"EvidCislo"_s, part}, {u"Nazev"_s, part}});
+
+    QString text = print(u"Poetdlustroje2"_s);
+    EXPECT_TRUE(text.contains(u"Stroj S1"_s) && text.contains(u"Stroj S3"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Celkem strojů : 3"_s)) << text.toStdString();
+
+    text = print(u"Pouzestrojebezdlu1"_s);
+    EXPECT_FALSE(text.contains(u"Stroj S1"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Stroj S2"_s) && text.contains(u"Stroj S3"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Celkem strojů : 2"_s)) << text.toStdString();
+}
+
 TEST_P(ReportMenuTest, LabelsAndTheRevisionProtocolPrintTheRegistersMachinesAsFiltered)
 {
     for (const QString &machine : {u"S1"_s, u"S2"_s, u"X9"_s})
