@@ -9,11 +9,14 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
+#include "core/schema/upgrade/ParamRow.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
 #include "reporting/engine/ReportData.h"
+#include "reporting/exports/FailureReportExportJob.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
+#include "shell/jobs/JobOwners.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "ui/kit/RegisterFilter.h"
 
@@ -22,8 +25,11 @@
 #include <QImage>
 #include <QLocale>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -329,9 +335,10 @@ TEST_P(ReportMenuTest, MachineCardsPrintOneCardAFilteredMachineAndOnlyExistingKi
     text = print(u"Pouzestrojebezdlu1"_s);
     EXPECT_TRUE(text.contains(u"Stroj S2 0"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"Stroj S1"_s)) << "only machines without parts";
+    EXPECT_TRUE(text.contains(u"Celkem strojů : 1"_s)) << "counts the printed machines only";
     text = print(u"Poetdlustroje2"_s);
     EXPECT_TRUE(text.contains(u"Stroj S1 1"_s)) << "all machines again: " << text.toStdString();
-    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s));
+    EXPECT_TRUE(text.contains(u"Celkem strojů : 2"_s));
 
     text = print(u"Seznamnstroj2"_s);
     EXPECT_TRUE(text.contains(u"Seznam nástrojů"_s)) << text.toStdString();
@@ -476,23 +483,28 @@ TEST_P(ReportMenuTest, TheOrderSumIsGreyedWithoutTheOrdersRight)
     }
 }
 
-TEST_P(ReportMenuTest, ThePartsCountPrintsAndCountsOnlyMachinesWithoutPartsWhenAsked)
+TEST_P(ReportMenuTest, TheTimedFailureReportExportWritesIntoTheSetFolderOnly)
 {
-    for (const QString &machine : {u"S1"_s, u"S2"_s, u"S3"_s})
-        insertRow(u"Stroje"_s,
-                  {{u"EvidCislo"_s, machine}, {u"Nazev"_s, QString(u"Stroj "_s + machine)}});
-    for (const QString &part : {u"D1"_s, u"D2"_s})
-        insertRow(u"Soucasti"_s,
-                  {{u"EvidCisloStroje"_s, u"S1"_s}, {u"EvidCislo"_s, part}, {u"Nazev"_s, part}});
-
-    QString text = print(u"Poetdlustroje2"_s);
-    EXPECT_TRUE(text.contains(u"Stroj S1"_s) && text.contains(u"Stroj S3"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Celkem strojů : 3"_s)) << text.toStdString();
-
-    text = print(u"Pouzestrojebezdlu1"_s);
-    EXPECT_FALSE(text.contains(u"Stroj S1"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Stroj S2"_s) && text.contains(u"Stroj S3"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Celkem strojů : 2"_s)) << text.toStdString();
+    shell::jobs::JobOwners owners;
+    reporting::attachFailureReportExport(owners, *context);
+    ASSERT_TRUE(owners.HlasExp);
+    insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, u"S1"_s}, {u"ZkratkaHlas"_s, u"Netěsnost"_s}});
+    if (context->connection.scalar(u"SELECT COUNT(*) FROM Param"_s).toInt() == 0)
+        insertRow(u"Param"_s, {{u"HlasExp"_s, false}});
+    QTemporaryDir out;
+    const QString missing = QDir(out.path()).filePath(u"chybi"_s);
+    for (const QString &folder : {QString(), missing}) {
+        core::schema::ParamRow(context->connection).setValue(u"HlasExpPath"_s, folder);
+        EXPECT_THROW(owners.HlasExp(), std::runtime_error) << folder.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(u"ExportHlas.xml"_s)) << "nothing beside the program";
+    core::schema::ParamRow(context->connection).setValue(u"HlasExpPath"_s, out.path());
+    owners.HlasExp();
+    QFile xml(QDir(out.path()).filePath(u"ExportHlas.xml"_s));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(xml.readAll()).contains(u"<ZkratkaHlas>Netěsnost</ZkratkaHlas>"_s));
+    EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(u"ExportHlas.xlsx"_s)));
 }
 
 TEST_P(ReportMenuTest, LabelsAndTheRevisionProtocolPrintTheRegistersMachinesAsFiltered)
