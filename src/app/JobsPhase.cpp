@@ -17,6 +17,7 @@
 #include "maintenance/forms/MaintenanceScreens.h"
 #include "purchasing/forms/ApprovalScreens.h"
 #include "purchasing/forms/FollowUpScreens.h"
+#include "reporting/exports/FailureReportExportJob.h"
 #include "shell/Shell.h"
 #include "stock/forms/StockTakingScreens.h"
 #include "stock/forms/RavellaImportRun.h"
@@ -103,6 +104,7 @@ JobsPhase::JobsPhase(core::AppContext &context, LoginPhase &login, CurrentDataLa
     stock::attachRavellaImport(m_jobs.owners, context);
     failures::attachSynchronisation(m_jobs.owners, frmMain.shell().screens);
     failures::attachAlarmListImport(m_jobs.owners, context, frmMain.shell(), m_jobs.log());
+    reporting::attachFailureReportExport(m_jobs.owners, context);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStarted, &m_jobs,
                      &shell::jobs::BackgroundJobs::start);
     QObject::connect(&frmMain, &shell::TfrmMain::timersStopped, &m_jobs,

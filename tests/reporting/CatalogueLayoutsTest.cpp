@@ -5,6 +5,9 @@
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/layouts/CatalogueLayouts.h"
+#include "reporting/layouts/EwoSheetLayouts.h"
+
+#include <QImage>
 
 #include <QTemporaryDir>
 
@@ -163,6 +166,138 @@ TEST_F(CatalogueLayoutsTest, PlanningAccuracyPrintsTheRatioOnlyOverPlannedMinute
         << text.toStdString();
     EXPECT_TRUE(text.contains(u"K2 Preventivní 45,00 45,00 0,00 Celkem"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"135,00 80,00 168,75 %"_s)) << text.toStdString();
+}
+
+struct Sheet
+{
+    int report;
+    const char *machine;
+    const char *type;
+};
+
+std::unique_ptr<MemDataset> sheets(const std::vector<Sheet> &rows)
+{
+    auto ds = std::make_unique<MemDataset>(u"EWO"_s);
+    ds->declareField(u"PorHlas"_s, FieldType::Integer);
+    ds->declareField(u"EvidCisloStroje"_s, FieldType::String, 15);
+    ds->declareField(u"TypPoruchy"_s, FieldType::String, 20);
+    ds->declareField(u"PopisPoruchy"_s, FieldType::Memo);
+    ds->declareField(u"OpaPro1"_s, FieldType::String, 80);
+    ds->declareField(u"OpaProKdo1"_s, FieldType::String, 30);
+    ds->declareField(u"OK1"_s, FieldType::Boolean);
+    ds->declareField(u"Proveril"_s, FieldType::String, 30);
+    ds->open();
+    for (const Sheet &r : rows) {
+        ds->append();
+        (*ds)[u"PorHlas"_s] = r.report;
+        (*ds)[u"EvidCisloStroje"_s] = QString::fromUtf8(r.machine);
+        (*ds)[u"TypPoruchy"_s] = QString::fromUtf8(r.type);
+        (*ds)[u"PopisPoruchy"_s] = u"Únik oleje"_s;
+        (*ds)[u"OpaPro1"_s] = u"Vyměnit těsnění"_s;
+        (*ds)[u"OpaProKdo1"_s] = u"Novák"_s;
+        (*ds)[u"OK1"_s] = true;
+        (*ds)[u"Proveril"_s] = u"Dvořák"_s;
+        ds->post();
+    }
+    return ds;
+}
+
+TEST(EwoSheetTypes, TickOnlyTheExactFailureType)
+{
+    const struct
+    {
+        QString type;
+        QString box;
+    } cases[] = {
+        {u"ELEKTRICKÁ"_s, u"pplELEK"_s},
+        {u"MECHANICKÁ"_s, u"pplMECH"_s},
+        {u"HYDRAULICKÁ"_s, u"pplHYDR"_s},
+        {u"PNEUMATICKÁ"_s, u"pplPNEU"_s},
+        {u"SOFTWAROVÁ"_s, u"pplSOFT"_s},
+        {u"elektrická"_s, {}},
+        {u"ELEKTRICKA"_s, {}},
+        {u" ELEKTRICKÁ"_s, {}},
+        {QString(), {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(reporting::EwoSheetLayouts::failureTypeBox(c.type), c.box)
+            << c.type.toStdString();
+}
+
+TEST_F(CatalogueLayoutsTest, EwoSheetsPrintOneSheetAPageWithTheirSections)
+{
+    const auto rows = sheets({{11, "L1", "MECHANICKÁ"}, {12, "L2", "jiná"}});
+    for (const QString name : {u"rEWO"_s, u"rEWO_Solvane"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        auto printed = report(name);
+        reporting::DatasetReportData data(*rows);
+        printed->setData(&data);
+        const QString file = m_dir.filePath(name + u".pdf"_s);
+        ASSERT_TRUE(printed->writePdf(file));
+        const PdfText pdf(file);
+        ASSERT_EQ(pdf.pages(), 2) << pdf.words().toStdString();
+        for (int page = 1; page <= 2; ++page) {
+            const QString text = pdf.words(page);
+            EXPECT_TRUE(text.contains(page == 1 ? u"L1"_s : u"L2"_s)) << text.toStdString();
+            for (const QString &phrase :
+                 {u"Popis poruchy a zásahu"_s, u"Únik oleje"_s, u"Vyměnit těsnění"_s,
+                  u"Prověřil / kdy: Dvořák"_s, u"Schválil / kdy:"_s})
+                EXPECT_TRUE(text.contains(phrase)) << phrase.toStdString() << "\n"
+                                                   << text.toStdString();
+        }
+    }
+}
+
+TEST_F(CatalogueLayoutsTest, TheCustomerSheetTicksItsTypeAndShowsOnlyAReadableSketch)
+{
+    const auto rows = sheets({{11, "L1", "MECHANICKÁ"}});
+    auto printed = report(u"rEWO_Solvane"_s);
+    reporting::DatasetReportData data(*rows);
+    const reporting::ReportLayout &layout = printed->builtInLayout();
+    reporting::PrintInfo info;
+    rows->first();
+    reporting::BandPrint band(layout.detail, &data, info);
+    for (const QString box : {u"pplELEK"_s, u"pplMECH"_s, u"pplSOFT"_s}) {
+        reporting::ElementPrint e;
+        e.layout = layout.detail.element(box);
+        ASSERT_NE(e.layout, nullptr);
+        printed->events.beforeElement.value(box)(band, e);
+        EXPECT_EQ(e.value.toBool(), box == u"pplMECH") << box.toStdString();
+    }
+
+    // The sketch: none, an unreadable file, a picture.
+    auto documents = std::make_unique<MemDataset>(u"DokumentyHla"_s);
+    documents->declareField(u"FilePath"_s, FieldType::String, 255);
+    documents->open();
+    reporting::DatasetReportData sketches(*documents);
+    const auto sketchShown = [&] {
+        reporting::ElementPrint e;
+        e.layout = layout.detail.element(u"Sken"_s);
+        printed->events.beforeElement.value(u"Sken"_s)(band, e);
+        return e.visible && !QImage::fromData(e.value.toByteArray()).isNull();
+    };
+    EXPECT_FALSE(sketchShown()) << "no source";
+    printed->setSource(reporting::EwoSheetLayouts::sketchSource, &sketches);
+    EXPECT_FALSE(sketchShown()) << "no document";
+    const QString broken = m_dir.filePath(u"broken.png"_s);
+    QFile(broken).open(QIODevice::WriteOnly);
+    documents->append();
+    (*documents)[u"FilePath"_s] = broken;
+    documents->post();
+    sketches.first();
+    EXPECT_FALSE(sketchShown()) << "unreadable";
+    const QString picture = m_dir.filePath(u"sketch.png"_s);
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    documents->edit();
+    (*documents)[u"FilePath"_s] = picture;
+    documents->post();
+    sketches.first();
+    EXPECT_TRUE(sketchShown());
+    // A sheet whose sketch cannot be read still prints.
+    printed->setData(&data);
+    EXPECT_TRUE(printed->writePdf(m_dir.filePath(u"solvane.pdf"_s)));
 }
 
 } // namespace

@@ -9,11 +9,14 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
+#include "core/schema/upgrade/ParamRow.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
 #include "reporting/engine/ReportData.h"
+#include "reporting/exports/FailureReportExportJob.h"
 #include "shell/MainMenu.h"
 #include "shell/Shell.h"
+#include "shell/jobs/JobOwners.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "ui/kit/RegisterFilter.h"
 
@@ -22,8 +25,11 @@
 #include <QImage>
 #include <QLocale>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -329,9 +335,10 @@ TEST_P(ReportMenuTest, MachineCardsPrintOneCardAFilteredMachineAndOnlyExistingKi
     text = print(u"Pouzestrojebezdlu1"_s);
     EXPECT_TRUE(text.contains(u"Stroj S2 0"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"Stroj S1"_s)) << "only machines without parts";
+    EXPECT_TRUE(text.contains(u"Celkem strojů : 1"_s)) << "counts the printed machines only";
     text = print(u"Poetdlustroje2"_s);
     EXPECT_TRUE(text.contains(u"Stroj S1 1"_s)) << "all machines again: " << text.toStdString();
-    EXPECT_TRUE(text.contains(u"CELKEM STROJŮ : 2"_s));
+    EXPECT_TRUE(text.contains(u"Celkem strojů : 2"_s));
 
     text = print(u"Seznamnstroj2"_s);
     EXPECT_TRUE(text.contains(u"Seznam nástrojů"_s)) << text.toStdString();
@@ -431,6 +438,8 @@ TEST_P(ReportMenuTest, TheBelowMinimumListWarnsOnlyUnderTheLimit)
     EXPECT_TRUE(text.contains(u"Podlimitní položky skladu"_s)) << text.toStdString();
     EXPECT_EQ(text.count(u"podlimitní množství!"_s), 1) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Materiál B"_s));
+    for (const QString &caption : {u"Objednací"_s, u"Jiný kód"_s, u"Max.limit"_s, u"Doobjednat"_s})
+        EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
     EXPECT_FALSE(module<core::modules::TDMsklad>().fftMatCisPodlimit.isActive())
         << "read for the print only";
 
@@ -445,6 +454,20 @@ TEST_P(ReportMenuTest, TheBelowMinimumListWarnsOnlyUnderTheLimit)
         list.events.beforeElement.value(u"ppLpodlimitem"_s)(line, e);
         EXPECT_EQ(e.visible, warned) << "stock " << stock;
     }
+}
+
+TEST_P(ReportMenuTest, TheMachinesInTheHierarchyListHasItsColumnsAndCount)
+{
+    // No command prints it; its layout still replaces the bare frame, so a
+    // stored layout can be made from it.
+    const reporting::ReportLayout &layout =
+        prints->frmTisky().report(u"rStrojeBO"_s).builtInLayout();
+    EXPECT_EQ(layout.page.orientation, QPageLayout::Landscape);
+    EXPECT_NE(layout.detail.element(u"fldEvidCislo"_s), nullptr);
+    EXPECT_NE(layout.detail.element(u"fldNazev"_s), nullptr);
+    const reporting::ReportElement *count = layout.summary.element(u"cntCelkem"_s);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(layout.summary.element(u"lblCelkem"_s)->text, u"CELKEM STROJŮ :"_s);
 }
 
 TEST_P(ReportMenuTest, TypeOneKeepsTheRegistersOrderAndMachineTypeOneLeavesItsOwn)
@@ -498,6 +521,30 @@ TEST_P(ReportMenuTest, TheOrderSumIsGreyedWithoutTheOrdersRight)
         menu.applyRoleRights(core::login::RoleRights::load(db(), 9));
         EXPECT_EQ(menu.isEnabled(u"SumObj"_s), orders);
     }
+}
+
+TEST_P(ReportMenuTest, TheTimedFailureReportExportWritesIntoTheSetFolderOnly)
+{
+    shell::jobs::JobOwners owners;
+    reporting::attachFailureReportExport(owners, *context);
+    ASSERT_TRUE(owners.HlasExp);
+    insertRow(u"Hlaseni"_s, {{u"EvidCislo"_s, u"S1"_s}, {u"ZkratkaHlas"_s, u"Netěsnost"_s}});
+    if (context->connection.scalar(u"SELECT COUNT(*) FROM Param"_s).toInt() == 0)
+        insertRow(u"Param"_s, {{u"HlasExp"_s, false}});
+    QTemporaryDir out;
+    const QString missing = QDir(out.path()).filePath(u"chybi"_s);
+    for (const QString &folder : {QString(), missing}) {
+        core::schema::ParamRow(context->connection).setValue(u"HlasExpPath"_s, folder);
+        EXPECT_THROW(owners.HlasExp(), std::runtime_error) << folder.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(u"ExportHlas.xml"_s)) << "nothing beside the program";
+    core::schema::ParamRow(context->connection).setValue(u"HlasExpPath"_s, out.path());
+    owners.HlasExp();
+    QFile xml(QDir(out.path()).filePath(u"ExportHlas.xml"_s));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(xml.readAll()).contains(u"<ZkratkaHlas>Netěsnost</ZkratkaHlas>"_s));
+    EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(u"ExportHlas.xlsx"_s)));
 }
 
 TEST_P(ReportMenuTest, LabelsAndTheRevisionProtocolPrintTheRegistersMachinesAsFiltered)

@@ -31,6 +31,7 @@ public:
     ReportData *data() const { return m_data; }
     // Rows of subreports, by the name their layout gives.
     void setSource(const QString &name, ReportData *data);
+    ReportData *source(const QString &name) const { return m_sources.value(name); }
 
     ReportEvents events;
 

@@ -3,6 +3,7 @@
 #include "core/data/DisplayFormat.h"
 #include "reporting/engine/LayoutElements.h"
 #include "reporting/engine/Report.h"
+#include "reporting/layouts/EwoSheetLayouts.h"
 
 #include <QRegularExpression>
 
@@ -257,11 +258,12 @@ bool CatalogueLayouts::addBands(const QString &report, ReportLayout &layout)
         addPlanningAccuracy(layout);
         return true;
     }
-    return false;
+    return EwoSheetLayouts::addBands(report, layout);
 }
 
 void CatalogueLayouts::attachRules(const QString &report, Report &printed)
 {
+    EwoSheetLayouts::attachRules(report, printed);
     ReportEvents &events = printed.events;
     if (const int type = repairType(report)) {
         const QString code = typeField(type);

@@ -165,13 +165,15 @@ bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
                 tr("CELKEM PARTNERŮ :"));
     else if (report == u"rMatCisPodlimit") {
         addList(layout,
-                {{u"KodMat"_s, tr("Kód"), 30},
-                 {u"NazevMat"_s, tr("Název"), 80},
-                 {u"KdeMat"_s, tr("Umístění"), 30},
-                 {u"MinLimit"_s, tr("Min.limit"), 20, u"0.00##"_s, right},
-                 {u"Mnozstvi"_s, tr("Množství"), 20, u"0.00##"_s, right},
-                 {u"Jednotka"_s, tr("Jednotka"), 18},
-                 {u"DoobjednatCalc"_s, tr("Doobjednat"), 30}},
+                {{u"KodMat"_s, tr("Kód"), 25},
+                 {u"NazevMat"_s, tr("Název"), 62},
+                 {u"ObjDoba"_s, tr("Objednací doba"), 24, {}, right},
+                 {u"MinLimit"_s, tr("Min.limit"), 18, u"0.00##"_s, right},
+                 {u"Mnozstvi"_s, tr("Množství"), 18, u"0.00##"_s, right},
+                 {u"Jednotka"_s, tr("Jednotka"), 16},
+                 {u"JinyKodMat"_s, tr("Jiný kód"), 25},
+                 {u"MaxLimit"_s, tr("Max.limit"), 18, u"0.00##"_s, right},
+                 {u"DoobjednatCalc"_s, tr("Doobjednat"), 22}},
                 tr("CELKEM MATERIÁLU :"));
         layout.detail.elements.push_back(
             label(u"ppLpodlimitem"_s, tr("podlimitní množství!"), QRectF(232, 0, 40, 5), true));
@@ -179,6 +181,11 @@ bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
         addTree(layout, u"Blok_ID"_s, u"BlokParent_ID"_s, tr("číslo NS"), tr("č. nadřízeného NS"));
     } else if (report == u"rBodyO") {
         addTree(layout, u"Bod_ID"_s, u"BodParent_ID"_s, tr("číslo BO"), tr("č. nadřízeného BO"));
+    } else if (report == u"rStrojeBO") {
+        // Machines in the shutdown-point order; no command prints it yet.
+        addList(layout,
+                {{u"EvidCislo"_s, tr("Evidenční číslo"), 40}, {u"Nazev"_s, tr("Název"), 120}},
+                tr("CELKEM STROJŮ :"));
     } else {
         return false;
     }

@@ -216,11 +216,12 @@ void addMachineList(ReportLayout &layout)
 void addPartsCount(ReportLayout &layout)
 {
     layout = ListLayout::build(layout.name, layout.caption,
-                               {{u"EvidCislo"_s, tr("Evidenční č."), 30},
+                               {{u"EvidCislo"_s, tr("Evid.č."), 30},
                                 {u"Nazev"_s, tr("Název"), 90},
-                                {u"PocetDilu"_s, tr("Počet dílů"), 25, {}, rightAligned}},
+                                {u"PocetDilu"_s, tr("Počet"), 25, {}, rightAligned}},
                                optionsOf(layout));
     addMachineCount(layout);
+    layout.summary.element(u"lblCelkemStroju"_s)->text = tr("Celkem strojů :");
     layout.summary.element(u"cntStroju"_s)->name = u"ppPocetStrojuDily"_s;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace core {
+struct AppContext;
+}
+namespace shell::jobs {
+struct JobOwners;
+}
+
+namespace reporting {
+
+// The timed export of the failure reports into the folder `Param.HlasExpPath`.
+void attachFailureReportExport(shell::jobs::JobOwners &owners, core::AppContext &context);
+
+} // namespace reporting
