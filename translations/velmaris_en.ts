@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name></name>
+    <message>
+        <source>Identifikace</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Hlášení č.</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Evid. číslo</source>
+        <translation>Reg. number</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Bod odstávky</source>
+        <translation>Shutdown point</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Směna</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Operace</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Údržbář</source>
+        <translation>Maintenance worker</translation>
+    </message>
+    <message>
+        <source>Zavolání</source>
+        <translation>Called</translation>
+    </message>
+    <message>
+        <source>Začátek</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Začátek zásahu</source>
+        <translation>Intervention start</translation>
+    </message>
+    <message>
+        <source>Konec</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Datum konce</source>
+        <translation>End date</translation>
+    </message>
+    <message>
+        <source>Prostoj (min)</source>
+        <translation>Downtime (min)</translation>
+    </message>
+    <message>
+        <source>Rozjezd</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Typ poruchy</source>
+        <translation>Failure type</translation>
+    </message>
+    <message>
+        <source>Popis poruchy a zásahu</source>
+        <translation>Description of the failure and the intervention</translation>
+    </message>
+    <message>
+        <source>Popis poruchy</source>
+        <translation>Failure description</translation>
+    </message>
+    <message>
+        <source>Popis zásahu</source>
+        <translation>Intervention description</translation>
+    </message>
+    <message>
+        <source>Výsledek</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Analýza poruchy</source>
+        <translation>Failure analysis</translation>
+    </message>
+    <message>
+        <source>Datum analýzy</source>
+        <translation>Analysis date</translation>
+    </message>
+    <message>
+        <source>Hlavní příčiny</source>
+        <translation>Main causes</translation>
+    </message>
+    <message>
+        <source>Opatření</source>
+        <translation>Measures</translation>
+    </message>
+    <message>
+        <source>Kdo</source>
+        <translation>Who</translation>
+    </message>
+    <message>
+        <source>Kdy</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Kontrolní list</source>
+        <translation>Check list</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Prověřil / kdy:</source>
+        <translation>Checked by / when:</translation>
+    </message>
+    <message>
+        <source>Schválil / kdy:</source>
+        <translation>Approved by / when:</translation>
+    </message>
+</context>
+<context>
     <name>Anchors</name>
     <message>
         <source>Neplatná hodnota ukotvení: %1</source>
@@ -45308,7 +45439,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Počet dílů</source>
-        <translation>Parts count</translation>
+        <translation type="vanished">Parts count</translation>
     </message>
     <message>
         <source>Druh údržby</source>
@@ -45598,6 +45729,18 @@ Machine: </translation>
         <source>trvání(hod)</source>
         <translation>duration (h)</translation>
     </message>
+    <message>
+        <source>Evid.č.</source>
+        <translation>Reg. no.</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Celkem strojů :</source>
+        <translation>Machines in total :</translation>
+    </message>
 </context>
 <context>
     <name>reporting::CatalogueLayouts</name>
@@ -45738,7 +45881,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Umístění</source>
-        <translation>Location</translation>
+        <translation type="vanished">Location</translation>
     </message>
     <message>
         <source>Min.limit</source>
@@ -45831,6 +45974,85 @@ Machine: </translation>
     <message>
         <source>Druhy údržby (podrobně) - všechny</source>
         <translation>Maintenance kinds (in detail) - all</translation>
+    </message>
+    <message>
+        <source>Objednací doba</source>
+        <translation>Order lead time</translation>
+    </message>
+    <message>
+        <source>Jiný kód</source>
+        <translation>Other code</translation>
+    </message>
+    <message>
+        <source>Max.limit</source>
+        <translation>Max. limit</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Register number</translation>
+    </message>
+    <message>
+        <source>CELKEM STROJŮ :</source>
+        <translation>MACHINES IN TOTAL :</translation>
+    </message>
+</context>
+<context>
+    <name>reporting::FailureReportExport</name>
+    <message>
+        <source>Kdy zapsáno</source>
+        <translation>Recorded at</translation>
+    </message>
+    <message>
+        <source>Název stroje</source>
+        <translation>Machine name</translation>
+    </message>
+    <message>
+        <source>Kdo zapsal</source>
+        <translation>Recorded by</translation>
+    </message>
+    <message>
+        <source>Zkratka hlášení</source>
+        <translation>Report abbreviation</translation>
+    </message>
+    <message>
+        <source>Kdo vyřídil</source>
+        <translation>Settled by</translation>
+    </message>
+    <message>
+        <source>Kdy vyřídil</source>
+        <translation>Settled at</translation>
+    </message>
+    <message>
+        <source>Vyřešit do</source>
+        <translation>Resolve by</translation>
+    </message>
+    <message>
+        <source>Čas zbývající do vyřešení </source>
+        <translation>Time left to resolve </translation>
+    </message>
+    <message>
+        <source>Kontrola dne</source>
+        <translation>Check on</translation>
+    </message>
+    <message>
+        <source>Poř.hlášení</source>
+        <translation>Report no.</translation>
+    </message>
+    <message>
+        <source>Vyřízeno</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Odsunuto</source>
+        <translation>Postponed</translation>
+    </message>
+    <message>
+        <source>Nevyřízeno</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Hlášení</source>
+        <translation>Reports</translation>
     </message>
 </context>
 <context>
