@@ -90,6 +90,10 @@ const QSet<QString> &sameInCzech()
         u"MTBF"_s,
         // The order list's template mark, the menu item named as its field.
         u"JeVzor"_s,
+        // The worker rows' footer recount, the grid's command under its name.
+        u"CalculateTotals"_s,
+        // The alarm database's state column, a Czech word as well.
+        u"Status"_s,
         // The repair-type statistics items, named as the classifications.
         u"Typ1"_s,
         u"Typ2"_s,
