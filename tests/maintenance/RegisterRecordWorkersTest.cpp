@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
 
 #include "core/data/TableDataset.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -671,3 +673,121 @@ TEST_P(RegisterRecordWorkersTest, TaskNamesComeBackFromTheBackups)
 VELMARIS_INSTANTIATE_BACKENDS(RegisterRecordWorkersTest);
 
 } // namespace
+
+// The fix prints the worker's checklist; the list page prints the list; the
+// blank checklist follows the installation's page.
+TEST_P(RegisterRecordWorkersTest, TheChecklistTheListAndTheBlankChecklistPrint)
+{
+    db().exec(u"UPDATE Rights SET MenitBRC = ? WHERE TYPUIS = 2"_s, {true});
+    worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
+    {
+        maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+        ASSERT_TRUE(module<core::modules::TDMdiag>().fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
+        click(form, u"btnDotazBRC"_s);
+        QFile::remove(printFile);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        click(form, u"BitBtn5"_s);
+        const QString checklist = reportingtest::PdfText(printFile).words();
+        for (const QString &expected :
+             {u"Kontrolní dotazník zápisu údržby technologického zařízení"_s, u"L-01"_s,
+              u"Jan Novák"_s, u"4,00"_s, u"2a. Byly odstraněny nějaké součásti?"_s, u"podpis"_s})
+            EXPECT_TRUE(checklist.contains(expected))
+                << expected.toStdString() << " in " << checklist.toStdString();
+
+        QFile::remove(printFile);
+        click(form, u"LMDButton2"_s);
+        const QString list = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(list.contains(u"Seznam údržeb BRC"_s)) << list.toStdString();
+        EXPECT_TRUE(list.contains(u"Novák"_s)) << list.toStdString();
+    }
+
+    auto &diag = module<core::modules::TDMdiag>();
+    db().exec(u"UPDATE Param SET AdrKod = 'X1'"_s);
+    if (module<core::modules::TDM>().fftParam.isActive())
+        module<core::modules::TDM>().fftParam.refresh();
+    const struct
+    {
+        const char *name;
+        const char16_t *installation;
+        QStringList shown;
+        QStringList hidden;
+    } cases[] = {
+        {"Czech", u"", {u"Kontrolní dotazník"_s, u"SRC 50 2-5%"_s}, {u"L-01"_s, u"CIP zařízení"_s}},
+        {"Slovak",
+         u"slovak",
+         {u"Kontrolný dotazník"_s, u"Pracovali ste zo sklom?"_s, u"NIE"_s},
+         {u"SRC 50"_s}},
+        {"two-part",
+         u"twoPart",
+         {u"Použití maziva? (Druh použitého maziva)"_s, u"CIP zařízení"_s, u"jiné"_s},
+         {u"SRC 50"_s}},
+        {"foam", u"foam", {u"FOAM CL-K52 3-4%"_s}, {u"SRC 50"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString which = QString::fromUtf16(c.installation);
+        core::modules::tdmdiag::DiagnosticsInstallations installations;
+        (which == u"slovak"_s        ? installations.questionnaireLubricant
+             : which == u"twoPart"_s ? installations.questionnaireFiller
+                                     : installations.questionnaireFoam) = {u"X1"_s};
+        if (which.isEmpty())
+            installations.questionnaireFoam.clear();
+        diag.setInstallations(installations);
+        QFile::remove(printFile);
+        ASSERT_TRUE(window->shell().screens.open(u"rFreeBRC"_s));
+        const QString blank = reportingtest::PdfText(printFile).words();
+        for (const QString &expected : c.shown)
+            EXPECT_TRUE(blank.contains(expected))
+                << expected.toStdString() << " in " << blank.toStdString();
+        for (const QString &unexpected : c.hidden)
+            EXPECT_FALSE(blank.contains(unexpected)) << unexpected.toStdString();
+    }
+}
+
+// The two-part checklist is fixed only with its lubricant named, an option
+// of part 5a besides the wipes and a remark for "jiné".
+TEST_P(RegisterRecordWorkersTest, TheTwoPartChecklistAsksForItsMissingAnswers)
+{
+    db().exec(u"UPDATE Rights SET MenitBRC = ? WHERE TYPUIS = 2"_s, {true});
+    db().exec(u"UPDATE Param SET AdrKod = 'D2'"_s);
+    if (module<core::modules::TDM>().fftParam.isActive())
+        module<core::modules::TDM>().fftParam.refresh();
+    auto &diag = module<core::modules::TDMdiag>();
+    core::modules::tdmdiag::DiagnosticsInstallations installations;
+    installations.questionnaireFiller = {u"D2"_s};
+    diag.setInstallations(installations);
+    worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
+    maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+    ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
+    click(form, u"btnDotazBRC"_s);
+    ASSERT_TRUE(form.checklistForm()->editor(u"JeMazivo"_s)) << "the lubricant question";
+    EXPECT_FALSE(form.checklistForm()->editor(u"DesSRC"_s)) << "no concentration";
+    const struct
+    {
+        const char *name;
+        QVariantMap answers;
+        QString message;
+    } cases[] = {
+        {"lubricant used, none named",
+         {{u"JeMazivo"_s, true}, {u"JeDesSRC2"_s, true}},
+         u"Vyplňte druh použitého maziva!"_s},
+        {"only the wipes", {{u"JeDesGalox"_s, true}}, u"Vyplňte část 5a) !"_s},
+        {"other without a remark", {{u"JeDesSRC3"_s, true}}, u"Vyplňte poznámku v části 7) !"_s},
+    };
+    core::data::TableDataset &checklist = diag.fftDotazBRC;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The answers as the page's editors write them.
+        checklist.edit();
+        for (const QString &field :
+             {u"JeMazivo"_s, u"JeDesGalox"_s, u"JeDesSRC2"_s, u"JeDesSRC3"_s})
+            checklist[field] = c.answers.value(field, false);
+        checklist[u"Mazivo"_s] = QString();
+        checklist[u"Poznamka"_s] = QString();
+        prompt.clear();
+        click(form, u"BitBtn5"_s);
+        EXPECT_EQ(prompt.texts(), QStringList{c.message});
+        EXPECT_FALSE(
+            db().scalar(u"SELECT JeDotazBRC FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toBool());
+    }
+}

@@ -197,6 +197,21 @@ void BrcChecklist::create(const Key &key, bool slovak)
     scope.commit();
 }
 
+QString BrcChecklist::twoPartGap(const core::data::Dataset &checklist)
+{
+    const auto yes = [&checklist](const QString &field) {
+        return checklist[field].value().toBool();
+    };
+    if (yes(u"JeMazivo"_s) && checklist[u"Mazivo"_s].asString().trimmed().isEmpty())
+        return tr("Vyplňte druh použitého maziva!");
+    if (!yes(u"JeDesSRC2"_s) && !yes(u"JeDesSintex3"_s) && !yes(u"JeDesSintex2"_s)
+        && !yes(u"JeDesSRC3"_s))
+        return tr("Vyplňte část 5a) !");
+    if (yes(u"JeDesSRC3"_s) && checklist[u"Poznamka"_s].asString().trimmed().isEmpty())
+        return tr("Vyplňte poznámku v části 7) !");
+    return {};
+}
+
 double BrcChecklist::workingHours(const QTime &from, const QTime &to)
 {
     if (!from.isValid() || !to.isValid())
