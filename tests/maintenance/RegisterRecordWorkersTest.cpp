@@ -15,6 +15,7 @@
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/TaskNameRepair.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 
 #include <QAction>
@@ -790,4 +791,23 @@ TEST_P(RegisterRecordWorkersTest, TheTwoPartChecklistAsksForItsMissingAnswers)
         EXPECT_FALSE(
             db().scalar(u"SELECT JeDotazBRC FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toBool());
     }
+
+    // No lubricant used: its name goes and its edit hides.
+    form.show();
+    checklist.edit();
+    checklist[u"JeMazivo"_s] = true;
+    checklist[u"Mazivo"_s] = u"FIN FOOD"_s;
+    EXPECT_TRUE(form.checklistForm()->editor(u"Mazivo"_s)->isVisible());
+    checklist[u"JeMazivo"_s] = false;
+    EXPECT_TRUE(checklist[u"Mazivo"_s].asString().isEmpty());
+    EXPECT_FALSE(form.checklistForm()->editor(u"Mazivo"_s)->isVisible());
+    checklist[u"JeDesSRC3"_s] = false;
+    checklist[u"JeDesSintex2"_s] = true;
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    click(form, u"BitBtn5"_s);
+    EXPECT_TRUE(db().scalar(u"SELECT JeDotazBRC FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toBool())
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(db().scalar(u"SELECT KdoVypln FROM DotazBRC"_s).toString().isEmpty())
+        << "the two-part checklist leaves its filler to its parts";
 }

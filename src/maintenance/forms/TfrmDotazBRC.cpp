@@ -301,6 +301,9 @@ void TfrmDotazBRC::buildChecklist()
         if (ui::forms::FieldEditor *editor = m_form->editor(fixed))
             editor->setEnabled(false);
     column->addWidget(m_form);
+    if (m_variant.twoPart)
+        connect(&diag.fftDotazBRC, &core::data::Dataset::rowChanged, this,
+                &TfrmDotazBRC::followLubricant);
     auto *buttons = new QHBoxLayout;
     m_save = new QPushButton(tr("Uložit"), m_checklistPage);
     m_save->setObjectName(m_slovak ? u"BitBtn2"_s : u"BitBtn5"_s);
@@ -380,6 +383,8 @@ void TfrmDotazBRC::showChecklist()
     m_state->setStyleSheet(exists ? u"color: red; font-style: italic; font-size: 12pt;"_s
                                   : u"color: red; font-style: italic; font-size: 20pt;"_s);
     m_state->setVisible(!state.isEmpty());
+    if (m_variant.twoPart)
+        followLubricant();
     m_form->setEnabled(exists && !m_viewOnly && !fixed);
     m_save->setEnabled(exists && !m_viewOnly && !fixed);
     m_cancel->setEnabled(exists && !m_viewOnly);
@@ -463,7 +468,7 @@ void TfrmDotazBRC::BitBtn5Click()
                 return;
             }
         }
-        fixed = m_checklists.fix(*key);
+        fixed = m_checklists.fix(*key, !m_variant.twoPart);
     });
     if (!fixed)
         return;
@@ -474,6 +479,20 @@ void TfrmDotazBRC::BitBtn5Click()
         return;
     }
     showList();
+}
+
+void TfrmDotazBRC::followLubricant()
+{
+    core::data::TableDataset &checklist = diagOf(m_context).fftDotazBRC;
+    ui::forms::FieldEditor *lubricant = m_form->editor(u"Mazivo"_s);
+    if (!lubricant || !checklist.isActive() || checklist.isEmpty())
+        return;
+    const bool used = checklist[u"JeMazivo"_s].value().toBool();
+    lubricant->setVisible(used);
+    // No lubricant used names none.
+    if (!used && checklist.isEditing() && !checklist[u"Mazivo"_s].asString().isEmpty())
+        core::data::runShowingErrors(&m_context.prompt,
+                                     [&] { checklist[u"Mazivo"_s] = QString(); });
 }
 
 void TfrmDotazBRC::printChecklist()

@@ -76,6 +76,9 @@ private:
     core::AppContext &m_context;
     performed::BrcChecklist m_checklists;
     bool m_slovak = false;
+    // The two-part page: the lubricant edit only while a lubricant was used.
+    void followLubricant();
+
     BrcChecklistPrints::Variant m_variant;
     bool m_mayChange = false;
     bool m_viewOnly = false;

@@ -221,7 +221,7 @@ double BrcChecklist::workingHours(const QTime &from, const QTime &to)
     return std::round(hours * 100) / 100;
 }
 
-bool BrcChecklist::fix(const Key &key)
+bool BrcChecklist::fix(const Key &key, bool stampFiller)
 {
     if (!exists(key))
         return false;
@@ -240,17 +240,21 @@ bool BrcChecklist::fix(const Key &key)
         u"SELECT Hodiny FROM UdrzbyPrac"_s + workerRowWhere(key), workerRowKey(key));
     auto &dm = m_modules.get<core::modules::TDM>();
     core::db::SaveScope scope(m_modules.context().connection);
-    connection.exec(
-        u"UPDATE DotazBRC SET CelkCas = ?, NazTypPr = COALESCE(?, NazTypPr), CasVypl = ?, "
-        u"KdoVypln = ?, "
-        u"HodinyPred = ?"_s
-            + checklistWhere,
-        // A checklist without a work type keeps the kind of work it was made with.
-        QVariantList{hours,
-                     workName.toString().isEmpty() ? QVariant() : workName.toString().left(50),
-                     m_modules.context().now(), dm.loggedUserName().left(15),
-                     before.isNull() ? QVariant(0.0) : before}
-            + checklistKey(key));
+    const QVariant replaced = before.isNull() ? QVariant(0.0) : before;
+    if (!stampFiller)
+        connection.exec(u"UPDATE DotazBRC SET CelkCas = ?, HodinyPred = ?"_s + checklistWhere,
+                        QVariantList{hours, replaced} + checklistKey(key));
+    else
+        connection.exec(
+            u"UPDATE DotazBRC SET CelkCas = ?, NazTypPr = COALESCE(?, NazTypPr), CasVypl = ?, "
+            u"KdoVypln = ?, "
+            u"HodinyPred = ?"_s
+                + checklistWhere,
+            // A checklist without a work type keeps the kind of work it was made with.
+            QVariantList{hours,
+                         workName.toString().isEmpty() ? QVariant() : workName.toString().left(50),
+                         m_modules.context().now(), dm.loggedUserName().left(15), replaced}
+                + checklistKey(key));
     applyHours(key, hours, true);
     scope.commit();
     return true;

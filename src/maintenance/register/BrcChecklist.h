@@ -73,7 +73,9 @@ public:
     // wipes, a remark for "jiné"), empty when none.
     static QString twoPartGap(const core::data::Dataset &checklist);
     // After "Chcete opravdu fixovat zápis dotazníku BRC?". False when not fixed.
-    bool fix(const Key &key);
+    // stampFiller names the kind of work, the user and the moment of the
+    // fix (the two-part checklist leaves them to its own parts).
+    bool fix(const Key &key, bool stampFiller = true);
     // After "Chcete opravdu zrušit zápis dotazníku BRC?". False when not cancelled.
     bool cancel(const Key &key);
     // Deletes an unfixed checklist (the form closed without fixing it).
