@@ -14,6 +14,8 @@
 #include "maintenance/forms/TfrmDotazBRC.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/TaskNameRepair.h"
+#include "shell/ProgressPanel.h"
+#include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
@@ -662,6 +664,28 @@ TEST_P(RegisterRecordWorkersTest, TaskNamesComeBackFromTheBackups)
                    {u"NazevUkon"_s, name},
                    {u"Format"_s, u"Num"_s}});
     db().exec(u"INSERT INTO UkonyUdrzbyZal VALUES ('L-01', 'K', 3, 'U2', 'Kontrola')"_s);
+    // The list the program opens shows the run on the main window's panel.
+    std::unique_ptr<QWidget> opened;
+    const auto &screens = window->shell().screens;
+    for (const core::Screen &screen : screens.screens())
+        if (screen.formName == u"TfrmCisUkony"_s)
+            opened.reset(screen.create(core::ScreenCall{window.get()}));
+    auto *list = qobject_cast<maintenance::TfrmCisUkony *>(opened.get());
+    ASSERT_TRUE(list);
+    QList<int> positions;
+    shell::ProgressPanel &panel = window->shell().progress;
+    QObject::connect(&panel, &shell::ProgressPanel::changed, list, [&] {
+        if (panel.isShown())
+            positions << panel.position();
+    });
+    list->procedureItem()->trigger();
+    EXPECT_FALSE(positions.isEmpty()) << "the panel showed the run";
+    EXPECT_FALSE(panel.isShown()) << "and went at its end";
+    EXPECT_EQ(db().scalar(u"SELECT NazevUkon FROM UkonyUdrzby WHERE KodUkon = 'U2'"_s).toString(),
+              u"Kontrola"_s);
+    db().exec(u"UPDATE UkonyUdrzby SET NazevUkon = 'y' WHERE KodUkon = 'U2'"_s);
+    db().exec(u"UPDATE UkonyUdrzby SET NazevUkon = 'x' WHERE KodUkon = 'U1'"_s);
+    db().exec(u"UPDATE UkonyDrUdr SET NazevUkon = 'zkažený'"_s);
     const QStringList log = repair.run();
     EXPECT_EQ(log,
               (QStringList{u"1. Změna UkonyDrUr : K/U1 - z \"zkažený\" na \"Mazání\""_s,
@@ -670,10 +694,6 @@ TEST_P(RegisterRecordWorkersTest, TaskNamesComeBackFromTheBackups)
     EXPECT_EQ(db().scalar(u"SELECT NazevUkon FROM UkonyUdrzby WHERE KodUkon = 'U1'"_s).toString(),
               u"Mazání"_s);
 }
-
-VELMARIS_INSTANTIATE_BACKENDS(RegisterRecordWorkersTest);
-
-} // namespace
 
 // The fix prints the worker's checklist; the list page prints the list; the
 // blank checklist follows the installation's page.
@@ -811,3 +831,7 @@ TEST_P(RegisterRecordWorkersTest, TheTwoPartChecklistAsksForItsMissingAnswers)
     EXPECT_TRUE(db().scalar(u"SELECT KdoVypln FROM DotazBRC"_s).toString().isEmpty())
         << "the two-part checklist leaves its filler to its parts";
 }
+
+VELMARIS_INSTANTIATE_BACKENDS(RegisterRecordWorkersTest);
+
+} // namespace

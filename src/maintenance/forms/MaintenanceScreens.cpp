@@ -195,9 +195,13 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     screens.add({u"TfrmCisUkony"_s,
                  core::ScreenKind::CodeList,
                  {},
-                 [&context](const core::ScreenCall &call) {
+                 [&context, &screens](const core::ScreenCall &call) {
                      auto *list = new TfrmCisUkony(context, call.owner);
                      list->setOpenedFromMenu(call.fromMenu);
+                     list->setProgress([&screens](const QString &percent) {
+                         if (screens.contains(u"ProgressPanel"_s))
+                             screens.open(u"ProgressPanel"_s, percent);
+                     });
                      if (!call.argument.isEmpty())
                          list->positionOn(call.argument);
                      if (QStringList *ticked = call.ticked) {
