@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -548,6 +549,14 @@ TEST_P(RegisterRecordWorkersTest, TheChecklistListFiltersByTheFixedMark)
     ui::forms::DatasetGrid *grid = form.list();
     Q_EMIT grid->titleClicked(grid->columns().indexOfField(u"IDstroje"_s));
     EXPECT_EQ(list.indexName(), u"byStroj"_s);
+    // The worker's title points the locate edit at his number; typing finds him.
+    Q_EMIT grid->titleClicked(grid->columns().indexOfField(u"OsobniCislo"_s));
+    auto *locate = form.findChild<QLineEdit *>(u"DBFinderEdit"_s);
+    ASSERT_TRUE(locate);
+    EXPECT_EQ(form.findChild<QLabel *>(u"FinderField"_s)->text(), u"Osobní č."_s);
+    list.first();
+    QTest::keyClicks(locate, u"11"_s);
+    EXPECT_EQ(list[u"OsobniCislo"_s].asInt(), 11);
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.item).toStdString());
         auto *item = form.findChild<QAction *>(QString::fromUtf16(c.item));
