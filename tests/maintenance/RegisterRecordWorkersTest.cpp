@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "ScreenFixture.h"
+#include "Screenshot.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -714,9 +715,12 @@ TEST_P(RegisterRecordWorkersTest, TheChecklistTheListAndTheBlankChecklistPrint)
         maintenance::TfrmDotazBRC form(*context, QString(), window.get());
         ASSERT_TRUE(module<core::modules::TDMdiag>().fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
         click(form, u"btnDotazBRC"_s);
+        form.show();
+        shelltest::saveScreenshot(form, u"brc-checklist"_s);
         QFile::remove(printFile);
         prompt.queueAnswer(core::Prompt::Answer::Yes);
         click(form, u"BitBtn5"_s);
+        shelltest::saveScreenshot(form, u"brc-list"_s);
         const QString checklist = reportingtest::PdfText(printFile).words();
         for (const QString &expected :
              {u"Kontrolní dotazník zápisu údržby technologického zařízení"_s, u"L-01"_s,

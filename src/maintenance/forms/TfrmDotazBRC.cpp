@@ -244,16 +244,18 @@ void TfrmDotazBRC::buildList()
     m_locate->setDataSource(&diag.fftUdrzbyPrac);
     m_locate->setDataField(u"Datum"_s);
     (new ui::forms::ListLocate(*m_locate, m_locateLabel, this))->follow(*m_list);
-    buttons->addWidget(m_locateLabel);
-    buttons->addWidget(m_locate);
+    auto *locateRow = new QHBoxLayout;
+    locateRow->addWidget(m_locateLabel);
+    locateRow->addWidget(m_locate, 1);
     auto *find = new QPushButton(tr("Najít"), m_listPage);
     find->setObjectName(u"LMDButton15"_s);
     connect(find, &QPushButton::clicked, this, [this] {
         ui::forms::GridFindDialog::run(*m_list, m_context.prompt, this,
                                        ui::kit::GridFind::Match::Start);
     });
-    buttons->addWidget(find);
+    locateRow->addWidget(find);
     buttons->addStretch(1);
+    column->addLayout(locateRow);
     column->addLayout(buttons);
     QAction *checkers = m_list->popupMenu()->addAction(tr("Naplnění 6. (Kdo kontroloval)"));
     checkers->setObjectName(u"Naplnn1a5a1"_s);
