@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
@@ -501,13 +502,24 @@ TEST_P(RegisterRecordWorkersTest, TheSlovakChecklistIsMadeByItsOwnRules)
         EXPECT_TRUE(form.findChild<QPushButton *>(u"BitBtn2"_s)) << "the Slovak page's Uložit";
         ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
         click(form, u"btnDotazBRC"_s);
+        QSqlQuery made = db().exec(
+            u"SELECT KontrOsCis, Mazivo, NazTypPr FROM DotazBRC WHERE OsobniCislo = 10"_s);
+        ASSERT_TRUE(made.next());
+        EXPECT_EQ(made.value(0).toInt(), 555555);
+        EXPECT_TRUE(made.value(1).toString().isEmpty());
+        EXPECT_EQ(made.value(2).toString(), u"Výmena ložiska"_s);
+
+        // The lubricant comes from the dimensions code list.
+        insertRow(u"CisDimenze"_s, {{u"Dim"_s, u"MZ-7"_s}, {u"Popis"_s, u"Mazivo H1"_s}});
+        auto *pick = form.findChild<QToolButton *>(u"btnMazivo"_s);
+        ASSERT_TRUE(pick);
+        QTimer::singleShot(0, [] {
+            if (auto *list = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                list->accept();
+        });
+        pick->click();
+        EXPECT_EQ(diag.fftDotazBRC[u"Mazivo"_s].asString(), u"MZ-7"_s);
     }
-    QSqlQuery made =
-        db().exec(u"SELECT KontrOsCis, Mazivo, NazTypPr FROM DotazBRC WHERE OsobniCislo = 10"_s);
-    ASSERT_TRUE(made.next());
-    EXPECT_EQ(made.value(0).toInt(), 555555);
-    EXPECT_TRUE(made.value(1).toString().isEmpty());
-    EXPECT_EQ(made.value(2).toString(), u"Výmena ložiska"_s);
 
     db().exec(u"UPDATE Uis SET ReadOnly = ? WHERE KODUIS = 5"_s, {true});
     module<core::modules::TDM>().copyLoggedUser(5);

@@ -22,6 +22,7 @@
 #include "ui/forms/ListLocate.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "reporting/forms/ReportingServices.h"
+#include "stock/forms/StockPickers.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -303,6 +305,9 @@ void TfrmDotazBRC::buildChecklist()
         if (ui::forms::FieldEditor *editor = m_form->editor(fixed))
             editor->setEnabled(false);
     column->addWidget(m_form);
+    if (m_slovak)
+        if (QToolButton *pick = m_form->addPicker(u"Mazivo"_s, u"btnMazivo"_s))
+            connect(pick, &QToolButton::clicked, this, &TfrmDotazBRC::pickLubricant);
     if (m_variant.twoPart)
         connect(&diag.fftDotazBRC, &core::data::Dataset::rowChanged, this,
                 &TfrmDotazBRC::followLubricant);
@@ -481,6 +486,21 @@ void TfrmDotazBRC::BitBtn5Click()
         return;
     }
     showList();
+}
+
+void TfrmDotazBRC::pickLubricant()
+{
+    core::data::TableDataset &checklist = diagOf(m_context).fftDotazBRC;
+    if (!checklist.isActive() || checklist.isEmpty())
+        return;
+    QString chosen;
+    if (!stock::StockPickers::dimension(m_context, this, checklist[u"Mazivo"_s].asString(), chosen))
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!checklist.isEditing())
+            checklist.edit();
+        checklist[u"Mazivo"_s] = chosen;
+    });
 }
 
 void TfrmDotazBRC::followLubricant()

@@ -78,6 +78,8 @@ private:
     bool m_slovak = false;
     // The two-part page: the lubricant edit only while a lubricant was used.
     void followLubricant();
+    // The Slovak page's lubricant, chosen from the dimensions code list.
+    void pickLubricant();
 
     BrcChecklistPrints::Variant m_variant;
     bool m_mayChange = false;
