@@ -855,6 +855,23 @@ TEST_P(RegisterRecordWorkersTest, TheTwoPartChecklistAsksForItsMissingAnswers)
         << prompt.texts().join(u'|').toStdString();
     EXPECT_TRUE(db().scalar(u"SELECT KdoVypln FROM DotazBRC"_s).toString().isEmpty())
         << "the two-part checklist leaves its filler to its parts";
+
+    // From its own list the two-part page is the administrator's only: an
+    // unfixed checklist the entry made stays closed to this user.
+    worker(11, 1, 150, QTime(8, 0), QTime(9, 0));
+    insertRow(u"DotazBRC"_s,
+              {{u"IDstroje"_s, u"L-01"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 3},
+               {u"KodProfs"_s, u"EL"_s},
+               {u"OsobniCislo"_s, 11}});
+    diag.fftUdrzbyPrac.refresh();
+    form.pages()->setCurrentIndex(0);
+    ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {11}));
+    form.pages()->setCurrentIndex(1);
+    EXPECT_TRUE(form.stateLabel()->text().isEmpty()) << "the checklist is there";
+    EXPECT_FALSE(form.checklistForm()->isEnabled());
+    EXPECT_FALSE(form.findChild<QPushButton *>(u"BitBtn5"_s)->isEnabled());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RegisterRecordWorkersTest);

@@ -8,6 +8,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/kit/GridFind.h"
@@ -392,8 +393,12 @@ void TfrmDotazBRC::showChecklist()
     m_state->setVisible(!state.isEmpty());
     if (m_variant.twoPart)
         followLubricant();
-    m_form->setEnabled(exists && !m_viewOnly && !fixed);
-    m_save->setEnabled(exists && !m_viewOnly && !fixed);
+    // The two-part page opened from its own list is the administrator's.
+    const bool fromList = m_pages->isTabVisible(m_pages->indexOf(m_listPage));
+    const bool mayEdit = !m_variant.twoPart || !fromList
+        || ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserIsAdministrator();
+    m_form->setEnabled(exists && !m_viewOnly && !fixed && mayEdit);
+    m_save->setEnabled(exists && !m_viewOnly && !fixed && mayEdit);
     m_cancel->setEnabled(exists && !m_viewOnly);
 }
 
@@ -456,6 +461,7 @@ void TfrmDotazBRC::btnDotazBRCClick()
     reread();
     m_pages->setTabVisible(m_pages->indexOf(m_listPage), false);
     m_pages->setCurrentWidget(m_checklistPage);
+    showChecklist();
 }
 
 void TfrmDotazBRC::BitBtn5Click()
