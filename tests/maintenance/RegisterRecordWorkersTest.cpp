@@ -1,4 +1,6 @@
+#include "PdfText.h"
 #include "ScreenFixture.h"
+#include "Screenshot.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
@@ -13,19 +15,25 @@
 #include "maintenance/forms/TfrmDotazBRC.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/register/TaskNameRepair.h"
+#include "shell/ProgressPanel.h"
+#include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
@@ -494,13 +502,24 @@ TEST_P(RegisterRecordWorkersTest, TheSlovakChecklistIsMadeByItsOwnRules)
         EXPECT_TRUE(form.findChild<QPushButton *>(u"BitBtn2"_s)) << "the Slovak page's Uložit";
         ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
         click(form, u"btnDotazBRC"_s);
+        QSqlQuery made = db().exec(
+            u"SELECT KontrOsCis, Mazivo, NazTypPr FROM DotazBRC WHERE OsobniCislo = 10"_s);
+        ASSERT_TRUE(made.next());
+        EXPECT_EQ(made.value(0).toInt(), 555555);
+        EXPECT_TRUE(made.value(1).toString().isEmpty());
+        EXPECT_EQ(made.value(2).toString(), u"Výmena ložiska"_s);
+
+        // The lubricant comes from the dimensions code list.
+        insertRow(u"CisDimenze"_s, {{u"Dim"_s, u"MZ-7"_s}, {u"Popis"_s, u"Mazivo H1"_s}});
+        auto *pick = form.findChild<QToolButton *>(u"btnMazivo"_s);
+        ASSERT_TRUE(pick);
+        QTimer::singleShot(0, [] {
+            if (auto *list = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                list->accept();
+        });
+        pick->click();
+        EXPECT_EQ(diag.fftDotazBRC[u"Mazivo"_s].asString(), u"MZ-7"_s);
     }
-    QSqlQuery made =
-        db().exec(u"SELECT KontrOsCis, Mazivo, NazTypPr FROM DotazBRC WHERE OsobniCislo = 10"_s);
-    ASSERT_TRUE(made.next());
-    EXPECT_EQ(made.value(0).toInt(), 555555);
-    EXPECT_TRUE(made.value(1).toString().isEmpty());
-    EXPECT_EQ(made.value(2).toString(), u"Výmena ložiska"_s);
 
     db().exec(u"UPDATE Uis SET ReadOnly = ? WHERE KODUIS = 5"_s, {true});
     module<core::modules::TDM>().copyLoggedUser(5);
@@ -543,6 +562,14 @@ TEST_P(RegisterRecordWorkersTest, TheChecklistListFiltersByTheFixedMark)
     ui::forms::DatasetGrid *grid = form.list();
     Q_EMIT grid->titleClicked(grid->columns().indexOfField(u"IDstroje"_s));
     EXPECT_EQ(list.indexName(), u"byStroj"_s);
+    // The worker's title points the locate edit at his number; typing finds him.
+    Q_EMIT grid->titleClicked(grid->columns().indexOfField(u"OsobniCislo"_s));
+    auto *locate = form.findChild<QLineEdit *>(u"DBFinderEdit"_s);
+    ASSERT_TRUE(locate);
+    EXPECT_EQ(form.findChild<QLabel *>(u"FinderField"_s)->text(), u"Osobní č."_s);
+    list.first();
+    QTest::keyClicks(locate, u"11"_s);
+    EXPECT_EQ(list[u"OsobniCislo"_s].asInt(), 11);
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.item).toStdString());
         auto *item = form.findChild<QAction *>(QString::fromUtf16(c.item));
@@ -659,6 +686,28 @@ TEST_P(RegisterRecordWorkersTest, TaskNamesComeBackFromTheBackups)
                    {u"NazevUkon"_s, name},
                    {u"Format"_s, u"Num"_s}});
     db().exec(u"INSERT INTO UkonyUdrzbyZal VALUES ('L-01', 'K', 3, 'U2', 'Kontrola')"_s);
+    // The list the program opens shows the run on the main window's panel.
+    std::unique_ptr<QWidget> opened;
+    const auto &screens = window->shell().screens;
+    for (const core::Screen &screen : screens.screens())
+        if (screen.formName == u"TfrmCisUkony"_s)
+            opened.reset(screen.create(core::ScreenCall{window.get()}));
+    auto *list = qobject_cast<maintenance::TfrmCisUkony *>(opened.get());
+    ASSERT_TRUE(list);
+    QList<int> positions;
+    shell::ProgressPanel &panel = window->shell().progress;
+    QObject::connect(&panel, &shell::ProgressPanel::changed, list, [&] {
+        if (panel.isShown())
+            positions << panel.position();
+    });
+    list->procedureItem()->trigger();
+    EXPECT_FALSE(positions.isEmpty()) << "the panel showed the run";
+    EXPECT_FALSE(panel.isShown()) << "and went at its end";
+    EXPECT_EQ(db().scalar(u"SELECT NazevUkon FROM UkonyUdrzby WHERE KodUkon = 'U2'"_s).toString(),
+              u"Kontrola"_s);
+    db().exec(u"UPDATE UkonyUdrzby SET NazevUkon = 'y' WHERE KodUkon = 'U2'"_s);
+    db().exec(u"UPDATE UkonyUdrzby SET NazevUkon = 'x' WHERE KodUkon = 'U1'"_s);
+    db().exec(u"UPDATE UkonyDrUdr SET NazevUkon = 'zkažený'"_s);
     const QStringList log = repair.run();
     EXPECT_EQ(log,
               (QStringList{u"1. Změna UkonyDrUr : K/U1 - z \"zkažený\" na \"Mazání\""_s,
@@ -666,6 +715,163 @@ TEST_P(RegisterRecordWorkersTest, TaskNamesComeBackFromTheBackups)
                            u"3. Změna UkonyUdrzby : L-01/K/3/U2 - z \"y\" na \"Kontrola\""_s}));
     EXPECT_EQ(db().scalar(u"SELECT NazevUkon FROM UkonyUdrzby WHERE KodUkon = 'U1'"_s).toString(),
               u"Mazání"_s);
+}
+
+// The fix prints the worker's checklist; the list page prints the list; the
+// blank checklist follows the installation's page.
+TEST_P(RegisterRecordWorkersTest, TheChecklistTheListAndTheBlankChecklistPrint)
+{
+    db().exec(u"UPDATE Rights SET MenitBRC = ? WHERE TYPUIS = 2"_s, {true});
+    worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
+    {
+        maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+        ASSERT_TRUE(module<core::modules::TDMdiag>().fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
+        click(form, u"btnDotazBRC"_s);
+        form.show();
+        shelltest::saveScreenshot(form, u"brc-checklist"_s);
+        QFile::remove(printFile);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        click(form, u"BitBtn5"_s);
+        shelltest::saveScreenshot(form, u"brc-list"_s);
+        const QString checklist = reportingtest::PdfText(printFile).words();
+        for (const QString &expected :
+             {u"Kontrolní dotazník zápisu údržby technologického zařízení"_s, u"L-01"_s,
+              u"Jan Novák"_s, u"4,00"_s, u"2a. Byly odstraněny nějaké součásti?"_s, u"podpis"_s})
+            EXPECT_TRUE(checklist.contains(expected))
+                << expected.toStdString() << " in " << checklist.toStdString();
+
+        QFile::remove(printFile);
+        click(form, u"LMDButton2"_s);
+        const QString list = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(list.contains(u"Seznam údržeb BRC"_s)) << list.toStdString();
+        EXPECT_TRUE(list.contains(u"Novák"_s)) << list.toStdString();
+    }
+
+    auto &diag = module<core::modules::TDMdiag>();
+    db().exec(u"UPDATE Param SET AdrKod = 'X1'"_s);
+    if (module<core::modules::TDM>().fftParam.isActive())
+        module<core::modules::TDM>().fftParam.refresh();
+    const struct
+    {
+        const char *name;
+        const char16_t *installation;
+        QStringList shown;
+        QStringList hidden;
+    } cases[] = {
+        {"Czech", u"", {u"Kontrolní dotazník"_s, u"SRC 50 2-5%"_s}, {u"L-01"_s, u"CIP zařízení"_s}},
+        {"Slovak",
+         u"slovak",
+         {u"Kontrolný dotazník"_s, u"Pracovali ste zo sklom?"_s, u"NIE"_s},
+         {u"SRC 50"_s}},
+        {"two-part",
+         u"twoPart",
+         {u"Použití maziva? (Druh použitého maziva)"_s, u"CIP zařízení"_s, u"jiné"_s},
+         {u"SRC 50"_s}},
+        {"foam", u"foam", {u"FOAM CL-K52 3-4%"_s}, {u"SRC 50"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString which = QString::fromUtf16(c.installation);
+        core::modules::tdmdiag::DiagnosticsInstallations installations;
+        (which == u"slovak"_s        ? installations.questionnaireLubricant
+             : which == u"twoPart"_s ? installations.questionnaireFiller
+                                     : installations.questionnaireFoam) = {u"X1"_s};
+        if (which.isEmpty())
+            installations.questionnaireFoam.clear();
+        diag.setInstallations(installations);
+        QFile::remove(printFile);
+        ASSERT_TRUE(window->shell().screens.open(u"rFreeBRC"_s));
+        const QString blank = reportingtest::PdfText(printFile).words();
+        for (const QString &expected : c.shown)
+            EXPECT_TRUE(blank.contains(expected))
+                << expected.toStdString() << " in " << blank.toStdString();
+        for (const QString &unexpected : c.hidden)
+            EXPECT_FALSE(blank.contains(unexpected)) << unexpected.toStdString();
+    }
+}
+
+// The two-part checklist is fixed only with its lubricant named, an option
+// of part 5a besides the wipes and a remark for "jiné".
+TEST_P(RegisterRecordWorkersTest, TheTwoPartChecklistAsksForItsMissingAnswers)
+{
+    db().exec(u"UPDATE Rights SET MenitBRC = ? WHERE TYPUIS = 2"_s, {true});
+    db().exec(u"UPDATE Param SET AdrKod = 'D2'"_s);
+    if (module<core::modules::TDM>().fftParam.isActive())
+        module<core::modules::TDM>().fftParam.refresh();
+    auto &diag = module<core::modules::TDMdiag>();
+    core::modules::tdmdiag::DiagnosticsInstallations installations;
+    installations.questionnaireFiller = {u"D2"_s};
+    diag.setInstallations(installations);
+    worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
+    maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+    ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
+    click(form, u"btnDotazBRC"_s);
+    ASSERT_TRUE(form.checklistForm()->editor(u"JeMazivo"_s)) << "the lubricant question";
+    EXPECT_FALSE(form.checklistForm()->editor(u"DesSRC"_s)) << "no concentration";
+    const struct
+    {
+        const char *name;
+        QVariantMap answers;
+        QString message;
+    } cases[] = {
+        {"lubricant used, none named",
+         {{u"JeMazivo"_s, true}, {u"JeDesSRC2"_s, true}},
+         u"Vyplňte druh použitého maziva!"_s},
+        {"only the wipes", {{u"JeDesGalox"_s, true}}, u"Vyplňte část 5a) !"_s},
+        {"other without a remark", {{u"JeDesSRC3"_s, true}}, u"Vyplňte poznámku v části 7) !"_s},
+    };
+    core::data::TableDataset &checklist = diag.fftDotazBRC;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The answers as the page's editors write them.
+        checklist.edit();
+        for (const QString &field :
+             {u"JeMazivo"_s, u"JeDesGalox"_s, u"JeDesSRC2"_s, u"JeDesSRC3"_s})
+            checklist[field] = c.answers.value(field, false);
+        checklist[u"Mazivo"_s] = QString();
+        checklist[u"Poznamka"_s] = QString();
+        prompt.clear();
+        click(form, u"BitBtn5"_s);
+        EXPECT_EQ(prompt.texts(), QStringList{c.message});
+        EXPECT_FALSE(
+            db().scalar(u"SELECT JeDotazBRC FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toBool());
+    }
+
+    // No lubricant used: its name goes and its edit hides.
+    form.show();
+    checklist.edit();
+    checklist[u"JeMazivo"_s] = true;
+    checklist[u"Mazivo"_s] = u"FIN FOOD"_s;
+    EXPECT_TRUE(form.checklistForm()->editor(u"Mazivo"_s)->isVisible());
+    checklist[u"JeMazivo"_s] = false;
+    EXPECT_TRUE(checklist[u"Mazivo"_s].asString().isEmpty());
+    EXPECT_FALSE(form.checklistForm()->editor(u"Mazivo"_s)->isVisible());
+    checklist[u"JeDesSRC3"_s] = false;
+    checklist[u"JeDesSintex2"_s] = true;
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    click(form, u"BitBtn5"_s);
+    EXPECT_TRUE(db().scalar(u"SELECT JeDotazBRC FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toBool())
+        << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(db().scalar(u"SELECT KdoVypln FROM DotazBRC"_s).toString().isEmpty())
+        << "the two-part checklist leaves its filler to its parts";
+
+    // From its own list the two-part page is the administrator's only: an
+    // unfixed checklist the entry made stays closed to this user.
+    worker(11, 1, 150, QTime(8, 0), QTime(9, 0));
+    insertRow(u"DotazBRC"_s,
+              {{u"IDstroje"_s, u"L-01"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 3},
+               {u"KodProfs"_s, u"EL"_s},
+               {u"OsobniCislo"_s, 11}});
+    diag.fftUdrzbyPrac.refresh();
+    form.pages()->setCurrentIndex(0);
+    ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {11}));
+    form.pages()->setCurrentIndex(1);
+    EXPECT_TRUE(form.stateLabel()->text().isEmpty()) << "the checklist is there";
+    EXPECT_FALSE(form.checklistForm()->isEnabled());
+    EXPECT_FALSE(form.findChild<QPushButton *>(u"BitBtn5"_s)->isEnabled());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RegisterRecordWorkersTest);

@@ -7,6 +7,7 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/data/ErrorDisplay.h"
 #include "core/modules/TDMdiag.h"
 #include "core/requests/MachinePickerRequest.h"
 #include "core/services/forms/DesktopServicesOpener.h"
@@ -21,6 +22,7 @@
 #include "maintenance/forms/TfrmCisUkony.h"
 #include "maintenance/forms/TfrmCisZavPrVyk.h"
 #include "maintenance/forms/TfrmDotazBRC.h"
+#include "maintenance/forms/BrcChecklistPrints.h"
 #include "maintenance/forms/TfrmDialogPlan.h"
 #include "maintenance/forms/TfrmDruhyUdrA.h"
 #include "maintenance/forms/TfrmEvidUdrStroje.h"
@@ -47,6 +49,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/CodeListDialog.h"
 #include "ui/forms/CodeListScreen.h"
+#include "reporting/forms/ReportingServices.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
 
@@ -192,9 +195,13 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     screens.add({u"TfrmCisUkony"_s,
                  core::ScreenKind::CodeList,
                  {},
-                 [&context](const core::ScreenCall &call) {
+                 [&context, &screens](const core::ScreenCall &call) {
                      auto *list = new TfrmCisUkony(context, call.owner);
                      list->setOpenedFromMenu(call.fromMenu);
+                     list->setProgress([&screens](const QString &percent) {
+                         if (screens.contains(u"ProgressPanel"_s))
+                             screens.open(u"ProgressPanel"_s, percent);
+                     });
                      if (!call.argument.isEmpty())
                          list->positionOn(call.argument);
                      if (QStringList *ticked = call.ticked) {
@@ -216,6 +223,22 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                      return new TfrmDotazBRC(context, call.argument, call.owner);
                  },
                  {}});
+    // A blank BRC checklist of the installation's page, to fill by hand.
+    screens.add(
+        {BrcChecklistPrints::blankCommand,
+         core::ScreenKind::Command,
+         {},
+         {},
+         [&context](const QString &) {
+             reporting::ReportingServices *services = reporting::printsOf(context);
+             return services && core::data::runShowingErrors(&context.prompt, [&] {
+                        BrcChecklistPrints(
+                            *services,
+                            BrcChecklistPrints::Variant::installed(
+                                ui::forms::dataModules(context).get<core::modules::TDMdiag>()))
+                            .printBlank();
+                    });
+         }});
     screens.add({u"TfrmCisZavPrVyk"_s,
                  core::ScreenKind::CodeList,
                  u"selnkzvad1"_s,

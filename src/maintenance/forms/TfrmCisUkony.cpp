@@ -88,8 +88,16 @@ void TfrmCisUkony::Procedure1Click()
 {
     QStringList lines;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done = core::data::runShowingErrors(
-        &m_context.prompt, [&] { lines = performed::TaskNameRepair(m_context.connection).run(); });
+    const auto show = [this](const QString &percent) {
+        if (m_progress)
+            m_progress(percent);
+    };
+    const bool done = core::data::runShowingErrors(&m_context.prompt, [&] {
+        lines = performed::TaskNameRepair(m_context.connection).run([&](int percent) {
+            show(QString::number(percent));
+        });
+    });
+    show(QString());
     QApplication::restoreOverrideCursor();
     if (!done)
         return;

@@ -2,6 +2,8 @@
 
 #include "ui/forms/CodeListDialog.h"
 
+#include <functional>
+
 class QAction;
 
 namespace core {
@@ -25,12 +27,17 @@ public:
     static const Definition definition;
 
     QAction *procedureItem() const { return m_procedure; }
+    // Where "Procedure" shows how far it is: the per cent done, an empty
+    // text when it ends (the main window's progress panel).
+    using Progress = std::function<void(const QString &percent)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
     // "Procedure": the names restored, "OK" or the log of the changes.
     void Procedure1Click();
 
 private:
     core::AppContext &m_context;
     QAction *m_procedure = nullptr;
+    Progress m_progress;
 };
 
 } // namespace maintenance

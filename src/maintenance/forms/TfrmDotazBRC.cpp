@@ -1,11 +1,14 @@
 #include "maintenance/forms/TfrmDotazBRC.h"
 
+#include "maintenance/forms/BrcChecklistPrints.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/kit/GridFind.h"
@@ -17,6 +20,10 @@
 #include "ui/forms/GridFindDialog.h"
 #include "ui/forms/TitleSort.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ListLocate.h"
+#include "ui/forms/TDBFinderEdit.h"
+#include "reporting/forms/ReportingServices.h"
+#include "stock/forms/StockPickers.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QAction>
@@ -25,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -43,71 +51,6 @@ core::modules::TDMdiag &diagOf(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDMdiag>();
 }
 
-// The checklist's questions, as the Czech and the Slovak page ask them.
-struct Question
-{
-    const char *field;
-    const char *czech;
-    const char *slovak;
-};
-
-const Question questions[] = {
-    {"Jmeno", QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Jméno:"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Meno:")},
-    {"Datum", QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Datum:"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Dátum:")},
-    {"CasOd", QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Čas od:"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Čas od:")},
-    {"CasDo", QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "do:"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "do:")},
-    {"TypPr", QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "1. Druh práce:"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "1. Druh práce:")},
-    {"Mazivo", QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "1a. Druh použitého maziva:"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "1a. Druh použitého maziva:")},
-    {"JeOdstrSouc",
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "2a. Byly odstraněny nějaké součásti?"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "2a. Boli odstránené nejaké súčiastky?")},
-    {"JeDolozOdstr",
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
-                       "2b. Můžete doložit všechny odstraněné součásti?"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
-                       "2b. Môžete doložiť všetky odstránené súčiastky?")},
-    {"JeDolozNaradi",
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
-                       "3. Můžete doložit všechno použité nářadí? Tzn., že vše co máte ve své "
-                       "odpovědnosti, máte u sebe?"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
-                       "3. Môžete doložiť všetko použité náradie? Tzn., že všetko náradie, za "
-                       "ktoré ste zodpovený máte u seba?")},
-    {"JePracSSklem", QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "4a. Pracovali jste se sklem?"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "4a. Pracovali ste zo sklom?")},
-    {"JeRozbSklo", QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "4b. Došlo k rozbití skla?"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "4b. Došlo k rozbitiu skla?")},
-    {"JePracUkl",
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
-                       "5. Bylo pracoviště po ukončení činnosti zcela uklizeno?"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
-                       "5. Bolo pracovisko po ukončení práce dôkladne upratané?")},
-    {"JeDesGalox",
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "5a. P3 Alcodes (utěrky z Job boxů)"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
-                       "5a. Bola vykonaná údržba tých častí technologického zariadenia, ktoré "
-                       "prichádzajú do priameho  styku s fóliou ?")},
-    {"JeDesSRC2",
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "SRC 50 2-5% (pěnivý zás.des.prostředek)"),
-     nullptr},
-    {"DesSRC", QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "Použitá aplikační koncentrace:"),
-     nullptr},
-    {"KontrOsLookUp",
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
-                       "6. Kontroloval někdo z odpovědných pracovníků provedenou práci? Kdo?"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
-                       "6. Kontrola prevedenej práce (poriadku)? Kontroloval")},
-    {"Poznamka",
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "7. Dodatečné poznámky / připomínky"),
-     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "7. Poznámky / pripomienky")},
-};
-
 } // namespace
 
 TfrmDotazBRC::TfrmDotazBRC(core::AppContext &context, const QString &argument, QWidget *owner)
@@ -119,7 +62,8 @@ TfrmDotazBRC::TfrmDotazBRC(core::AppContext &context, const QString &argument, Q
     setWindowTitle(tr("Dotazník BRC"));
     setMinimumSize(697, 600);
     core::modules::TDMdiag &diag = diagOf(context);
-    m_slovak = diag.isInstallation(diag.installations().questionnaireLubricant);
+    m_variant = BrcChecklistPrints::Variant::installed(diag);
+    m_slovak = m_variant.slovak;
     core::data::runShowingErrors(&context.prompt,
                                  [this] { m_mayChange = m_checklists.mayChange(); });
     auto *column = new QVBoxLayout(this);
@@ -285,14 +229,36 @@ void TfrmDotazBRC::buildList()
         Q_EMIT m_list->exportRequested();
     });
     buttons->addWidget(exportList);
+    auto *printList = new QPushButton(tr("Tisk"), m_listPage);
+    printList->setObjectName(u"LMDButton2"_s);
+    printList->setToolTip(tr("Tisk seznamu "));
+    connect(printList, &QPushButton::clicked, this, [this] {
+        if (reporting::ReportingServices *services = reporting::printsOf(m_context))
+            core::data::runShowingErrors(&m_context.prompt, [&] {
+                BrcChecklistPrints(*services, m_variant).printList(diagOf(m_context).fftUdrzbyPrac);
+            });
+    });
+    buttons->addWidget(printList);
+    // The locate edit searches the column whose title was clicked last.
+    m_locateLabel = new QLabel(tr("Datum"), m_listPage);
+    m_locateLabel->setObjectName(u"FinderField"_s);
+    m_locate = new ui::forms::TDBFinderEdit(m_listPage);
+    m_locate->setObjectName(u"DBFinderEdit"_s);
+    m_locate->setDataSource(&diag.fftUdrzbyPrac);
+    m_locate->setDataField(u"Datum"_s);
+    (new ui::forms::ListLocate(*m_locate, m_locateLabel, this))->follow(*m_list);
+    auto *locateRow = new QHBoxLayout;
+    locateRow->addWidget(m_locateLabel);
+    locateRow->addWidget(m_locate, 1);
     auto *find = new QPushButton(tr("Najít"), m_listPage);
     find->setObjectName(u"LMDButton15"_s);
     connect(find, &QPushButton::clicked, this, [this] {
         ui::forms::GridFindDialog::run(*m_list, m_context.prompt, this,
                                        ui::kit::GridFind::Match::Start);
     });
-    buttons->addWidget(find);
+    locateRow->addWidget(find);
     buttons->addStretch(1);
+    column->addLayout(locateRow);
     column->addLayout(buttons);
     QAction *checkers = m_list->popupMenu()->addAction(tr("Naplnění 6. (Kdo kontroloval)"));
     checkers->setObjectName(u"Naplnn1a5a1"_s);
@@ -329,15 +295,10 @@ void TfrmDotazBRC::buildChecklist()
     m_state->setStyleSheet(u"color: red; font-style: italic; font-size: 20pt;"_s);
     column->addWidget(m_state);
     std::vector<ui::forms::FieldForm::Entry> entries;
-    for (const Question &question : questions) {
-        const char *caption = m_slovak ? question.slovak : question.czech;
-        QString field = QString::fromLatin1(question.field);
-        // The Slovak checklist names the kind of work as the record describes it.
-        if (m_slovak && field == u"TypPr"_s)
-            field = u"NazTypPr"_s;
-        if (caption)
-            entries.push_back({field, caption});
-    }
+    const BrcChecklistPrints::Variant page = m_variant;
+    for (const BrcChecklistPrints::Line &line : BrcChecklistPrints::lines())
+        if (const char *caption = BrcChecklistPrints::text(line, page))
+            entries.push_back({QString::fromLatin1(line.field), caption});
     m_form = new ui::forms::FieldForm(diag.fftDotazBRC, entries, formContext, m_context.prompt,
                                       m_checklistPage);
     m_form->setObjectName(u"ChecklistFields"_s);
@@ -345,6 +306,12 @@ void TfrmDotazBRC::buildChecklist()
         if (ui::forms::FieldEditor *editor = m_form->editor(fixed))
             editor->setEnabled(false);
     column->addWidget(m_form);
+    if (m_slovak)
+        if (QToolButton *pick = m_form->addPicker(u"Mazivo"_s, u"btnMazivo"_s))
+            connect(pick, &QToolButton::clicked, this, &TfrmDotazBRC::pickLubricant);
+    if (m_variant.twoPart)
+        connect(&diag.fftDotazBRC, &core::data::Dataset::rowChanged, this,
+                &TfrmDotazBRC::followLubricant);
     auto *buttons = new QHBoxLayout;
     m_save = new QPushButton(tr("Uložit"), m_checklistPage);
     m_save->setObjectName(m_slovak ? u"BitBtn2"_s : u"BitBtn5"_s);
@@ -354,6 +321,10 @@ void TfrmDotazBRC::buildChecklist()
     connect(m_cancel, &QPushButton::clicked, this, &TfrmDotazBRC::BitBtn4Click);
     buttons->addWidget(m_save);
     buttons->addWidget(m_cancel);
+    auto *print = new QPushButton(tr("Tisk"), m_checklistPage);
+    print->setObjectName(m_slovak ? u"LMDButton1"_s : u"btnAll"_s);
+    connect(print, &QPushButton::clicked, this, &TfrmDotazBRC::printChecklist);
+    buttons->addWidget(print);
     buttons->addStretch(1);
     column->addLayout(buttons);
     m_pages->addTab(m_checklistPage, m_slovak ? u"BRC"_s : u"  BRC  "_s);
@@ -420,8 +391,14 @@ void TfrmDotazBRC::showChecklist()
     m_state->setStyleSheet(exists ? u"color: red; font-style: italic; font-size: 12pt;"_s
                                   : u"color: red; font-style: italic; font-size: 20pt;"_s);
     m_state->setVisible(!state.isEmpty());
-    m_form->setEnabled(exists && !m_viewOnly && !fixed);
-    m_save->setEnabled(exists && !m_viewOnly && !fixed);
+    if (m_variant.twoPart)
+        followLubricant();
+    // The two-part page opened from its own list is the administrator's.
+    const bool fromList = m_pages->isTabVisible(m_pages->indexOf(m_listPage));
+    const bool mayEdit = !m_variant.twoPart || !fromList
+        || ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserIsAdministrator();
+    m_form->setEnabled(exists && !m_viewOnly && !fixed && mayEdit);
+    m_save->setEnabled(exists && !m_viewOnly && !fixed && mayEdit);
     m_cancel->setEnabled(exists && !m_viewOnly);
 }
 
@@ -484,6 +461,7 @@ void TfrmDotazBRC::btnDotazBRCClick()
     reread();
     m_pages->setTabVisible(m_pages->indexOf(m_listPage), false);
     m_pages->setCurrentWidget(m_checklistPage);
+    showChecklist();
 }
 
 void TfrmDotazBRC::BitBtn5Click()
@@ -496,16 +474,66 @@ void TfrmDotazBRC::BitBtn5Click()
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (checklist.isEditing())
             checklist.post();
-        fixed = m_checklists.fix(*key);
+        if (m_variant.twoPart && checklist.isActive() && !checklist.isEmpty()) {
+            const QString gap = performed::BrcChecklist::twoPartGap(checklist);
+            if (!gap.isEmpty()) {
+                m_context.prompt.message(gap);
+                return;
+            }
+        }
+        fixed = m_checklists.fix(*key, !m_variant.twoPart);
     });
     if (!fixed)
         return;
     reread();
+    printChecklist();
     if (m_fill) {
         accept();
         return;
     }
     showList();
+}
+
+void TfrmDotazBRC::pickLubricant()
+{
+    core::data::TableDataset &checklist = diagOf(m_context).fftDotazBRC;
+    if (!checklist.isActive() || checklist.isEmpty())
+        return;
+    QString chosen;
+    if (!stock::StockPickers::dimension(m_context, this, checklist[u"Mazivo"_s].asString(), chosen))
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (!checklist.isEditing())
+            checklist.edit();
+        checklist[u"Mazivo"_s] = chosen;
+    });
+}
+
+void TfrmDotazBRC::followLubricant()
+{
+    core::data::TableDataset &checklist = diagOf(m_context).fftDotazBRC;
+    ui::forms::FieldEditor *lubricant = m_form->editor(u"Mazivo"_s);
+    if (!lubricant || !checklist.isActive() || checklist.isEmpty())
+        return;
+    const bool used = checklist[u"JeMazivo"_s].value().toBool();
+    lubricant->setVisible(used);
+    // No lubricant used names none.
+    if (!used && checklist.isEditing() && !checklist[u"Mazivo"_s].asString().isEmpty())
+        core::data::runShowingErrors(&m_context.prompt,
+                                     [&] { checklist[u"Mazivo"_s] = QString(); });
+}
+
+void TfrmDotazBRC::printChecklist()
+{
+    reporting::ReportingServices *services = reporting::printsOf(m_context);
+    core::data::TableDataset &checklist = diagOf(m_context).fftDotazBRC;
+    if (!services || !checklist.isActive() || checklist.isEmpty())
+        return;
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        if (checklist.isEditing())
+            checklist.post();
+        BrcChecklistPrints(*services, m_variant).printChecklist(checklist);
+    });
 }
 
 void TfrmDotazBRC::BitBtn4Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maintenance/forms/BrcChecklistPrints.h"
 #include "maintenance/register/BrcChecklist.h"
 
 #include <QDialog>
@@ -18,6 +19,7 @@ namespace ui::forms {
 class DatasetGrid;
 class FieldForm;
 class FilterButtons;
+class TDBFinderEdit;
 } // namespace ui::forms
 
 namespace maintenance {
@@ -53,6 +55,8 @@ public:
     void btnDotazBRCClick();
     void BitBtn5Click(); // "Uložit"
     void BitBtn4Click(); // "Zrušit zápis"
+    // "Tisk" of the checklist page: the checklist the page shows.
+    void printChecklist();
     // The two items of the filter menu: rows without or with a fixed checklist.
     void showFixed(bool fixed);
     void Naplnn1a5a1Click();
@@ -72,6 +76,12 @@ private:
     core::AppContext &m_context;
     performed::BrcChecklist m_checklists;
     bool m_slovak = false;
+    // The two-part page: the lubricant edit only while a lubricant was used.
+    void followLubricant();
+    // The Slovak page's lubricant, chosen from the dimensions code list.
+    void pickLubricant();
+
+    BrcChecklistPrints::Variant m_variant;
     bool m_mayChange = false;
     bool m_viewOnly = false;
     bool m_fill = false;
@@ -82,6 +92,8 @@ private:
     ui::forms::DatasetGrid *m_list = nullptr;
     ui::forms::FilterButtons *m_filters = nullptr;
     ui::forms::FieldForm *m_form = nullptr;
+    ui::forms::TDBFinderEdit *m_locate = nullptr;
+    QLabel *m_locateLabel = nullptr;
     QLabel *m_caption = nullptr;
     QLabel *m_state = nullptr;
     QPushButton *m_create = nullptr;

@@ -197,6 +197,21 @@ void BrcChecklist::create(const Key &key, bool slovak)
     scope.commit();
 }
 
+QString BrcChecklist::twoPartGap(const core::data::Dataset &checklist)
+{
+    const auto yes = [&checklist](const QString &field) {
+        return checklist[field].value().toBool();
+    };
+    if (yes(u"JeMazivo"_s) && checklist[u"Mazivo"_s].asString().trimmed().isEmpty())
+        return tr("Vyplňte druh použitého maziva!");
+    if (!yes(u"JeDesSRC2"_s) && !yes(u"JeDesSintex3"_s) && !yes(u"JeDesSintex2"_s)
+        && !yes(u"JeDesSRC3"_s))
+        return tr("Vyplňte část 5a) !");
+    if (yes(u"JeDesSRC3"_s) && checklist[u"Poznamka"_s].asString().trimmed().isEmpty())
+        return tr("Vyplňte poznámku v části 7) !");
+    return {};
+}
+
 double BrcChecklist::workingHours(const QTime &from, const QTime &to)
 {
     if (!from.isValid() || !to.isValid())
@@ -206,7 +221,7 @@ double BrcChecklist::workingHours(const QTime &from, const QTime &to)
     return std::round(hours * 100) / 100;
 }
 
-bool BrcChecklist::fix(const Key &key)
+bool BrcChecklist::fix(const Key &key, bool stampFiller)
 {
     if (!exists(key))
         return false;
@@ -225,17 +240,21 @@ bool BrcChecklist::fix(const Key &key)
         u"SELECT Hodiny FROM UdrzbyPrac"_s + workerRowWhere(key), workerRowKey(key));
     auto &dm = m_modules.get<core::modules::TDM>();
     core::db::SaveScope scope(m_modules.context().connection);
-    connection.exec(
-        u"UPDATE DotazBRC SET CelkCas = ?, NazTypPr = COALESCE(?, NazTypPr), CasVypl = ?, "
-        u"KdoVypln = ?, "
-        u"HodinyPred = ?"_s
-            + checklistWhere,
-        // A checklist without a work type keeps the kind of work it was made with.
-        QVariantList{hours,
-                     workName.toString().isEmpty() ? QVariant() : workName.toString().left(50),
-                     m_modules.context().now(), dm.loggedUserName().left(15),
-                     before.isNull() ? QVariant(0.0) : before}
-            + checklistKey(key));
+    const QVariant replaced = before.isNull() ? QVariant(0.0) : before;
+    if (!stampFiller)
+        connection.exec(u"UPDATE DotazBRC SET CelkCas = ?, HodinyPred = ?"_s + checklistWhere,
+                        QVariantList{hours, replaced} + checklistKey(key));
+    else
+        connection.exec(
+            u"UPDATE DotazBRC SET CelkCas = ?, NazTypPr = COALESCE(?, NazTypPr), CasVypl = ?, "
+            u"KdoVypln = ?, "
+            u"HodinyPred = ?"_s
+                + checklistWhere,
+            // A checklist without a work type keeps the kind of work it was made with.
+            QVariantList{hours,
+                         workName.toString().isEmpty() ? QVariant() : workName.toString().left(50),
+                         m_modules.context().now(), dm.loggedUserName().left(15), replaced}
+                + checklistKey(key));
     applyHours(key, hours, true);
     scope.commit();
     return true;

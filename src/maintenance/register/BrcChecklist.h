@@ -68,8 +68,14 @@ public:
     // The checklist's working time from its times, to 0.01 h (an end of
     // 00:00 is midnight).
     static double workingHours(const QTime &from, const QTime &to);
+    // The two-part checklist's answer still missing before it may be fixed
+    // (the lubricant named when used, an option of part 5a besides the
+    // wipes, a remark for "jiné"), empty when none.
+    static QString twoPartGap(const core::data::Dataset &checklist);
     // After "Chcete opravdu fixovat zápis dotazníku BRC?". False when not fixed.
-    bool fix(const Key &key);
+    // stampFiller names the kind of work, the user and the moment of the
+    // fix (the two-part checklist leaves them to its own parts).
+    bool fix(const Key &key, bool stampFiller = true);
     // After "Chcete opravdu zrušit zápis dotazníku BRC?". False when not cancelled.
     bool cancel(const Key &key);
     // Deletes an unfixed checklist (the form closed without fixing it).

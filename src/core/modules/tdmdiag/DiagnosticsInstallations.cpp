@@ -27,6 +27,7 @@ DiagnosticsInstallations DiagnosticsInstallations::read(const QSettings &registr
     installations.deploymentMonthFromStore = codes(registry, u"DeploymentMonthFromStore"_s);
     installations.questionnaireFiller = codes(registry, u"QuestionnaireFiller"_s);
     installations.questionnaireLubricant = codes(registry, u"QuestionnaireLubricant"_s);
+    installations.questionnaireFoam = codes(registry, u"QuestionnaireFoam"_s);
     installations.machineRightWhenFlagsClear = codes(registry, u"MachineRightWhenFlagsClear"_s);
     return installations;
 }

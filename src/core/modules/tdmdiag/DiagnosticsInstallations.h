@@ -27,6 +27,8 @@ struct DiagnosticsInstallations
     QStringList questionnaireFiller;
     // Questionnaire rows show their lubricant's description.
     QStringList questionnaireLubricant;
+    // The questionnaire's SRC 50 option names the foam disinfectant.
+    QStringList questionnaireFoam;
     // A machine left with neither STOP nor warning gets JePravo.
     QStringList machineRightWhenFlagsClear;
 
