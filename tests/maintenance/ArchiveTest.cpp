@@ -804,16 +804,17 @@ TEST_P(ArchiveTest, MinutesTypedGiveTheHoursSavedForAProfessionAndPendingForAWor
     a->close();
 }
 
-// The tasks' own navigator saves a typed value.
-TEST_P(ArchiveTest, TheTasksNavigatorSavesATypedValue)
+// The tasks have their own navigator: its delete removes the current task.
+TEST_P(ArchiveTest, TheTasksNavigatorDeletesTheCurrentTask)
 {
-    insertRow(u"UkonyUdrzbyA"_s,
-              {{u"IDstroje"_s, u"L-01"_s},
-               {u"IDprof"_s, u"K"_s},
-               {u"ProfPC"_s, 1},
-               {u"KodUkon"_s, u"U1"_s},
-               {u"NazevUkon"_s, u"Tlak"_s},
-               {u"Format"_s, u"Num"_s}});
+    for (const QString &code : {u"U1"_s, u"U2"_s})
+        insertRow(u"UkonyUdrzbyA"_s,
+                  {{u"IDstroje"_s, u"L-01"_s},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodUkon"_s, code},
+                   {u"NazevUkon"_s, u"Tlak"_s},
+                   {u"Format"_s, u"Num"_s}});
     TfrmUdrzbyA *a = openArchive();
     ASSERT_TRUE(a);
     ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, 1}));
@@ -822,22 +823,16 @@ TEST_P(ArchiveTest, TheTasksNavigatorSavesATypedValue)
     auto *page = tabs->findChild<QWidget *>(maintenance::archive::ArchiveTabs::Tasks);
     ASSERT_TRUE(page);
     tabs->setCurrentWidget(page);
-    auto *grid = page->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid14"_s);
     auto *navigator = page->findChild<ui::forms::DatasetNavigator *>(u"DBNavigator5"_s);
-    ASSERT_TRUE(grid && navigator);
-    a->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(a));
-    grid->setFocus();
-    grid->setCurrentIndex(
-        grid->model()->index(0, grid->logicalIndexOf(grid->columns().indexOfField(u"hNum"_s))));
-    QTest::keyClicks(grid, u"12"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(archive().nxUkonyUdrzbyA.isEditing());
-    QToolButton *post = navigator->button(ui::forms::DatasetNavigator::Button::Post);
-    ASSERT_TRUE(post);
-    QTest::mouseClick(post, Qt::LeftButton);
-    EXPECT_FALSE(archive().nxUkonyUdrzbyA.isEditing());
-    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT hNum FROM UkonyUdrzbyA"_s).toDouble(), 12.0);
+    ASSERT_TRUE(navigator);
+    core::data::TableDataset &tasks = archive().nxUkonyUdrzbyA;
+    ASSERT_TRUE(tasks.locate(u"KodUkon"_s, {u"U2"_s}));
+    QToolButton *remove = navigator->button(ui::forms::DatasetNavigator::Button::Delete);
+    ASSERT_TRUE(remove && remove->isEnabled());
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UkonyUdrzbyA"_s).toInt(), 1);
+    EXPECT_EQ(db().scalar(u"SELECT KodUkon FROM UkonyUdrzbyA"_s).toString(), u"U1"_s);
     a->close();
 }
 
