@@ -12,6 +12,7 @@
 #include "maintenance/archive/ArchiveEdits.h"
 #include "maintenance/forms/ArchiveMainTab.h"
 #include "maintenance/forms/ArchiveWorkTab.h"
+#include "maintenance/forms/TfrmDotazBRC.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/forms/TfrmUdrzbyA.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
@@ -23,8 +24,11 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
+#include "ui/forms/FieldForm.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
+#include "ui/overrides/DesignOverlay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -739,6 +743,208 @@ TEST_P(ArchiveTest, TheRecordsNavigatorPutsTheDetailGridsBackOnTheirFirstColumn)
         navigator->button(button)->click();
         EXPECT_EQ(material->currentIndex().column(), name) << "the second column";
     }
+    a->close();
+}
+
+// Minutes typed into a cell give the hours: the profession's are saved at
+// once, the worker's wait for the navigator.
+TEST_P(ArchiveTest, MinutesTypedGiveTheHoursSavedForAProfessionAndPendingForAWorker)
+{
+    insertRow(u"UdrzbyProfsA"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s}});
+    worker(u"P-7"_s, 2, 7, QDate(2025, 1, 2), false);
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    QTabWidget *tabs = a->detailTabs();
+    tabs->setCurrentWidget(a->workTab());
+    a->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(a));
+    const auto typeMinutes = [](ui::forms::DatasetGrid &grid, const QString &typed) {
+        const int minutes = grid.logicalIndexOf(grid.columns().indexOfField(u"Minuty"_s));
+        ASSERT_GE(minutes, 0);
+        const QModelIndex cell = grid.model()->index(0, minutes);
+        grid.setCurrentIndex(cell);
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QWidget *editor = grid.indexWidget(cell);
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, typed);
+        // Moving to another cell writes the editor's value.
+        grid.setCurrentIndex(grid.model()->index(0, grid.logicalIndexOf(0)));
+        QCoreApplication::sendPostedEvents();
+    };
+
+    // Tab moves on without opening an editor.
+    ui::forms::DatasetGrid *professions = a->workTab()->professions();
+    professions->setFocus();
+    professions->setCurrentIndex(professions->model()->index(
+        0, professions->logicalIndexOf(professions->columns().indexOfField(u"Hodiny"_s))));
+    QTest::keyClick(professions, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), professions);
+    EXPECT_FALSE(archive().fftUdrzbyProfsA.isEditing());
+
+    typeMinutes(*professions, u"90"_s);
+    EXPECT_FALSE(archive().fftUdrzbyProfsA.isEditing());
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Hodiny FROM UdrzbyProfsA"_s).toDouble(), 1.5);
+    EXPECT_EQ(db().scalar(u"SELECT Minuty FROM UdrzbyProfsA"_s).toInt(), 90);
+
+    core::data::TableDataset &workers = archive().fftUdrzbyPracA;
+    typeMinutes(*a->workTab()->workers(), u"30"_s);
+    EXPECT_TRUE(workers.isEditing()) << "until the navigator saves";
+    EXPECT_DOUBLE_EQ(workers[u"Hodiny"_s].asFloat(), 0.5);
+    EXPECT_TRUE(db().scalar(u"SELECT Hodiny FROM UdrzbyPracA"_s).isNull());
+    workers.post();
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT Hodiny FROM UdrzbyPracA"_s).toDouble(), 0.5);
+    a->close();
+}
+
+// The tasks have their own navigator: its delete removes the current task.
+TEST_P(ArchiveTest, TheTasksNavigatorDeletesTheCurrentTask)
+{
+    for (const QString &code : {u"U1"_s, u"U2"_s})
+        insertRow(u"UkonyUdrzbyA"_s,
+                  {{u"IDstroje"_s, u"L-01"_s},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodUkon"_s, code},
+                   {u"NazevUkon"_s, u"Tlak"_s},
+                   {u"Format"_s, u"Num"_s}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, 1}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    QTabWidget *tabs = a->detailTabs();
+    auto *page = tabs->findChild<QWidget *>(maintenance::archive::ArchiveTabs::Tasks);
+    ASSERT_TRUE(page);
+    tabs->setCurrentWidget(page);
+    auto *navigator = page->findChild<ui::forms::DatasetNavigator *>(u"DBNavigator5"_s);
+    ASSERT_TRUE(navigator);
+    core::data::TableDataset &tasks = archive().nxUkonyUdrzbyA;
+    ASSERT_TRUE(tasks.locate(u"KodUkon"_s, {u"U2"_s}));
+    QToolButton *remove = navigator->button(ui::forms::DatasetNavigator::Button::Delete);
+    ASSERT_TRUE(remove && remove->isEnabled());
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM UkonyUdrzbyA"_s).toInt(), 1);
+    EXPECT_EQ(db().scalar(u"SELECT KodUkon FROM UkonyUdrzbyA"_s).toString(), u"U1"_s);
+    a->close();
+}
+
+// Going back to the list leaves no detail grid on a later column.
+TEST_P(ArchiveTest, TheListPagePutsTheDetailGridsBackOnTheirFirstColumn)
+{
+    insertRow(u"UdrzbyProfsA"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s}});
+    worker(u"P-7"_s, 2, 7, QDate(2025, 1, 2), false);
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    a->detailTabs()->setCurrentWidget(a->workTab());
+    for (ui::forms::DatasetGrid *grid : {a->workTab()->professions(), a->workTab()->workers()}) {
+        const int first = grid->logicalIndexOf(0);
+        const int hours = grid->logicalIndexOf(grid->columns().indexOfField(u"Hodiny"_s));
+        ASSERT_NE(first, hours);
+        grid->setCurrentIndex(grid->model()->index(0, hours));
+        ASSERT_EQ(grid->currentIndex().column(), hours);
+    }
+    a->showTab(maintenance::archive::ArchiveTabs::List);
+    for (ui::forms::DatasetGrid *grid : {a->workTab()->professions(), a->workTab()->workers()})
+        EXPECT_NE(grid->currentIndex().column(),
+                  grid->logicalIndexOf(grid->columns().indexOfField(u"Hodiny"_s)))
+            << grid->objectName().toStdString();
+    a->close();
+}
+
+// "Dotazník BRC" shows the live worker row's checklist of the archived row's
+// keys, to look at only; without that row it says so.
+TEST_P(ArchiveTest, DotaznikBrcShowsTheWorkerRowsChecklistOrSaysItIsMissing)
+{
+    insertRow(u"UdrzbyProfsA"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s}});
+    worker(u"P-7"_s, 2, 7, QDate(2025, 1, 2), false);
+    worker(u"P-7"_s, 2, 8, QDate(2025, 1, 2), false);
+    insertRow(u"UdrzbyPrac"_s,
+              {{u"IDstroje"_s, u"P-7"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 2},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"OsobniCislo"_s, 7},
+               {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))},
+               {u"CasOd"_s, QTime(8, 0)}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    a->detailTabs()->setCurrentWidget(a->workTab());
+    auto *button = a->workTab()->findChild<QPushButton *>(u"btnDotaznikBRC"_s);
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->isEnabled());
+    core::data::TableDataset &workers = archive().fftUdrzbyPracA;
+
+    ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {7}));
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        auto *form = qobject_cast<maintenance::TfrmDotazBRC *>(&modal);
+        ASSERT_TRUE(form);
+        shown = true;
+        EXPECT_FALSE(form->checklistForm()->isEnabled()) << "to look at only";
+        static_cast<QDialog &>(modal).reject();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(shown);
+
+    prompt.clear();
+    ASSERT_TRUE(workers.locate(u"OsobniCislo"_s, {8}));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(prompt.texts().contains(u"Dotazník nenalezen."_s))
+        << prompt.texts().join(u'|').toStdString();
+    a->close();
+}
+
+// Insert on the list starts the designer for an administrator while the
+// form editor is allowed; the archive has no switch of its own.
+TEST_P(ArchiveTest, InsertOnTheListStartsTheDesignerOfTheArchivesForm)
+{
+    db().exec(u"UPDATE Param SET FormEditor = ?"_s, {true});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(a->designer());
+    const auto pressInsert = [a] {
+        a->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(a));
+        a->grid()->setFocus();
+        QTest::keyClick(a->grid(), Qt::Key_Insert);
+    };
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    a->designer()->start();
+    EXPECT_FALSE(a->designer()->designing()) << "only from the list";
+    a->showTab(maintenance::archive::ArchiveTabs::List);
+    pressInsert();
+    ASSERT_TRUE(a->designer()->designing());
+    EXPECT_EQ(a->size(), a->minimumSize());
+    a->findChild<ui::overrides::DesignOverlay *>()->setActive(false);
+    a->close();
+
+    // Not once the form editor is off.
+    db().exec(u"UPDATE Param SET FormEditor = ?"_s, {false});
+    a = openArchive();
+    ASSERT_TRUE(a);
+    a->showTab(maintenance::archive::ArchiveTabs::List);
+    pressInsert();
+    EXPECT_FALSE(a->designer()->designing());
     a->close();
 }
 

@@ -12,6 +12,8 @@
 #include "core/requests/WorkerPickerRequest.h"
 #include "maintenance/archive/ArchiveEdits.h"
 #include "maintenance/entry/forms/EntryWorkerTools.h"
+#include "maintenance/entry/forms/WorkerMinutesDelegate.h"
+#include "maintenance/forms/RecordEditorHooks.h"
 #include "maintenance/plan/forms/PlanResourceList.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -19,6 +21,8 @@
 #include "ui/forms/HoursDelegate.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +57,41 @@ void hoursByTime(ui::forms::DatasetGrid &grid, core::data::TableDataset &rows, c
                                          ui::forms::HoursDelegate::Minutes::Written, &grid));
 }
 
+// The minutes cell: minutes typed give the hours; a profession's are saved
+// at once, a worker's wait for the navigator.
+class MinutesDelegate : public entry::WorkerMinutesDelegate
+{
+public:
+    MinutesDelegate(core::data::TableDataset &rows, core::Prompt &prompt, bool saved,
+                    QObject *parent)
+        : WorkerMinutesDelegate(rows[u"Minuty"_s], prompt, parent)
+        , m_rows(rows)
+        , m_prompt(prompt)
+        , m_saved(saved)
+    {
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        WorkerMinutesDelegate::setModelData(editor, model, index);
+        if (m_saved && m_rows.isEditing())
+            core::data::runShowingErrors(&m_prompt, [this] { m_rows.post(); });
+    }
+
+private:
+    core::data::TableDataset &m_rows;
+    core::Prompt &m_prompt;
+    bool m_saved;
+};
+
+void minutesGiveHours(ui::forms::DatasetGrid &grid, core::data::TableDataset &rows,
+                      core::Prompt &prompt, bool saved)
+{
+    if (const int minutes = grid.columnOf(u"Minuty"_s); minutes >= 0)
+        grid.setItemDelegateForColumn(minutes, new MinutesDelegate(rows, prompt, saved, &grid));
+}
+
 } // namespace
 
 ArchiveWorkTab::ArchiveWorkTab(core::AppContext &context, shell::Shell &shell, QWidget *parent)
@@ -71,6 +110,8 @@ ArchiveWorkTab::ArchiveWorkTab(core::AppContext &context, shell::Shell &shell, Q
                                           "maintenance::entry::TfrmZapisUdrzby", context.prompt);
     hoursByTime(*m_professions, archive.fftUdrzbyProfsA, context.prompt);
     hoursByTime(*m_workers, archive.fftUdrzbyPracA, context.prompt);
+    minutesGiveHours(*m_professions, archive.fftUdrzbyProfsA, context.prompt, true);
+    minutesGiveHours(*m_workers, archive.fftUdrzbyPracA, context.prompt, false);
     for (auto [grid, name] :
          {std::pair{m_professions, u"KodProfs"_s}, std::pair{m_workers, u"OsobniCislo"_s}})
         if (const int index = grid->columns().indexOfField(name); index >= 0)
@@ -99,6 +140,15 @@ ArchiveWorkTab::ArchiveWorkTab(core::AppContext &context, shell::Shell &shell, Q
         archive.fftUdrzbyPracA,
         {{u"Popis"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Popis")}}, trContext,
         context.prompt, this));
+    auto *buttons = new QHBoxLayout;
+    auto *checklist = new QPushButton(tr("Dotazník BRC"), this);
+    checklist->setObjectName(u"btnDotaznikBRC"_s);
+    checklist->setEnabled(shell.screens.contains(u"TfrmDotazBRC"_s));
+    connect(checklist, &QPushButton::clicked, this,
+            [this] { showBrcChecklist(m_context, m_shell, archiveOf(m_context).fftUdrzbyPracA); });
+    buttons->addWidget(checklist);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
 }
 
 void ArchiveWorkTab::toShownColumn(ui::forms::DatasetGrid &grid, int nth)

@@ -1,10 +1,17 @@
 #include "maintenance/forms/RecordEditorHooks.h"
 
+#include "core/app/AppContext.h"
+#include "core/app/Prompt.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/data/Dataset.h"
+#include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
+#include "maintenance/register/BrcChecklist.h"
+#include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FocusWatch.h"
+#include "ui/forms/ScreenServices.h"
 #include "ui/forms/StandardIcons.h"
 
 #include <QPushButton>
@@ -42,6 +49,26 @@ void markRepairs(ui::forms::DatasetGrid &list, const core::data::Dataset &rows)
         if (!type || rows.valueAt(at, type->index()).toString() != u"Oprava"_s)
             return {};
         return ui::forms::standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16);
+    });
+}
+
+void showBrcChecklist(core::AppContext &context, shell::Shell &shell,
+                      const core::data::Dataset &rows)
+{
+    if (!rows.isActive() || rows.isEmpty())
+        return;
+    const performed::BrcChecklist::Key key = performed::BrcChecklist::Key::of(rows);
+    bool known = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        known = performed::BrcChecklist(ui::forms::dataModules(context), context.prompt)
+                    .workerRowExists(key);
+    });
+    if (!known) {
+        context.prompt.message(performed::BrcChecklist::tr("Dotazník nenalezen.", "IDS_79"));
+        return;
+    }
+    core::data::runShowingErrors(&context.prompt, [&] {
+        shell.screens.open(u"TfrmDotazBRC"_s, u"view\t"_s + key.toArgument());
     });
 }
 

@@ -7,8 +7,14 @@
 class QPushButton;
 class QWidget;
 
+namespace core {
+struct AppContext;
+}
 namespace core::data {
 class Dataset;
+}
+namespace shell {
+class Shell;
 }
 namespace ui::forms {
 class DatasetGrid;
@@ -31,5 +37,11 @@ QPushButton *committingButton(QWidget *parent, const QString &name, const QStrin
 // A list of performed maintenance marks its repairs (TypUdr "Oprava") in the
 // row indicator.
 void markRepairs(ui::forms::DatasetGrid &list, const core::data::Dataset &rows);
+
+// "Dotazník BRC": the checklist of the worker row (live or archived, by its
+// five keys) to look at; a row the checklists' list does not know is
+// "Dotazník nenalezen.".
+void showBrcChecklist(core::AppContext &context, shell::Shell &shell,
+                      const core::data::Dataset &rows);
 
 } // namespace maintenance

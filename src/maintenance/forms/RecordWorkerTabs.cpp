@@ -13,7 +13,7 @@
 #include "maintenance/entry/forms/EntryWorkerTools.h"
 #include "maintenance/entry/forms/EntryWorkersPage.h"
 #include "maintenance/entry/forms/WorkerMinutesDelegate.h"
-#include "maintenance/register/BrcChecklist.h"
+#include "maintenance/forms/RecordEditorHooks.h"
 #include "maintenance/register/RecordPersonHours.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -57,27 +57,6 @@ void storePending(core::data::TableDataset &rows, core::AppContext &context)
         return;
     if (core::data::runShowingErrors(&context.prompt, [&] { rows.post(); }))
         recalculate(context);
-}
-
-// "Dotazník BRC": the checklist of the worker row to look at; a row the
-// checklists' list does not know is "Dotazník nenalezen.".
-void showChecklist(core::AppContext &context, shell::Shell &shell, core::data::TableDataset &rows)
-{
-    if (!rows.isActive() || rows.isEmpty())
-        return;
-    const performed::BrcChecklist::Key key = performed::BrcChecklist::Key::of(rows);
-    bool known = false;
-    core::data::runShowingErrors(&context.prompt, [&] {
-        known = performed::BrcChecklist(ui::forms::dataModules(context), context.prompt)
-                    .workerRowExists(key);
-    });
-    if (!known) {
-        context.prompt.message(performed::BrcChecklist::tr("Dotazník nenalezen.", "IDS_79"));
-        return;
-    }
-    core::data::runShowingErrors(&context.prompt, [&] {
-        shell.screens.open(u"TfrmDotazBRC"_s, u"view\t"_s + key.toArgument());
-    });
 }
 
 // The caption "Popis" of the row's description; a double click on it tells
@@ -204,7 +183,7 @@ void RecordProfessionsTab::btnPrepocetProfsClick()
 
 void RecordProfessionsTab::btnDotaznikBRCClick()
 {
-    showChecklist(m_context, m_shell, tdm2(m_context).fftUdrzbyPrac);
+    showBrcChecklist(m_context, m_shell, tdm2(m_context).fftUdrzbyPrac);
 }
 
 RecordWorkersTab::RecordWorkersTab(core::AppContext &context, shell::Shell &shell, QWidget *parent)
@@ -293,7 +272,7 @@ void RecordWorkersTab::LMDButton20Click()
 
 void RecordWorkersTab::JvBitBtn2Click()
 {
-    showChecklist(m_context, m_shell, tdm2(m_context).fftUdrzbyPrac2);
+    showBrcChecklist(m_context, m_shell, tdm2(m_context).fftUdrzbyPrac2);
 }
 
 } // namespace maintenance

@@ -26,10 +26,13 @@
 #include "reporting/reports/ParamTisk.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/ListColumn.h"
 #include "ui/kit/RegisterFilter.h"
@@ -228,6 +231,15 @@ TfrmUdrzbyA::TfrmUdrzbyA(core::AppContext &context, shell::Shell &shell, QWidget
 
     buildList();
     buildOnFirstShow(Tabs::Detail, [this](QWidget &) { buildDetail(); });
+    // The archive has no designer switch of its own: the general one rules.
+    applyOverrides(formCustomisation, QString());
+    new ui::forms::VisibilityDesignerMenu(*this, context, formCustomisation);
+    m_designer =
+        new ui::forms::ScreenDesigner(*this, context,
+                                      {.formName = formCustomisation,
+                                       .listPage = Tabs::List,
+                                       .list = grid(),
+                                       .administrator = [this] { return isAdministrator(); }});
     resetBefore(listNavigator());
     resetBefore(listFilterButtons());
     connect(tabs(), &QTabWidget::currentChanged, this, [this](int index) {
@@ -654,7 +666,13 @@ void TfrmUdrzbyA::buildDetail()
         const core::data::Field *value = wanted.isEmpty() ? nullptr : rows.findField(wanted);
         return value && value->index() == column ? QVariant(QColor(Qt::yellow)) : QVariant();
     });
+    auto *taskNavigator =
+        new ui::forms::DatasetNavigator(archive.nxUkonyUdrzbyA, context().prompt, tasks);
+    taskNavigator->setObjectName(u"DBNavigator5"_s);
+    taskColumn->addWidget(taskNavigator);
     taskColumn->addWidget(taskGrid);
+    // A typed value is written before the navigator saves or moves.
+    resetBefore(taskNavigator);
     auto *note = new ui::forms::FieldForm(
         archive.nxUkonyUdrzbyA,
         {{u"Pozn"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Poznámka")}}, trContext,

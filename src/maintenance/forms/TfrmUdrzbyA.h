@@ -17,6 +17,9 @@ class FilterExpression;
 namespace shell {
 class Shell;
 }
+namespace ui::forms {
+class ScreenDesigner;
+}
 
 namespace maintenance {
 
@@ -40,6 +43,8 @@ public:
 
     static inline const QString formName = QStringLiteral("TfrmUdrzbyA");
     static inline const QString menuItem = QStringLiteral("ARCHIV1");
+    // The per-user customisation rows' form.
+    static inline const QString formCustomisation = QStringLiteral("frmUdrzbyA");
     // The machine card's argument: the list's required condition is its base.
     static inline const QString machineCardCall = QStringLiteral("machines");
 
@@ -67,6 +72,8 @@ public:
     // The detail grids back on their first column (material: its second), so
     // no cell editor stays open over a record that moves or filters away.
     void resetDetailGrids();
+    // "Editor formuláře" and the Insert key: the run-time designer.
+    ui::forms::ScreenDesigner *designer() const { return m_designer; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -101,6 +108,7 @@ private:
     ui::forms::DatasetGrid *m_materialGrid = nullptr;
     ui::forms::DatasetGrid *m_taskGrid = nullptr;
     std::function<QString()> m_chooseFile;
+    ui::forms::ScreenDesigner *m_designer = nullptr;
 };
 
 } // namespace maintenance

@@ -632,7 +632,9 @@ void RegisterWindow::setPicker(bool picker, bool openedFromMenu)
 void RegisterWindow::applyOverrides(const QString &formName, const QString &switchField)
 {
     const core::schema::ParamRow param(m_context.connection);
-    if (!param.value(u"FormEditor"_s).toBool() || !param.value(switchField).toBool())
+    // A screen without a switch of its own follows the general one.
+    if (!param.value(u"FormEditor"_s).toBool()
+        || (!switchField.isEmpty() && !param.value(switchField).toBool()))
         return;
     // The overrides and the form editor reach every control of the form.
     for (int i = 0; i < int(m_pages.size()); ++i)

@@ -40,7 +40,8 @@ void ScreenDesigner::start()
 {
     const core::schema::ParamRow param(m_context.connection);
     if (!m_screen.administrator || !m_screen.administrator()
-        || !param.value(u"FormEditor"_s).toBool() || !param.value(m_screen.switchField).toBool()
+        || !param.value(u"FormEditor"_s).toBool()
+        || (!m_screen.switchField.isEmpty() && !param.value(m_screen.switchField).toBool())
         || !ui::kit::formEditorOf(m_context)
         || m_window.tabs()->currentWidget() != m_window.page(m_screen.listPage))
         return;

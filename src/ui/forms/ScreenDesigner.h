@@ -31,7 +31,7 @@ public:
     struct Screen
     {
         QString formName;    // the override rows' form ("frmUdrzby")
-        QString switchField; // the Param switch of the screen ("feUdrzby")
+        QString switchField; // the Param switch of the screen ("feUdrzby"); empty: none
         QString listPage;    // the tab it starts from
         DatasetGrid *list = nullptr;
         std::function<bool()> administrator;
