@@ -4,6 +4,7 @@
 #include "admin/archiving/forms/TfrmArchivObj.h"
 #include "admin/archiving/forms/TfrmArchivU.h"
 #include "admin/archiving/forms/TfrmArchivZak.h"
+#include "LogWindowSeen.h"
 #include "ProgressSeen.h"
 #include "shell/Shell.h"
 #include "ui/forms/GridFindDialog.h"
@@ -203,6 +204,47 @@ TEST_P(ArchivingFormsTest, AFailedReportArchivingMovesNothing)
     EXPECT_EQ(numbers(u"HlaseniA"_s), QList<int>{2});
     EXPECT_EQ(numbers(u"EWOhlasA"_s), QList<int>{});
     EXPECT_FALSE(db().inTransaction());
+}
+
+TEST_P(ArchivingFormsTest, AFinishedRunShowsTheLogWindowOnlyWhenItHoldsLines)
+{
+    archivingtest::LogWindowSeen log(*context->modules, {});
+    // "Archivace" of a menu item's form, both questions answered Yes.
+    const auto archiveFrom = [&](const QString &item) {
+        openFromMenu(item, [&](QWidget &screen) {
+            prompt.queueAnswer(Answer::Yes);
+            prompt.queueAnswer(Answer::Yes);
+            dynamic_cast<admin::archiving::ArchiveSelectionDialog &>(screen)
+                .archiveButton()
+                ->click();
+        });
+    };
+
+    // A failed run leaves the lines of an earlier check for later.
+    addReport(1);
+    insertRow(u"HlaseniA"_s, {{u"PorHlas"_s, 1}, {u"EvidCislo"_s, u"M1"_s}});
+    log.listing.append(u"earlier check"_s);
+    archiveFrom(u"ArchivaceHl83en91"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Chyba archivace! Zkuste znovu."_s));
+    EXPECT_TRUE(log.shown.isEmpty());
+
+    // The next run that succeeds shows them once, after its message.
+    db().exec(u"DELETE FROM HlaseniA"_s);
+    archiveFrom(u"ArchivaceHl83en91"_s);
+    EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
+    EXPECT_EQ(log.shown, QList<QStringList>{QStringList{u"earlier check"_s}});
+
+    // An empty log window stays closed; one with lines opens after an order run too.
+    addReport(2);
+    archiveFrom(u"ArchivaceHl83en91"_s);
+    EXPECT_EQ(numbers(u"HlaseniA"_s), (QList<int>{1, 2}));
+    EXPECT_EQ(log.shown.size(), 1);
+    insertRow(u"ObjH"_s, {{u"CisObj"_s, 1}, {u"PCisObj"_s, u"P1"_s}, {u"Partner"_s, 1}});
+    log.listing.append(u"order check"_s);
+    archiveFrom(u"Archivace2"_s);
+    EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
+    EXPECT_EQ(log.shown,
+              (QList<QStringList>{QStringList{u"earlier check"_s}, QStringList{u"order check"_s}}));
 }
 
 TEST_P(ArchivingFormsTest, RemovingAReportDeletesItsRowsOnly)
@@ -495,6 +537,7 @@ TEST_P(ArchivingFormsTest, FinishedJobsMoveWithTheirRowsAndTheCapacityOfTheirMon
                    {u"Uco"_s, month}});
         insertRow(u"OperMes"_s, {{u"TypOp"_s, u"SOUS"_s}, {u"Uco"_s, month}});
     }
+    archivingtest::LogWindowSeen log(*context->modules, {u"earlier check"_s});
     openFromMenu(u"Archivace3"_s, [&](QWidget &screen) {
         auto &form = dynamic_cast<admin::archiving::TfrmArchivZak &>(screen);
         form.yearEdit()->setValue(2024);
@@ -512,6 +555,8 @@ TEST_P(ArchivingFormsTest, FinishedJobsMoveWithTheirRowsAndTheCapacityOfTheirMon
         prompt.queueAnswer(Answer::Yes);
         form.archiveButton()->click();
         EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
+        EXPECT_EQ(log.shown, QList<QStringList>{{u"earlier check"_s}})
+            << "the log window after the run";
         EXPECT_FALSE(form.archiveButton()->isEnabled());
         EXPECT_EQ(form.monthEdit()->text(), u"08"_s);
         progress.steps.removeIf([](const QString &step) { return !step.endsWith(u"/7"_s); });
