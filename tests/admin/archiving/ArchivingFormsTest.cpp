@@ -382,6 +382,27 @@ TEST_P(ArchivingFormsTest, RemovingARecordTakesItsRowsAndDowntime)
     EXPECT_EQ(count(u"UdrzbyA"_s), 0);
 }
 
+TEST_P(ArchivingFormsTest, TheStockIssueHintPrecedesARemovalInCzechOnly)
+{
+    addRecord(u"Mazání"_s, 1, QDateTime(QDate(2024, 3, 10), QTime(8, 0)));
+    db().exec(u"UPDATE Udrzby SET SklDokl = 7"_s);
+    const QString hint = u"Údržba obsahuje výdejku č.7, kterou můžete ve skladu vystornovat."_s;
+    for (const auto &[language, hinted] :
+         {std::pair{core::Texts::Czech, true}, std::pair{core::Texts::English, false}}) {
+        ASSERT_TRUE(context->texts.setLanguage(language));
+        prompt.clear();
+        openFromMenu(u"Archivace1"_s, [&](QWidget &screen) {
+            auto &form = dynamic_cast<admin::archiving::TfrmArchivU &>(screen);
+            prompt.queueAnswer(Answer::No);
+            form.removeButton()->click();
+        });
+        EXPECT_EQ(prompt.texts().contains(hint), hinted) << language;
+        EXPECT_EQ(prompt.texts().size(), hinted ? 2 : 1) << "then the first question";
+    }
+    context->texts.setLanguage(core::Texts::Czech);
+    EXPECT_EQ(count(u"Udrzby"_s), 1) << "No keeps the record";
+}
+
 TEST_P(ArchivingFormsTest, ArchivedRecordsWithoutANumberTakeItFromTheirWorkOrder)
 {
     struct Case
