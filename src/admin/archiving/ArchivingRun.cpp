@@ -1,8 +1,12 @@
 #include "admin/archiving/ArchivingRun.h"
 
+#include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
+#include "core/data/DataContext.h"
+#include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/db/SaveScope.h"
+#include "core/log/VypisLog.h"
 #include "core/services/forms/WaitCursor.h"
 #include "shell/ProgressPanel.h"
 
@@ -45,6 +49,13 @@ bool runArchiving(core::db::Connection &connection, core::Prompt &prompt,
         const auto hide = qScopeGuard([panel] { panel->ProgressPanelHide(); });
         run(progress);
     });
+}
+
+void showListing(core::AppContext &context)
+{
+    core::log::VypisLog *listing = context.modules ? context.modules->context().listing : nullptr;
+    if (listing && !listing->isEmpty())
+        listing->showModal();
 }
 
 } // namespace admin::archiving

@@ -7,8 +7,9 @@
 #include <functional>
 
 namespace core {
+struct AppContext;
 class Prompt;
-}
+} // namespace core
 namespace core::db {
 class Connection;
 }
@@ -28,5 +29,9 @@ bool runArchiving(core::db::Connection &connection, core::Prompt &prompt,
 bool runArchiving(core::db::Connection &connection, core::Prompt &prompt,
                   const QString &failureText, shell::ProgressPanel *panel,
                   const std::function<void(const service::RunProgress &)> &run);
+
+// What a finished run ends with: the shared log window, shown and waited for
+// when earlier work left lines in it (closing it empties it).
+void showListing(core::AppContext &context);
 
 } // namespace admin::archiving

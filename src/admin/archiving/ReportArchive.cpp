@@ -4,6 +4,7 @@
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/QuotedSql.h"
+#include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 
 #include <QCoreApplication>
@@ -127,6 +128,18 @@ int ReportArchive::countArchivedAbove(qint64 number) const
                                     u"SELECT COUNT(*) FROM {HlaseniA} WHERE {PorHlas} > ?"_s),
                 {number})
         .toInt();
+}
+
+QStringList ReportArchive::archivedEwoPersons() const
+{
+    const auto rows = m_connection.select(
+        core::db::quotedSql(m_connection,
+                            u"SELECT DISTINCT {Ana4} FROM {EWOhlasA} "
+                            "WHERE {Ana4} IS NOT NULL AND {Ana4} <> '' ORDER BY {Ana4}"_s));
+    QStringList names;
+    while (rows->next())
+        names.append(rows->value(0).toString());
+    return names;
 }
 
 int ReportArchive::purgeArchivedAbove(qint64 number)

@@ -3,6 +3,7 @@
 #include "admin/service/ServiceRun.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,6 +41,9 @@ public:
     // The archived reports above the number with their archived rows deleted.
     int countArchivedAbove(qint64 number) const;
     int purgeArchivedAbove(qint64 number);
+    // The names the archived EWO sheets give as their analysis person (Ana4),
+    // each once in order: people who are no longer users stay readable.
+    QStringList archivedEwoPersons() const;
 
 private:
     core::db::Connection &m_connection;

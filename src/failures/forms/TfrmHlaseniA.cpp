@@ -17,9 +17,11 @@
 #include "core/modules/TDM.h"
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 #include "core/text/StoredText.h"
+#include "failures/actions/ReportEwo.h"
 #include "failures/forms/ArchivedReportMenus.h"
 #include "failures/list/ArchivedReportLook.h"
 #include "shell/Shell.h"
+#include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/kit/RecordDocuments.h"
 #include "ui/forms/DescriptionHit.h"
@@ -319,6 +321,19 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     m_ewoSheet = new ui::forms::FieldForm(dm.nxEWOhlasA, ewoFields(), trContext, prompt, ewoPages);
     m_ewoSheet->setObjectName(u"EwoSheet"_s);
     m_ewoSheet->setEnabled(false);
+    // The two analyses the live sheet fills from lists show as those lists:
+    // the start-up state by its stored word, the person by a user's full name
+    // (and the names archived sheets hold, their users gone since).
+    m_ewoSheet->editor(u"Ana2"_s)->setPickList(
+        {u"Rozjezd zařízení"_s, u"Seřizovací mód"_s, u"Automatický mód"_s, u"Ukončení výroby"_s});
+    core::data::runShowingErrors(&prompt, [&] {
+        QStringList people = actions::ReportEwo(appContext, dm.nxEWOhlasA).whoChoices();
+        for (const QString &archived :
+             admin::archiving::ReportArchive(appContext.connection).archivedEwoPersons())
+            if (!people.contains(archived))
+                people.append(archived);
+        m_ewoSheet->editor(u"Ana4"_s)->setPickList(people);
+    });
     auto *ewoArea = new QScrollArea(ewoPages);
     ewoArea->setWidgetResizable(true);
     ewoArea->setWidget(m_ewoSheet);
@@ -483,8 +498,10 @@ void TfrmHlaseniA::restoreListed()
         if (live.isActive())
             live.refresh();
     });
-    if (done)
-        prompt.message(tr("Dearchivace proběhla úspěšně.", "IDS_92"));
+    if (!done)
+        return;
+    prompt.message(tr("Dearchivace proběhla úspěšně.", "IDS_92"));
+    admin::archiving::showListing(m_context);
 }
 
 } // namespace failures

@@ -4,6 +4,7 @@
 #include "admin/archiving/forms/TfrmArchivObj.h"
 #include "admin/archiving/forms/TfrmArchivU.h"
 #include "admin/archiving/forms/TfrmArchivZak.h"
+#include "LogWindowSeen.h"
 #include "ProgressSeen.h"
 #include "shell/Shell.h"
 #include "ui/forms/GridFindDialog.h"
@@ -205,6 +206,47 @@ TEST_P(ArchivingFormsTest, AFailedReportArchivingMovesNothing)
     EXPECT_FALSE(db().inTransaction());
 }
 
+TEST_P(ArchivingFormsTest, AFinishedRunShowsTheLogWindowOnlyWhenItHoldsLines)
+{
+    archivingtest::LogWindowSeen log(*context->modules, {});
+    // "Archivace" of a menu item's form, both questions answered Yes.
+    const auto archiveFrom = [&](const QString &item) {
+        openFromMenu(item, [&](QWidget &screen) {
+            prompt.queueAnswer(Answer::Yes);
+            prompt.queueAnswer(Answer::Yes);
+            dynamic_cast<admin::archiving::ArchiveSelectionDialog &>(screen)
+                .archiveButton()
+                ->click();
+        });
+    };
+
+    // A failed run leaves the lines of an earlier check for later.
+    addReport(1);
+    insertRow(u"HlaseniA"_s, {{u"PorHlas"_s, 1}, {u"EvidCislo"_s, u"M1"_s}});
+    log.listing.append(u"earlier check"_s);
+    archiveFrom(u"ArchivaceHl83en91"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Chyba archivace! Zkuste znovu."_s));
+    EXPECT_TRUE(log.shown.isEmpty());
+
+    // The next run that succeeds shows them once, after its message.
+    db().exec(u"DELETE FROM HlaseniA"_s);
+    archiveFrom(u"ArchivaceHl83en91"_s);
+    EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
+    EXPECT_EQ(log.shown, QList<QStringList>{QStringList{u"earlier check"_s}});
+
+    // An empty log window stays closed; one with lines opens after an order run too.
+    addReport(2);
+    archiveFrom(u"ArchivaceHl83en91"_s);
+    EXPECT_EQ(numbers(u"HlaseniA"_s), (QList<int>{1, 2}));
+    EXPECT_EQ(log.shown.size(), 1);
+    insertRow(u"ObjH"_s, {{u"CisObj"_s, 1}, {u"PCisObj"_s, u"P1"_s}, {u"Partner"_s, 1}});
+    log.listing.append(u"order check"_s);
+    archiveFrom(u"Archivace2"_s);
+    EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
+    EXPECT_EQ(log.shown,
+              (QList<QStringList>{QStringList{u"earlier check"_s}, QStringList{u"order check"_s}}));
+}
+
 TEST_P(ArchivingFormsTest, RemovingAReportDeletesItsRowsOnly)
 {
     for (int number : {1, 2})
@@ -338,6 +380,27 @@ TEST_P(ArchivingFormsTest, RemovingARecordTakesItsRowsAndDowntime)
     }
     EXPECT_EQ(count(u"StrSledPro"_s), 1);
     EXPECT_EQ(count(u"UdrzbyA"_s), 0);
+}
+
+TEST_P(ArchivingFormsTest, TheStockIssueHintPrecedesARemovalInCzechOnly)
+{
+    addRecord(u"Mazání"_s, 1, QDateTime(QDate(2024, 3, 10), QTime(8, 0)));
+    db().exec(u"UPDATE Udrzby SET SklDokl = 7"_s);
+    const QString hint = u"Údržba obsahuje výdejku č.7, kterou můžete ve skladu vystornovat."_s;
+    for (const auto &[language, hinted] :
+         {std::pair{core::Texts::Czech, true}, std::pair{core::Texts::English, false}}) {
+        ASSERT_TRUE(context->texts.setLanguage(language));
+        prompt.clear();
+        openFromMenu(u"Archivace1"_s, [&](QWidget &screen) {
+            auto &form = dynamic_cast<admin::archiving::TfrmArchivU &>(screen);
+            prompt.queueAnswer(Answer::No);
+            form.removeButton()->click();
+        });
+        EXPECT_EQ(prompt.texts().contains(hint), hinted) << language;
+        EXPECT_EQ(prompt.texts().size(), hinted ? 2 : 1) << "then the first question";
+    }
+    context->texts.setLanguage(core::Texts::Czech);
+    EXPECT_EQ(count(u"Udrzby"_s), 1) << "No keeps the record";
 }
 
 TEST_P(ArchivingFormsTest, ArchivedRecordsWithoutANumberTakeItFromTheirWorkOrder)
@@ -495,6 +558,7 @@ TEST_P(ArchivingFormsTest, FinishedJobsMoveWithTheirRowsAndTheCapacityOfTheirMon
                    {u"Uco"_s, month}});
         insertRow(u"OperMes"_s, {{u"TypOp"_s, u"SOUS"_s}, {u"Uco"_s, month}});
     }
+    archivingtest::LogWindowSeen log(*context->modules, {u"earlier check"_s});
     openFromMenu(u"Archivace3"_s, [&](QWidget &screen) {
         auto &form = dynamic_cast<admin::archiving::TfrmArchivZak &>(screen);
         form.yearEdit()->setValue(2024);
@@ -512,6 +576,8 @@ TEST_P(ArchivingFormsTest, FinishedJobsMoveWithTheirRowsAndTheCapacityOfTheirMon
         prompt.queueAnswer(Answer::Yes);
         form.archiveButton()->click();
         EXPECT_EQ(prompt.lastText(), u"Archivace proběhla úspěšně."_s);
+        EXPECT_EQ(log.shown, QList<QStringList>{{u"earlier check"_s}})
+            << "the log window after the run";
         EXPECT_FALSE(form.archiveButton()->isEnabled());
         EXPECT_EQ(form.monthEdit()->text(), u"08"_s);
         progress.steps.removeIf([](const QString &step) { return !step.endsWith(u"/7"_s); });

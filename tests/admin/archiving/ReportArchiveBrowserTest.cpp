@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "LogWindowSeen.h"
 #include "ProgressSeen.h"
 
 #include "core/modules/TDM.h"
@@ -28,6 +29,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QTest>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
@@ -171,12 +173,14 @@ TEST_P(ReportArchiveBrowserTest, CountsFiltersAndSearchesTheArchive)
 
 TEST_P(ReportArchiveBrowserTest, TheListedReportsGoBackWithTheirRows)
 {
+    archivingtest::LogWindowSeen log(*context->modules, {u"earlier check"_s});
     openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
         auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
         quickFilter(form, u"bez Převzatých"_s);
         prompt.queueAnswer(Answer::No);
         form.restoreButton()->click();
         EXPECT_EQ(numbers(u"Hlaseni"_s), QList<int>{}) << "No moves nothing";
+        EXPECT_TRUE(log.shown.isEmpty()) << "nor shows the log window";
         archivingtest::ProgressSeen progress(window->shell().progress);
         prompt.queueAnswer(Answer::Yes);
         prompt.queueAnswer(Answer::Yes);
@@ -185,6 +189,8 @@ TEST_P(ReportArchiveBrowserTest, TheListedReportsGoBackWithTheirRows)
         EXPECT_EQ(form.grid()->dataset().recordCount(), 0);
         EXPECT_EQ(progress.bar, (QList<int>{0, 100})) << "the two listed reports done";
         EXPECT_FALSE(window->shell().progress.isShown());
+        EXPECT_EQ(log.shown, QList<QStringList>{{u"earlier check"_s}})
+            << "the log window after the run";
     });
     EXPECT_TRUE(prompt.texts().contains(
         u"Chcete opravdu dearchivovat (vrátit z archivu do ostrých dat) vybraná hlášení?\n\r"
@@ -370,6 +376,10 @@ TEST_P(ReportArchiveBrowserTest, DocumentsOpenAndTheEwoTabFollowsTheSetting)
     });
     db().exec(u"UPDATE Param SET EWO = ?"_s, {true});
     db().exec(u"UPDATE EWOhlasA SET NazevStroje = 'Lis ' || PorHlas"_s);
+    db().exec(
+        u"UPDATE EWOhlasA SET Ana2 = 'Seřizovací mód', Ana4 = 'Jan Novák' WHERE PorHlas = 3"_s);
+    db().exec(u"UPDATE EWOhlasA SET Ana4 = 'Bývalý Technik' WHERE PorHlas = 2"_s);
+    db().exec(u"UPDATE Uis SET CELEJMENO = 'Jan Novák'"_s);
     openRegisterFromMenu(u"ARCHIVHlen1"_s, [&](QWidget &screen) {
         auto &form = dynamic_cast<failures::TfrmHlaseniA &>(screen);
         EXPECT_TRUE(form.pages()->isTabVisible(form.pages()->indexOf(form.ewo())));
@@ -381,6 +391,17 @@ TEST_P(ReportArchiveBrowserTest, DocumentsOpenAndTheEwoTabFollowsTheSetting)
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->text(), u"Lis 3"_s) << "the sheet of the current report";
         EXPECT_FALSE(form.ewoSheet()->isEnabled()) << "shown, never edited";
+        const auto choice = [&](const QString &field) {
+            return qobject_cast<QComboBox *>(form.ewoSheet()->editor(field)->editor());
+        };
+        ASSERT_TRUE(choice(u"Ana2"_s));
+        EXPECT_EQ(choice(u"Ana2"_s)->currentText(), u"Seřizovací mód"_s);
+        EXPECT_EQ(choice(u"Ana2"_s)->count(), 5) << "the four states and an empty one";
+        ASSERT_TRUE(choice(u"Ana4"_s));
+        EXPECT_EQ(choice(u"Ana4"_s)->currentText(), u"Jan Novák"_s) << "a user's full name";
+        standOn(form, 2);
+        EXPECT_EQ(choice(u"Ana4"_s)->currentText(), u"Bývalý Technik"_s)
+            << "a name that is no user's any more stays readable";
         EXPECT_EQ(form.ewo()->findChild<QTabWidget *>()->tabText(0),
                   u"Popis poruchy a zásahu + definování problému"_s);
     });

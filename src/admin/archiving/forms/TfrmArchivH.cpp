@@ -81,8 +81,10 @@ void TfrmArchivH::archiveSelection()
                                           ReportArchive(connection).archive(range, progress);
                                       });
     refreshShared();
-    if (done)
-        prompt.message(tr("Archivace proběhla úspěšně.", "IDS_25"));
+    if (!done)
+        return;
+    prompt.message(tr("Archivace proběhla úspěšně.", "IDS_25"));
+    showListing(context());
 }
 
 void TfrmArchivH::removeCurrent()

@@ -104,9 +104,11 @@ void TfrmArchivObj::archiveSelection()
                                                     : orderArchive.restore(range, progress);
                                       });
     refreshAfterRun(ui::forms::dataModules(context()).get<core::modules::TDMarchiv>().nxObjHa);
-    if (done)
-        prompt.message(archiving ? tr("Archivace proběhla úspěšně.", "IDS_8")
-                                 : tr("Dearchivace proběhla úspěšně.", "IDS_37"));
+    if (!done)
+        return;
+    prompt.message(archiving ? tr("Archivace proběhla úspěšně.", "IDS_8")
+                             : tr("Dearchivace proběhla úspěšně.", "IDS_37"));
+    showListing(context());
 }
 
 } // namespace admin::archiving

@@ -5,6 +5,7 @@
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
+#include "core/app/Texts.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
@@ -152,7 +153,9 @@ void TfrmArchivU::removeCurrent()
     const QString machine = record[u"EvidCisloStroje"_s].asString();
     const QString kind = record[u"DruhUdrzby"_s].asString();
     const qint64 number = record[u"ProfPC"_s].asInt();
-    if (const int issue = record[u"SklDokl"_s].asInt(); issue > 0)
+    // The stock office's hint reads only in Czech: it names a Czech document.
+    if (const int issue = record[u"SklDokl"_s].asInt();
+        issue > 0 && context().texts.language() == core::Texts::Czech)
         prompt.message(tr("Údržba obsahuje výdejku č.") + QString::number(issue)
                        + tr(", kterou můžete ve skladu vystornovat."));
     if (!prompt.confirm(tr("Chcete opravdu odstranit vybranou údržbu?", "IDS_14"))

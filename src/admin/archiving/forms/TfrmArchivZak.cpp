@@ -198,8 +198,10 @@ void TfrmArchivZak::archiveSelection()
                                       });
     archiveButton()->setEnabled(false);
     refreshAfterRun(ui::forms::dataModules(context()).get<core::modules::TDMzak>().fftZakH);
-    if (done)
-        prompt.message(tr("Archivace proběhla úspěšně."));
+    if (!done)
+        return;
+    prompt.message(tr("Archivace proběhla úspěšně."));
+    showListing(context());
 }
 
 } // namespace admin::archiving
