@@ -383,6 +383,7 @@ TEST_P(WorkerStatisticsPrintsTest, TheWorkReportOfAWorkerPickedWithinAQuickPerio
         EXPECT_TRUE(has(u"1.25"_s)) << words.toStdString();
         EXPECT_FALSE(has(u"2.75"_s)) << "outside the quick period";
         EXPECT_FALSE(has(u"4.50"_s)) << "another worker";
+        EXPECT_TRUE(prints->printState().wholePeriod()) << "no period left for the next print";
     });
 }
 

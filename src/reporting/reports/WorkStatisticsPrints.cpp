@@ -72,7 +72,11 @@ bool WorkStatisticsPrints::printWorkReport(quint32 worker,
     ParamTisk &dialog = m_context.frmParamTisk;
     const auto previous = std::exchange(
         dialog.panelWorker, [worker] { return worker > 0 ? QString::number(worker) : QString(); });
-    const auto restore = qScopeGuard([&dialog, &previous] { dialog.panelWorker = previous; });
+    // No period is left for the next print either.
+    const auto restore = qScopeGuard([&dialog, &previous] {
+        dialog.panelWorker = previous;
+        dialog.clearPeriod();
+    });
     return print(Statistic::WorkerHours, u"btnUdrPracBrixom"_s, tr("Výkaz práce"), days);
 }
 
