@@ -2,6 +2,12 @@
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
+#include "reporting/forms/TfrmParamTisk.h"
+
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 
@@ -24,8 +30,8 @@ void PeopleTest::SetUp()
     addWorker(30, u"Cerny"_s, u"Karel"_s, true);
 }
 
-void PeopleTest::addWorker(int number, const QString &surname, const QString &name,
-                           bool inactive, const QVariantMap &more)
+void PeopleTest::addWorker(int number, const QString &surname, const QString &name, bool inactive,
+                           const QVariantMap &more)
 {
     QVariantMap row{{u"OsobniCislo"_s, number},
                     {u"Prijmeni"_s, surname},
@@ -57,6 +63,25 @@ void PeopleTest::loginAsUser(int osCis)
     insertRow(u"Rights"_s, rights);
     module<core::modules::TDM>().copyLoggedUser(2);
     window->login(2, 3);
+}
+
+std::function<void(QWidget &)> momentsAnswer(const QDateTime &from, const QDateTime &to)
+{
+    return [from, to](QWidget &shown) {
+        auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown);
+        if (!dialog)
+            return;
+        dialog->odDo()->setChecked(true);
+        QList<QDateTimeEdit *> moments;
+        for (QDateTimeEdit *edit : dialog->findChildren<QDateTimeEdit *>())
+            if (!qobject_cast<QDateEdit *>(edit))
+                moments << edit;
+        ASSERT_EQ(moments.size(), 2);
+        EXPECT_TRUE(moments[0]->isVisibleTo(dialog)) << "the times are shown";
+        moments[0]->setDateTime(from);
+        moments[1]->setDateTime(to);
+        dialog->button(u"btnObecnyVyber"_s)->click();
+    };
 }
 
 } // namespace peopletest

@@ -2,6 +2,8 @@
 
 #include "ScreenFixture.h"
 
+#include <QDateTime>
+
 #include <functional>
 
 namespace core::data {
@@ -9,6 +11,10 @@ class TableDataset;
 }
 
 namespace peopletest {
+
+// The print dialog answered with a period to the minute, in the date-time
+// edits it shows for the prints over timed rows.
+std::function<void(QWidget &)> momentsAnswer(const QDateTime &from, const QDateTime &to);
 
 // The program with its workers: the screens of the workers area opened as a
 // user opens them, over workers, professions and teams of a small plant.

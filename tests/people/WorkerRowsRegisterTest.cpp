@@ -127,7 +127,8 @@ TEST_P(WorkerRowsRegisterTest, TheMenuItemListsTheWorkerRowsWithTheirLookUpsAndT
         auto *prints = r.findChild<QToolButton *>(u"btnTisk"_s);
         ASSERT_TRUE(prints && prints->menu());
         QFile::remove(printFile);
-        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        whenModalShows(
+            peopletest::momentsAnswer(monday.startOfDay(), monday.addDays(1).startOfDay()));
         prints->menu()->findChild<QAction *>(u"Tisk1"_s)->trigger();
         ASSERT_TRUE(QFile::exists(printFile));
         const QString words = reportingtest::PdfText(printFile).words();
@@ -383,6 +384,50 @@ TEST_P(WorkerRowsRegisterTest, TheBarFiltersByAQuickPeriodAndJumpsToTheRowsRecor
         EXPECT_EQ(records[u"ProfPC"_s].asInt(), 1);
         if (QWidget *performed = this->window->windowHost().openRegister(u"TfrmUdrzby"_s))
             performed->close();
+    });
+}
+
+TEST_P(WorkerRowsRegisterTest, AUserOutsideTheRightsFiltersJumpsOnlyToTheMachinesListedForHim)
+{
+    const QDate today = clock.now().date();
+    for (const QString &machine : {u"M1"_s, u"M2"_s}) {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, machine},
+                   {u"NazevStroje"_s, machine},
+                   {u"DruhUdrzby"_s, u"OPR"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"Datum"_s, today.startOfDay()}});
+        workRow(10, machine, 1, today, 1.0);
+    }
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"M1"_s}, {u"KODUIS"_s, 2}});
+    loginAsUser(10);
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        core::data::TableDataset &rows = r.rows();
+        ASSERT_EQ(rows.recordCount(), 2);
+        auto *jump = r.findChild<QPushButton *>(u"LMDButton1"_s);
+        ASSERT_TRUE(jump);
+        core::data::TableDataset &records = module<core::modules::TDM>().fftUdrzbyAll;
+        // The machine of the record the register of performed maintenance
+        // shows after the jump; empty when it did not show.
+        const auto jumpFrom = [&](const QString &machine) -> QString {
+            if (!rows.locate(u"IDstroje"_s, {machine})) {
+                ADD_FAILURE() << machine.toStdString();
+                return {};
+            }
+            jump->click();
+            QWidget *performed = this->window->windowHost().openRegister(u"TfrmUdrzby"_s);
+            if (!performed || !performed->isVisible())
+                return {};
+            const QString shown = records[u"EvidCisloStroje"_s].asString();
+            performed->close();
+            return shown;
+        };
+        EXPECT_EQ(jumpFrom(u"M1"_s), u"M1"_s) << "listed for him";
+        EXPECT_EQ(jumpFrom(u"M2"_s), QString()) << "not listed: no jump";
+        // Rights by the filters: the register's own filter decides.
+        db().exec(u"UPDATE UisParam SET StrojeRights = ? WHERE KodUIS = 2"_s, {true});
+        EXPECT_EQ(jumpFrom(u"M2"_s), u"M2"_s);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
 #include "people/forms/TfrmEvidUdrPrac.h"
+#include "people/forms/WorkerPeriodBar.h"
 #include "statistics/workerprints/CostCentreStatistic.h"
 #include "people/time/DayNightSplit.h"
 #include "people/time/WorkRowPeriod.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QPushButton>
@@ -37,29 +39,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using peopletest::momentsAnswer;
+
 // The statistics printed from the worker rows register's "Tisky", over the
 // list the register shows.
-// The print dialog answered with a period to the minute, in the date-time
-// edits it shows for the online work.
-std::function<void(QWidget &)> momentsAnswer(const QDateTime &from, const QDateTime &to)
-{
-    return [from, to](QWidget &shown) {
-        auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&shown);
-        if (!dialog)
-            return;
-        dialog->odDo()->setChecked(true);
-        QList<QDateTimeEdit *> moments;
-        for (QDateTimeEdit *edit : dialog->findChildren<QDateTimeEdit *>())
-            if (!qobject_cast<QDateEdit *>(edit))
-                moments << edit;
-        ASSERT_EQ(moments.size(), 2);
-        EXPECT_TRUE(moments[0]->isVisibleTo(dialog)) << "the times are shown";
-        moments[0]->setDateTime(from);
-        moments[1]->setDateTime(to);
-        dialog->button(u"btnObecnyVyber"_s)->click();
-    };
-}
-
 class WorkerStatisticsPrintsTest : public peopletest::PeopleTest
 {
 protected:
@@ -145,7 +128,7 @@ TEST_P(WorkerStatisticsPrintsTest, TheListPrintSplitsEachWorkersHoursIntoTheDayA
 
     openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
         QFile::remove(printFile);
-        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        whenModalShows(momentsAnswer(monday.startOfDay(), monday.addDays(1).startOfDay()));
         trigger(window, u"Tisk1"_s);
         ASSERT_TRUE(QFile::exists(printFile));
         const QString words = reportingtest::PdfText(printFile).words();
@@ -283,6 +266,43 @@ TEST_P(WorkerStatisticsPrintsTest, TheOnlineWorkTakesThePeriodToTheMinute)
     });
 }
 
+TEST_P(WorkerStatisticsPrintsTest, TheListAndCostCentrePrintsTakeTheirPeriodToTheMinute)
+{
+    const QDate monday(2024, 3, 4);
+    const auto timedRow = [&](int number, QTime from, QTime to) {
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M%1"_s.arg(number)},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, number},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, 10},
+                   {u"Datum"_s, monday.startOfDay()},
+                   {u"CasOd"_s, from},
+                   {u"CasDo"_s, to},
+                   {u"Hodiny"_s, 1.0}});
+    };
+    timedRow(1, QTime(6, 0), QTime(8, 0));   // starts before
+    timedRow(2, QTime(8, 0), QTime(9, 30));  // inside
+    timedRow(3, QTime(19, 0), QTime(21, 0)); // ends after
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        for (const QString &item : {u"Tisk1"_s, u"Nkladovstediska1Tisk"_s}) {
+            SCOPED_TRACE(item.toStdString());
+            QFile::remove(printFile);
+            whenModalShows(
+                momentsAnswer(QDateTime(monday, QTime(7, 0)), QDateTime(monday, QTime(20, 0))));
+            trigger(window, item);
+            ASSERT_TRUE(QFile::exists(printFile));
+            const QString words = reportingtest::PdfText(printFile).words();
+            EXPECT_TRUE(words.contains(u"M2"_s)) << words.toStdString();
+            EXPECT_FALSE(words.contains(u"M1"_s)) << "it starts before the period";
+            EXPECT_FALSE(words.contains(u"M3"_s)) << "it ends after the period";
+            EXPECT_FALSE(prints->frmParamTisk().timesVisible) << "dates again";
+            EXPECT_EQ(r.rows().recordCount(), 3) << "the register lists all its rows again";
+        }
+    });
+}
+
 TEST_P(WorkerStatisticsPrintsTest, TheWorkReportPrintsTheLoggedWorkersHoursOfTheDates)
 {
     const QDate monday(2024, 3, 4);
@@ -315,6 +335,55 @@ TEST_P(WorkerStatisticsPrintsTest, TheWorkReportPrintsTheLoggedWorkersHoursOfThe
         EXPECT_TRUE(has(u"1.25"_s)) << words.toStdString();
         EXPECT_FALSE(has(u"2.75"_s)) << "another worker";
         EXPECT_FALSE(has(u"4.50"_s)) << "outside the dates";
+    });
+}
+
+TEST_P(WorkerStatisticsPrintsTest, TheWorkReportOfAWorkerPickedWithinAQuickPeriodAsksNothing)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"B12"_s});
+    if (core::data::TableDataset &param = module<core::modules::TDM>().fftParam; param.isActive())
+        param.refresh();
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    const auto restore = qScopeGuard([&settings, before] { settings = before; });
+    registry->setValue(people::WorkerPeriodBar::installationSetting, u"B12"_s);
+    db().exec(u"UPDATE Uis SET OsCis = 10 WHERE KODUIS = 1"_s);
+    const QDate today = clock.now().date();
+    workRow(20, u"S1"_s, 1, today, 1.25);
+    workRow(20, u"S1"_s, 2, today.addDays(-1), 2.75);
+    workRow(10, u"S1"_s, 3, today, 4.5);
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto *picker = window.findChild<QComboBox *>(u"cxLookupComboBox1"_s);
+        ASSERT_TRUE(picker);
+        const int index = picker->findData(20);
+        picker->setCurrentIndex(index);
+        Q_EMIT picker->activated(index);
+        window.findChild<QAction *>(u"Dnes"_s)->trigger();
+        QMenu *menu = window.findChild<QToolButton *>(u"btnTisk"_s)->menu();
+        Q_EMIT menu->aboutToShow();
+        auto *report = menu->findChild<QAction *>(u"VykazPrace1"_s);
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->text(), u"Výkaz práce [Beran Jan]"_s);
+        QFile::remove(printFile);
+        bool asked = false;
+        QTimer::singleShot(0, [&asked] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                asked = true;
+                modal->close();
+            }
+        });
+        report->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(asked) << "the register's period is the print's";
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString words = reportingtest::PdfText(printFile).words();
+        const auto has = [&](const QString &hours) {
+            return words.contains(hours) || words.contains(QString(hours).replace(u'.', u','));
+        };
+        EXPECT_TRUE(has(u"1.25"_s)) << words.toStdString();
+        EXPECT_FALSE(has(u"2.75"_s)) << "outside the quick period";
+        EXPECT_FALSE(has(u"4.50"_s)) << "another worker";
+        EXPECT_TRUE(prints->printState().wholePeriod()) << "no period left for the next print";
     });
 }
 
@@ -407,7 +476,7 @@ TEST_P(WorkerStatisticsPrintsTest, TheCostCentrePrintGroupsThePeriodsRowsByCentr
         rows.setFiltered(true);
 
         QFile::remove(printFile);
-        whenModalShows(reportingtest::printPeriodAnswer(std::pair{monday, monday}));
+        whenModalShows(momentsAnswer(monday.startOfDay(), monday.addDays(1).startOfDay()));
         trigger(r, u"Nkladovstediska1Tisk"_s);
         ASSERT_TRUE(QFile::exists(printFile));
         const QString words = reportingtest::PdfText(printFile).words();

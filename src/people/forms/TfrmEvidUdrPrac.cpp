@@ -366,7 +366,8 @@ void TfrmEvidUdrPrac::print()
         workrows::workerListReport(*services, m_rows, windowTitle());
     reporting::printFilteredListForPeriod(context(), m_rows, u"Datum"_s, workrows::listPrintKey,
                                           windowTitle(), workrows::listPrintColumns(),
-                                          QPageLayout::Landscape, workrows::listPrintTotals());
+                                          QPageLayout::Landscape, workrows::listPrintTotals(),
+                                          workrows::workRowWithin);
 }
 
 } // namespace people

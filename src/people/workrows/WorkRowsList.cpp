@@ -6,6 +6,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMLookUp.h"
 #include "people/time/DayNightSplit.h"
+#include "people/time/WorkRowPeriod.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QCoreApplication>
@@ -124,6 +125,13 @@ reporting::ListTotals listPrintTotals()
          {u"Smena2Calc"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "směna2")},
          {u"MaxBodu"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Max.bodů")},
          {u"DosBodu"_s, QCoreApplication::translate("people::TfrmEvidUdrPrac", "Dosaženo bodů")}}};
+}
+
+bool workRowWithin(const core::data::Dataset &row, const QDateTime &start, const QDateTime &end)
+{
+    return people::time::workRowInPeriod(row[u"Datum"_s].asDateTime().date(),
+                                         row[u"CasOd"_s].asTime(), row[u"CasDo"_s].asTime(), start,
+                                         end);
 }
 
 } // namespace people::workrows

@@ -13,8 +13,9 @@ struct AppContext;
 }
 
 namespace core::data {
+class Dataset;
 class TableDataset;
-}
+} // namespace core::data
 
 namespace people::workrows {
 
@@ -30,5 +31,9 @@ std::unique_ptr<core::data::TableDataset> workRowsList(core::AppContext &context
 inline constexpr QLatin1StringView listPrintKey{"UdrzbyPrac"};
 std::vector<reporting::ListColumn> listPrintColumns();
 reporting::ListTotals listPrintTotals();
+
+// Whether the row's day and times lie within the print period's moments
+// (the prints whose dialog offers times).
+bool workRowWithin(const core::data::Dataset &row, const QDateTime &start, const QDateTime &end);
 
 } // namespace people::workrows

@@ -4,6 +4,8 @@
 #include "core/data/Dataset.h"
 #include "core/data/ErrorDisplay.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/ParamTisk.h"
+#include "reporting/reports/PrintState.h"
 #include "reporting/reports/PrintPatterns.h"
 
 #include <QCoreApplication>
@@ -103,22 +105,37 @@ void printFilteredList(ReportingServices &services, core::data::Dataset &list, c
 void printFilteredListForPeriod(core::AppContext &context, core::data::Dataset &list,
                                 const QString &dateField, const QString &key,
                                 const QString &caption, const std::vector<ListColumn> &columns,
-                                QPageLayout::Orientation orientation, const ListTotals &totals)
+                                QPageLayout::Orientation orientation, const ListTotals &totals,
+                                const PeriodRowTest &withinMoments)
 {
     ReportingServices *services = printsOf(context);
     if (!services)
         return;
     const QString filterText = list.filterText();
     const bool filtered = list.isFiltered();
+    ParamTisk &dialog = services->frmParamTisk();
+    dialog.timesVisible = bool(withinMoments);
     const auto restore = qScopeGuard([&] {
+        dialog.timesVisible = false;
         core::data::runShowingErrors(&context.prompt, [&] {
             list.setFilterText(filterText);
             list.setFiltered(filtered);
         });
     });
+    // Declared after the restore so that it leaves the list before the
+    // list's own filter is applied again.
+    core::data::Subscription moments;
     core::data::runShowingErrors(&context.prompt, [&] {
         list.checkBrowseMode();
         if (const auto period = services->choosePeriod(u"btnObecnyVyber"_s)) {
+            if (withinMoments) {
+                const QDateTime start = services->printState().DatumTiskOd;
+                const QDateTime end = services->printState().DatumTiskDo;
+                moments = list.events.onFilterRecord.attach(
+                    [&withinMoments, start, end](const core::data::Dataset &row) {
+                        return withinMoments(row, start, end);
+                    });
+            }
             const auto quoted = [](const QDate &day) -> QString {
                 return u'\'' + day.toString(u"dd.MM.yyyy"_s) + u'\'';
             };

@@ -2,6 +2,7 @@
 
 #include "reporting/engine/ListLayout.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <functional>
@@ -51,11 +52,17 @@ void printFilteredList(ReportingServices &services, core::data::Dataset &list, c
 // print only (joined to the list's own filter in parentheses, so an OR in the
 // user's text cannot widen it); the list's filter comes back afterwards, also
 // after an error. Without the prints nothing happens.
+// A list whose rows carry times of day passes withinMoments: the dialog then
+// offers its date-and-time edits, and of the period's days only the rows the
+// test lets lie within the chosen moments are printed (the test leaves the
+// list with the print).
+using PeriodRowTest = std::function<bool(const core::data::Dataset &row, const QDateTime &start,
+                                         const QDateTime &end)>;
 void printFilteredListForPeriod(core::AppContext &context, core::data::Dataset &list,
                                 const QString &dateField, const QString &key,
                                 const QString &caption, const std::vector<ListColumn> &columns,
-                                QPageLayout::Orientation orientation,
-                                const ListTotals &totals = {});
+                                QPageLayout::Orientation orientation, const ListTotals &totals = {},
+                                const PeriodRowTest &withinMoments = {});
 
 // "Editace vlastní šablony" and "Nastavit zpět původní šablonu" of the
 // layout key, added to a print menu.

@@ -54,10 +54,11 @@ void offerMaintenanceRoute(shell::Shell &shell, ReportCommandContext &prints)
 
 } // namespace
 
-void printWorkReport(core::AppContext &context, quint32 worker)
+void printWorkReport(core::AppContext &context, quint32 worker,
+                     const std::optional<std::pair<QDate, QDate>> &days)
 {
-    withPrints(context, [worker](ReportCommandContext &prints) {
-        WorkStatisticsPrints(prints).printWorkReport(worker);
+    withPrints(context, [worker, days](ReportCommandContext &prints) {
+        WorkStatisticsPrints(prints).printWorkReport(worker, days);
     });
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QtGlobal>
+
+#include <optional>
+#include <utility>
 
 namespace core {
 struct AppContext;
@@ -21,7 +25,9 @@ inline constexpr int czechLanguage = 1;
 void registerReportCommands(shell::Shell &shell, core::AppContext &context);
 
 // "Výkaz práce" of one worker (a personal number; 0 for nobody), as the
-// shop-floor panels and the register of worker rows open it.
-void printWorkReport(core::AppContext &context, quint32 worker);
+// shop-floor panels and the register of worker rows open it; the register's
+// quick period, when it has one, is the print's without the dialog.
+void printWorkReport(core::AppContext &context, quint32 worker,
+                     const std::optional<std::pair<QDate, QDate>> &days = std::nullopt);
 
 } // namespace reporting

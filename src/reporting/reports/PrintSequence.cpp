@@ -51,7 +51,22 @@ bool PrintSequence::print(const PrintJob &job)
     }
     if (job.wholeTime)
         m_dialog.clearPeriod();
-    if (!job.action.isEmpty()) {
+    if (!job.action.isEmpty() && job.period) {
+        const QDateTime from = m_dialog.DatumOD();
+        const QDateTime to = m_dialog.DatumDO();
+        const int choice = m_dialog.vyberObdobi();
+        m_dialog.ParamTiskTlacFalse();
+        m_dialog.showButton(job.action);
+        m_dialog.rgVyberObdobiChange(1);
+        m_dialog.setDatumOD(job.period->first);
+        m_dialog.setDatumDO(job.period->second);
+        m_dialog.click(job.action);
+        m_dialog.rgVyberObdobiChange(choice);
+        if (from.isValid() && to.isValid()) {
+            m_dialog.setDatumOD(from);
+            m_dialog.setDatumDO(to);
+        }
+    } else if (!job.action.isEmpty()) {
         m_dialog.ParamTiskTlacFalse();
         m_dialog.showButton(job.action);
         if (job.forcePeriod) {

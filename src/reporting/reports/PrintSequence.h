@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QDateTime>
+
+#include <optional>
+#include <utility>
+
 #include "core/data/FilterExpression.h"
 
 #include <QString>
@@ -37,6 +42,9 @@ struct PrintJob
     // Closing the dialog without its button prints nothing and puts nothing
     // back (the dialog changed nothing).
     bool cancelable = false;
+    // Given: the action's button is pressed with this period without showing
+    // the dialog (a screen that knows its period); the dialog's own dates stay.
+    std::optional<std::pair<QDateTime, QDateTime>> period;
 };
 
 // The standard print sequence: period dialog with the report's one button,

@@ -64,18 +64,24 @@ bool WorkStatisticsPrints::print(Statistic statistic)
     return print(statistic, entry.material ? u"btnUdrMat"_s : u"btnUdrPrac"_s, {});
 }
 
-bool WorkStatisticsPrints::printWorkReport(quint32 worker)
+bool WorkStatisticsPrints::printWorkReport(quint32 worker,
+                                           const std::optional<std::pair<QDate, QDate>> &days)
 {
     // The dialog's work-report button filters by the worker it is handed;
     // a caller's worker (a panel's) is put back afterwards.
     ParamTisk &dialog = m_context.frmParamTisk;
     const auto previous = std::exchange(
         dialog.panelWorker, [worker] { return worker > 0 ? QString::number(worker) : QString(); });
-    const auto restore = qScopeGuard([&dialog, &previous] { dialog.panelWorker = previous; });
-    return print(Statistic::WorkerHours, u"btnUdrPracBrixom"_s, tr("Výkaz práce"));
+    // No period is left for the next print either.
+    const auto restore = qScopeGuard([&dialog, &previous] {
+        dialog.panelWorker = previous;
+        dialog.clearPeriod();
+    });
+    return print(Statistic::WorkerHours, u"btnUdrPracBrixom"_s, tr("Výkaz práce"), days);
 }
 
-bool WorkStatisticsPrints::print(Statistic statistic, const QString &action, const QString &title)
+bool WorkStatisticsPrints::print(Statistic statistic, const QString &action, const QString &title,
+                                 const std::optional<std::pair<QDate, QDate>> &days)
 {
     const StatisticEntry &entry = entryOf(statistic);
     auto &dm2 = m_context.modules.get<core::modules::TDM2>();
@@ -107,6 +113,8 @@ bool WorkStatisticsPrints::print(Statistic statistic, const QString &action, con
     job.cancelable = true;
     job.storedLayouts = !report.key().isEmpty() && report.key() != reportOf(statistic);
     job.restore = [&rows] { rows.setFiltered(false); };
+    if (days)
+        job.period = std::pair{days->first.startOfDay(), days->second.startOfDay()};
     return m_context.print(job);
 }
 

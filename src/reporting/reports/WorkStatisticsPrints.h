@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QDate>
+
+#include <optional>
+#include <utility>
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -28,12 +33,15 @@ public:
 
     bool print(Statistic statistic);
     // "Výkaz práce": the worker hours of one worker (0: nobody, an empty
-    // print) for the day or the dates the dialog asks for.
-    bool printWorkReport(quint32 worker);
+    // print) for the day or the dates the dialog asks for; with days given,
+    // for those days without the dialog.
+    bool printWorkReport(quint32 worker,
+                         const std::optional<std::pair<QDate, QDate>> &days = std::nullopt);
     static QString reportOf(Statistic statistic);
 
 private:
-    bool print(Statistic statistic, const QString &action, const QString &title);
+    bool print(Statistic statistic, const QString &action, const QString &title,
+               const std::optional<std::pair<QDate, QDate>> &days = std::nullopt);
 
     ReportCommandContext &m_context;
 };

@@ -35,7 +35,8 @@ void printCostCentres(core::AppContext &context, core::data::TableDataset &rows)
         context, rows, u"Datum"_s, costCentrePrintKey,
         QCoreApplication::translate("statistics::workerprints::CostCentrePrint",
                                     "Nákladová střediska"),
-        columns, QPageLayout::Landscape, {u"Hodiny"_s, {u"NaklStredisko"_s}});
+        columns, QPageLayout::Landscape, {u"Hodiny"_s, {u"NaklStredisko"_s}},
+        people::workrows::workRowWithin);
 }
 
 } // namespace statistics::workerprints

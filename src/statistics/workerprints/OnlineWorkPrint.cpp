@@ -8,7 +8,6 @@
 #include "core/db/Connection.h"
 #include "core/db/QuotedSql.h"
 #include "core/db/ResultRows.h"
-#include "people/time/WorkRowPeriod.h"
 #include "people/workrows/WorkRowsList.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/DatasetReportData.h"
@@ -189,9 +188,7 @@ void printOnlineWork(core::AppContext &context)
                             + maintenanceWorkers(context.connection) + u')');
         // Of the period's days the rows that lie within its moments.
         rows->events.onFilterRecord += [since, until](const core::data::Dataset &row) {
-            return people::time::workRowInPeriod(row[u"Datum"_s].asDateTime().date(),
-                                                 row[u"CasOd"_s].asTime(), row[u"CasDo"_s].asTime(),
-                                                 since, until);
+            return people::workrows::workRowWithin(row, since, until);
         };
         rows->setFiltered(true);
         rows->open();

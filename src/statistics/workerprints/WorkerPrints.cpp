@@ -10,7 +10,9 @@
 #include "core/db/Connection.h"
 #include "core/db/QuotedSql.h"
 #include "core/db/ResultRows.h"
+#include "core/login/UserFlags.h"
 #include "core/modules/TDM.h"
+#include "maintenance/planview/MultiDayRecords.h"
 #include "maintenance/registers/MaintenanceRecordJump.h"
 #include "maintenance/workpanel/WorkerIdentity.h"
 #include "reporting/forms/FilteredListPrint.h"
@@ -87,6 +89,24 @@ std::optional<QString> workReportCaption(core::AppContext &context, quint32 work
 // user's worker: made only where the program speaks Czech and there is a
 // picker or the user is a worker, and named again at each showing of the
 // menu (hidden while its worker is nobody the register holds).
+// A user whose machine rights are not restricted by the rights filters
+// (`StrojeRights` off) jumps only to the machines the rights table lists for
+// him; the filters already hide the others' records from the rest.
+bool mayJumpTo(core::AppContext &context, const QString &machine)
+{
+    bool allowed = false;
+    core::data::runShowingErrors(&context.prompt, [&] {
+        const auto &tdm = context.modules->get<core::modules::TDM>();
+        const bool byFilters =
+            core::login::UserFlags::load(context.connection, tdm.loggedUserCode())
+                .flag(u"StrojeRights"_s);
+        allowed = maintenance::planview::MultiDayRecords::machineAllowed(
+            context.connection, tdm.loggedUserCode(), tdm.loggedUserIsAdministrator(), !byFilters,
+            machine);
+    });
+    return allowed;
+}
+
 void addWorkReport(QMenu &prints, QWidget &menu, core::AppContext &context,
                    const people::workrows::WorkRowsRegister &card)
 {
@@ -115,8 +135,13 @@ void addWorkReport(QMenu &prints, QWidget &menu, core::AppContext &context,
     name();
     if (auto *shown = qobject_cast<QMenu *>(&menu))
         QObject::connect(shown, &QMenu::aboutToShow, report, name);
-    QObject::connect(report, &QAction::triggered, report, [&context, report] {
-        reporting::printWorkReport(context, report->data().toUInt());
+    // A worker picked within a quick period prints that period's work at once.
+    QObject::connect(report, &QAction::triggered, report, [&context, &card, report] {
+        const people::workrows::WorkerPeriod &period = card.workerPeriod();
+        std::optional<std::pair<QDate, QDate>> days;
+        if (period.worker() != 0 && period.days())
+            days = std::pair{period.days()->first, period.days()->last};
+        reporting::printWorkReport(context, report->data().toUInt(), days);
     });
 }
 
@@ -184,7 +209,10 @@ void registerWorkerPrints(core::AppContext &context)
             const maintenance::registers::MaintenanceRecordJump record(
                 context, workers.shell().screens, {u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s});
             QObject::connect(jump, &QPushButton::clicked, jump,
-                             [record, card = &workers] { record.run(card->rows()); });
+                             [&context, record, card = &workers] {
+                                 if (mayJumpTo(context, card->rows()[u"IDstroje"_s].asString()))
+                                     record.run(card->rows());
+                             });
             return jump;
         });
     contributed->add<WorkRowsRegister>(
