@@ -31,7 +31,7 @@ protected:
         createTables({u"Stroje"_s, u"StupneUdrzby"_s, u"StupneUdrzbyProfs"_s, u"StupneUdrzbyPrac"_s,
                       u"UkonyDrUdr"_s, u"TypOpr1"_s, u"TypOpr2"_s, u"TypOpr3"_s, u"TypOpr4"_s,
                       u"Plan"_s, u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s, u"Pracovnici"_s,
-                      u"Hlaseni"_s, u"PracPriplatky"_s});
+                      u"Hlaseni"_s, u"PracPriplatky"_s, u"UdrzbyMat"_s, u"MatCis"_s});
         insertRow(
             u"Stroje"_s,
             {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"NaklStredisko"_s, u"S100"_s}});

@@ -13,12 +13,16 @@
 #include "core/schema/upgrade/ParamRow.h"
 #include "maintenance/entry/save/EntrySteps.h"
 #include "maintenance/forms/TfrmZkrDruhyUdr.h"
+#include "maintenance/entry/save/RecordIssue.h"
 #include "maintenance/shortrepair/RequiredEntryFields.h"
+#include "maintenance/shortrepair/ShortRepairIssue.h"
+#include "maintenance/shortrepair/ShortRepairMaterial.h"
 #include "maintenance/shortrepair/ShortRepairChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -204,6 +208,7 @@ void TfrmZkrOprava::buildLayout()
     reportText->setReadOnly(true);
     form->addRow(tr("popis hlášení"), reportText);
     layout->addLayout(form);
+    buildMaterial(layout);
     m_checked.insert(u"DruhUdrzby"_s, m_kind);
     m_checked.insert(u"Datum"_s, m_start);
     m_checked.insert(u"DatKonec"_s, m_end);
@@ -232,6 +237,115 @@ void TfrmZkrOprava::buildLayout()
     buttons->addWidget(m_complete);
     buttons->addWidget(m_save);
     layout->addLayout(buttons);
+}
+
+void TfrmZkrOprava::buildMaterial(QVBoxLayout *layout)
+{
+    auto *materials = new QHBoxLayout;
+    auto *existing = new QGroupBox(tr("materiál použitý - existující"), this);
+    auto *existingGrid = new QGridLayout(existing);
+    const std::array<QString, 4> codeNames{u"cxDBButtonEdit6"_s, u"cxDBButtonEdit9"_s,
+                                           u"cxDBButtonEdit7"_s, u"cxDBButtonEdit8"_s};
+    auto *fresh = new QGroupBox(tr("materiál použitý - nový"), this);
+    auto *freshGrid = new QGridLayout(fresh);
+    const std::array<QString, 4> groupNames{u"cxDBButtonEdit10"_s, u"cxDBButtonEdit13"_s,
+                                            u"cxDBButtonEdit11"_s, u"cxDBButtonEdit12"_s};
+    const std::array<int, 4> newQuantityNumbers{5, 8, 6, 7};
+    const std::array<int, 4> newPriceNumbers{2, 1, 3, 4};
+    QStringList groups{QString()};
+    QSqlQuery groupRows =
+        m_context.connection.exec(u"SELECT Skupina FROM CisSkupMat ORDER BY Skupina"_s);
+    while (groupRows.next())
+        groups << groupRows.value(0).toString();
+    for (size_t line = 0; line < 4; ++line) {
+        const QString n = QString::number(line + 1);
+        m_codes[line] = new QLineEdit(existing);
+        m_codes[line]->setObjectName(codeNames[line]);
+        m_codes[line]->setMaxLength(40);
+        m_quantities[line] = new QDoubleSpinBox(existing);
+        m_quantities[line]->setObjectName(u"cxDBSpinEdit"_s + n);
+        m_quantities[line]->setRange(0, 999999);
+        m_quantities[line]->setDecimals(3);
+        m_names[line] = new QLabel(existing);
+        m_names[line]->setObjectName(u"lNazev"_s + n);
+        existingGrid->addWidget(m_codes[line], int(line), 0);
+        existingGrid->addWidget(m_quantities[line], int(line), 1);
+        existingGrid->addWidget(m_names[line], int(line), 2);
+        m_checked.insert(u"MnozstviVyb"_s + n, m_quantities[line]);
+        connect(m_codes[line], &QLineEdit::editingFinished, this,
+                [this, line] { materialCodeLeft(int(line)); });
+        // An emptied code empties its line; its store and module stay.
+        connect(m_codes[line], &QLineEdit::textEdited, this, [this, line](const QString &text) {
+            if (text.isEmpty())
+                clearExisting(line);
+        });
+
+        m_groups[line] = new QComboBox(fresh);
+        m_groups[line]->setObjectName(groupNames[line]);
+        m_groups[line]->addItems(groups);
+        m_newNames[line] = new QLineEdit(fresh);
+        m_newNames[line]->setObjectName(u"cxDBTextEdit"_s + n);
+        m_newNames[line]->setMaxLength(100);
+        m_newQuantities[line] = new QDoubleSpinBox(fresh);
+        m_newQuantities[line]->setObjectName(u"cxDBSpinEdit%1"_s.arg(newQuantityNumbers[line]));
+        m_newQuantities[line]->setRange(0, 999999);
+        m_newQuantities[line]->setDecimals(3);
+        m_newPrices[line] = new QDoubleSpinBox(fresh);
+        m_newPrices[line]->setObjectName(u"cxDBCurrencyEdit%1"_s.arg(newPriceNumbers[line]));
+        m_newPrices[line]->setRange(0, 999'999'999);
+        m_newPrices[line]->setDecimals(2);
+        freshGrid->addWidget(m_groups[line], int(line), 0);
+        freshGrid->addWidget(m_newNames[line], int(line), 1);
+        freshGrid->addWidget(m_newQuantities[line], int(line), 2);
+        freshGrid->addWidget(m_newPrices[line], int(line), 3);
+        m_checked.insert(u"NazevZap"_s + n, m_newNames[line]);
+        m_checked.insert(u"MnozstviZap"_s + n, m_newQuantities[line]);
+        m_checked.insert(u"CenaMJZap"_s + n, m_newPrices[line]);
+        // A group chosen starts the line at one piece; none empties it.
+        connect(m_groups[line], &QComboBox::currentIndexChanged, this, [this, line](int index) {
+            m_newQuantities[line]->setValue(index > 0 ? 1 : 0);
+            if (index <= 0) {
+                m_newNames[line]->clear();
+                m_newPrices[line]->setValue(0);
+            }
+        });
+    }
+    materials->addWidget(existing);
+    materials->addWidget(fresh);
+    layout->addLayout(materials);
+}
+
+void TfrmZkrOprava::clearExisting(size_t line)
+{
+    m_codes[line]->clear();
+    m_quantities[line]->setValue(0);
+    m_names[line]->clear();
+    m_existing[line].code.clear();
+    m_existing[line].price = 0;
+}
+
+void TfrmZkrOprava::materialCodeLeft(int line)
+{
+    const auto n = size_t(line);
+    const QString code = m_codes[n]->text().trimmed();
+    if (code.isEmpty())
+        return;
+    const std::optional<shortrepair::CatalogueItem> item =
+        shortrepair::ShortRepairMaterial(m_context.connection).item(m_entry.machine, code);
+    if (!item) {
+        clearExisting(n);
+        m_context.prompt.warning(shortrepair::ShortRepairMaterial::unknownCodeText());
+        return;
+    }
+    m_codes[n]->setText(item->code);
+    m_quantities[n]->setValue(1);
+    m_names[n]->setText(item->name);
+    m_existing[n].code = item->code;
+    m_existing[n].price = item->price;
+    if (!item->module.isEmpty() || !item->moduleGroup.isEmpty()) {
+        m_existing[n].module = item->module;
+        m_existing[n].moduleGroup = item->moduleGroup;
+    }
 }
 
 void TfrmZkrOprava::fillLists()
@@ -303,6 +417,20 @@ void TfrmZkrOprava::takeKind(const shortrepair::KindDefaults &kind)
         m_types[level]->setText(kind.repairTypes[level]);
         m_typeNames[level]->setText(kind.repairTypeNames[level]);
     }
+    // The kind's planned material replaces the lines taken from the catalogue.
+    for (size_t line = 0; line < 4; ++line) {
+        clearExisting(line);
+        m_existing[line] = {};
+    }
+    const auto planned = shortrepair::ShortRepairMaterial(m_context.connection).planned(kind.name);
+    for (size_t line = 0; line < planned.size(); ++line) {
+        const auto &[item, quantity] = planned[line];
+        m_codes[line]->setText(item.code);
+        m_quantities[line]->setValue(quantity);
+        m_names[line]->setText(item.name);
+        m_existing[line].code = item.code;
+        m_existing[line].price = item.price;
+    }
 }
 
 shortrepair::ShortRepairEntry TfrmZkrOprava::entry() const
@@ -320,6 +448,14 @@ shortrepair::ShortRepairEntry TfrmZkrOprava::entry() const
     }
     e.description = m_description->toPlainText();
     e.downtime = m_downtime->isChecked();
+    for (size_t line = 0; line < 4; ++line) {
+        e.existing[line] = m_existing[line];
+        e.existing[line].code = m_codes[line]->text().trimmed();
+        e.existing[line].quantity = m_quantities[line]->value();
+        if (m_groups[line]->currentIndex() > 0)
+            e.fresh[line] = {m_groups[line]->currentText(), m_newNames[line]->text().trimmed(),
+                             m_newQuantities[line]->value(), m_newPrices[line]->value()};
+    }
     return e;
 }
 
@@ -332,6 +468,11 @@ bool TfrmZkrOprava::markGaps()
     input.end = e.end;
     input.repairTypes = e.repairTypes;
     input.description = e.description;
+    for (size_t line = 0; line < 4; ++line) {
+        input.existing[line] = {e.existing[line].code, e.existing[line].quantity};
+        input.added[line] = {e.fresh[line].group, e.fresh[line].name, e.fresh[line].quantity,
+                             e.fresh[line].price};
+    }
     const bool typesByList =
         core::schema::ParamRow(m_context.connection).value(u"PovUdaje"_s).toBool();
     const std::optional<QString> required =
@@ -374,8 +515,22 @@ void TfrmZkrOprava::saveRepair(bool completeOnly)
         return;
     if (core::db::SaveScope::refusesRunning(m_context.connection, m_context.prompt))
         return;
+    // The store and the issue's questions come before the transaction.
+    shortrepair::ShortRepairEntry e = entry();
+    e.completeOnly = completeOnly;
+    const auto chooseStore = [this](QString &store) {
+        if (!m_context.modules)
+            return false;
+        return entry::RecordIssue(*m_context.modules, m_context.prompt).chooseStore({}, store);
+    };
+    if (!shortrepair::ShortRepairIssue(m_context.connection, m_context.clock)
+             .prepare(e.existing, m_context.prompt, chooseStore, e.store))
+        return;
     shortrepair::ShortRepairSave save(m_context.connection, loggedUserName(),
                                       m_context.clock.now());
+    if (m_context.modules)
+        save.setIssuingUser(m_context.modules->get<core::modules::TDM>().loggedUserCode(),
+                            m_context.modules->get<core::modules::TDM>().loggedUserName());
     const entry::EntrySteps *steps = entry::EntrySteps::of(m_context);
     if (m_entry.report != 0 && steps && steps->resolveShortRepair)
         save.setReportResolver(
@@ -384,8 +539,6 @@ void TfrmZkrOprava::saveRepair(bool completeOnly)
             });
     bool saved = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        shortrepair::ShortRepairEntry e = entry();
-        e.completeOnly = completeOnly;
         save.save(e);
         saved = true;
     });

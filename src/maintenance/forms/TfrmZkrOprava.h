@@ -10,12 +10,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace core {
 struct AppContext;
@@ -49,6 +51,11 @@ public:
     void takeKind(const shortrepair::KindDefaults &kind);
     quint32 defaultWorker() const { return m_defaultWorker; }
 
+    // Leaving an existing material's code edit: the catalogue's price,
+    // quantity 1, name and the machine's module of that part; an unknown
+    // code is said and the line emptied.
+    void materialCodeLeft(int line);
+
     void btnUlozitClick();
     // "Doplnit": the repair written for the report, which stays unresolved.
     void btnDoplnitClick();
@@ -66,6 +73,8 @@ private:
     void fillWorkers();
     void proposeEnd();
     void saveRepair(bool completeOnly);
+    void buildMaterial(QVBoxLayout *layout);
+    void clearExisting(size_t line);
 
     core::AppContext &m_context;
     shortrepair::ShortRepairEntry m_entry; // machine and report of the opener
@@ -86,6 +95,17 @@ private:
     std::array<QLineEdit *, 4> m_types{};
     std::array<QComboBox *, 3> m_workers{}; // the main worker, then the two others
     QPlainTextEdit *m_description = nullptr;
+    // Material taken from the catalogue: code, quantity, name, and what the
+    // code brought (price, module) kept per line.
+    std::array<QLineEdit *, 4> m_codes{};
+    std::array<QDoubleSpinBox *, 4> m_quantities{};
+    std::array<QLabel *, 4> m_names{};
+    std::array<shortrepair::ExistingMaterial, 4> m_existing{};
+    // Material new to the catalogue: group, name, quantity, price.
+    std::array<QComboBox *, 4> m_groups{};
+    std::array<QLineEdit *, 4> m_newNames{};
+    std::array<QDoubleSpinBox *, 4> m_newQuantities{};
+    std::array<QDoubleSpinBox *, 4> m_newPrices{};
     QHash<QString, QWidget *> m_checked; // by the entry field each control edits
 };
 

@@ -5,6 +5,7 @@
 #include "core/db/SaveScope.h"
 #include "core/services/MaintenanceRecordNumber.h"
 #include "maintenance/shortrepair/ShortRepairChecks.h"
+#include "maintenance/shortrepair/ShortRepairIssue.h"
 #include "maintenance/shortrepair/WorkPerDay.h"
 
 #include <QSqlQuery>
@@ -42,6 +43,8 @@ ShortRepairSave::ShortRepairSave(core::db::Connection &connection, QString user,
     : m_connection(connection)
     , m_user(std::move(user))
     , m_now(std::move(now))
+    , m_clock(m_now)
+    , m_loginName(m_user)
 {
 }
 
@@ -69,6 +72,7 @@ workpanel::RecordKey ShortRepairSave::save(const ShortRepairEntry &entry)
                                    quint32(numbers.next(entry.machine, entry.kind))};
     writeRecord(key, entry);
     writeWorkers(key, entry);
+    writeMaterial(key, entry);
     writeTotals(key);
     const std::function<void()> afterCommit = resolveReport(key, entry);
     scope.commit();
@@ -291,6 +295,34 @@ void ShortRepairSave::writeWorkers(const workpanel::RecordKey &key, const ShortR
     }
 }
 
+void ShortRepairSave::writeMaterial(const workpanel::RecordKey &key, const ShortRepairEntry &entry)
+{
+    // A repair of a report takes the record's module for lines naming none.
+    QVariant module(QMetaType::fromType<QString>());
+    QVariant moduleGroup(QMetaType::fromType<QString>());
+    if (entry.report != 0) {
+        QSqlQuery record = m_connection.exec(u"SELECT KodModul, SkMod FROM Udrzby WHERE "
+                                             "EvidCisloStroje = ? AND DruhUdrzby = ? AND "
+                                             "ProfPC = ?"_s,
+                                             key.values());
+        if (record.next()) {
+            if (!record.value(0).toString().isEmpty())
+                module = record.value(0);
+            if (!record.value(1).toString().isEmpty())
+                moduleGroup = record.value(1);
+        }
+    }
+    const std::array<QString, 4> newCodes =
+        ShortRepairMaterial(m_connection)
+            .write(key, entry.start.date(), entry.existing, entry.fresh, module, moduleGroup);
+    const qint64 document = ShortRepairIssue(m_connection, m_clock)
+                                .file(key, entry.store, m_userCode, m_loginName, newCodes);
+    if (document > 0)
+        m_connection.exec(u"UPDATE Udrzby SET SklDokl = ? WHERE EvidCisloStroje = ? AND "
+                          "DruhUdrzby = ? AND ProfPC = ?"_s,
+                          QVariantList{document} + key.values());
+}
+
 void ShortRepairSave::writeTotals(const workpanel::RecordKey &key)
 {
     // Each profession row sums its worker rows; the record sums the hours and
@@ -330,9 +362,10 @@ void ShortRepairSave::writeTotals(const workpanel::RecordKey &key)
         downtimeCost = std::llround(stood.value(0).toDouble() * stood.value(1).toDouble() * 10'000);
     stood.finish();
     m_connection.exec(
-        u"UPDATE Udrzby SET IntNaklady = ?, SumaClovHod = ?, ProstojNaklady = ? "
+        u"UPDATE Udrzby SET IntNaklady = ?, SumaClovHod = ?, ProstojNaklady = ?, MatNaklady = ? "
         "WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
-        QVariantList{double(labourCost) / 10'000, allHours, double(downtimeCost) / 10'000}
+        QVariantList{double(labourCost) / 10'000, allHours, double(downtimeCost) / 10'000,
+                     ShortRepairMaterial(m_connection).cost(key).toSqlValue()}
             + key.values());
 }
 

@@ -2,6 +2,7 @@
 #include "Screenshot.h"
 
 #include "core/modules/TDM.h"
+#include "core/services/Money.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "maintenance/forms/TfrmZkrDruhyUdr.h"
 #include "ui/forms/DatasetGrid.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -327,6 +329,42 @@ TEST_P(ShortRepairFromReportTest, AFieldTheInstallationRequiresStopsTheSaveUntil
         EXPECT_FALSE(form.isVisible());
     });
     EXPECT_EQ(count(u"Udrzby"_s), 1);
+}
+
+TEST_P(ShortRepairFromReportTest, ATypedMaterialCodeIsLookedUpAndSavedWithTheRepair)
+{
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"NazevMat"_s, u"Ložisko"_s},
+               {u"Cena"_s, core::services::Money::fromWhole(45).toSqlValue()}});
+    openShortEntry([this](QWidget &form) {
+        enterOneHour(form, true);
+        auto *code = form.findChild<QLineEdit *>(u"cxDBButtonEdit6"_s);
+        auto *quantity = form.findChild<QDoubleSpinBox *>(u"cxDBSpinEdit1"_s);
+        ASSERT_TRUE(code && quantity);
+        code->setFocus();
+        QTest::keyClicks(code, u"XX"_s);
+        QTest::keyClick(code, Qt::Key_Tab);
+        EXPECT_EQ(prompt.lastText(), u"Kód materiálu není v číselníku."_s);
+        EXPECT_TRUE(code->text().isEmpty()) << "the unknown code's line is emptied";
+
+        code->setFocus();
+        QTest::keyClicks(code, u"LOZ"_s);
+        QTest::keyClick(code, Qt::Key_Tab);
+        EXPECT_EQ(form.findChild<QLabel *>(u"lNazev1"_s)->text(), u"Ložisko"_s);
+        EXPECT_DOUBLE_EQ(quantity->value(), 1);
+        quantity->setValue(2);
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
+    });
+    QSqlQuery row = db().exec(u"SELECT KodMat, Mnozstvi, CenaMJ FROM UdrzbyMat"_s);
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), u"LOZ"_s);
+    EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 2);
+    EXPECT_EQ(core::services::Money::fromSqlValue(row.value(2)),
+              core::services::Money::fromWhole(45));
+    EXPECT_EQ(core::services::Money::fromSqlValue(db().scalar(u"SELECT MatNaklady FROM Udrzby"_s)),
+              core::services::Money::fromWhole(90));
 }
 
 TEST_P(ShortRepairFromReportTest, ADefaultKindWithTasksKeepsTheEntryShut)
