@@ -26,6 +26,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,6 +234,9 @@ void TfrmZkrOprava::buildLayout()
         m_entry.report != 0
         && core::schema::ParamRow(m_context.connection).value(u"WendrikDopln"_s).toBool());
     connect(m_complete, &QPushButton::clicked, this, &TfrmZkrOprava::btnDoplnitClick);
+    // Enter ends a typed material code; it presses no button.
+    for (QPushButton *button : {cancel, m_complete, m_save})
+        button->setAutoDefault(false);
     buttons->addWidget(cancel);
     buttons->addWidget(m_complete);
     buttons->addWidget(m_save);
@@ -272,8 +276,13 @@ void TfrmZkrOprava::buildMaterial(QVBoxLayout *layout)
         existingGrid->addWidget(m_quantities[line], int(line), 1);
         existingGrid->addWidget(m_names[line], int(line), 2);
         m_checked.insert(u"MnozstviVyb"_s + n, m_quantities[line]);
-        connect(m_codes[line], &QLineEdit::editingFinished, this,
-                [this, line] { materialCodeLeft(int(line)); });
+        // A code is looked up once it is left changed; Enter ends it too and
+        // goes no further (it would press a button of the dialog).
+        connect(m_codes[line], &QLineEdit::editingFinished, this, [this, line] {
+            if (m_codes[line]->text().trimmed() != m_existing[line].code)
+                materialCodeLeft(int(line));
+        });
+        m_codes[line]->installEventFilter(this);
         // An emptied code empties its line; its store and module stay.
         connect(m_codes[line], &QLineEdit::textEdited, this, [this, line](const QString &text) {
             if (text.isEmpty())
@@ -324,18 +333,31 @@ void TfrmZkrOprava::clearExisting(size_t line)
     m_existing[line].price = 0;
 }
 
-void TfrmZkrOprava::materialCodeLeft(int line)
+bool TfrmZkrOprava::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto line = std::find(m_codes.begin(), m_codes.end(), watched);
+        if (line != m_codes.end() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            materialCodeLeft(int(line - m_codes.begin()));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TfrmZkrOprava::materialCodeLeft(int line)
 {
     const auto n = size_t(line);
     const QString code = m_codes[n]->text().trimmed();
     if (code.isEmpty())
-        return;
+        return true;
     const std::optional<shortrepair::CatalogueItem> item =
         shortrepair::ShortRepairMaterial(m_context.connection).item(m_entry.machine, code);
     if (!item) {
         clearExisting(n);
         m_context.prompt.warning(shortrepair::ShortRepairMaterial::unknownCodeText());
-        return;
+        return false;
     }
     m_codes[n]->setText(item->code);
     m_quantities[n]->setValue(1);
@@ -346,6 +368,7 @@ void TfrmZkrOprava::materialCodeLeft(int line)
         m_existing[n].module = item->module;
         m_existing[n].moduleGroup = item->moduleGroup;
     }
+    return true;
 }
 
 void TfrmZkrOprava::fillLists()
@@ -511,6 +534,13 @@ void TfrmZkrOprava::btnDoplnitClick()
 
 void TfrmZkrOprava::saveRepair(bool completeOnly)
 {
+    // A code typed and not yet looked up (the button pressed straight from
+    // its edit) is looked up now; an unknown one stops the save.
+    for (size_t line = 0; line < 4; ++line) {
+        if (m_codes[line]->text().trimmed() != m_existing[line].code
+            && !materialCodeLeft(int(line)))
+            return;
+    }
     if (!markGaps())
         return;
     if (core::db::SaveScope::refusesRunning(m_context.connection, m_context.prompt))

@@ -53,13 +53,16 @@ public:
 
     // Leaving an existing material's code edit: the catalogue's price,
     // quantity 1, name and the machine's module of that part; an unknown
-    // code is said and the line emptied.
-    void materialCodeLeft(int line);
+    // code is said and the line emptied (false).
+    bool materialCodeLeft(int line);
 
     void btnUlozitClick();
     // "Doplnit": the repair written for the report, which stays unresolved.
     void btnDoplnitClick();
     void BitBtn2Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLayout();

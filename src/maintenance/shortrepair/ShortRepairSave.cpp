@@ -3,7 +3,9 @@
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
 #include "core/db/SaveScope.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/MaintenanceRecordNumber.h"
+#include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "maintenance/shortrepair/ShortRepairChecks.h"
 #include "maintenance/shortrepair/ShortRepairIssue.h"
 #include "maintenance/shortrepair/WorkPerDay.h"
@@ -138,6 +140,8 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
     const QTime end(entry.end.time().hour(), entry.end.time().minute(), entry.end.time().second());
     const QVariant day = entry.start.date().startOfDay();
     const QString readableKey = readableKeyOf(key);
+    bool feedsMtbf = false;
+    machines::mtbf::DowntimeFromMaintenance::Record mtbf;
 
     QStringList columns{u"EvidCisloStroje"_s, u"DruhUdrzby"_s,  u"ProfPC"_s,   u"NazevStroje"_s,
                         u"NaklStredisko"_s,   u"BodOdstavky"_s, u"Umisteni"_s, u"Utvar"_s,
@@ -180,11 +184,23 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
         }
         const double stoodHours = ShortRepairChecks::hours(stood, entry.end);
         const QTime stoodFrom(stood.time().hour(), stood.time().minute(), stood.time().second());
+        const QVariant type =
+            downtimeType(kind.value(9).toString(), entry.repairTypes[0], feedsMtbf);
         columns << u"Prostoj"_s << u"ProstojMin"_s << u"DatZacatekP"_s << u"ZacatekP"_s
                 << u"DatKonecP"_s << u"KonecP"_s << u"TypProstoje"_s;
         values << stoodHours << minutesOf(stoodHours) << stood.date().startOfDay() << stoodFrom
-               << entry.end.date().startOfDay() << end
-               << downtimeType(kind.value(9).toString(), entry.repairTypes[0]);
+               << entry.end.date().startOfDay() << end << type;
+        mtbf.kind = key.kind;
+        mtbf.step = key.pc;
+        mtbf.date = day.toDateTime();
+        mtbf.startDay = stood.date().startOfDay();
+        mtbf.start = stoodFrom;
+        mtbf.endDay = entry.end.date().startOfDay();
+        mtbf.end = end;
+        mtbf.hours = stoodHours;
+        mtbf.type = type.toString();
+        mtbf.note = note(entry.description);
+        mtbf.report = entry.report;
     }
     QStringList quoted;
     for (const QString &column : columns)
@@ -192,16 +208,50 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
     m_connection.exec(u"INSERT INTO Udrzby ("_s + quoted.join(u", "_s) + u") VALUES ("_s
                           + QStringList(columns.size(), u"?"_s).join(u", "_s) + u')',
                       values);
+    if (feedsMtbf)
+        writeMtbfDowntime(key, mtbf);
 }
 
-QVariant ShortRepairSave::downtimeType(const QString &kindType, const QString &firstRepairType)
+// The downtime's day rows in the machine's journal, which the failure
+// figures read; a failure stops the save with it.
+void ShortRepairSave::writeMtbfDowntime(
+    const workpanel::RecordKey &key, const machines::mtbf::DowntimeFromMaintenance::Record &record)
 {
+    using Downtime = machines::mtbf::DowntimeFromMaintenance;
+    try {
+        bool clearTimes = false;
+        Downtime::piecesOf(record, &clearTimes);
+        if (clearTimes)
+            m_connection.exec(u"UPDATE Udrzby SET ZacatekP = NULL, KonecP = NULL WHERE "
+                              "EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
+                              key.values());
+        const bool failure =
+            m_connection
+                .scalar(u"SELECT JePorucha FROM CisProstoj WHERE "_s
+                            + core::schema::keyEquals(u"CisProstoj"_s, u"byDefault"_s),
+                        {record.type})
+                .toBool();
+        Downtime(m_connection).writeNew(key.machine, record, failure);
+    } catch (const std::exception &error) {
+        throw std::runtime_error(
+            tr("Chyba zápisu do MTBF! Zápis proveďte ručně", "IDS_21").toStdString() + "\n"
+            + error.what());
+    }
+}
+
+QVariant ShortRepairSave::downtimeType(const QString &kindType, const QString &firstRepairType,
+                                       bool &feedsMtbf)
+{
+    feedsMtbf = false;
     if (!kindType.isEmpty())
         return kindType;
-    const QVariant type =
-        m_connection.scalar(u"SELECT TypProstoje FROM TypOpr1 WHERE Typ1 = ?"_s, {firstRepairType});
-    return type.isValid() && !type.toString().isEmpty() ? type
-                                                        : QVariant(QMetaType::fromType<QString>());
+    QSqlQuery row = m_connection.exec(
+        u"SELECT TypProstoje, NaplnitMTBF FROM TypOpr1 WHERE Typ1 = ?"_s, {firstRepairType});
+    if (!row.next())
+        return QVariant(QMetaType::fromType<QString>());
+    feedsMtbf = row.value(1).toBool();
+    return row.value(0).toString().isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                             : row.value(0);
 }
 
 void ShortRepairSave::writeWorkers(const workpanel::RecordKey &key, const ShortRepairEntry &entry)

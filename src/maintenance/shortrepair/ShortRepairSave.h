@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/Clock.h"
+#include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "maintenance/shortrepair/ShortRepairMaterial.h"
 #include "maintenance/workpanel/WorkRows.h"
 
@@ -92,7 +93,11 @@ private:
     void writeMaterial(const workpanel::RecordKey &key, const ShortRepairEntry &entry);
     void writeTotals(const workpanel::RecordKey &key);
     // The kind's downtime type, else the first repair type's; null for none.
-    QVariant downtimeType(const QString &kindType, const QString &firstRepairType);
+    // The first repair type's flag says whether the downtime feeds the
+    // machine's failure figures (never with the kind's own type).
+    QVariant downtimeType(const QString &kindType, const QString &firstRepairType, bool &feedsMtbf);
+    void writeMtbfDowntime(const workpanel::RecordKey &key,
+                           const machines::mtbf::DowntimeFromMaintenance::Record &record);
     std::function<void()> resolveReport(const workpanel::RecordKey &key,
                                         const ShortRepairEntry &entry);
 

@@ -344,16 +344,24 @@ TEST_P(ShortRepairFromReportTest, ATypedMaterialCodeIsLookedUpAndSavedWithTheRep
         ASSERT_TRUE(code && quantity);
         code->setFocus();
         QTest::keyClicks(code, u"XX"_s);
-        QTest::keyClick(code, Qt::Key_Tab);
+        QTest::keyClick(code, Qt::Key_Return);
         EXPECT_EQ(prompt.lastText(), u"Kód materiálu není v číselníku."_s);
         EXPECT_TRUE(code->text().isEmpty()) << "the unknown code's line is emptied";
 
         code->setFocus();
         QTest::keyClicks(code, u"LOZ"_s);
-        QTest::keyClick(code, Qt::Key_Tab);
+        QTest::keyClick(code, Qt::Key_Return);
         EXPECT_EQ(form.findChild<QLabel *>(u"lNazev1"_s)->text(), u"Ložisko"_s);
         EXPECT_DOUBLE_EQ(quantity->value(), 1);
         quantity->setValue(2);
+        // A code typed and saved straight away is looked up by the save.
+        auto *second = form.findChild<QLineEdit *>(u"cxDBButtonEdit9"_s);
+        second->setFocus();
+        QTest::keyClicks(second, u"YY"_s);
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(prompt.lastText(), u"Kód materiálu není v číselníku."_s);
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
         button(form, u"btnUlozit"_s)->click();
         EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
     });
