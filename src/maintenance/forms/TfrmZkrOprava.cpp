@@ -2,6 +2,8 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
+#include "core/app/MaterialPick.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -74,9 +76,11 @@ bool TfrmZkrOprava::mayOpen(core::AppContext &context)
     return false;
 }
 
-TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument, QWidget *parent)
+TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument, QWidget *parent,
+                             const core::ScreenRegistry *screens)
     : QDialog(parent)
     , m_context(context)
+    , m_screens(screens)
 {
     setObjectName(u"TfrmZkrOprava"_s);
     setWindowTitle(tr("Zkrácený zápis opravy"));
@@ -272,9 +276,15 @@ void TfrmZkrOprava::buildMaterial(QVBoxLayout *layout)
         m_quantities[line]->setDecimals(3);
         m_names[line] = new QLabel(existing);
         m_names[line]->setObjectName(u"lNazev"_s + n);
+        auto *pick = new QToolButton(existing);
+        pick->setObjectName(codeNames[line] + u"Button"_s);
+        pick->setText(u"…"_s);
+        pick->setEnabled(m_screens && m_screens->contains(u"TfrmCisMat"_s));
+        connect(pick, &QToolButton::clicked, this, [this, line] { pickMaterial(int(line)); });
         existingGrid->addWidget(m_codes[line], int(line), 0);
-        existingGrid->addWidget(m_quantities[line], int(line), 1);
-        existingGrid->addWidget(m_names[line], int(line), 2);
+        existingGrid->addWidget(pick, int(line), 1);
+        existingGrid->addWidget(m_quantities[line], int(line), 2);
+        existingGrid->addWidget(m_names[line], int(line), 3);
         m_checked.insert(u"MnozstviVyb"_s + n, m_quantities[line]);
         // A code is looked up once it is left changed; Enter ends it too and
         // goes no further (it would press a button of the dialog).
@@ -344,6 +354,18 @@ bool TfrmZkrOprava::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmZkrOprava::pickMaterial(int line)
+{
+    const auto n = size_t(line);
+    const core::MaterialPick pick =
+        core::pickMaterials(*m_screens, m_context.shellValues, m_codes[n]->text().trimmed());
+    if (!pick.chosen.isEmpty()) {
+        m_codes[n]->setText(pick.chosen.first());
+        materialCodeLeft(line);
+    }
+    m_quantities[n]->setFocus();
 }
 
 bool TfrmZkrOprava::materialCodeLeft(int line)

@@ -21,7 +21,8 @@ class QVBoxLayout;
 
 namespace core {
 struct AppContext;
-}
+class ScreenRegistry;
+} // namespace core
 
 namespace maintenance::forms {
 
@@ -34,7 +35,9 @@ class TfrmZkrOprava : public QDialog
     Q_OBJECT
 
 public:
-    TfrmZkrOprava(core::AppContext &context, const QString &argument, QWidget *parent = nullptr);
+    // screens: where the material card is opened to pick a code from.
+    TfrmZkrOprava(core::AppContext &context, const QString &argument, QWidget *parent = nullptr,
+                  const core::ScreenRegistry *screens = nullptr);
 
     // False when the opener's machine or report no longer exists (said).
     bool isReady() const { return !m_entry.machine.isEmpty(); }
@@ -55,6 +58,9 @@ public:
     // quantity 1, name and the machine's module of that part; an unknown
     // code is said and the line emptied (false).
     bool materialCodeLeft(int line);
+    // The code's "…": the material card standing on the line's code; the
+    // chosen material fills the line as a typed code does.
+    void pickMaterial(int line);
 
     void btnUlozitClick();
     // "Doplnit": the repair written for the report, which stays unresolved.
@@ -80,6 +86,7 @@ private:
     void clearExisting(size_t line);
 
     core::AppContext &m_context;
+    const core::ScreenRegistry *m_screens = nullptr;
     shortrepair::ShortRepairEntry m_entry; // machine and report of the opener
     QString m_reportText;
     QLabel *m_machine = nullptr;

@@ -5,6 +5,7 @@
 #include "core/services/Money.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "maintenance/forms/TfrmZkrDruhyUdr.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FilterButtons.h"
 
@@ -354,8 +355,24 @@ TEST_P(ShortRepairFromReportTest, ATypedMaterialCodeIsLookedUpAndSavedWithTheRep
         EXPECT_EQ(form.findChild<QLabel *>(u"lNazev1"_s)->text(), u"Ložisko"_s);
         EXPECT_DOUBLE_EQ(quantity->value(), 1);
         quantity->setValue(2);
+
+        // The second line's "…" picks from the material card.
+        bool carded = false;
+        whenModalShows([&](QWidget &inner) {
+            auto *card = qobject_cast<stock::TfrmCisMat *>(&inner);
+            ASSERT_TRUE(card);
+            carded = true;
+            ASSERT_TRUE(card->list()->dataset().locate(u"KodMat"_s, {u"LOZ"_s}));
+            card->okButton()->click();
+        });
+        form.findChild<QToolButton *>(u"cxDBButtonEdit9Button"_s)->click();
+        EXPECT_TRUE(carded);
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit9"_s)->text(), u"LOZ"_s);
+        EXPECT_EQ(form.findChild<QLabel *>(u"lNazev2"_s)->text(), u"Ložisko"_s);
+        EXPECT_DOUBLE_EQ(form.findChild<QDoubleSpinBox *>(u"cxDBSpinEdit2"_s)->value(), 1);
+
         // A code typed and saved straight away is looked up by the save.
-        auto *second = form.findChild<QLineEdit *>(u"cxDBButtonEdit9"_s);
+        auto *second = form.findChild<QLineEdit *>(u"cxDBButtonEdit7"_s);
         second->setFocus();
         QTest::keyClicks(second, u"YY"_s);
         button(form, u"btnUlozit"_s)->click();
@@ -365,14 +382,17 @@ TEST_P(ShortRepairFromReportTest, ATypedMaterialCodeIsLookedUpAndSavedWithTheRep
         button(form, u"btnUlozit"_s)->click();
         EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
     });
-    QSqlQuery row = db().exec(u"SELECT KodMat, Mnozstvi, CenaMJ FROM UdrzbyMat"_s);
+    QSqlQuery row = db().exec(
+        u"SELECT KodMat, Mnozstvi, CenaMJ FROM UdrzbyMat ORDER BY KodMat, Mnozstvi DESC"_s);
     ASSERT_TRUE(row.next());
     EXPECT_EQ(row.value(0).toString(), u"LOZ"_s);
     EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 2);
     EXPECT_EQ(core::services::Money::fromSqlValue(row.value(2)),
               core::services::Money::fromWhole(45));
+    ASSERT_TRUE(row.next()) << "the picked line is a row of its own";
+    EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 1);
     EXPECT_EQ(core::services::Money::fromSqlValue(db().scalar(u"SELECT MatNaklady FROM Udrzby"_s)),
-              core::services::Money::fromWhole(90));
+              core::services::Money::fromWhole(135));
 }
 
 TEST_P(ShortRepairFromReportTest, ADefaultKindWithTasksKeepsTheEntryShut)
