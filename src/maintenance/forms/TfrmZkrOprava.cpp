@@ -535,6 +535,19 @@ bool TfrmZkrOprava::markGaps()
     return !result.missing;
 }
 
+bool TfrmZkrOprava::spareLineSkipped()
+{
+    if (!m_context.modules || !m_codes[0]->text().trimmed().isEmpty()
+        || m_groups[0]->currentIndex() > 0)
+        return true;
+    const int user = m_context.modules->get<core::modules::TDM>().loggedUserCode();
+    if (!m_context.connection.scalar(u"SELECT DotazUdrMat FROM UisParam WHERE KodUIS = ?"_s, {user})
+             .toBool())
+        return true;
+    // Yes: the user goes back to enter the part.
+    return !m_context.prompt.confirm(tr("Použil jste náhradní díl?"));
+}
+
 QString TfrmZkrOprava::loggedUserName() const
 {
     if (!m_context.modules)
@@ -563,7 +576,7 @@ void TfrmZkrOprava::saveRepair(bool completeOnly)
             && !materialCodeLeft(int(line)))
             return;
     }
-    if (!markGaps())
+    if (!markGaps() || !spareLineSkipped())
         return;
     if (core::db::SaveScope::refusesRunning(m_context.connection, m_context.prompt))
         return;

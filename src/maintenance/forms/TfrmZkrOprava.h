@@ -76,6 +76,9 @@ private:
     shortrepair::ShortRepairEntry entry() const;
     // Colours every checked control; true when nothing is missing.
     bool markGaps();
+    // The user who is asked about spare parts has none on the first lines:
+    // false when he answers that he used one (he enters it first).
+    bool spareLineSkipped();
     QString loggedUserName() const;
     QString defaultKind() const;
     // The worker lists: maintenance workers without the kind's default one.

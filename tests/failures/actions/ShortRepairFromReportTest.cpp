@@ -395,6 +395,23 @@ TEST_P(ShortRepairFromReportTest, ATypedMaterialCodeIsLookedUpAndSavedWithTheRep
               core::services::Money::fromWhole(135));
 }
 
+TEST_P(ShortRepairFromReportTest, AUserAskedAboutSparePartsGoesBackToEnterOne)
+{
+    db().exec(u"UPDATE UisParam SET DotazUdrMat = ?"_s, {true});
+    openShortEntry([this](QWidget &form) {
+        enterOneHour(form, true);
+        prompt.queueAnswer(Answer::Yes);
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_EQ(prompt.lastText(), u"Použil jste náhradní díl?"_s);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
+        prompt.queueAnswer(Answer::No);
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_EQ(count(u"Udrzby"_s), 1);
+}
+
 TEST_P(ShortRepairFromReportTest, ADefaultKindWithTasksKeepsTheEntryShut)
 {
     insertRow(u"UkonyDrUdr"_s,
