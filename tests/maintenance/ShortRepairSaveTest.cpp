@@ -28,10 +28,26 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        createTables({u"Stroje"_s, u"StupneUdrzby"_s, u"StupneUdrzbyProfs"_s, u"StupneUdrzbyPrac"_s,
-                      u"UkonyDrUdr"_s, u"TypOpr1"_s, u"TypOpr2"_s, u"TypOpr3"_s, u"TypOpr4"_s,
-                      u"Plan"_s, u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s, u"Pracovnici"_s,
-                      u"Hlaseni"_s, u"PracPriplatky"_s});
+        createTables({u"Stroje"_s,
+                      u"StupneUdrzby"_s,
+                      u"StupneUdrzbyProfs"_s,
+                      u"StupneUdrzbyPrac"_s,
+                      u"UkonyDrUdr"_s,
+                      u"TypOpr1"_s,
+                      u"TypOpr2"_s,
+                      u"TypOpr3"_s,
+                      u"TypOpr4"_s,
+                      u"Plan"_s,
+                      u"Udrzby"_s,
+                      u"UdrzbyProfs"_s,
+                      u"UdrzbyPrac"_s,
+                      u"Pracovnici"_s,
+                      u"Hlaseni"_s,
+                      u"PracPriplatky"_s,
+                      u"UdrzbyMat"_s,
+                      u"MatCis"_s,
+                      u"StrSledPro"_s,
+                      u"CisProstoj"_s});
         insertRow(
             u"Stroje"_s,
             {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}, {u"NaklStredisko"_s, u"S100"_s}});
@@ -228,6 +244,39 @@ TEST_P(ShortRepairSaveTest, TheDowntimeRunsFromTheReportsStartWithItsTypeAndCost
         EXPECT_EQ(record.value(2).toString(), c.type);
         EXPECT_DOUBLE_EQ(record.value(3).toDouble(), c.hours * 100);
     }
+}
+
+// A downtime of a repair type that feeds the failure figures lands in the
+// machine's downtime journal, a row per day; the kind's own downtime type
+// never feeds them.
+TEST_P(ShortRepairSaveTest, ADowntimeOfAFailureTypeIsWrittenToTheJournalPerDay)
+{
+    insertRow(u"TypOpr1"_s,
+              {{u"Typ1"_s, u"M"_s}, {u"TypProstoje"_s, u"PT"_s}, {u"NaplnitMTBF"_s, true}});
+    insertRow(u"CisProstoj"_s,
+              {{u"Typ"_s, u"PT"_s}, {u"Nazev"_s, u"Porucha"_s}, {u"JePorucha"_s, true}});
+    ShortRepairEntry e =
+        entry(QDateTime(day1, QTime(22, 0)), QDateTime(day1.addDays(1), QTime(6, 0)));
+    e.downtime = true;
+    saver().save(e);
+    QSqlQuery rows = db().exec(u"SELECT VyrDat, CasProstOd, CasProstDo, TypProstoje, JePorucha, "
+                               "ProfPC FROM StrSledPro ORDER BY VyrDat"_s);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toDate(), day1);
+    EXPECT_EQ(rows.value(1).toTime(), QTime(22, 0));
+    EXPECT_EQ(rows.value(2).toTime(), QTime(23, 59, 59));
+    EXPECT_EQ(rows.value(3).toString(), u"PT"_s);
+    EXPECT_TRUE(rows.value(4).toBool());
+    EXPECT_EQ(rows.value(5).toInt(), 1);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toDate(), day1.addDays(1));
+    EXPECT_EQ(rows.value(1).toTime(), QTime(0, 0));
+    EXPECT_EQ(rows.value(2).toTime(), QTime(6, 0));
+    EXPECT_FALSE(rows.next());
+
+    db().exec(u"UPDATE StupneUdrzby SET TypProstoje = 'KD'"_s);
+    saver().save(e);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM StrSledPro"_s).toInt(), 2);
 }
 
 TEST_P(ShortRepairSaveTest, TheNumberFollowsThePlanAndTheRecordsOfTheKind)

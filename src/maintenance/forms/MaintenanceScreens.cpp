@@ -315,8 +315,8 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
         {u"TfrmZkrOprava"_s,
          core::ScreenKind::Dialog,
          {},
-         [&context](const core::ScreenCall &call) -> QWidget * {
-             return new forms::TfrmZkrOprava(context, call.argument, call.owner);
+         [&context, &screens](const core::ScreenCall &call) -> QWidget * {
+             return new forms::TfrmZkrOprava(context, call.argument, call.owner, &screens);
          },
          {},
          [&context](const core::ScreenCall &) { return forms::TfrmZkrOprava::mayOpen(context); }});

@@ -2,6 +2,8 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
+#include "core/app/MaterialPick.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -13,15 +15,20 @@
 #include "core/schema/upgrade/ParamRow.h"
 #include "maintenance/entry/save/EntrySteps.h"
 #include "maintenance/forms/TfrmZkrDruhyUdr.h"
+#include "maintenance/entry/save/RecordIssue.h"
 #include "maintenance/shortrepair/RequiredEntryFields.h"
+#include "maintenance/shortrepair/ShortRepairIssue.h"
+#include "maintenance/shortrepair/ShortRepairMaterial.h"
 #include "maintenance/shortrepair/ShortRepairChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,9 +76,11 @@ bool TfrmZkrOprava::mayOpen(core::AppContext &context)
     return false;
 }
 
-TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument, QWidget *parent)
+TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument, QWidget *parent,
+                             const core::ScreenRegistry *screens)
     : QDialog(parent)
     , m_context(context)
+    , m_screens(screens)
 {
     setObjectName(u"TfrmZkrOprava"_s);
     setWindowTitle(tr("Zkrácený zápis opravy"));
@@ -204,6 +213,7 @@ void TfrmZkrOprava::buildLayout()
     reportText->setReadOnly(true);
     form->addRow(tr("popis hlášení"), reportText);
     layout->addLayout(form);
+    buildMaterial(layout);
     m_checked.insert(u"DruhUdrzby"_s, m_kind);
     m_checked.insert(u"Datum"_s, m_start);
     m_checked.insert(u"DatKonec"_s, m_end);
@@ -228,10 +238,159 @@ void TfrmZkrOprava::buildLayout()
         m_entry.report != 0
         && core::schema::ParamRow(m_context.connection).value(u"WendrikDopln"_s).toBool());
     connect(m_complete, &QPushButton::clicked, this, &TfrmZkrOprava::btnDoplnitClick);
+    // Enter ends a typed material code; it presses no button.
+    for (QPushButton *button : {cancel, m_complete, m_save})
+        button->setAutoDefault(false);
     buttons->addWidget(cancel);
     buttons->addWidget(m_complete);
     buttons->addWidget(m_save);
     layout->addLayout(buttons);
+}
+
+void TfrmZkrOprava::buildMaterial(QVBoxLayout *layout)
+{
+    auto *materials = new QHBoxLayout;
+    auto *existing = new QGroupBox(tr("materiál použitý - existující"), this);
+    auto *existingGrid = new QGridLayout(existing);
+    const std::array<QString, 4> codeNames{u"cxDBButtonEdit6"_s, u"cxDBButtonEdit9"_s,
+                                           u"cxDBButtonEdit7"_s, u"cxDBButtonEdit8"_s};
+    auto *fresh = new QGroupBox(tr("materiál použitý - nový"), this);
+    auto *freshGrid = new QGridLayout(fresh);
+    const std::array<QString, 4> groupNames{u"cxDBButtonEdit10"_s, u"cxDBButtonEdit13"_s,
+                                            u"cxDBButtonEdit11"_s, u"cxDBButtonEdit12"_s};
+    const std::array<int, 4> newQuantityNumbers{5, 8, 6, 7};
+    const std::array<int, 4> newPriceNumbers{2, 1, 3, 4};
+    QStringList groups{QString()};
+    QSqlQuery groupRows =
+        m_context.connection.exec(u"SELECT Skupina FROM CisSkupMat ORDER BY Skupina"_s);
+    while (groupRows.next())
+        groups << groupRows.value(0).toString();
+    for (size_t line = 0; line < 4; ++line) {
+        const QString n = QString::number(line + 1);
+        m_codes[line] = new QLineEdit(existing);
+        m_codes[line]->setObjectName(codeNames[line]);
+        m_codes[line]->setMaxLength(40);
+        m_quantities[line] = new QDoubleSpinBox(existing);
+        m_quantities[line]->setObjectName(u"cxDBSpinEdit"_s + n);
+        m_quantities[line]->setRange(0, 999999);
+        m_quantities[line]->setDecimals(3);
+        m_names[line] = new QLabel(existing);
+        m_names[line]->setObjectName(u"lNazev"_s + n);
+        auto *pick = new QToolButton(existing);
+        pick->setObjectName(codeNames[line] + u"Button"_s);
+        pick->setText(u"…"_s);
+        pick->setEnabled(m_screens && m_screens->contains(u"TfrmCisMat"_s));
+        connect(pick, &QToolButton::clicked, this, [this, line] { pickMaterial(int(line)); });
+        existingGrid->addWidget(m_codes[line], int(line), 0);
+        existingGrid->addWidget(pick, int(line), 1);
+        existingGrid->addWidget(m_quantities[line], int(line), 2);
+        existingGrid->addWidget(m_names[line], int(line), 3);
+        m_checked.insert(u"MnozstviVyb"_s + n, m_quantities[line]);
+        // A code is looked up once it is left changed; Enter ends it too and
+        // goes no further (it would press a button of the dialog).
+        connect(m_codes[line], &QLineEdit::editingFinished, this, [this, line] {
+            if (m_codes[line]->text().trimmed() != m_existing[line].code)
+                materialCodeLeft(int(line));
+        });
+        m_codes[line]->installEventFilter(this);
+        // An emptied code empties its line; its store and module stay.
+        connect(m_codes[line], &QLineEdit::textEdited, this, [this, line](const QString &text) {
+            if (text.isEmpty())
+                clearExisting(line);
+        });
+
+        m_groups[line] = new QComboBox(fresh);
+        m_groups[line]->setObjectName(groupNames[line]);
+        m_groups[line]->addItems(groups);
+        m_newNames[line] = new QLineEdit(fresh);
+        m_newNames[line]->setObjectName(u"cxDBTextEdit"_s + n);
+        m_newNames[line]->setMaxLength(100);
+        m_newQuantities[line] = new QDoubleSpinBox(fresh);
+        m_newQuantities[line]->setObjectName(u"cxDBSpinEdit%1"_s.arg(newQuantityNumbers[line]));
+        m_newQuantities[line]->setRange(0, 999999);
+        m_newQuantities[line]->setDecimals(3);
+        m_newPrices[line] = new QDoubleSpinBox(fresh);
+        m_newPrices[line]->setObjectName(u"cxDBCurrencyEdit%1"_s.arg(newPriceNumbers[line]));
+        m_newPrices[line]->setRange(0, 999'999'999);
+        m_newPrices[line]->setDecimals(2);
+        freshGrid->addWidget(m_groups[line], int(line), 0);
+        freshGrid->addWidget(m_newNames[line], int(line), 1);
+        freshGrid->addWidget(m_newQuantities[line], int(line), 2);
+        freshGrid->addWidget(m_newPrices[line], int(line), 3);
+        m_checked.insert(u"NazevZap"_s + n, m_newNames[line]);
+        m_checked.insert(u"MnozstviZap"_s + n, m_newQuantities[line]);
+        m_checked.insert(u"CenaMJZap"_s + n, m_newPrices[line]);
+        // A group chosen starts the line at one piece; none empties it.
+        connect(m_groups[line], &QComboBox::currentIndexChanged, this, [this, line](int index) {
+            m_newQuantities[line]->setValue(index > 0 ? 1 : 0);
+            if (index <= 0) {
+                m_newNames[line]->clear();
+                m_newPrices[line]->setValue(0);
+            }
+        });
+    }
+    materials->addWidget(existing);
+    materials->addWidget(fresh);
+    layout->addLayout(materials);
+}
+
+void TfrmZkrOprava::clearExisting(size_t line)
+{
+    m_codes[line]->clear();
+    m_quantities[line]->setValue(0);
+    m_names[line]->clear();
+    m_existing[line].code.clear();
+    m_existing[line].price = 0;
+}
+
+bool TfrmZkrOprava::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto line = std::find(m_codes.begin(), m_codes.end(), watched);
+        if (line != m_codes.end() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            materialCodeLeft(int(line - m_codes.begin()));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmZkrOprava::pickMaterial(int line)
+{
+    const auto n = size_t(line);
+    const core::MaterialPick pick =
+        core::pickMaterials(*m_screens, m_context.shellValues, m_codes[n]->text().trimmed());
+    if (!pick.chosen.isEmpty()) {
+        m_codes[n]->setText(pick.chosen.first());
+        materialCodeLeft(line);
+    }
+    m_quantities[n]->setFocus();
+}
+
+bool TfrmZkrOprava::materialCodeLeft(int line)
+{
+    const auto n = size_t(line);
+    const QString code = m_codes[n]->text().trimmed();
+    if (code.isEmpty())
+        return true;
+    const std::optional<shortrepair::CatalogueItem> item =
+        shortrepair::ShortRepairMaterial(m_context.connection).item(m_entry.machine, code);
+    if (!item) {
+        clearExisting(n);
+        m_context.prompt.warning(shortrepair::ShortRepairMaterial::unknownCodeText());
+        return false;
+    }
+    m_codes[n]->setText(item->code);
+    m_quantities[n]->setValue(1);
+    m_names[n]->setText(item->name);
+    m_existing[n].code = item->code;
+    m_existing[n].price = item->price;
+    if (!item->module.isEmpty() || !item->moduleGroup.isEmpty()) {
+        m_existing[n].module = item->module;
+        m_existing[n].moduleGroup = item->moduleGroup;
+    }
+    return true;
 }
 
 void TfrmZkrOprava::fillLists()
@@ -303,6 +462,20 @@ void TfrmZkrOprava::takeKind(const shortrepair::KindDefaults &kind)
         m_types[level]->setText(kind.repairTypes[level]);
         m_typeNames[level]->setText(kind.repairTypeNames[level]);
     }
+    // The kind's planned material replaces the lines taken from the catalogue.
+    for (size_t line = 0; line < 4; ++line) {
+        clearExisting(line);
+        m_existing[line] = {};
+    }
+    const auto planned = shortrepair::ShortRepairMaterial(m_context.connection).planned(kind.name);
+    for (size_t line = 0; line < planned.size(); ++line) {
+        const auto &[item, quantity] = planned[line];
+        m_codes[line]->setText(item.code);
+        m_quantities[line]->setValue(quantity);
+        m_names[line]->setText(item.name);
+        m_existing[line].code = item.code;
+        m_existing[line].price = item.price;
+    }
 }
 
 shortrepair::ShortRepairEntry TfrmZkrOprava::entry() const
@@ -320,6 +493,14 @@ shortrepair::ShortRepairEntry TfrmZkrOprava::entry() const
     }
     e.description = m_description->toPlainText();
     e.downtime = m_downtime->isChecked();
+    for (size_t line = 0; line < 4; ++line) {
+        e.existing[line] = m_existing[line];
+        e.existing[line].code = m_codes[line]->text().trimmed();
+        e.existing[line].quantity = m_quantities[line]->value();
+        if (m_groups[line]->currentIndex() > 0)
+            e.fresh[line] = {m_groups[line]->currentText(), m_newNames[line]->text().trimmed(),
+                             m_newQuantities[line]->value(), m_newPrices[line]->value()};
+    }
     return e;
 }
 
@@ -332,6 +513,11 @@ bool TfrmZkrOprava::markGaps()
     input.end = e.end;
     input.repairTypes = e.repairTypes;
     input.description = e.description;
+    for (size_t line = 0; line < 4; ++line) {
+        input.existing[line] = {e.existing[line].code, e.existing[line].quantity};
+        input.added[line] = {e.fresh[line].group, e.fresh[line].name, e.fresh[line].quantity,
+                             e.fresh[line].price};
+    }
     const bool typesByList =
         core::schema::ParamRow(m_context.connection).value(u"PovUdaje"_s).toBool();
     const std::optional<QString> required =
@@ -347,6 +533,19 @@ bool TfrmZkrOprava::markGaps()
     if (required)
         m_context.prompt.warning(tr("Zadejte '%1' !").arg(*required));
     return !result.missing;
+}
+
+bool TfrmZkrOprava::spareLineSkipped()
+{
+    if (!m_context.modules || !m_codes[0]->text().trimmed().isEmpty()
+        || m_groups[0]->currentIndex() > 0)
+        return true;
+    const int user = m_context.modules->get<core::modules::TDM>().loggedUserCode();
+    if (!m_context.connection.scalar(u"SELECT DotazUdrMat FROM UisParam WHERE KodUIS = ?"_s, {user})
+             .toBool())
+        return true;
+    // Yes: the user goes back to enter the part.
+    return !m_context.prompt.confirm(tr("Použil jste náhradní díl?"));
 }
 
 QString TfrmZkrOprava::loggedUserName() const
@@ -370,12 +569,33 @@ void TfrmZkrOprava::btnDoplnitClick()
 
 void TfrmZkrOprava::saveRepair(bool completeOnly)
 {
-    if (!markGaps())
+    // A code typed and not yet looked up (the button pressed straight from
+    // its edit) is looked up now; an unknown one stops the save.
+    for (size_t line = 0; line < 4; ++line) {
+        if (m_codes[line]->text().trimmed() != m_existing[line].code
+            && !materialCodeLeft(int(line)))
+            return;
+    }
+    if (!markGaps() || !spareLineSkipped())
         return;
     if (core::db::SaveScope::refusesRunning(m_context.connection, m_context.prompt))
         return;
+    // The store and the issue's questions come before the transaction.
+    shortrepair::ShortRepairEntry e = entry();
+    e.completeOnly = completeOnly;
+    const auto chooseStore = [this](QString &store) {
+        if (!m_context.modules)
+            return false;
+        return entry::RecordIssue(*m_context.modules, m_context.prompt).chooseStore({}, store);
+    };
+    if (!shortrepair::ShortRepairIssue(m_context.connection, m_context.clock)
+             .prepare(e.existing, m_context.prompt, chooseStore, e.store))
+        return;
     shortrepair::ShortRepairSave save(m_context.connection, loggedUserName(),
                                       m_context.clock.now());
+    if (m_context.modules)
+        save.setIssuingUser(m_context.modules->get<core::modules::TDM>().loggedUserCode(),
+                            m_context.modules->get<core::modules::TDM>().loggedUserName());
     const entry::EntrySteps *steps = entry::EntrySteps::of(m_context);
     if (m_entry.report != 0 && steps && steps->resolveShortRepair)
         save.setReportResolver(
@@ -384,8 +604,6 @@ void TfrmZkrOprava::saveRepair(bool completeOnly)
             });
     bool saved = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        shortrepair::ShortRepairEntry e = entry();
-        e.completeOnly = completeOnly;
         save.save(e);
         saved = true;
     });

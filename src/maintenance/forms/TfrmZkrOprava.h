@@ -10,16 +10,19 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace core {
 struct AppContext;
-}
+class ScreenRegistry;
+} // namespace core
 
 namespace maintenance::forms {
 
@@ -32,7 +35,9 @@ class TfrmZkrOprava : public QDialog
     Q_OBJECT
 
 public:
-    TfrmZkrOprava(core::AppContext &context, const QString &argument, QWidget *parent = nullptr);
+    // screens: where the material card is opened to pick a code from.
+    TfrmZkrOprava(core::AppContext &context, const QString &argument, QWidget *parent = nullptr,
+                  const core::ScreenRegistry *screens = nullptr);
 
     // False when the opener's machine or report no longer exists (said).
     bool isReady() const { return !m_entry.machine.isEmpty(); }
@@ -49,10 +54,21 @@ public:
     void takeKind(const shortrepair::KindDefaults &kind);
     quint32 defaultWorker() const { return m_defaultWorker; }
 
+    // Leaving an existing material's code edit: the catalogue's price,
+    // quantity 1, name and the machine's module of that part; an unknown
+    // code is said and the line emptied (false).
+    bool materialCodeLeft(int line);
+    // The code's "…": the material card standing on the line's code; the
+    // chosen material fills the line as a typed code does.
+    void pickMaterial(int line);
+
     void btnUlozitClick();
     // "Doplnit": the repair written for the report, which stays unresolved.
     void btnDoplnitClick();
     void BitBtn2Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildLayout();
@@ -60,14 +76,20 @@ private:
     shortrepair::ShortRepairEntry entry() const;
     // Colours every checked control; true when nothing is missing.
     bool markGaps();
+    // The user who is asked about spare parts has none on the first lines:
+    // false when he answers that he used one (he enters it first).
+    bool spareLineSkipped();
     QString loggedUserName() const;
     QString defaultKind() const;
     // The worker lists: maintenance workers without the kind's default one.
     void fillWorkers();
     void proposeEnd();
     void saveRepair(bool completeOnly);
+    void buildMaterial(QVBoxLayout *layout);
+    void clearExisting(size_t line);
 
     core::AppContext &m_context;
+    const core::ScreenRegistry *m_screens = nullptr;
     shortrepair::ShortRepairEntry m_entry; // machine and report of the opener
     QString m_reportText;
     QLabel *m_machine = nullptr;
@@ -86,6 +108,17 @@ private:
     std::array<QLineEdit *, 4> m_types{};
     std::array<QComboBox *, 3> m_workers{}; // the main worker, then the two others
     QPlainTextEdit *m_description = nullptr;
+    // Material taken from the catalogue: code, quantity, name, and what the
+    // code brought (price, module) kept per line.
+    std::array<QLineEdit *, 4> m_codes{};
+    std::array<QDoubleSpinBox *, 4> m_quantities{};
+    std::array<QLabel *, 4> m_names{};
+    std::array<shortrepair::ExistingMaterial, 4> m_existing{};
+    // Material new to the catalogue: group, name, quantity, price.
+    std::array<QComboBox *, 4> m_groups{};
+    std::array<QLineEdit *, 4> m_newNames{};
+    std::array<QDoubleSpinBox *, 4> m_newQuantities{};
+    std::array<QDoubleSpinBox *, 4> m_newPrices{};
     QHash<QString, QWidget *> m_checked; // by the entry field each control edits
 };
 

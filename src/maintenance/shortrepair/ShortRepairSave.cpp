@@ -3,8 +3,11 @@
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
 #include "core/db/SaveScope.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/MaintenanceRecordNumber.h"
+#include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "maintenance/shortrepair/ShortRepairChecks.h"
+#include "maintenance/shortrepair/ShortRepairIssue.h"
 #include "maintenance/shortrepair/WorkPerDay.h"
 
 #include <QSqlQuery>
@@ -42,6 +45,8 @@ ShortRepairSave::ShortRepairSave(core::db::Connection &connection, QString user,
     : m_connection(connection)
     , m_user(std::move(user))
     , m_now(std::move(now))
+    , m_clock(m_now)
+    , m_loginName(m_user)
 {
 }
 
@@ -69,6 +74,7 @@ workpanel::RecordKey ShortRepairSave::save(const ShortRepairEntry &entry)
                                    quint32(numbers.next(entry.machine, entry.kind))};
     writeRecord(key, entry);
     writeWorkers(key, entry);
+    writeMaterial(key, entry);
     writeTotals(key);
     const std::function<void()> afterCommit = resolveReport(key, entry);
     scope.commit();
@@ -134,6 +140,8 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
     const QTime end(entry.end.time().hour(), entry.end.time().minute(), entry.end.time().second());
     const QVariant day = entry.start.date().startOfDay();
     const QString readableKey = readableKeyOf(key);
+    bool feedsMtbf = false;
+    machines::mtbf::DowntimeFromMaintenance::Record mtbf;
 
     QStringList columns{u"EvidCisloStroje"_s, u"DruhUdrzby"_s,  u"ProfPC"_s,   u"NazevStroje"_s,
                         u"NaklStredisko"_s,   u"BodOdstavky"_s, u"Umisteni"_s, u"Utvar"_s,
@@ -176,11 +184,23 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
         }
         const double stoodHours = ShortRepairChecks::hours(stood, entry.end);
         const QTime stoodFrom(stood.time().hour(), stood.time().minute(), stood.time().second());
+        const QVariant type =
+            downtimeType(kind.value(9).toString(), entry.repairTypes[0], feedsMtbf);
         columns << u"Prostoj"_s << u"ProstojMin"_s << u"DatZacatekP"_s << u"ZacatekP"_s
                 << u"DatKonecP"_s << u"KonecP"_s << u"TypProstoje"_s;
         values << stoodHours << minutesOf(stoodHours) << stood.date().startOfDay() << stoodFrom
-               << entry.end.date().startOfDay() << end
-               << downtimeType(kind.value(9).toString(), entry.repairTypes[0]);
+               << entry.end.date().startOfDay() << end << type;
+        mtbf.kind = key.kind;
+        mtbf.step = key.pc;
+        mtbf.date = day.toDateTime();
+        mtbf.startDay = stood.date().startOfDay();
+        mtbf.start = stoodFrom;
+        mtbf.endDay = entry.end.date().startOfDay();
+        mtbf.end = end;
+        mtbf.hours = stoodHours;
+        mtbf.type = type.toString();
+        mtbf.note = note(entry.description);
+        mtbf.report = entry.report;
     }
     QStringList quoted;
     for (const QString &column : columns)
@@ -188,16 +208,50 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
     m_connection.exec(u"INSERT INTO Udrzby ("_s + quoted.join(u", "_s) + u") VALUES ("_s
                           + QStringList(columns.size(), u"?"_s).join(u", "_s) + u')',
                       values);
+    if (feedsMtbf)
+        writeMtbfDowntime(key, mtbf);
 }
 
-QVariant ShortRepairSave::downtimeType(const QString &kindType, const QString &firstRepairType)
+// The downtime's day rows in the machine's journal, which the failure
+// figures read; a failure stops the save with it.
+void ShortRepairSave::writeMtbfDowntime(
+    const workpanel::RecordKey &key, const machines::mtbf::DowntimeFromMaintenance::Record &record)
 {
+    using Downtime = machines::mtbf::DowntimeFromMaintenance;
+    try {
+        bool clearTimes = false;
+        Downtime::piecesOf(record, &clearTimes);
+        if (clearTimes)
+            m_connection.exec(u"UPDATE Udrzby SET ZacatekP = NULL, KonecP = NULL WHERE "
+                              "EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
+                              key.values());
+        const bool failure =
+            m_connection
+                .scalar(u"SELECT JePorucha FROM CisProstoj WHERE "_s
+                            + core::schema::keyEquals(u"CisProstoj"_s, u"byDefault"_s),
+                        {record.type})
+                .toBool();
+        Downtime(m_connection).writeNew(key.machine, record, failure);
+    } catch (const std::exception &error) {
+        throw std::runtime_error(
+            tr("Chyba zápisu do MTBF! Zápis proveďte ručně", "IDS_21").toStdString() + "\n"
+            + error.what());
+    }
+}
+
+QVariant ShortRepairSave::downtimeType(const QString &kindType, const QString &firstRepairType,
+                                       bool &feedsMtbf)
+{
+    feedsMtbf = false;
     if (!kindType.isEmpty())
         return kindType;
-    const QVariant type =
-        m_connection.scalar(u"SELECT TypProstoje FROM TypOpr1 WHERE Typ1 = ?"_s, {firstRepairType});
-    return type.isValid() && !type.toString().isEmpty() ? type
-                                                        : QVariant(QMetaType::fromType<QString>());
+    QSqlQuery row = m_connection.exec(
+        u"SELECT TypProstoje, NaplnitMTBF FROM TypOpr1 WHERE Typ1 = ?"_s, {firstRepairType});
+    if (!row.next())
+        return QVariant(QMetaType::fromType<QString>());
+    feedsMtbf = row.value(1).toBool();
+    return row.value(0).toString().isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                             : row.value(0);
 }
 
 void ShortRepairSave::writeWorkers(const workpanel::RecordKey &key, const ShortRepairEntry &entry)
@@ -291,6 +345,34 @@ void ShortRepairSave::writeWorkers(const workpanel::RecordKey &key, const ShortR
     }
 }
 
+void ShortRepairSave::writeMaterial(const workpanel::RecordKey &key, const ShortRepairEntry &entry)
+{
+    // A repair of a report takes the record's module for lines naming none.
+    QVariant module(QMetaType::fromType<QString>());
+    QVariant moduleGroup(QMetaType::fromType<QString>());
+    if (entry.report != 0) {
+        QSqlQuery record = m_connection.exec(u"SELECT KodModul, SkMod FROM Udrzby WHERE "
+                                             "EvidCisloStroje = ? AND DruhUdrzby = ? AND "
+                                             "ProfPC = ?"_s,
+                                             key.values());
+        if (record.next()) {
+            if (!record.value(0).toString().isEmpty())
+                module = record.value(0);
+            if (!record.value(1).toString().isEmpty())
+                moduleGroup = record.value(1);
+        }
+    }
+    const std::array<QString, 4> newCodes =
+        ShortRepairMaterial(m_connection)
+            .write(key, entry.start.date(), entry.existing, entry.fresh, module, moduleGroup);
+    const qint64 document = ShortRepairIssue(m_connection, m_clock)
+                                .file(key, entry.store, m_userCode, m_loginName, newCodes);
+    if (document > 0)
+        m_connection.exec(u"UPDATE Udrzby SET SklDokl = ? WHERE EvidCisloStroje = ? AND "
+                          "DruhUdrzby = ? AND ProfPC = ?"_s,
+                          QVariantList{document} + key.values());
+}
+
 void ShortRepairSave::writeTotals(const workpanel::RecordKey &key)
 {
     // Each profession row sums its worker rows; the record sums the hours and
@@ -330,9 +412,10 @@ void ShortRepairSave::writeTotals(const workpanel::RecordKey &key)
         downtimeCost = std::llround(stood.value(0).toDouble() * stood.value(1).toDouble() * 10'000);
     stood.finish();
     m_connection.exec(
-        u"UPDATE Udrzby SET IntNaklady = ?, SumaClovHod = ?, ProstojNaklady = ? "
+        u"UPDATE Udrzby SET IntNaklady = ?, SumaClovHod = ?, ProstojNaklady = ?, MatNaklady = ? "
         "WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
-        QVariantList{double(labourCost) / 10'000, allHours, double(downtimeCost) / 10'000}
+        QVariantList{double(labourCost) / 10'000, allHours, double(downtimeCost) / 10'000,
+                     ShortRepairMaterial(m_connection).cost(key).toSqlValue()}
             + key.values());
 }
 

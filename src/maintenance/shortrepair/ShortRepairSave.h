@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/app/Clock.h"
+#include "machines/mtbf/DowntimeFromMaintenance.h"
+#include "maintenance/shortrepair/ShortRepairMaterial.h"
 #include "maintenance/workpanel/WorkRows.h"
 
 #include <QCoreApplication>
@@ -34,11 +37,15 @@ struct ShortRepairEntry
     bool downtime = false;     // the machine stood for the whole repair
     quint32 report = 0;        // the failure report repaired, 0 for none
     bool completeOnly = false; // "Doplnit": the report is linked, not resolved
+    std::array<ExistingMaterial, 4> existing;
+    std::array<NewMaterial, 4> fresh;
+    QString store; // the store the catalogue material is issued from, empty for none
 };
 
 // Turns a checked short repair entry into a performed-maintenance record with
 // its professions and its workers' rows, one per day the repair ran, and the
-// record's labour totals. Everything is one transaction: a failure leaves
+// record's labour totals, its material (issued from the store when the
+// installation issues automatically) and the material's cost. Everything is one transaction: a failure leaves
 // nothing behind. The record number is taken under the machine's lock, so two
 // workstations saving repairs of one machine and kind get consecutive
 // numbers.
@@ -55,6 +62,13 @@ public:
     using ReportResolver =
         std::function<std::function<void()>(quint32 report, const QString &lines)>;
     void setReportResolver(ReportResolver resolver) { m_resolver = std::move(resolver); }
+    // Who files the material's issue document (its temporary number is the
+    // user's).
+    void setIssuingUser(int userCode, QString loginName)
+    {
+        m_userCode = userCode;
+        m_loginName = std::move(loginName);
+    }
 
     // The key of the record written; throws (after the rollback) on a
     // database error or when the kind or the machine no longer exists. An
@@ -76,15 +90,23 @@ public:
 private:
     void writeRecord(const workpanel::RecordKey &key, const ShortRepairEntry &entry);
     void writeWorkers(const workpanel::RecordKey &key, const ShortRepairEntry &entry);
+    void writeMaterial(const workpanel::RecordKey &key, const ShortRepairEntry &entry);
     void writeTotals(const workpanel::RecordKey &key);
     // The kind's downtime type, else the first repair type's; null for none.
-    QVariant downtimeType(const QString &kindType, const QString &firstRepairType);
+    // The first repair type's flag says whether the downtime feeds the
+    // machine's failure figures (never with the kind's own type).
+    QVariant downtimeType(const QString &kindType, const QString &firstRepairType, bool &feedsMtbf);
+    void writeMtbfDowntime(const workpanel::RecordKey &key,
+                           const machines::mtbf::DowntimeFromMaintenance::Record &record);
     std::function<void()> resolveReport(const workpanel::RecordKey &key,
                                         const ShortRepairEntry &entry);
 
     core::db::Connection &m_connection;
     QString m_user;
     QDateTime m_now;
+    core::FixedClock m_clock;
+    int m_userCode = 0;
+    QString m_loginName;
     ReportResolver m_resolver;
     bool m_resolved = false;
     QString m_afterCommitError;

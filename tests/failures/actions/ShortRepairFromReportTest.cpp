@@ -2,14 +2,17 @@
 #include "Screenshot.h"
 
 #include "core/modules/TDM.h"
+#include "core/services/Money.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "maintenance/forms/TfrmZkrDruhyUdr.h"
+#include "stock/forms/TfrmCisMat.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FilterButtons.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -323,6 +326,86 @@ TEST_P(ShortRepairFromReportTest, AFieldTheInstallationRequiresStopsTheSaveUntil
         EXPECT_EQ(count(u"Udrzby"_s), 0);
         auto *worker = form.findChild<QComboBox *>(u"cxDBLookupComboBox1"_s);
         worker->setCurrentIndex(worker->findText(u"Novák Jan"_s));
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_EQ(count(u"Udrzby"_s), 1);
+}
+
+TEST_P(ShortRepairFromReportTest, ATypedMaterialCodeIsLookedUpAndSavedWithTheRepair)
+{
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"NazevMat"_s, u"Ložisko"_s},
+               {u"Cena"_s, core::services::Money::fromWhole(45).toSqlValue()}});
+    openShortEntry([this](QWidget &form) {
+        enterOneHour(form, true);
+        auto *code = form.findChild<QLineEdit *>(u"cxDBButtonEdit6"_s);
+        auto *quantity = form.findChild<QDoubleSpinBox *>(u"cxDBSpinEdit1"_s);
+        ASSERT_TRUE(code && quantity);
+        code->setFocus();
+        QTest::keyClicks(code, u"XX"_s);
+        QTest::keyClick(code, Qt::Key_Return);
+        EXPECT_EQ(prompt.lastText(), u"Kód materiálu není v číselníku."_s);
+        EXPECT_TRUE(code->text().isEmpty()) << "the unknown code's line is emptied";
+
+        code->setFocus();
+        QTest::keyClicks(code, u"LOZ"_s);
+        QTest::keyClick(code, Qt::Key_Return);
+        EXPECT_EQ(form.findChild<QLabel *>(u"lNazev1"_s)->text(), u"Ložisko"_s);
+        EXPECT_DOUBLE_EQ(quantity->value(), 1);
+        quantity->setValue(2);
+
+        // The second line's "…" picks from the material card.
+        bool carded = false;
+        whenModalShows([&](QWidget &inner) {
+            auto *card = qobject_cast<stock::TfrmCisMat *>(&inner);
+            ASSERT_TRUE(card);
+            carded = true;
+            ASSERT_TRUE(card->list()->dataset().locate(u"KodMat"_s, {u"LOZ"_s}));
+            card->okButton()->click();
+        });
+        form.findChild<QToolButton *>(u"cxDBButtonEdit9Button"_s)->click();
+        EXPECT_TRUE(carded);
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit9"_s)->text(), u"LOZ"_s);
+        EXPECT_EQ(form.findChild<QLabel *>(u"lNazev2"_s)->text(), u"Ložisko"_s);
+        EXPECT_DOUBLE_EQ(form.findChild<QDoubleSpinBox *>(u"cxDBSpinEdit2"_s)->value(), 1);
+
+        // A code typed and saved straight away is looked up by the save.
+        auto *second = form.findChild<QLineEdit *>(u"cxDBButtonEdit7"_s);
+        second->setFocus();
+        QTest::keyClicks(second, u"YY"_s);
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(prompt.lastText(), u"Kód materiálu není v číselníku."_s);
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
+    });
+    QSqlQuery row = db().exec(
+        u"SELECT KodMat, Mnozstvi, CenaMJ FROM UdrzbyMat ORDER BY KodMat, Mnozstvi DESC"_s);
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toString(), u"LOZ"_s);
+    EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 2);
+    EXPECT_EQ(core::services::Money::fromSqlValue(row.value(2)),
+              core::services::Money::fromWhole(45));
+    ASSERT_TRUE(row.next()) << "the picked line is a row of its own";
+    EXPECT_DOUBLE_EQ(row.value(1).toDouble(), 1);
+    EXPECT_EQ(core::services::Money::fromSqlValue(db().scalar(u"SELECT MatNaklady FROM Udrzby"_s)),
+              core::services::Money::fromWhole(135));
+}
+
+TEST_P(ShortRepairFromReportTest, AUserAskedAboutSparePartsGoesBackToEnterOne)
+{
+    db().exec(u"UPDATE UisParam SET DotazUdrMat = ?"_s, {true});
+    openShortEntry([this](QWidget &form) {
+        enterOneHour(form, true);
+        prompt.queueAnswer(Answer::Yes);
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_EQ(prompt.lastText(), u"Použil jste náhradní díl?"_s);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
+        prompt.queueAnswer(Answer::No);
         button(form, u"btnUlozit"_s)->click();
         EXPECT_FALSE(form.isVisible());
     });
