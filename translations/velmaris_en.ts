@@ -31801,6 +31801,114 @@ Machine: </translation>
         <comment>IDS_0</comment>
         <translation>Do you really want to cancel the BRC questionnaire entry?</translation>
     </message>
+    <message>
+        <source>1a. Použití maziva? (Druh použitého maziva)</source>
+        <translation>1a. Was a lubricant used? (Kind of lubricant used)</translation>
+    </message>
+    <message>
+        <source>Druh použitého maziva:</source>
+        <translation>Kind of lubricant used:</translation>
+    </message>
+    <message>
+        <source>4a. Pracovali jste se sklem nebo tříštivým materiálem?</source>
+        <translation>4a. Did you work with glass or brittle material?</translation>
+    </message>
+    <message>
+        <source>4b. Došlo k rozbití skla nebo tříštivého materiálu?</source>
+        <translation>4b. Was glass or brittle material broken?</translation>
+    </message>
+    <message>
+        <source>alkoholová dezinfekce</source>
+        <translation>alcohol disinfectant</translation>
+    </message>
+    <message>
+        <source>dle hygienického plánu</source>
+        <translation>as in the hygiene plan</translation>
+    </message>
+    <message>
+        <source>CIP zařízení</source>
+        <translation>CIP equipment</translation>
+    </message>
+    <message>
+        <source>jiné</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>FOAM CL-K52 3-4% (pěnivý zás.des.prostředek)</source>
+        <translation>FOAM CL-K52 3-4% (foaming alkaline disinfectant)</translation>
+    </message>
+    <message>
+        <source>Kontrolný dotazník zápisu údržby technologického zariadenia</source>
+        <translation>Checklist of a maintenance record of process equipment</translation>
+    </message>
+    <message>
+        <source>Kontrolní dotazník zápisu údržby technologického zařízení</source>
+        <translation>Checklist of a maintenance record of process equipment</translation>
+    </message>
+    <message>
+        <source>ÁNO</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>ANO</source>
+        <translation>YES</translation>
+    </message>
+    <message>
+        <source>NIE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>Stroj:</source>
+        <translation>Machine:</translation>
+    </message>
+    <message>
+        <source>Druh údržby:</source>
+        <translation>Maintenance kind:</translation>
+    </message>
+    <message>
+        <source>Celkem hodin:</source>
+        <translation>Total hours:</translation>
+    </message>
+    <message>
+        <source>5a. Použitý sanitační prostředek po provedené údržbě:</source>
+        <translation>5a. Sanitising agent used after the maintenance:</translation>
+    </message>
+    <message>
+        <source>5a. Použitý desinfekční prostředek a použitá aplikační koncentrace po provedené údržbě</source>
+        <translation>5a. Disinfectant and concentration applied after the maintenance</translation>
+    </message>
+    <message>
+        <source>podpis</source>
+        <translation>signature</translation>
+    </message>
+    <message>
+        <source>Seznam údržeb BRC</source>
+        <translation>BRC maintenance list</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Tisk seznamu </source>
+        <translation>Print the list </translation>
+    </message>
+    <message>
+        <source>Vyplňte druh použitého maziva!</source>
+        <translation>Fill in the kind of lubricant used!</translation>
+    </message>
+    <message>
+        <source>Vyplňte část 5a) !</source>
+        <translation>Fill in part 5a)!</translation>
+    </message>
+    <message>
+        <source>Vyplňte poznámku v části 7) !</source>
+        <translation>Fill in the remark in part 7)!</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmEvidPlan</name>
@@ -34383,6 +34491,10 @@ Machine: </translation>
         <source>Úkony</source>
         <translation>Tasks</translation>
     </message>
+    <message>
+        <source>Dotazník BRC</source>
+        <translation>BRC questionnaire</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmUpozorneni</name>
@@ -34812,6 +34924,21 @@ Machine: </translation>
     <message>
         <source>--- Hlášení vyřízeno zkráceným zápisem údržby :</source>
         <translation>--- Report resolved by a short maintenance entry:</translation>
+    </message>
+    <message>
+        <source>Kód materiálu není v číselníku.</source>
+        <comment>IDS_17</comment>
+        <translation>The material code is not in the catalogue.</translation>
+    </message>
+    <message>
+        <source>Nelze, u skupiny není definován automatický kód! </source>
+        <comment>IDS_143</comment>
+        <translation>Not possible, the group has no automatic code defined! </translation>
+    </message>
+    <message>
+        <source>Chyba zápisu do MTBF! Zápis proveďte ručně</source>
+        <comment>IDS_21</comment>
+        <translation>Error writing to MTBF! Make the entry by hand</translation>
     </message>
 </context>
 <context>
@@ -38711,6 +38838,18 @@ Machine: </translation>
     <message>
         <source>Zadejte &apos;%1&apos; !</source>
         <translation>Enter &apos;%1&apos;!</translation>
+    </message>
+    <message>
+        <source>materiál použitý - existující</source>
+        <translation>material used - existing</translation>
+    </message>
+    <message>
+        <source>materiál použitý - nový</source>
+        <translation>material used - new</translation>
+    </message>
+    <message>
+        <source>Použil jste náhradní díl?</source>
+        <translation>Did you use a spare part?</translation>
     </message>
 </context>
 <context>

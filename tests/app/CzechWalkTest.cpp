@@ -469,7 +469,7 @@ bool czechOnly(const QString &text, const TranslationFile &translations)
 const QSet<QString> &awaitingEnglish()
 {
     // New screens whose texts the English file takes with the next merge.
-    static const QSet<QString> screens{u"TfrmUdrzbyA"_s};
+    static const QSet<QString> screens;
     return screens;
 }
 
