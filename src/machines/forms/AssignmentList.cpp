@@ -12,6 +12,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/requests/MachinePickerRequest.h"
+#include "core/services/forms/WaitCursor.h"
 #include "machines/deployment/AssignmentFill.h"
 #include "machines/deployment/CombinationCondition.h"
 #include "machines/forms/TfrmVyrNastrojStr.h"
@@ -21,7 +22,6 @@
 #include "ui/forms/ScreenServices.h"
 #include "ui/grid/GridColumn.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -226,7 +226,7 @@ void AssignmentList::narrow(const Request &request)
 void AssignmentList::runFill(const std::function<void(deployment::AssignmentFill &)> &work)
 {
     bool done = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    core::services::WaitCursor wait;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (m_list.isEditing())
             m_list.post();
@@ -235,7 +235,7 @@ void AssignmentList::runFill(const std::function<void(deployment::AssignmentFill
         done = true;
     });
     core::data::runShowingErrors(&m_context.prompt, [this] { m_list.refresh(); });
-    QApplication::restoreOverrideCursor();
+    wait.restore();
     // A failed fill showed its error instead.
     if (done)
         m_context.prompt.message(u"OK"_s);

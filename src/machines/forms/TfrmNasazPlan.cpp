@@ -19,6 +19,7 @@
 #include "core/requests/MachinePickerRequest.h"
 #include "core/requests/ToolPickerRequest.h"
 #include "core/requests/WorkerPickerRequest.h"
+#include "core/services/forms/WaitCursor.h"
 #include "machines/MachineRegisterDeclaration.h"
 #include "machines/deployment/ChangeoverTypes.h"
 #include "machines/deployment/CombinationCondition.h"
@@ -44,7 +45,7 @@
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/grid/GridColumn.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -538,13 +539,12 @@ void TfrmNasazPlan::fillChangeoverTypes()
         return;
     }
     settings.setValue(key, *answer);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const core::services::WaitCursor wait;
     if (m_progress)
         m_progress->ProgressPanelShow();
     const auto done = qScopeGuard([this] {
         if (m_progress)
             m_progress->ProgressPanelHide();
-        QApplication::restoreOverrideCursor();
     });
     core::data::runShowingErrors(&m_context.prompt, [&] {
         deployment::ChangeoverTypes(m_context.connection).recalculate(from, [this](int percent) {
@@ -749,8 +749,7 @@ void TfrmNasazPlan::takeCombination(const core::data::Dataset &chosen, bool mach
         chosen[u"PrumTrvaniNasaz"_s].asFloat(), rows[u"PredbezneTrvani"_s].value());
     if (!machineKnown)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const core::services::WaitCursor wait;
     deployment::DeploymentRowDefaults(m_context.connection).fillAfterMachine(rows);
 }
 

@@ -1,5 +1,6 @@
 #include "stock/forms/ExchangeCommands.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "stock/exchange/MobileTerminalExport.h"
 #include "stock/exchange/RequisitionBatchImport.h"
 #include "stock/forms/RequisitionPrint.h"
@@ -78,11 +79,7 @@ void registerExchangeCommands(shell::Shell &shell, core::AppContext &context)
     });
     shell.screens.addCommand(u"ExportMobilniSkladnik1"_s, [&context] {
         core::data::runShowingErrors(&context.prompt, [&] {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            struct Restore
-            {
-                ~Restore() { QApplication::restoreOverrideCursor(); }
-            } restore;
+            const core::services::WaitCursor wait;
             exchange::MobileTerminalExport(context.connection, context.prompt).run();
         });
     });

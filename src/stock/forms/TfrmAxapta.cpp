@@ -1,5 +1,6 @@
 #include "stock/forms/TfrmAxapta.h"
 
+#include "core/services/forms/WaitCursor.h"
 #include "stock/exchange/AccountingBatchExport.h"
 #include "stock/forms/AxaptaPrints.h"
 
@@ -9,7 +10,6 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/db/Connection.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -84,9 +84,7 @@ TfrmAxapta::TfrmAxapta(core::AppContext &context, QWidget *owner)
 
 void TfrmAxapta::accept()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     exportBatch();
-    QApplication::restoreOverrideCursor();
     QDialog::accept();
 }
 
@@ -99,12 +97,14 @@ void TfrmAxapta::exportBatch()
     request.batch = m_batch->value();
     exchange::AccountingBatchExport batch(m_context.connection);
     core::data::runShowingErrors(&m_context.prompt, [&] {
+        std::optional<core::services::WaitCursor> wait;
+        wait.emplace();
         if (batch.documentCount(request) == 0)
             return;
         // Asked before the batch's transaction starts.
-        QApplication::restoreOverrideCursor();
+        wait.reset();
         const QString path = chooseFile(QDir::current().filePath(u"ExUctSkl.csv"_s));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        wait.emplace();
         if (path.isEmpty()) {
             m_context.prompt.warning(tr("Export zrušen, dávka nebyla zapsána."));
             return;
