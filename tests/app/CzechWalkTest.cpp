@@ -94,6 +94,8 @@ const QSet<QString> &sameInCzech()
         u"CalculateTotals"_s,
         // The alarm database's state column, a Czech word as well.
         u"Status"_s,
+        // The SQL editor's own English label, also the English of "Výsledek".
+        u"Result"_s,
         // The repair-type statistics items, named as the classifications.
         u"Typ1"_s,
         u"Typ2"_s,

@@ -219,8 +219,8 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
     screens.add({u"TfrmDotazBRC"_s,
                  core::ScreenKind::Dialog,
                  {},
-                 [&context, &screens](const core::ScreenCall &call) -> QWidget * {
-                     return new TfrmDotazBRC(context, screens, call.argument, call.owner);
+                 [&context](const core::ScreenCall &call) -> QWidget * {
+                     return new TfrmDotazBRC(context, call.argument, call.owner);
                  },
                  {}});
     // A blank BRC checklist of the installation's page, to fill by hand.

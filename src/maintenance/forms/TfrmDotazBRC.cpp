@@ -3,7 +3,6 @@
 #include "maintenance/forms/BrcChecklistPrints.h"
 
 #include "core/app/AppContext.h"
-#include "core/app/ScreenRegistry.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -24,6 +23,7 @@
 #include "ui/forms/ListLocate.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "reporting/forms/ReportingServices.h"
+#include "stock/forms/StockPickers.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QAction>
@@ -53,11 +53,9 @@ core::modules::TDMdiag &diagOf(core::AppContext &context)
 
 } // namespace
 
-TfrmDotazBRC::TfrmDotazBRC(core::AppContext &context, const core::ScreenRegistry &screens,
-                           const QString &argument, QWidget *owner)
+TfrmDotazBRC::TfrmDotazBRC(core::AppContext &context, const QString &argument, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
-    , m_screens(screens)
     , m_checklists(ui::forms::dataModules(context), context.prompt)
 {
     setObjectName(u"TfrmDotazBRC"_s);
@@ -501,15 +499,8 @@ void TfrmDotazBRC::pickLubricant()
     core::data::TableDataset &checklist = diagOf(m_context).fftDotazBRC;
     if (!checklist.isActive() || checklist.isEmpty())
         return;
-    // The dimensions' code list as a picker, standing on the lubricant given.
-    const QString dimensions = u"TfrmCisDimenze"_s;
-    if (!m_screens.contains(dimensions)
-        || !m_screens.open(dimensions, checklist[u"Mazivo"_s].asString()))
-        return;
-    const core::data::Dataset &list = diagOf(m_context).nxCisDimenze;
-    const QString chosen =
-        list.isActive() && !list.isEmpty() ? list[u"Dim"_s].asString() : QString();
-    if (chosen.isEmpty())
+    QString chosen;
+    if (!stock::StockPickers::dimension(m_context, this, checklist[u"Mazivo"_s].asString(), chosen))
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (!checklist.isEditing())

@@ -13,9 +13,8 @@ class QPushButton;
 class QTabWidget;
 
 namespace core {
-class ScreenRegistry;
 struct AppContext;
-} // namespace core
+}
 namespace ui::forms {
 class DatasetGrid;
 class FieldForm;
@@ -39,8 +38,7 @@ class TfrmDotazBRC : public QDialog
     Q_OBJECT
 
 public:
-    TfrmDotazBRC(core::AppContext &context, const core::ScreenRegistry &screens,
-                 const QString &argument, QWidget *owner = nullptr);
+    TfrmDotazBRC(core::AppContext &context, const QString &argument, QWidget *owner = nullptr);
     ~TfrmDotazBRC() override;
 
     ui::forms::DatasetGrid *list() const { return m_list; }
@@ -76,7 +74,6 @@ private:
     void reread();
 
     core::AppContext &m_context;
-    const core::ScreenRegistry &m_screens;
     performed::BrcChecklist m_checklists;
     bool m_slovak = false;
     // The two-part page: the lubricant edit only while a lubricant was used.

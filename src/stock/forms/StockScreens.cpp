@@ -1007,18 +1007,17 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                                              call.owner);
                  },
                  {}});
-    screens.add(
-        {u"TfrmCisDimenze"_s,
-         core::ScreenKind::CodeList,
-         u"Dimenze1"_s,
-         [&context](const core::ScreenCall &call) {
-             auto &diag = ui::forms::dataModules(context).get<core::modules::TDMdiag>();
-             auto *list = new TfrmCisDimenze(diag, context.prompt, call.fromMenu, call.owner);
-             // A picker stands on the dimension its caller has.
-             list->positionOn(call.argument.isEmpty() ? QVariant() : QVariant(call.argument));
-             return list;
-         },
-         {}});
+    screens.add({u"TfrmCisDimenze"_s,
+                 core::ScreenKind::CodeList,
+                 u"Dimenze1"_s,
+                 [&context](const core::ScreenCall &call) {
+                     auto &diag = ui::forms::dataModules(context).get<core::modules::TDMdiag>();
+                     auto *list =
+                         new TfrmCisDimenze(diag, context.prompt, call.fromMenu, call.owner);
+                     list->positionOn({});
+                     return list;
+                 },
+                 {}});
 
     registerStockTakingScreens(shell, context);
     registerExchangeCommands(shell, context);
