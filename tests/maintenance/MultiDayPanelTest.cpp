@@ -805,6 +805,18 @@ TEST_P(MultiDayPanelTest, TheChecksOfInstallationAStopTheEndOrReportAnAbnormalit
         EXPECT_EQ(records->detailTabs()->currentWidget()->objectName(),
                   maintenance::performed::MaintenanceTabs::Main);
         records->close();
+
+        // A required note is asked for as the note, not by its caption.
+        db().exec(u"DELETE FROM PovUdajeDrUdr"_s);
+        insertRow(u"PovUdajeDrUdr"_s,
+                  {{u"DrUdr"_s, u"K"_s},
+                   {u"Field"_s, u"Poznamka"_s},
+                   {u"Caption"_s, u"Popis práce"_s},
+                   {u"DataType"_s, u"BLOB Memo"_s}});
+        standOn(list, 1);
+        end(panel, {});
+        EXPECT_EQ(prompt.lastText(), u"Není vyplněna Poznámka!\n\rZkontrolujte a opravte."_s);
+        EXPECT_TRUE(stored(1, u"JeNP"_s).toBool());
     });
     EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM UkonyUdrzby WHERE KodUkon = 'U1'"_s).toLongLong(),
               db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toLongLong());
