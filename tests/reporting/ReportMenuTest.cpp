@@ -10,6 +10,9 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "core/log/VypisLog.h"
+#include "core/log/forms/TfrmVypis.h"
+#include "reporting/forms/LogListingPrint.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
 #include "reporting/engine/ReportData.h"
@@ -28,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -333,11 +337,14 @@ TEST_P(ReportMenuTest, MachineCardsPrintOneCardAFilteredMachineAndOnlyExistingKi
         u"Soucasti"_s,
         {{u"EvidCisloStroje"_s, u"S1"_s}, {u"EvidCislo"_s, u"D1"_s}, {u"Nazev"_s, u"Ložisko"_s}});
     text = print(u"Pouzestrojebezdlu1"_s);
-    EXPECT_TRUE(text.contains(u"Stroj S2 0"_s)) << text.toStdString();
+    // The name leads to the count with a dotted line.
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Stroj S2 \\.{10,}\\s*0"_s)))
+        << text.toStdString();
     EXPECT_FALSE(text.contains(u"Stroj S1"_s)) << "only machines without parts";
     EXPECT_TRUE(text.contains(u"Celkem strojů : 1"_s)) << "counts the printed machines only";
     text = print(u"Poetdlustroje2"_s);
-    EXPECT_TRUE(text.contains(u"Stroj S1 1"_s)) << "all machines again: " << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Stroj S1 \\.{10,}\\s*1"_s)))
+        << "all machines again: " << text.toStdString();
     EXPECT_TRUE(text.contains(u"Celkem strojů : 2"_s));
 
     text = print(u"Seznamnstroj2"_s);
@@ -730,6 +737,55 @@ TEST_P(ReportMenuTest, TheCostCentresAndShutdownPointsPrintTheirTreesByLevel)
         EXPECT_TRUE(first >= 0 && second > first) << text.toStdString();
         EXPECT_TRUE(text.indexOf(u"B2 Lisovna"_s) > second) << "by code within the level";
         EXPECT_TRUE(text.contains(u"popis : hala B"_s)) << text.toStdString();
+    }
+}
+
+// Closing the log window asks a user whose settings say so whether to show
+// its lines as a printed report; Yes prints them under "Hlášení" (a long
+// listing over pages), No or a user without the setting prints nothing.
+TEST_P(ReportMenuTest, TheLogWindowOffersItsLinesAsAPrintedReport)
+{
+    const int user = module<core::modules::TDM>().loggedUserCode();
+    db().exec(u"DELETE FROM UisParam WHERE KodUIS = ?"_s, {user});
+    insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}, {u"ZobrTiskSest"_s, false}});
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+    core::log::VypisLog listing;
+    core::log::TfrmVypis window(listing, settings);
+    reporting::LogListingPrint::attach(window, *context);
+    const QString question = u"Zobrazit hlášení jako tisk.sestavu?"_s;
+    const struct
+    {
+        bool setting;
+        core::Prompt::Answer answer;
+        bool printed;
+    } cases[] = {{false, core::Prompt::Answer::Yes, false},
+                 {true, core::Prompt::Answer::No, false},
+                 {true, core::Prompt::Answer::Yes, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setting);
+        db().exec(u"UPDATE UisParam SET ZobrTiskSest = ? WHERE KodUIS = ?"_s, {c.setting, user});
+        QFile::remove(printFile);
+        prompt.clear();
+        if (c.setting)
+            prompt.queueAnswer(c.answer);
+        listing.append(u"Stroj S1: chybí údržba"_s);
+        for (int n = 1; n <= 80; ++n)
+            listing.append(u"řádek %1"_s.arg(n));
+        QTimer::singleShot(0, &window, [&] { window.reject(); });
+        listing.showModal();
+        EXPECT_EQ(prompt.texts().contains(question), c.setting)
+            << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_TRUE(listing.isEmpty());
+        ASSERT_EQ(QFile::exists(printFile), c.printed);
+        if (!c.printed)
+            continue;
+        const reportingtest::PdfText pdf(printFile);
+        const QString text = pdf.words();
+        EXPECT_TRUE(text.contains(u"Hlášení"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Stroj S1: chybí údržba"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"řádek 80"_s)) << "the last line, on a later page";
+        EXPECT_GT(pdf.pages(), 1);
     }
 }
 
