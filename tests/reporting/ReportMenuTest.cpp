@@ -554,6 +554,53 @@ TEST_P(ReportMenuTest, TheTimedFailureReportExportWritesIntoTheSetFolderOnly)
     EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(u"ExportHlas.xlsx"_s)));
 }
 
+// The customer's installation gets its own columns in both files, the
+// resolution type by its name; any other installation the standard ones.
+TEST_P(ReportMenuTest, TheCustomersInstallationExportsItsOwnFailureReportColumns)
+{
+    shell::jobs::JobOwners owners;
+    reporting::attachFailureReportExport(owners, *context);
+    if (context->connection.scalar(u"SELECT COUNT(*) FROM Param"_s).toInt() == 0)
+        insertRow(u"Param"_s, {{u"HlasExp"_s, false}});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"ZAK1"_s});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"S1"_s}, {u"Nazev"_s, u"Lis"_s}});
+    insertRow(u"CisTypRes"_s, {{u"Typ"_s, u"EL"_s}, {u"Nazev"_s, u"Elektrikář"_s}});
+    insertRow(u"Hlaseni"_s,
+              {{u"EvidCislo"_s, u"S1"_s},
+               {u"ZkratkaHlas"_s, u"Netěsnost"_s},
+               {u"TypHlas"_s, u"PORUCHA"_s},
+               {u"RozbTyp1"_s, u"UDR"_s},
+               {u"TypRes"_s, u"EL"_s},
+               {u"Umisteni"_s, u"Hala 2"_s}});
+    QTemporaryDir out;
+    core::schema::ParamRow(context->connection).setValue(u"HlasExpPath"_s, out.path());
+    context->modules->context().registry = registry.get();
+    const auto exported = [&] {
+        owners.HlasExp();
+        QFile xml(QDir(out.path()).filePath(u"ExportHlas.xml"_s));
+        EXPECT_TRUE(xml.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(xml.readAll());
+    };
+    const struct
+    {
+        QString installation;
+        bool customer;
+    } cases[] = {{u"JINY"_s, false}, {u"ZAK1"_s, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.installation.toStdString());
+        registry->setValue(u"Reporting/FailureExportCustomerInstallation"_s, c.installation);
+        const QString xml = exported();
+        EXPECT_TRUE(xml.contains(u"<ZkratkaHlas>Netěsnost</ZkratkaHlas>"_s)) << xml.toStdString();
+        EXPECT_EQ(xml.contains(u"<EvidCislo>S1</EvidCislo>"_s), c.customer) << xml.toStdString();
+        EXPECT_EQ(xml.contains(u"<NazevTypRes>Elektrikář</NazevTypRes>"_s), c.customer);
+        EXPECT_EQ(xml.contains(u"<Umisteni>Hala 2</Umisteni>"_s), c.customer);
+        EXPECT_EQ(xml.contains(u"<RozbTyp1>UDR</RozbTyp1>"_s), c.customer);
+        EXPECT_EQ(xml.contains(u"<TypHlas>PORUCHA</TypHlas>"_s), c.customer);
+        EXPECT_EQ(xml.contains(u"<VyresitDo>"_s), !c.customer) << "the deadline is standard only";
+        EXPECT_TRUE(xml.contains(u"<Nazev>Lis</Nazev>"_s));
+    }
+}
+
 TEST_P(ReportMenuTest, LabelsAndTheRevisionProtocolPrintTheRegistersMachinesAsFiltered)
 {
     for (const QString &machine : {u"S1"_s, u"S2"_s, u"X9"_s})
