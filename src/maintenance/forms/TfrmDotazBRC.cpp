@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -321,8 +322,19 @@ void TfrmDotazBRC::buildChecklist()
     for (const QString &fixed : {u"Jmeno"_s, u"Datum"_s, u"KontrOsLookUp"_s, u"NazTypPr"_s})
         if (ui::forms::FieldEditor *shown = editor(fixed))
             shown->setEnabled(false);
-    column->addWidget(m_upperFrame);
-    column->addWidget(m_lowerFrame);
+    // Both parts at their own height; a low window scrolls them.
+    auto *scroll = new QScrollArea(m_checklistPage);
+    scroll->setObjectName(u"ChecklistScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *parts = new QWidget(scroll);
+    auto *partsColumn = new QVBoxLayout(parts);
+    partsColumn->setContentsMargins(0, 0, 0, 0);
+    partsColumn->addWidget(m_upperFrame);
+    partsColumn->addWidget(m_lowerFrame);
+    partsColumn->addStretch(1);
+    scroll->setWidget(parts);
+    column->addWidget(scroll, 1);
     // "jiné" asks what else was used: the remarks take the focus.
     if (ui::forms::FieldEditor *other = m_variant.twoPart ? editor(u"JeDesSRC3"_s) : nullptr)
         if (auto *box = qobject_cast<QAbstractButton *>(other->editor()))
@@ -585,7 +597,11 @@ void TfrmDotazBRC::followLubricant()
     if (!lubricant || !checklist.isActive() || checklist.isEmpty())
         return;
     const bool used = checklist[u"JeMazivo"_s].value().toBool();
-    lubricant->setVisible(used);
+    // The whole row goes, its caption with it.
+    if (auto *rows = qobject_cast<QFormLayout *>(m_form->layout()))
+        rows->setRowVisible(lubricant, used);
+    else
+        lubricant->setVisible(used);
     // No lubricant used names none.
     if (!used && checklist.isEditing() && !checklist[u"Mazivo"_s].asString().isEmpty())
         core::data::runShowingErrors(&m_context.prompt,
