@@ -119,8 +119,29 @@ protected:
 
     bool m_dialogShown = false;
 
+    void TearDown() override
+    {
+        if (m_modulesRegistry)
+            context->modules->context().registry = *m_modulesRegistry;
+        ScreenTest::TearDown();
+    }
+
+    // The installation a rule kept for some installations names; the data
+    // modules read the test's settings.
+    void atInstallation(const QString &setting, const QString &named = u"TEST"_s)
+    {
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"TEST"_s});
+        auto &settings = context->modules->context().registry;
+        if (!m_modulesRegistry)
+            m_modulesRegistry = std::exchange(settings, registry.get());
+        registry->setValue(setting, named);
+    }
+
 private:
     int m_number = 0;
+    std::optional<const QSettings *> m_modulesRegistry;
 };
 
 TEST_P(ReportMenuTest, TheOneLineListOfAFilteredRegisterPrintsItsRecordsWithoutAPeriod)
@@ -271,6 +292,51 @@ TEST_P(ReportMenuTest, WorkerHoursPrintPerDayAndWorkerInTheOrderEachPrintSets)
 
     EXPECT_TRUE(print(u"Vkonypracovnk1"_s, {}, {}, /*close*/ true).isEmpty())
         << "a closed dialog prints nothing";
+}
+
+TEST_P(ReportMenuTest, TheWorkersSumOfTheOneInstallationPrintsOnlyTheWorkersTotals)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Novák"_s}});
+    int number = 0;
+    for (const auto &[day, hours] : {std::pair{2, 2.0}, std::pair{3, 4.0}})
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"P1"_s},
+                   {u"ProfPC"_s, ++number},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, 7},
+                   {u"Datum"_s, at(day)},
+                   {u"Hodiny"_s, hours}});
+    for (const bool named : {false, true}) {
+        atInstallation(u"Statistics/WorkerTotalsOnlyInstallation"_s, named ? u"TEST"_s : u"JINA"_s);
+        const QString text = print(u"Vkonypracovnk1"_s, {}, u"btnUdrPrac"_s);
+        EXPECT_EQ(text.contains(u"02.12.2024 Celkem hodin : 2,00"_s), !named) << text.toStdString();
+        EXPECT_EQ(text.contains(u"03.12.2024"_s), !named) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Celkem : 6,00 Počet údržeb : 2"_s)) << text.toStdString();
+    }
+}
+
+TEST_P(ReportMenuTest, TheMaintenanceSubmenuHidesAtTheNamedInstallationsFromEwoEditors)
+{
+    const auto offered = [this] {
+        auto *menu = window->findChild<QMenu *>(u"mniTisky"_s);
+        Q_EMIT menu->aboutToShow();
+        return window->menuAction(u"drba2"_s)->isVisible();
+    };
+    const auto editsEwo = [this](bool edits) {
+        db().exec(u"UPDATE Rights SET EditEWO = ? WHERE TYPUIS = 1"_s, {edits});
+    };
+    editsEwo(true);
+    atInstallation(u"Prints/MaintenanceSubmenuHiddenInstallations"_s, u"AB,CD"_s);
+    EXPECT_TRUE(offered()) << "another installation";
+    editsEwo(false);
+    atInstallation(u"Prints/MaintenanceSubmenuHiddenInstallations"_s, u"AB, test"_s);
+    EXPECT_TRUE(offered()) << "a role that edits no analysis";
+    editsEwo(true);
+    EXPECT_FALSE(offered());
+    editsEwo(false);
+    EXPECT_FALSE(offered()) << "hidden for the rest of the run";
 }
 
 TEST_P(ReportMenuTest, TheProfessionsSummaryIsOfferedInCzechOnly)

@@ -5,7 +5,9 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/CodeListPrints.h"
 #include "reporting/reports/MachinePrints.h"
@@ -199,6 +201,22 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         if (submenu.compare(u"Statistika1"_s, Qt::CaseInsensitive) == 0)
             menu.setVisible(u"VykonyProfesiSumar"_s, shell.language.current() == czechLanguage);
     });
+    // The installations this setting names hide "Údržby" from a role that
+    // edits EWO analyses; once hidden it stays so for the run.
+    shell.openingRules.push_back(
+        [&context, hidden = false](shell::MainMenu &menu, const QString &submenu) mutable {
+            if (submenu.compare(u"mniTisky"_s, Qt::CaseInsensitive) != 0)
+                return;
+            if (!hidden) {
+                auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
+                hidden = core::modules::tdm2::installationRule(
+                             dm, u"Prints/MaintenanceSubmenuHiddenInstallations"_s)
+                    && core::login::RoleRights::load(context.connection, dm.loggedUserRole())
+                           .right(u"EditEWO"_s);
+            }
+            if (hidden)
+                menu.setVisible(u"drba2"_s, false);
+        });
 }
 
 } // namespace reporting
