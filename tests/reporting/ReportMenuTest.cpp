@@ -251,6 +251,43 @@ TEST_P(ReportMenuTest, TheStandardDetailedListStoresItsLayoutOnlyOnTheFirstPrint
     EXPECT_TRUE(text.contains(u"Soupis provedených údržeb - pracovníci"_s)) << text.toStdString();
 }
 
+TEST_P(ReportMenuTest, TheDetailedListPrintsTheWorkersOfEachProfessionUnderIt)
+{
+    performed(u"M1"_s, at(2), u"Stupnovita"_s, 1.5); // the record M1 / P1 / 1
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Novák"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Jmeno"_s, u"Eva"_s}, {u"Prijmeni"_s, u"Malá"_s}});
+    for (const QString &profession : {u"ZAM"_s, u"ELE"_s})
+        insertRow(u"UdrzbyProfs"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"P1"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodProfs"_s, profession},
+                   {u"Hodiny"_s, 2.0}});
+    for (const auto &[profession, worker, note] :
+         {std::tuple{u"ZAM"_s, 7, u"výměna ložiska"_s}, std::tuple{u"ELE"_s, 8, QString()}})
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"P1"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodProfs"_s, profession},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Hodiny"_s, 1.25},
+                   {u"Popis"_s, note}});
+    const QString text = print(u"Soupisprovedenchdrebpodrobn3"_s);
+    // Each worker under his own profession.
+    const qsizetype electrician = text.indexOf(u"ELE"_s);
+    const qsizetype eva = text.indexOf(u"8 Eva Malá 1,25"_s);
+    const qsizetype fitter = text.indexOf(u"ZAM"_s);
+    const qsizetype jan = text.indexOf(u"7 Jan Novák 1,25 popis : výměna ložiska"_s);
+    EXPECT_TRUE(text.contains(u"=> Pracovníci"_s)) << text.toStdString();
+    ASSERT_GE(electrician, 0) << text.toStdString();
+    ASSERT_GE(jan, 0) << text.toStdString();
+    EXPECT_TRUE(fitter < jan && jan < electrician && electrician < eva) << text.toStdString();
+    EXPECT_EQ(text.count(u"popis :"_s), 1) << "no description line without a description";
+}
+
 TEST_P(ReportMenuTest, WorkerHoursPrintPerDayAndWorkerInTheOrderEachPrintSets)
 {
     insertRow(u"Pracovnici"_s,
