@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -286,6 +287,39 @@ TEST_P(ReportMenuTest, TheDetailedListPrintsTheWorkersOfEachProfessionUnderIt)
     ASSERT_GE(jan, 0) << text.toStdString();
     EXPECT_TRUE(fitter < jan && jan < electrician && electrician < eva) << text.toStdString();
     EXPECT_EQ(text.count(u"popis :"_s), 1) << "no description line without a description";
+}
+
+TEST_P(ReportMenuTest, TheWorkersRegisterPrintsTheCardOfItsCurrentWorker)
+{
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ZAM"_s}, {u"NazevProfs"_s, u"Zámečník"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"Prijmeni"_s, u"Novák"_s},
+               {u"PracTrida"_s, u"T4"_s},
+               {u"Ulice"_s, u"Dlouhá"_s},
+               {u"Mesto"_s, u"Brno"_s},
+               {u"PSC"_s, u"60200"_s},
+               {u"OP"_s, u"řidič"_s},
+               {u"RC"_s, u"svářeč"_s},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"Poznamka"_s, u"Směna A"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Jmeno"_s, u"Eva"_s}, {u"Prijmeni"_s, u"Malá"_s}});
+    openRegisterFromMenu(u"Kartapracovnka1"_s, [&](QWidget &opened) {
+        auto *print = opened.findChild<QPushButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(print);
+        QFile::remove(printFile);
+        print->click();
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString text = reportingtest::PdfText(printFile).words();
+        for (const QString &line :
+             {u"Osobní č.: 7"_s, u"Jméno, příjmení: Jan Novák"_s, u"Prac. třída : T4"_s,
+              u"Ulice : Dlouhá"_s, u"Město : Brno"_s, u"PSČ : 60200"_s, u"Pozn1 : řidič"_s,
+              u"Pozn2 : svářeč"_s, u"PROFESE : ZAM Zámečník"_s, u"popis : Směna A"_s})
+            EXPECT_TRUE(text.contains(line)) << line.toStdString() << " in " << text.toStdString();
+        EXPECT_FALSE(text.contains(u"Malá"_s)) << "one worker only";
+    });
 }
 
 TEST_P(ReportMenuTest, WorkerHoursPrintPerDayAndWorkerInTheOrderEachPrintSets)

@@ -64,6 +64,13 @@ void printWorkReport(core::AppContext &context, quint32 worker,
     });
 }
 
+void printWorkerCard(core::AppContext &context, quint32 worker)
+{
+    withPrints(context, [worker](ReportCommandContext &prints) {
+        CodeListPrints(prints).printWorkerCard(worker);
+    });
+}
+
 void registerReportCommands(shell::Shell &shell, core::AppContext &context)
 {
     core::ScreenRegistry &screens = shell.screens;

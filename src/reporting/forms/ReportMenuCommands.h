@@ -30,4 +30,8 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context);
 void printWorkReport(core::AppContext &context, quint32 worker,
                      const std::optional<std::pair<QDate, QDate>> &days = std::nullopt);
 
+// The card of one worker (a personal number), as the workers register prints
+// it for its current worker.
+void printWorkerCard(core::AppContext &context, quint32 worker);
+
 } // namespace reporting

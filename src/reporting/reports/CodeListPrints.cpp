@@ -86,6 +86,57 @@ void addTree(ReportLayout &layout, const QString &id, const QString &parent, con
     layout.detail.height = 10.5;
 }
 
+// One worker: his data in two columns of captions and values, the
+// description under them and the photo beside.
+void addWorkerCard(ReportLayout &layout)
+{
+    layout.detail.name = u"Detail"_s;
+    const struct
+    {
+        const char16_t *field;
+        const char *caption;
+    } lines[] = {
+        {u"OsobniCislo", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Osobní č.:")},
+        {u"Prijmeni", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Jméno, příjmení:")},
+        {u"PracTrida", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Prac. třída :")},
+        {u"Ulice", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Ulice :")},
+        {u"Mesto", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Město :")},
+        {u"PSC", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "PSČ :")},
+        {u"OP", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Pozn1 :")},
+        {u"RC", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Pozn2 :")},
+    };
+    double y = 2;
+    for (const auto &line : lines) {
+        const QString name = QString::fromUtf16(line.field);
+        layout.detail.elements.push_back(
+            label(u"lbl"_s + name, tr(line.caption), QRectF(0, y, 35, 5), true));
+        layout.detail.elements.push_back(field(u"fld"_s + name, name, QRectF(35, y, 70, 5)));
+        y += 6;
+    }
+    layout.detail.element(u"fldPrijmeni"_s)->name = u"ppVariable2"_s;
+    layout.detail.elements.push_back(
+        label(u"lblProfese"_s, tr("PROFESE :"), QRectF(0, y, 35, 5), true));
+    layout.detail.elements.push_back(field(u"fldKodProfs"_s, u"KodProfs"_s, QRectF(35, y, 15, 5)));
+    layout.detail.elements.push_back(
+        field(u"fldNazevProfs"_s, u"NazevProfs"_s, QRectF(50, y, 55, 5)));
+    y += 8;
+    layout.detail.elements.push_back(label(u"lblPopis"_s, tr("popis :"), QRectF(0, y, 35, 5)));
+    ReportElement description;
+    description.kind = ElementKind::Memo;
+    description.name = u"memPopis"_s;
+    description.field = u"Poznamka"_s;
+    description.rect = QRectF(35, y, 145, 5);
+    description.alignment = Qt::AlignLeft | Qt::AlignTop;
+    layout.detail.elements.push_back(description);
+    ReportElement photo;
+    photo.kind = ElementKind::Image;
+    photo.name = u"imgFoto"_s;
+    photo.field = u"Foto"_s;
+    photo.rect = QRectF(120, 2, 50, 60);
+    layout.detail.elements.push_back(photo);
+    layout.detail.height = std::max(y + 6, 64.0);
+}
+
 } // namespace
 
 CodeListPrints::CodeListPrints(ReportCommandContext &context)
@@ -181,6 +232,8 @@ bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
         addTree(layout, u"Blok_ID"_s, u"BlokParent_ID"_s, tr("číslo NS"), tr("č. nadřízeného NS"));
     } else if (report == u"rBodyO") {
         addTree(layout, u"Bod_ID"_s, u"BodParent_ID"_s, tr("číslo BO"), tr("č. nadřízeného BO"));
+    } else if (report == u"rKartaP") {
+        addWorkerCard(layout);
     } else if (report == u"rStrojeBO") {
         // Machines in the shutdown-point order; no command prints it yet.
         addList(layout,
@@ -198,6 +251,8 @@ void CodeListPrints::attachRules(const QString &report, Report &printed)
 {
     if (report == u"rSeznamP")
         PrintPatterns::personName(printed, u"ppVariable1"_s, u"Jmeno"_s, u"Prijmeni"_s);
+    if (report == u"rKartaP")
+        PrintPatterns::personName(printed, u"ppVariable2"_s, u"Jmeno"_s, u"Prijmeni"_s);
     // A node's description line only where it has one.
     if (report == u"rNaklS" || report == u"rBodyO")
         printed.events.beforeElement.insert(u"lblPopis"_s, [](BandPrint &band, ElementPrint &e) {
@@ -313,6 +368,26 @@ void CodeListPrints::print(List list, const QString &type)
             if (!tables.empty())
                 report.setSource(QString::fromUtf16(source), nullptr);
     });
+    m_context.print(job);
+}
+
+void CodeListPrints::printWorkerCard(quint32 worker)
+{
+    core::data::QueryDataset card(m_context.modules.context().connection, u"KartaP"_s);
+    card.setSql(u"SELECT P.OsobniCislo, P.Jmeno, P.Prijmeni, P.PracTrida, P.Ulice, P.Mesto, "
+                "P.PSC, P.OP, P.RC, P.KodProfs, R.NazevProfs, P.Poznamka, P.Foto "
+                "FROM Pracovnici P LEFT JOIN Profese R ON R.KodProfs = P.KodProfs "
+                "WHERE P.OsobniCislo = ?"_s);
+    card.setParams({QVariant::fromValue(qint64(worker))});
+    card.open();
+    if (card.isEmpty())
+        return;
+    Report &report = m_context.frmTisky.report(workerCardReport);
+    DatasetReportData data(card);
+    report.setData(&data);
+    const auto release = qScopeGuard([&report] { report.setData(nullptr); });
+    PrintJob job;
+    job.report = &report;
     m_context.print(job);
 }
 

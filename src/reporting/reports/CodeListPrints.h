@@ -16,7 +16,8 @@ struct ReportCommandContext;
 // professions, the active partners and the trees of cost centres and of
 // shutdown points (by level, then code). A type's filter is the print's only:
 // the kinds list shows every kind again afterwards. The materials below their
-// minimum stock mark a quantity under the limit "podlimitní množství!".
+// minimum stock mark a quantity under the limit "podlimitní množství!". The
+// worker card shows one worker with his profession, description and photo.
 class CodeListPrints
 {
     Q_DECLARE_TR_FUNCTIONS(reporting::CodeListPrints)
@@ -33,11 +34,14 @@ public:
         CostCentres,
         ShutdownPoints
     };
+    static inline const QString workerCardReport = QStringLiteral("rKartaP");
 
     explicit CodeListPrints(ReportCommandContext &context);
 
     // type: the kinds' TypUdr; empty for all.
     void print(List list, const QString &type = {});
+    // The card of the worker of this personal number.
+    void printWorkerCard(quint32 worker);
     static QString reportOf(List list);
 
     static bool addBands(const QString &report, ReportLayout &layout);

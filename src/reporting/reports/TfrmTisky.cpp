@@ -215,6 +215,7 @@ const std::vector<TfrmTisky::Entry> &TfrmTisky::mainWindowDesigners()
         {u"rStupneU"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Druhy údržby (stručně)"),
          u"StupneU"_s, u"dStupneU"_s, editace},
         {u"rSeznamP"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam pracovníků")},
+        {u"rKartaP"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Karta pracovníka")},
         {u"rProfese"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam profesí")},
         {u"rPartneri"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Seznam Partnerů")},
         {u"rNaklS"_s, QT_TRANSLATE_NOOP("reporting::TfrmTisky", "Nákladová střediska")},
