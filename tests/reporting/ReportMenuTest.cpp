@@ -560,6 +560,36 @@ TEST_P(ReportMenuTest, TheDetailedKindsListPrintsEachKindsProfessionsAndMaterial
     EXPECT_TRUE(text.contains(u"CELKEM STUPŇŮ : 1"_s)) << text.toStdString();
 }
 
+TEST_P(ReportMenuTest, TheMaterialCataloguePrintsTheActiveMaterialsWithTheirSuppliers)
+{
+    const auto material = [this](const QString &code, double minimum, double stock,
+                                 const QString &description, bool inactive = false) {
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, code},
+                   {u"NazevMat"_s, QString(u"Materiál "_s + code)},
+                   {u"MinLimit"_s, minimum},
+                   {u"Mnozstvi"_s, stock},
+                   {u"Popis"_s, description},
+                   {u"JeNeaktivni"_s, inactive}});
+    };
+    material(u"A"_s, 5, 5, u"Ložisko kuličkové"_s);
+    material(u"B"_s, 5, 4, {});
+    material(u"C"_s, 0, 1, {}, true);
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Ferona"_s}});
+    const QVariant ferona = db().scalar(u"SELECT Kod FROM Partneri WHERE Nazev = 'Ferona'"_s);
+    insertRow(u"MatDod"_s, {{u"KodMat"_s, u"B"_s}, {u"Partner"_s, ferona}});
+    const QString text = print(u"selnkmaterilu2"_s);
+    EXPECT_TRUE(text.contains(u"Číselník materiálu"_s)) << text.toStdString();
+    EXPECT_EQ(text.count(u"podlimitní množství!"_s), 1) << "B only: " << text.toStdString();
+    EXPECT_TRUE(text.contains(u"popis : Ložisko kuličkové"_s)) << text.toStdString();
+    EXPECT_EQ(text.count(u"popis :"_s), 1) << "no description line without one";
+    const qsizetype b = text.indexOf(u"Materiál B"_s);
+    ASSERT_GE(b, 0) << text.toStdString();
+    EXPECT_GT(text.indexOf(u"Ferona"_s), b) << "the supplier under his material";
+    EXPECT_FALSE(text.contains(u"Materiál C"_s)) << "an inactive material";
+    EXPECT_TRUE(text.contains(u"CELKEM MATERIÁLU : 2"_s)) << text.toStdString();
+}
+
 TEST_P(ReportMenuTest, TheBelowMinimumListWarnsOnlyUnderTheLimit)
 {
     const auto material = [this](const QString &code, double minimum, double stock) {

@@ -18,6 +18,8 @@
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QScopeGuard>
+
 using namespace Qt::StringLiterals;
 
 namespace reporting {
@@ -61,6 +63,17 @@ void printWorkReport(core::AppContext &context, quint32 worker,
 {
     withPrints(context, [worker, days](ReportCommandContext &prints) {
         WorkStatisticsPrints(prints).printWorkReport(worker, days);
+    });
+}
+
+void printMaterialCatalogue(core::AppContext &context, core::data::Dataset &rows,
+                            const QString &filter)
+{
+    withPrints(context, [&rows, &filter](ReportCommandContext &prints) {
+        QString &line = prints.captions.AktFiltrMatCis;
+        const auto lineBack = qScopeGuard([&line, held = line] { line = held; });
+        line = filter;
+        CodeListPrints(prints).printMaterialCatalogue(rows);
     });
 }
 
@@ -181,6 +194,7 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         {u"seznampraconvk1", Codes::Workers, u""},
         {u"Profese2", Codes::Professions, u""},
         {u"Seznampartner1", Codes::Partners, u""},
+        {u"selnkmaterilu2", Codes::MaterialCatalogue, u""},
         {u"Vpispodlimitnchpoloekskladu1", Codes::BelowMinimum, u""},
         {u"Nkladovstediska1", Codes::CostCentres, u""},
         {u"Bodyodstvky1", Codes::ShutdownPoints, u""},

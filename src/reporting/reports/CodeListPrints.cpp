@@ -155,6 +155,7 @@ QString CodeListPrints::reportOf(List list)
     case List::BelowMinimum: return u"rMatCisPodlimit"_s;
     case List::CostCentres: return u"rNaklS"_s;
     case List::ShutdownPoints: return u"rBodyO"_s;
+    case List::MaterialCatalogue: return u"rMatCis"_s;
     }
     return {};
 }
@@ -228,6 +229,32 @@ bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
                 tr("CELKEM MATERIÁLU :"));
         layout.detail.elements.push_back(
             label(u"ppLpodlimitem"_s, tr("podlimitní množství!"), QRectF(232, 0, 40, 5), true));
+    } else if (report == u"rMatCis") {
+        addList(layout,
+                {{u"KodMat"_s, tr("Kód"), 30},
+                 {u"NazevMat"_s, tr("Název"), 70},
+                 {u"Umisteni"_s, tr("Umístění"), 25},
+                 {u"ObjDoba"_s, tr("Objednací doba"), 25, {}, right},
+                 {u"MinLimit"_s, tr("Min.limit"), 20, u"0.00##"_s, right},
+                 {u"Mnozstvi"_s, tr("Množství"), 20, u"0.00##"_s, right},
+                 {u"Jednotka"_s, tr("Jednotka"), 16},
+                 {u"JinyKodMat"_s, tr("Jiný kód"), 30}},
+                tr("CELKEM MATERIÁLU :"));
+        layout.detail.elements.push_back(
+            label(u"ppLpodlimitem"_s, tr("podlimitní množství!"), QRectF(237, 0, 40, 5), true));
+        ReportElement description;
+        description.kind = ElementKind::Memo;
+        description.name = u"memPopis"_s;
+        description.field = u"Popis"_s;
+        description.rect = QRectF(30, 5.5, 200, 4.5);
+        layout.detail.elements.push_back(
+            label(u"lblPopis"_s, tr("popis :"), QRectF(10, 5.5, 20, 4.5)));
+        layout.detail.elements.push_back(description);
+        layout.detail.height = 10.5;
+        layout.detail.subreports = {
+            ListLayout::table(u"MatDod"_s, u"KodMat"_s, u"KodMat"_s, {},
+                              {{u"Partner"_s, tr("Dodavatel"), 20, {}, right},
+                               {u"NazevPartnera"_s, tr("Název"), 80}})};
     } else if (report == u"rNaklS") {
         addTree(layout, u"Blok_ID"_s, u"BlokParent_ID"_s, tr("číslo NS"), tr("č. nadřízeného NS"));
     } else if (report == u"rBodyO") {
@@ -258,8 +285,14 @@ void CodeListPrints::attachRules(const QString &report, Report &printed)
         printed.events.beforeElement.insert(u"lblPopis"_s, [](BandPrint &band, ElementPrint &e) {
             e.visible = !band.value(u"Popis"_s).toString().trimmed().isEmpty();
         });
+    // The description only where a material has one.
+    if (report == u"rMatCis")
+        for (const QString &element : {u"lblPopis"_s, u"memPopis"_s})
+            printed.events.beforeElement.insert(element, [](BandPrint &band, ElementPrint &e) {
+                e.visible = !band.value(u"Popis"_s).toString().trimmed().isEmpty();
+            });
     // Only a stock under the minimum; an equal one is no warning.
-    if (report == u"rMatCisPodlimit")
+    if (report == u"rMatCisPodlimit" || report == u"rMatCis")
         printed.events.beforeElement.insert(
             u"ppLpodlimitem"_s, [](BandPrint &band, ElementPrint &e) {
                 const QVariant limit = band.value(u"MinLimit"_s);
@@ -284,6 +317,19 @@ void CodeListPrints::print(List list, const QString &type)
         break;
     case List::CostCentres: rows = &dm.fftNaklStrediskaAll; break;
     case List::ShutdownPoints: rows = &dm.fftBodyOdstavkyAll; break;
+    case List::MaterialCatalogue:
+        // The catalogue as its list has it; one not filtered lists the
+        // active materials for this print.
+        rows = &dm2.fftMatCis;
+        if (!rows->isActive())
+            rows->open();
+        printMaterialCatalogue(*rows, [rows] {
+            if (rows->isFiltered())
+                return;
+            rows->setFilterText(u"[JeNeaktivni] = false"_s);
+            rows->setFiltered(true);
+        });
+        return;
     }
     // The materials to order are read for this print only.
     const bool closeAfter = list == List::BelowMinimum && !rows->isActive();
@@ -368,6 +414,30 @@ void CodeListPrints::print(List list, const QString &type)
             if (!tables.empty())
                 report.setSource(QString::fromUtf16(source), nullptr);
     });
+    m_context.print(job);
+}
+
+void CodeListPrints::printMaterialCatalogue(core::data::Dataset &rows,
+                                            const std::function<void()> &setUp)
+{
+    core::data::QueryDataset suppliers(m_context.modules.context().connection, u"MatDod"_s);
+    suppliers.setSql(u"SELECT D.KodMat, D.Partner, P.Nazev AS NazevPartnera FROM MatDod D "
+                     "LEFT JOIN Partneri P ON P.Kod = D.Partner ORDER BY D.KodMat, D.Partner"_s);
+    suppliers.open();
+    Report &report = m_context.frmTisky.report(reportOf(List::MaterialCatalogue));
+    DatasetReportData data(rows);
+    DatasetReportData supplierRows(suppliers);
+    report.setData(&data);
+    report.setSource(u"MatDod"_s, &supplierRows);
+    const auto release = qScopeGuard([&report] {
+        report.setData(nullptr);
+        report.setSource(u"MatDod"_s, nullptr);
+    });
+    PrintJob job;
+    job.report = &report;
+    job.setIndex = setUp;
+    // The list keeps its filter, order and record.
+    job.lists = {&rows};
     m_context.print(job);
 }
 
