@@ -67,15 +67,7 @@ void addTree(ReportLayout &layout, const QString &id, const QString &parent, con
              {id, idTitle, 30, {}, rightAligned},
              {parent, parentTitle, 40, {}, rightAligned}},
             {});
-    ReportGroup level;
-    level.name = u"grpLevel"_s;
-    level.field = u"Level"_s;
-    level.keepTogether = true;
-    level.header.name = u"LevelHeader"_s;
-    level.header.height = 7;
-    level.header.elements = {label(u"lblLevel"_s, tr("Hier. úroveň : "), QRectF(0, 1, 30, 5), true),
-                             field(u"fldLevel"_s, u"Level"_s, QRectF(30, 1, 20, 5), true)};
-    layout.groups.insert(layout.groups.begin(), level);
+    layout.groups.insert(layout.groups.begin(), CodeListPrints::levelGroup());
     ReportElement description;
     description.kind = ElementKind::Memo;
     description.name = u"memPopis"_s;
@@ -142,6 +134,19 @@ void addWorkerCard(ReportLayout &layout)
 CodeListPrints::CodeListPrints(ReportCommandContext &context)
     : m_context(context)
 {
+}
+
+ReportGroup CodeListPrints::levelGroup()
+{
+    ReportGroup level;
+    level.name = u"grpLevel"_s;
+    level.field = u"Level"_s;
+    level.keepTogether = true;
+    level.header.name = u"LevelHeader"_s;
+    level.header.height = 7;
+    level.header.elements = {label(u"lblLevel"_s, tr("Hier. úroveň : "), QRectF(0, 1, 30, 5), true),
+                             field(u"fldLevel"_s, u"Level"_s, QRectF(30, 1, 20, 5), true)};
+    return level;
 }
 
 QString CodeListPrints::reportOf(List list)

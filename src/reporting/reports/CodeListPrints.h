@@ -57,6 +57,9 @@ public:
     static QString reportOf(List list);
 
     static bool addBands(const QString &report, ReportLayout &layout);
+    // A tree's rows grouped by their depth ("Level"), each depth headed
+    // "Hier. úroveň : " and kept together.
+    static ReportGroup levelGroup();
     static void attachRules(const QString &report, Report &printed);
 
 private:
