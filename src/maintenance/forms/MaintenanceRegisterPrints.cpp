@@ -285,7 +285,8 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
                 auto &rep = modules.get<core::modules::TDMrep>();
                 for (const auto &[source, details] :
                      {std::pair{u"UdrzbyProfsPodr"_s, &rep.repUdrzbyProfsPodr},
-                      std::pair{u"UdrzbyMatPodr"_s, &rep.repUdrzbyMatPodr}}) {
+                      std::pair{u"UdrzbyMatPodr"_s, &rep.repUdrzbyMatPodr},
+                      std::pair{u"UdrzbyPracPodr"_s, &rep.repUdrzbyPracPodr}}) {
                     if (!details->isActive())
                         details->open();
                     detailRows.push_back(std::make_unique<reporting::DatasetReportData>(*details));
