@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "core/data/DisplayFormat.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Backend.h"
 #include "core/db/Connection.h"
@@ -131,6 +132,29 @@ TEST_P(DiagnosticsDiaryTest, ACountingReadingFromTheCardAddsItsBatchToTheMachine
               value(u"SELECT PorOdectu FROM DenikDg"_s).toLongLong());
     EXPECT_EQ(value(u"SELECT DatZapDg FROM Stroje WHERE EvidCislo = 'M1'"_s).toDateTime(),
               clock.now());
+    r->close();
+}
+
+// With replanning after readings, a reading from the card plans the machine
+// and the card's plan button shows the new plan date.
+TEST_P(DiagnosticsDiaryTest, AReadingFromTheCardReplansAndThePlanButtonShowsTheDate)
+{
+    db().exec(u"UPDATE Param SET PlanPoDG = ?"_s, {true});
+    machines::TfrmStroje *r = openCard(u"M1"_s);
+    ASSERT_TRUE(r);
+    // The plan tab seen first, then the reading entered on "Diag.".
+    const int diagnostics = r->tabs()->currentIndex();
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
+    auto *plan = r->findChild<QPushButton *>(u"btnSestavPlan"_s);
+    ASSERT_TRUE(plan);
+    r->tabs()->setCurrentIndex(diagnostics);
+    EXPECT_TRUE(value(u"SELECT DatumPlan FROM Stroje WHERE EvidCislo = 'M1'"_s).isNull());
+    enterFromCard(*r, u"DavkaDg"_s, u"35"_s);
+    const QDateTime planned =
+        value(u"SELECT DatumPlan FROM Stroje WHERE EvidCislo = 'M1'"_s).toDateTime();
+    ASSERT_TRUE(planned.isValid()) << "the machine was planned";
+    EXPECT_EQ(plan->text(),
+              u"Plánovat\n\r(posled. : "_s + core::data::formatDateTime(planned) + u')');
     r->close();
 }
 
