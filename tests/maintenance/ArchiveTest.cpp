@@ -30,6 +30,7 @@
 #include "ui/kit/RegisterFilter.h"
 #include "ui/overrides/DesignOverlay.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -696,20 +697,31 @@ TEST_P(ArchiveTest, ATasksReportIsPickedAndSavedAtOnceAndOnlyItsNumberOrDateIsTy
     EXPECT_FALSE(archive().nxUkonyUdrzbyA.isEditing());
     EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM UkonyUdrzbyA"_s).toInt(), 41);
 
-    // A number is typed into its cell; leaving the tab saves it. The task's
-    // name is not typed into.
+    // A number typed into its cell opens the cell's editor with the typed
+    // digit, and Return saves it. The task's name is not typed into.
     const auto cell = [&](const QString &field) {
         return grid->model()->index(0, grid->logicalIndexOf(grid->columns().indexOfField(field)));
     };
+    // The hidden picker stays the active window under the test platform.
+    QApplication::setActiveWindow(a);
+    ASSERT_TRUE(a->isActiveWindow());
     grid->setFocus();
     grid->setCurrentIndex(cell(u"NazevUkon"_s));
     QTest::keyClicks(grid, u"X"_s);
     EXPECT_FALSE(archive().nxUkonyUdrzbyA.isEditing());
     grid->setCurrentIndex(cell(u"hNum"_s));
     QTest::keyClicks(grid, u"7"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    tabs->setCurrentIndex(0);
+    auto *number = qobject_cast<QAbstractSpinBox *>(grid->indexWidget(cell(u"hNum"_s)));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(QApplication::focusWidget(), number);
+    EXPECT_EQ(number->text(), u"7"_s);
+    QTest::keyClick(number, Qt::Key_Return);
+    // The cell's delegate takes the value from the event loop, as it does
+    // for a user.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(archive().nxUkonyUdrzbyA.isEditing());
     EXPECT_DOUBLE_EQ(db().scalar(u"SELECT hNum FROM UkonyUdrzbyA"_s).toDouble(), 7.0);
+    tabs->setCurrentIndex(0);
     EXPECT_EQ(db().scalar(u"SELECT NazevUkon FROM UkonyUdrzbyA"_s).toString(), u"Tlak"_s);
     a->close();
 }
