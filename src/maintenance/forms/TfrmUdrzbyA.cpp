@@ -9,10 +9,14 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMarchiv.h"
+#include "core/modules/TDMdiag.h"
+#include "core/requests/InvoicePickerRequest.h"
+#include "costs/invoices/InvoiceData.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "maintenance/archive/ArchiveDeclaration.h"
 #include "maintenance/archive/ArchiveEdits.h"
+#include "maintenance/archive/ArchiveInvoiceLines.h"
 #include "maintenance/archive/ArchivePrintRoutes.h"
 #include "machines/forms/ReportPicker.h"
 #include "maintenance/forms/ArchiveMainTab.h"
@@ -525,6 +529,25 @@ void TfrmUdrzbyA::pickTaskReport()
     report.setReadOnly(true);
 }
 
+void TfrmUdrzbyA::pickInvoice()
+{
+    static const QString invoiceScreen = u"TfrmExtNakl"_s;
+    if (!m_invoices || !m_invoices->isActive() || !m_shell.screens.contains(invoiceScreen))
+        return;
+    const core::requests::InvoicePickerRequest request{m_invoiceLines->currentInvoice(), {}};
+    if (!m_shell.screens.open(invoiceScreen, request.toArgument()))
+        return;
+    auto &modules = ui::forms::dataModules(context());
+    const core::data::TableDataset &chosen = modules.get<core::modules::TDMdiag>().nxFEXTNH;
+    if (!chosen.isActive() || chosen.isEmpty())
+        return;
+    const QString repairAccount =
+        costs::invoices::BreakdownUser::read(modules.get<core::modules::TDM>()).repairAccount;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        m_invoiceLines->takeInvoice(chosen[u"ICF"_s].asString(), repairAccount);
+    });
+}
+
 void TfrmUdrzbyA::pickMaterialField(const QString &field)
 {
     core::modules::TDMarchiv &archive = archiveOf(context());
@@ -616,16 +639,42 @@ void TfrmUdrzbyA::buildDetail()
                                     m_detailTabs),
         Tabs::Documents, tr("Dokumenty"));
 
-    // The archived record's invoice lines, to look at: their rules work on
-    // the live register's records.
+    // The invoice lines that name the archived record: corrected here, with
+    // their invoice's sums and the record's external costs.
     core::data::DataContext &data = ui::forms::dataModules(context()).context();
     auto &invoices = own(std::make_unique<core::data::TableDataset>(
         data.connection, data.table(u"FEXTNR"_s), u"nxFEXTNRudrA"_s));
     invoices.setIndexName(u"byUdr"_s);
     invoices.setMaster(&record, u"EvidCisloStroje;DruhUdrzby;ProfPC"_s);
     m_invoices = &invoices;
-    add(list(invoices, u"SMDBGrid5"_s, invoiceColumns, true), Tabs::Invoices,
-        tr("Externí faktury"));
+    m_invoiceLines =
+        std::make_unique<archive::ArchiveInvoiceLines>(context().connection, invoices, record);
+    auto *invoicePage = new QWidget(m_detailTabs);
+    auto *invoiceColumn = new QVBoxLayout(invoicePage);
+    auto *invoiceNavigator =
+        new ui::forms::DatasetNavigator(invoices, context().prompt, invoicePage);
+    invoiceNavigator->setObjectName(u"DBNavigator6"_s);
+    invoiceColumn->addWidget(invoiceNavigator);
+    ui::forms::DatasetGrid *invoiceGrid = list(invoices, u"SMDBGrid5"_s, invoiceColumns, false);
+    invoiceGrid->setParent(invoicePage);
+    // The invoice is only picked; the key is the record's.
+    for (const QString &field : {u"ICF"_s, u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s})
+        if (const int index = invoiceGrid->columns().indexOfField(field); index >= 0)
+            invoiceGrid->columns()[index].designReadOnly = true;
+    if (const int index = invoiceGrid->columns().indexOfField(u"ICF"_s); index >= 0)
+        invoiceGrid->columns()[index].ellipsisButton = true;
+    invoiceGrid->applyLayout();
+    connect(invoiceGrid, &ui::forms::TSMDBGrid::editButtonClicked, this,
+            [this, invoiceGrid](int position) {
+                const ui::grid::GridColumn *c = invoiceGrid->columnAt(position);
+                if (c && c->fieldName.compare(u"ICF"_s, Qt::CaseInsensitive) == 0)
+                    pickInvoice();
+            });
+    invoiceColumn->addWidget(invoiceGrid);
+    invoiceColumn->addWidget(new ui::forms::FieldForm(
+        invoices, {{u"Popis"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Popis")}}, trContext,
+        context().prompt, invoicePage));
+    add(invoicePage, Tabs::Invoices, tr("Externí faktury"));
 
     auto *sheet = new QTabWidget(m_detailTabs);
     for (const SheetPage &sheetPage : sheetPages()) {
