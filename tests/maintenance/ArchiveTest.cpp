@@ -1089,3 +1089,45 @@ TEST_P(ArchiveTest, AnInvoiceLineIsPickedCorrectedMovedAndRemovedWithTheSumsItAf
     EXPECT_EQ(costs(), Money());
     a->close();
 }
+
+// The detailed list prints each archived record with its own professions
+// and material, never the live register's.
+TEST_P(ArchiveTest, TheDetailedListPrintsEachArchivedRecordsProfessionsAndMaterial)
+{
+    const auto detail = [this](const QString &table, const QString &machine, int number,
+                               const QString &field, const QString &code) {
+        insertRow(table,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, number},
+                   {field, code}});
+    };
+    detail(u"UdrzbyProfsA"_s, u"P-7"_s, 1, u"KodProfs"_s, u"PRF1"_s);
+    detail(u"UdrzbyMatA"_s, u"P-7"_s, 1, u"KodMat"_s, u"MATA7"_s);
+    detail(u"UdrzbyMatA"_s, u"P-7"_s, 2, u"KodMat"_s, u"MATB8"_s);
+    detail(u"UdrzbyMatA"_s, u"L-01"_s, 1, u"KodMat"_s, u"MATL1"_s);
+    // The live register's record, with the archived one's key.
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"NazevStroje"_s, u"Živý stroj"_s},
+               {u"DruhUdrzby"_s, u"K"_s},
+               {u"ProfPC"_s, 1},
+               {u"TypUdr"_s, u"Oprava"_s},
+               {u"Datum"_s, QDateTime(QDate(2024, 12, 3), QTime(0, 0))}});
+    detail(u"UdrzbyProfs"_s, u"P-7"_s, 1, u"KodProfs"_s, u"LIVPR"_s);
+    detail(u"UdrzbyMat"_s, u"P-7"_s, 1, u"KodMat"_s, u"LIVMAT"_s);
+    core::data::TableDataset &live = module<core::modules::TDM>().fftUdrzbyAll;
+    live.isActive() ? live.refresh() : live.open();
+    ASSERT_TRUE(live.locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 1}));
+
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    a->filter()->apply(userFilter(u"EvidCisloStroje = 'P-7'"_s));
+    a->printMenu()->findChild<QAction *>(u"Soupisprovedenchdrebpodrobn1"_s)->trigger();
+    const QString words = reportingtest::PdfText(printFile).words();
+    for (const QString &code : {u"PRF1"_s, u"MATA7"_s, u"MATB8"_s})
+        EXPECT_TRUE(words.contains(code)) << code.toStdString() << "\n" << words.toStdString();
+    for (const QString &code : {u"MATL1"_s, u"LIVPR"_s, u"LIVMAT"_s})
+        EXPECT_FALSE(words.contains(code)) << code.toStdString();
+    a->close();
+}

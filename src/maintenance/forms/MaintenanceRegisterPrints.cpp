@@ -283,13 +283,16 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
             // The detailed body's professions and material of each record.
             if (print == Print::DetailedList) {
                 auto &rep = modules.get<core::modules::TDMrep>();
-                for (const auto &[source, details] :
-                     {std::pair{u"UdrzbyProfsPodr"_s, &rep.repUdrzbyProfsPodr},
-                      std::pair{u"UdrzbyMatPodr"_s, &rep.repUdrzbyMatPodr}}) {
+                core::data::Dataset *professions =
+                    source.professions ? source.professions : &rep.repUdrzbyProfsPodr;
+                core::data::Dataset *material =
+                    source.material ? source.material : &rep.repUdrzbyMatPodr;
+                for (const auto &[name, details] : {std::pair{u"UdrzbyProfsPodr"_s, professions},
+                                                    std::pair{u"UdrzbyMatPodr"_s, material}}) {
                     if (!details->isActive())
                         details->open();
                     detailRows.push_back(std::make_unique<reporting::DatasetReportData>(*details));
-                    chosen.setSource(source, detailRows.back().get());
+                    chosen.setSource(name, detailRows.back().get());
                 }
             }
             job.lists = {&list};

@@ -441,7 +441,9 @@ void TfrmUdrzbyA::print(Print print)
                {.list = &archiveOf(context()).fftUdrzbyA,
                 .periodAction = archive::ArchivePrintRoutes::periodAction,
                 .title = print == Print::Record ? QString() : tr("Soupis provedených údržeb"),
-                .filteredWithoutPeriod = true});
+                .filteredWithoutPeriod = true,
+                .professions = &archiveOf(context()).fftUdrzbyProfsA,
+                .material = &archiveOf(context()).fftUdrzbyMatA});
 }
 
 QTabWidget *TfrmUdrzbyA::detailTabs()
