@@ -1087,7 +1087,18 @@ TEST_P(ArchiveTest, AnInvoiceLineIsPickedCorrectedMovedAndRemovedWithTheSumsItAf
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM FEXTNR"_s).toInt(), 2) << "the live lines stay";
     EXPECT_EQ(left(u"F2"_s), Money());
     EXPECT_EQ(costs(), Money());
+
+    // A line picked and left pending is asked about on closing; No drops it.
+    pick(u"F1"_s);
+    ASSERT_TRUE(lines.isEditing());
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::No);
     a->close();
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(prompt.texts().join(u'|').contains(u"nepotvrzené změny"_s));
+    EXPECT_FALSE(lines.isEditing());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM FEXTNR"_s).toInt(), 2);
+    EXPECT_EQ(left(u"F1"_s), Money::fromWhole(300));
 }
 
 // The detailed list prints each archived record with its own professions

@@ -38,6 +38,7 @@
 #include "ui/forms/VisibilityDesignerMenu.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/kit/CodeListBehaviour.h"
 #include "ui/kit/ListColumn.h"
 #include "ui/kit/RegisterFilter.h"
 
@@ -398,6 +399,14 @@ void TfrmUdrzbyA::showEvent(QShowEvent *event)
             if (m_detailTabs->widget(at)->objectName() == Tabs::Ewo)
                 m_detailTabs->setTabVisible(
                     at, core::schema::ParamRow(context().connection).value(u"EWO"_s).toBool());
+}
+
+void TfrmUdrzbyA::reject()
+{
+    if (m_invoices && m_invoices->isActive()
+        && !ui::kit::CodeListBehaviour::settlePending(*m_invoices, context().prompt))
+        return;
+    RegisterWindow::reject();
 }
 
 void TfrmUdrzbyA::showKind()

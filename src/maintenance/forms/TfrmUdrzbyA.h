@@ -82,6 +82,11 @@ public:
     // "Editor formuláře" and the Insert key: the run-time designer.
     ui::forms::ScreenDesigner *designer() const { return m_designer; }
 
+public Q_SLOTS:
+    // Closing asks about a pending invoice line too (its rows exist only
+    // with the detail).
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
