@@ -93,8 +93,8 @@ const ui::kit::ListColumn materialColumns[] = {
 };
 
 const ui::kit::ListColumn invoiceColumns[] = {
-    {u"ICF"_s, nullptr, 10},
-    {u"Castka"_s, nullptr, 12},
+    {u"ICF"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Int.č.faktury"), 15},
+    {u"Castka"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Částka"), 12},
     {u"IDstroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Stroj"), 12},
     {u"IDprof"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Druh"), 20},
     {u"ProfPC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "PC"), 6},
@@ -682,9 +682,11 @@ void TfrmUdrzbyA::buildDetail()
                     pickInvoice();
             });
     invoiceColumn->addWidget(invoiceGrid);
-    invoiceColumn->addWidget(new ui::forms::FieldForm(
+    auto *invoiceText = new ui::forms::FieldForm(
         invoices, {{u"Popis"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Popis")}}, trContext,
-        context().prompt, invoicePage));
+        context().prompt, invoicePage);
+    invoiceText->setMaximumHeight(120);
+    invoiceColumn->addWidget(invoiceText);
     add(invoicePage, Tabs::Invoices, tr("Externí faktury"));
 
     auto *sheet = new QTabWidget(m_detailTabs);
