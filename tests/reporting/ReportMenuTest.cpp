@@ -256,6 +256,43 @@ TEST_P(ReportMenuTest, TheStandardDetailedListStoresItsLayoutOnlyOnTheFirstPrint
     EXPECT_TRUE(text.contains(u"Soupis provedených údržeb - pracovníci"_s)) << text.toStdString();
 }
 
+// A list of the menu walks the register's records; the register's own sheet
+// printed afterwards is still the record the user stands on.
+TEST_P(ReportMenuTest, AfterAListTheRegistersSheetPrintsTheRecordTheUserStandsOn)
+{
+    performed(u"M1"_s, at(2), u"Stupnovita"_s, 1);
+    performed(u"M2"_s, at(3), u"Oprava"_s, 2);
+    performed(u"M3"_s, at(4), u"Oprava"_s, 3);
+    openRegisterFromMenu(u"PrUdrzby"_s, [&](QWidget &opened) {
+        auto &r = dynamic_cast<maintenance::TfrmUdrzby &>(opened);
+        const struct
+        {
+            const char16_t *item;
+            const char16_t *button;
+        } lists[] = {{u"Soupisprovedenchdrebjednodkov1", u"btnUdrzby"},
+                     {u"JenOpravy1", u"btnUdrOpravy"},
+                     {u"Sumdrebdlestroj2", u"btnUdrzby"},
+                     {u"standard1", u"btnUdrzby"},
+                     {u"Soupisprovedenchdrebpodrobn2", u"btnUdrzby"}};
+        for (const auto &list : lists) {
+            const QString item = QString::fromUtf16(list.item);
+            SCOPED_TRACE(item.toStdString());
+            ASSERT_TRUE(records().locate(u"EvidCisloStroje"_s, {u"M2"_s}));
+            const QString printed = print(item, std::pair{QDate(2024, 12, 1), QDate(2024, 12, 31)},
+                                          QString::fromUtf16(list.button));
+            EXPECT_TRUE(printed.contains(u"Stroj M3"_s)) << "the list walked the records";
+            EXPECT_EQ(records()[u"EvidCisloStroje"_s].value().toString(), u"M2"_s);
+
+            QFile::remove(printFile);
+            r.printMenu()->findChild<QAction *>(u"Aktulndrba1"_s)->trigger();
+            const QString sheet = reportingtest::PdfText(printFile).words();
+            EXPECT_TRUE(sheet.contains(u"Stroj M2"_s)) << sheet.toStdString();
+            EXPECT_FALSE(sheet.contains(u"Stroj M1"_s) || sheet.contains(u"Stroj M3"_s))
+                << "one record: " << sheet.toStdString();
+        }
+    });
+}
+
 TEST_P(ReportMenuTest, TheDetailedListPrintsTheWorkersOfEachProfessionUnderIt)
 {
     performed(u"M1"_s, at(2), u"Stupnovita"_s, 1.5); // the record M1 / P1 / 1
