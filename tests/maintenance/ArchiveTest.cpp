@@ -29,6 +29,7 @@
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TfrmUISfiltr.h"
 #include "ui/kit/RegisterFilter.h"
 #include "ui/overrides/DesignOverlay.h"
 
@@ -125,6 +126,29 @@ protected:
                    {u"Datum"_s, QDateTime(day, QTime(0, 0))},
                    {u"CasOd"_s, QTime(8, 0)},
                    {u"JeFix"_s, locked}});
+    }
+
+    // A profession of the archived record P-7/2.
+    void profession(const QString &code, const QVariant &hours = {})
+    {
+        QVariantMap row{{u"IDstroje"_s, u"P-7"_s},
+                        {u"IDprof"_s, u"K"_s},
+                        {u"ProfPC"_s, 2},
+                        {u"KodProfs"_s, code}};
+        if (hours.isValid())
+            row.insert(u"Hodiny"_s, hours);
+        insertRow(u"UdrzbyProfsA"_s, row);
+    }
+
+    // The archive from the menu on P-7/2's "Profese/Prac".
+    TfrmUdrzbyA *openWork()
+    {
+        TfrmUdrzbyA *a = openArchive();
+        if (!a || !list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}))
+            return nullptr;
+        a->showTab(maintenance::archive::ArchiveTabs::Detail);
+        a->detailTabs()->setCurrentWidget(a->workTab());
+        return a;
     }
 
     void setStored(const QString &machine, int number, const QString &field, const QVariant &value)
@@ -233,6 +257,27 @@ TEST_P(ArchiveTest, ARestrictedUserSeesOnlyHisMachinesThroughFiltersPrintsAndExp
     EXPECT_EQ(shown(), own);
     a->filter()->apply(userFilter(u"EvidCisloStroje = 'P-7' OR TypUdr = 'Preventivní'"_s));
     EXPECT_EQ(shown(), QStringList{u"L-01/2"_s}) << "no filter widens the rights";
+    a->filterClicked();
+    EXPECT_EQ(shown(), own);
+
+    // A stored filter of his naming another machine widens nothing either.
+    insertRow(u"UISFiltr"_s,
+              {{u"User"_s, 5},
+               {u"File"_s, u"UdrzbyA"_s},
+               {u"Popis"_s, u"Lis"_s},
+               {u"Filter"_s, u"[EvidCisloStroje] = 'P-7' OR [TypUdr] = 'Preventivní'"_s}});
+    auto *stored = a->findChild<QPushButton *>(u"btnFiltrStored"_s);
+    ASSERT_TRUE(stored && stored->isEnabled());
+    bool picked = false;
+    whenModalShows([&](QWidget &picker) {
+        ASSERT_TRUE(qobject_cast<ui::forms::TfrmUISfiltr *>(&picker));
+        picked = true;
+        static_cast<QDialog &>(picker).accept();
+    });
+    stored->click();
+    EXPECT_TRUE(picked);
+    EXPECT_TRUE(a->filter()->lit());
+    EXPECT_EQ(shown(), QStringList{u"L-01/2"_s}) << "nor does a stored filter";
     a->filterClicked();
     EXPECT_EQ(shown(), own);
 
@@ -398,12 +443,7 @@ TEST_P(ArchiveTest, TimeEditsAskAndRecomputeTheDurationAndNoCancels)
 
 TEST_P(ArchiveTest, ClosingAsksOnceForThePendingWorkersAndNoDiscards)
 {
-    insertRow(u"UdrzbyProfsA"_s,
-              {{u"IDstroje"_s, u"P-7"_s},
-               {u"IDprof"_s, u"K"_s},
-               {u"ProfPC"_s, 2},
-               {u"KodProfs"_s, u"ZAM"_s},
-               {u"Hodiny"_s, 1.0}});
+    profession(u"ZAM"_s, 1.0);
     worker(u"P-7"_s, 2, 7, QDate(2025, 1, 2), false);
     TfrmUdrzbyA *a = openArchive();
     ASSERT_TRUE(a);
@@ -428,11 +468,7 @@ TEST_P(ArchiveTest, ClosingAsksOnceForThePendingWorkersAndNoDiscards)
 
 TEST_P(ArchiveTest, AWorkerRowWithABrcQuestionnaireRefusesItsPickers)
 {
-    insertRow(u"UdrzbyProfsA"_s,
-              {{u"IDstroje"_s, u"P-7"_s},
-               {u"IDprof"_s, u"K"_s},
-               {u"ProfPC"_s, 2},
-               {u"KodProfs"_s, u"ZAM"_s}});
+    profession(u"ZAM"_s);
     worker(u"P-7"_s, 2, 7, QDate(2025, 1, 2), false);
     worker(u"P-7"_s, 2, 8, QDate(2025, 1, 2), false);
     insertRow(u"DotazBRC"_s,
@@ -518,11 +554,7 @@ TEST_P(ArchiveTest, FillingSplitsMultiDayWorkPerUnlockedWorkerAndAFailureLeavesT
     setStored(u"P-7"_s, 2, u"Zacatek"_s, QTime(22, 0));
     setStored(u"P-7"_s, 2, u"Konec"_s, QTime(6, 0));
     setStored(u"P-7"_s, 2, u"NaklStredisko"_s, u"S1"_s);
-    insertRow(u"UdrzbyProfsA"_s,
-              {{u"IDstroje"_s, u"P-7"_s},
-               {u"IDprof"_s, u"K"_s},
-               {u"ProfPC"_s, 2},
-               {u"KodProfs"_s, u"ZAM"_s}});
+    profession(u"ZAM"_s);
     worker(u"P-7"_s, 2, 7, tenth.date(), false);
     worker(u"P-7"_s, 2, 8, tenth.date(), true);
     const auto rows = [this](int person) {
@@ -764,11 +796,7 @@ TEST_P(ArchiveTest, TheRecordsNavigatorPutsTheDetailGridsBackOnTheirFirstColumn)
 // once, the worker's wait for the navigator.
 TEST_P(ArchiveTest, MinutesTypedGiveTheHoursSavedForAProfessionAndPendingForAWorker)
 {
-    insertRow(u"UdrzbyProfsA"_s,
-              {{u"IDstroje"_s, u"P-7"_s},
-               {u"IDprof"_s, u"K"_s},
-               {u"ProfPC"_s, 2},
-               {u"KodProfs"_s, u"ZAM"_s}});
+    profession(u"ZAM"_s);
     worker(u"P-7"_s, 2, 7, QDate(2025, 1, 2), false);
     TfrmUdrzbyA *a = openArchive();
     ASSERT_TRUE(a);
@@ -853,17 +881,10 @@ TEST_P(ArchiveTest, TheTasksNavigatorDeletesTheCurrentTask)
 // Going back to the list leaves no detail grid on a later column.
 TEST_P(ArchiveTest, TheListPagePutsTheDetailGridsBackOnTheirFirstColumn)
 {
-    insertRow(u"UdrzbyProfsA"_s,
-              {{u"IDstroje"_s, u"P-7"_s},
-               {u"IDprof"_s, u"K"_s},
-               {u"ProfPC"_s, 2},
-               {u"KodProfs"_s, u"ZAM"_s}});
+    profession(u"ZAM"_s);
     worker(u"P-7"_s, 2, 7, QDate(2025, 1, 2), false);
-    TfrmUdrzbyA *a = openArchive();
+    TfrmUdrzbyA *a = openWork();
     ASSERT_TRUE(a);
-    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
-    a->showTab(maintenance::archive::ArchiveTabs::Detail);
-    a->detailTabs()->setCurrentWidget(a->workTab());
     for (ui::forms::DatasetGrid *grid : {a->workTab()->professions(), a->workTab()->workers()}) {
         const int first = grid->logicalIndexOf(0);
         const int hours = grid->logicalIndexOf(grid->columns().indexOfField(u"Hodiny"_s));
@@ -883,11 +904,7 @@ TEST_P(ArchiveTest, TheListPagePutsTheDetailGridsBackOnTheirFirstColumn)
 // keys, to look at only; without that row it says so.
 TEST_P(ArchiveTest, DotaznikBrcShowsTheWorkerRowsChecklistOrSaysItIsMissing)
 {
-    insertRow(u"UdrzbyProfsA"_s,
-              {{u"IDstroje"_s, u"P-7"_s},
-               {u"IDprof"_s, u"K"_s},
-               {u"ProfPC"_s, 2},
-               {u"KodProfs"_s, u"ZAM"_s}});
+    profession(u"ZAM"_s);
     worker(u"P-7"_s, 2, 7, QDate(2025, 1, 2), false);
     worker(u"P-7"_s, 2, 8, QDate(2025, 1, 2), false);
     insertRow(u"UdrzbyPrac"_s,
@@ -898,11 +915,8 @@ TEST_P(ArchiveTest, DotaznikBrcShowsTheWorkerRowsChecklistOrSaysItIsMissing)
                {u"OsobniCislo"_s, 7},
                {u"Datum"_s, QDateTime(QDate(2025, 1, 2), QTime(0, 0))},
                {u"CasOd"_s, QTime(8, 0)}});
-    TfrmUdrzbyA *a = openArchive();
+    TfrmUdrzbyA *a = openWork();
     ASSERT_TRUE(a);
-    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
-    a->showTab(maintenance::archive::ArchiveTabs::Detail);
-    a->detailTabs()->setCurrentWidget(a->workTab());
     auto *button = a->workTab()->findChild<QPushButton *>(u"btnDotaznikBRC"_s);
     ASSERT_TRUE(button);
     ASSERT_TRUE(button->isEnabled());
@@ -1140,5 +1154,86 @@ TEST_P(ArchiveTest, TheDetailedListPrintsEachArchivedRecordsProfessionsAndMateri
         EXPECT_TRUE(words.contains(code)) << code.toStdString() << "\n" << words.toStdString();
     for (const QString &code : {u"MATL1"_s, u"LIVPR"_s, u"LIVMAT"_s})
         EXPECT_FALSE(words.contains(code)) << code.toStdString();
+    a->close();
+}
+
+// A digit typed into an hours cell opens its editor with the digit: a time
+// editor up to 24 hours, a number editor above them.
+TEST_P(ArchiveTest, ADigitTypedIntoAnHoursCellIsTheEditorsFirstKey)
+{
+    for (const auto &[code, hours] : {std::pair{u"ZAM"_s, 1.0}, std::pair{u"ELE"_s, 30.0}})
+        profession(code, hours);
+    TfrmUdrzbyA *a = openWork();
+    ASSERT_TRUE(a);
+    QApplication::setActiveWindow(a);
+    ui::forms::DatasetGrid *professions = a->workTab()->professions();
+    core::data::TableDataset &rows = archive().fftUdrzbyProfsA;
+    const int column =
+        professions->logicalIndexOf(professions->columns().indexOfField(u"Hodiny"_s));
+    ASSERT_GE(column, 0);
+    const auto typeAt = [&](const QString &code, const QString &typed) {
+        ASSERT_TRUE(rows.locate(u"KodProfs"_s, {code}));
+        const QModelIndex cell = professions->model()->index(rows.recNo(), column);
+        professions->setFocus();
+        professions->setCurrentIndex(cell);
+        // The first key opens the editor; the next ones go where the focus went.
+        QTest::keyClicks(professions, typed.first(1));
+        QWidget *editor = professions->indexWidget(cell);
+        ASSERT_TRUE(editor) << code.toStdString();
+        QTest::keyClicks(QApplication::focusWidget(), typed.sliced(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    typeAt(u"ZAM"_s, u"2"_s);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Hodiny FROM UdrzbyProfsA WHERE KodProfs = 'ZAM'"_s).toDouble(), 2.0);
+    EXPECT_EQ(db().scalar(u"SELECT Minuty FROM UdrzbyProfsA WHERE KodProfs = 'ZAM'"_s).toInt(),
+              120);
+    typeAt(u"ELE"_s, u"40"_s);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Hodiny FROM UdrzbyProfsA WHERE KodProfs = 'ELE'"_s).toDouble(), 40.0);
+    a->close();
+}
+
+// A double click on an archived worker row lists the tool-shop report rows
+// charged to that row's plan item (tool, kind, number, profession), not
+// those charged to another number of the machine.
+TEST_P(ArchiveTest, ADoubleClickedWorkerRowListsTheReportRowsChargedToIt)
+{
+    const QDateTime day(QDate(2025, 1, 2), QTime(0, 0));
+    insertRow(u"DenVykH"_s, {{u"OsobniCislo"_s, 7}, {u"Datum"_s, day}, {u"Smena"_s, u"R"_s}});
+    for (const auto &[line, number] : {std::pair{1, 2}, std::pair{2, 1}})
+        insertRow(u"DenVykR"_s,
+                  {{u"OsobniCislo"_s, 7},
+                   {u"Datum"_s, day},
+                   {u"Smena"_s, u"R"_s},
+                   {u"PorVyk"_s, line},
+                   {u"EvidCislo"_s, u"P-7"_s},
+                   {u"DobaPrace"_s, QTime(7, 30)},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, number},
+                   {u"KodProfs"_s, u"ZAM"_s}});
+    profession(u"ZAM"_s);
+    worker(u"P-7"_s, 2, 8, QDate(2025, 1, 2), false);
+    TfrmUdrzbyA *a = openWork();
+    ASSERT_TRUE(a);
+    ui::forms::DatasetGrid *grid = a->workTab()->workers();
+    ASSERT_FALSE(archive().fftUdrzbyPracA.isEmpty());
+    const QRect row = grid->visualRect(grid->model()->index(0, grid->logicalIndexOf(0)));
+    ASSERT_TRUE(row.isValid());
+    QStringList listed;
+    bool shown = false;
+    whenModalShows([&](QWidget &modal) {
+        shown = modal.objectName() == u"TfrmZplanDoDenVyk"_s;
+        auto *rows = modal.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(rows);
+        core::data::Dataset &charged = rows->dataset();
+        for (charged.first(); !charged.eof(); charged.next())
+            listed << charged[u"PorVyk"_s].asString();
+        static_cast<QDialog &>(modal).reject();
+    });
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(listed, QStringList{u"1"_s});
     a->close();
 }

@@ -11,8 +11,8 @@ class DataModules;
 
 namespace machines::toolshop {
 
-// The daily report rows charged to one worker line of the plan or of a
-// performed maintenance record: the rows whose plan item has the line's tool,
+// The daily report rows charged to one worker line of the plan, of a
+// performed maintenance record or of an archived one: the rows whose plan item has the line's tool,
 // maintenance kind and number and whose profession is the line's, whoever
 // reported them. Rows never charged belong to no line.
 class ChargedReportRows
@@ -26,7 +26,8 @@ public:
         QVariant number;
         QString profession;
 
-        // Of a planned worker (PlanPrac) or a performed one (UdrzbyPrac).
+        // Of a planned worker (PlanPrac), a performed one (UdrzbyPrac) or an
+        // archived one (UdrzbyPracA).
         static Line of(const core::data::Dataset &worker);
     };
 

@@ -149,6 +149,13 @@ ArchiveWorkTab::ArchiveWorkTab(core::AppContext &context, shell::Shell &shell, Q
     buttons->addWidget(checklist);
     buttons->addStretch(1);
     column->addLayout(buttons);
+    // The tool-shop report rows charged to the archived worker's plan item.
+    connect(m_workers, &ui::forms::DatasetGrid::rowDoubleClicked, this, [this] {
+        if (m_shell.screens.contains(u"TfrmZplanDoDenVyk"_s))
+            core::data::runShowingErrors(&m_context.prompt, [this] {
+                m_shell.screens.open(u"TfrmZplanDoDenVyk"_s, u"archive"_s);
+            });
+    });
 }
 
 void ArchiveWorkTab::toShownColumn(ui::forms::DatasetGrid &grid, int nth)

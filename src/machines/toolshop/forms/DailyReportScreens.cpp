@@ -56,7 +56,8 @@ void registerDailyReportScreens(shell::Shell &shell, core::AppContext &context)
                  core::ScreenKind::Dialog,
                  {},
                  [&context](const core::ScreenCall &call) {
-                     return new TfrmZplanDoDenVyk(context, call.argument == u"plan"_s, call.owner);
+                     return new TfrmZplanDoDenVyk(
+                         context, TfrmZplanDoDenVyk::sourceOf(call.argument), call.owner);
                  },
                  {}});
 }

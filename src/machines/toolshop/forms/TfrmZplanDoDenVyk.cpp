@@ -5,6 +5,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMarchiv.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
@@ -19,9 +20,30 @@ namespace {
 
 const char *const texts = "machines::toolshop::forms::TfrmZplanDoDenVyk";
 
+const core::data::Dataset &workerLine(core::data::DataModules &modules,
+                                      TfrmZplanDoDenVyk::Source source)
+{
+    switch (source) {
+    case TfrmZplanDoDenVyk::Source::Plan: return modules.get<core::modules::TDM>().fftPlanPracForm;
+    case TfrmZplanDoDenVyk::Source::Archive:
+        return modules.get<core::modules::TDMarchiv>().fftUdrzbyPracA;
+    case TfrmZplanDoDenVyk::Source::Record: break;
+    }
+    return modules.get<core::modules::TDM2>().fftUdrzbyPrac;
+}
+
 } // namespace
 
-TfrmZplanDoDenVyk::TfrmZplanDoDenVyk(core::AppContext &context, bool fromPlan, QWidget *parent)
+TfrmZplanDoDenVyk::Source TfrmZplanDoDenVyk::sourceOf(const QString &argument)
+{
+    if (argument == u"plan"_s)
+        return Source::Plan;
+    if (argument == u"archive"_s)
+        return Source::Archive;
+    return Source::Record;
+}
+
+TfrmZplanDoDenVyk::TfrmZplanDoDenVyk(core::AppContext &context, Source source, QWidget *parent)
     : QDialog(parent)
     , m_charged(ui::forms::dataModules(context))
 {
@@ -29,9 +51,7 @@ TfrmZplanDoDenVyk::TfrmZplanDoDenVyk(core::AppContext &context, bool fromPlan, Q
     setWindowTitle(tr("Pracovní výkazy s přiřazením"));
     resize(1000, 450);
     core::data::DataModules &modules = ui::forms::dataModules(context);
-    const core::data::Dataset &line = fromPlan ? static_cast<const core::data::Dataset &>(
-                                          modules.get<core::modules::TDM>().fftPlanPracForm)
-                                               : modules.get<core::modules::TDM2>().fftUdrzbyPrac;
+    const core::data::Dataset &line = workerLine(modules, source);
     core::data::runShowingErrors(&context.prompt, [&] {
         if (line.isActive() && !line.isEmpty())
             m_charged.show(ChargedReportRows::Line::of(line));
