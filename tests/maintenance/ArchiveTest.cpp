@@ -1,5 +1,7 @@
 #include "ScreenFixture.h"
 
+#include "ExportedCosts.h"
+
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
@@ -26,9 +28,11 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/forms/TDBFinderEdit.h"
 #include "ui/forms/TfrmUISfiltr.h"
 #include "ui/kit/RegisterFilter.h"
 #include "ui/overrides/DesignOverlay.h"
@@ -39,6 +43,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDateEdit>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -248,6 +254,96 @@ TEST_P(ArchiveTest, TheMenuShowsOneArchiveOfEveryRecordOnTheLatest)
     a->close();
 }
 
+// The titles sort as the live register's, less the job number; a title or
+// cell of a stored field points the locate edit at it, a calculated or
+// looked-up one never; "Najít" that reaches the last row goes on backwards.
+TEST_P(ArchiveTest, TitlesSortCellsPointTheLocateEditAndTheFindTurnsBackAtTheEnd)
+{
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ui::forms::DatasetGrid *grid = a->grid();
+    const auto at = [grid](const QString &field) { return grid->columns().indexOfField(field); };
+    const auto title = [&](const QString &field) {
+        Q_EMIT grid->titleClicked(at(field));
+        return list().indexName();
+    };
+    ui::forms::TDBFinderEdit *locate = a->locateEdit();
+    auto *caption = a->findChild<QLabel *>(u"FinderField"_s);
+    ASSERT_TRUE(locate && caption);
+    EXPECT_EQ(locate->DataField(), u"EvidCisloStroje"_s);
+    EXPECT_EQ(title(u"Datum"_s), u"byDatumAsc"_s);
+    EXPECT_EQ(title(u"Datum"_s), u"byDatumDes"_s);
+    list().first();
+    EXPECT_EQ(list()[u"EvidCisloStroje"_s].asString() + list()[u"ProfPC"_s].asString(), u"P-72"_s)
+        << "the latest first";
+    EXPECT_EQ(title(u"NazevStroje"_s), u"byNazevStrojeAsc"_s);
+    EXPECT_EQ(locate->DataField(), u"NazevStroje"_s);
+    EXPECT_EQ(caption->text(), grid->columns()[at(u"NazevStroje"_s)].title);
+    EXPECT_EQ(title(u"DatumZapisu"_s), u"byDatumZapisu"_s);
+    EXPECT_EQ(title(u"DatumZapisu"_s), u"byDatumZapisu"_s) << "ascending only";
+    if (at(u"CisZak"_s) >= 0)
+        EXPECT_EQ(title(u"CisZak"_s), u"byDatumZapisu"_s) << "the live register's only";
+    const QString located = locate->DataField();
+    for (const QString &shown : {u"CelkNakladyCalc"_s, u"DenCalc"_s, u"CeleJmenoLookUp"_s}) {
+        SCOPED_TRACE(shown.toStdString());
+        ASSERT_GE(at(shown), 0);
+        EXPECT_EQ(title(shown), u"byDatumZapisu"_s);
+        Q_EMIT grid->cellClicked(at(shown));
+        EXPECT_EQ(locate->DataField(), located);
+    }
+    Q_EMIT grid->cellClicked(at(u"EvidCisloStroje"_s));
+    EXPECT_EQ(locate->DataField(), u"EvidCisloStroje"_s);
+    QTest::keyClicks(locate, u"p-"_s);
+    EXPECT_EQ(list()[u"EvidCisloStroje"_s].asString(), u"P-7"_s);
+
+    // "stroj" is in every name: L-01, then P-7 (the last by the key), then
+    // backwards to L-01 again, where a find going on forwards would end.
+    list().first();
+    prompt.clear();
+    for (int round = 0; round < 3; ++round)
+        prompt.queueInput(u"stroj"_s);
+    prompt.queueInput(std::nullopt);
+    ASSERT_TRUE(a->findButton());
+    a->findButton()->click();
+    EXPECT_EQ(list()[u"EvidCisloStroje"_s].asString(), u"L-01"_s);
+    for (const QString &said : prompt.texts())
+        EXPECT_FALSE(said.contains(u"nebyl nalezen"_s)) << said.toStdString();
+    a->close();
+}
+
+// "Druh údržby" says when the kind is missing and opens the kinds all the
+// same; "Karta stroje" shows the record's machine on its performed
+// maintenance.
+TEST_P(ArchiveTest, TheJumpsOpenTheKindAndTheMachineOfTheArchivedRecord)
+{
+    for (const QString &machine : {u"L-01"_s, u"P-7"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, machine}, {u"Nazev"_s, QString(u"Stroj "_s + machine)}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, 1}));
+    QString shownKinds;
+    whenModalShows([&](QWidget &kinds) {
+        shownKinds = kinds.objectName();
+        kinds.close();
+    });
+    a->findChild<QPushButton *>(u"LMDButton8"_s)->click();
+    EXPECT_EQ(shownKinds, u"TfrmStupneUdrzby"_s);
+    EXPECT_TRUE(prompt.texts().contains(u"Druh údržby nenalezen!"_s));
+
+    auto *jump = a->findChild<QPushButton *>(u"LMDButton9"_s);
+    ASSERT_TRUE(jump && jump->isEnabled());
+    jump->click();
+    auto *card = qobject_cast<ui::forms::RegisterWindow *>(
+        window->windowHost().openRegister(u"TfrmStroje"_s));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->tabs()->currentWidget()->objectName(), u"TabSheet4"_s);
+    EXPECT_EQ(module<core::modules::TDM>().fftStroje[u"EvidCislo"_s].asString(), u"L-01"_s);
+    card->close();
+    a->close();
+}
+
 TEST_P(ArchiveTest, ARestrictedUserSeesOnlyHisMachinesThroughFiltersPrintsAndExports)
 {
     logInRestricted();
@@ -311,6 +407,68 @@ TEST_P(ArchiveTest, ARestrictedUserSeesOnlyHisMachinesThroughFiltersPrintsAndExp
             cells.append(sheet.cell(row, column));
     EXPECT_TRUE(cells.contains(u"L-01"_s));
     EXPECT_FALSE(cells.contains(u"P-7"_s)) << "nor in the export";
+    a->close();
+}
+
+// A role that hides costs sees no cost column in the list, whatever a layout
+// or the column editor shows, none in the detail nor in an export, and no
+// export or print buttons.
+TEST_P(ArchiveTest, HiddenCostsStayOutOfTheListTheDetailTheExportsAndThePrints)
+{
+    insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"mniUdrzba"_s, true}, {u"SkrytNaklady"_s, true}});
+    logInRestricted();
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    const QStringList costs = {u"IntNaklady"_s, u"ExtNaklady"_s, u"MatNaklady"_s,
+                               u"ProstojNaklady"_s, u"CelkNakladyCalc"_s};
+    ui::forms::DatasetGrid *grid = a->grid();
+    const auto shownCosts = [&] {
+        QStringList shownFields;
+        for (const auto &column : grid->columns())
+            if (column.visible && costs.contains(column.fieldName))
+                shownFields.append(column.fieldName);
+        return shownFields;
+    };
+    const auto showACost = [&] {
+        const int at = grid->columns().indexOfField(u"MatNaklady"_s);
+        if (at >= 0) {
+            grid->columns()[at].visible = true;
+            grid->applyLayout();
+        }
+    };
+    EXPECT_TRUE(shownCosts().isEmpty());
+    showACost();
+    a->close();
+    EXPECT_EQ(openArchive(), a);
+    EXPECT_TRUE(shownCosts().isEmpty()) << "a layout brings none back";
+    ui::forms::GridPopupMenu *popup = grid->popupMenu();
+    ASSERT_TRUE(popup && popup->gridEditor);
+    whenModalShows([&](QWidget &editor) {
+        showACost();
+        editor.close();
+    });
+    popup->gridEditor->trigger();
+    EXPECT_TRUE(shownCosts().isEmpty()) << "nor the column editor";
+
+    for (const QString &button : {u"LMDButton7"_s, u"LMDButton4"_s})
+        EXPECT_FALSE(a->findChild<QWidget *>(button)->isVisibleTo(a)) << button.toStdString();
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    a->detailTabs();
+    for (const QString &cost : costs)
+        EXPECT_FALSE(a->mainTab()->editor(cost)) << cost.toStdString();
+
+    QTemporaryDir dir;
+    for (const bool shownColumns : {true, false}) {
+        SCOPED_TRACE(shownColumns);
+        const QString path = dir.filePath(shownColumns ? u"seznam.xlsx"_s : u"soubor.xlsx"_s);
+        a->setExportFileChooser([path] { return path; });
+        a->exportList(shownColumns);
+        const QStringList titles = maintenancetest::exportedTitles(path);
+        ASSERT_FALSE(titles.isEmpty());
+        EXPECT_EQ(maintenancetest::costsAmong(titles), QStringList());
+    }
+    a->print(TfrmUdrzbyA::Print::OneLineList);
+    EXPECT_FALSE(QFileInfo::exists(printFile)) << "no print of costs";
     a->close();
 }
 

@@ -1,5 +1,7 @@
 #include "ScreenFixture.h"
 
+#include "ExportedCosts.h"
+
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/log/VypisLog.h"
@@ -1299,14 +1301,9 @@ TEST_P(MaintenanceRegisterTest, HiddenCostsStayOutOfTheExports)
         const QString path = dir.filePath(shownColumns ? u"seznam.xlsx"_s : u"soubor.xlsx"_s);
         r->setExportFileChooser([path] { return path; });
         r->exportList(shownColumns);
-        const auto sheet = core::services::XlsxSheet::readFirst(path);
-        QStringList titles;
-        for (int column = 1; !sheet.cell(1, column).isEmpty(); ++column)
-            titles.append(sheet.cell(1, column));
+        const QStringList titles = maintenancetest::exportedTitles(path);
         ASSERT_FALSE(titles.isEmpty());
-        for (const QString &cost : {u"IntNaklady"_s, u"Int.náklady"_s, u"MatNaklady"_s,
-                                    u"Mat.náklady"_s, u"ProstojNaklady"_s, u"CelkNakladyCalc"_s})
-            EXPECT_FALSE(titles.contains(cost)) << cost.toStdString();
+        EXPECT_EQ(maintenancetest::costsAmong(titles), QStringList());
     }
     r->close();
 }
