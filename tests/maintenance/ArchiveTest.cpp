@@ -26,6 +26,7 @@
 #include "ui/filters/ListFilter.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
+#include "ui/forms/DocumentsTab.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -40,9 +41,11 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDateEdit>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -599,6 +602,61 @@ TEST_P(ArchiveTest, TimeEditsAskAndRecomputeTheDurationAndNoCancels)
     a->close();
 }
 
+// Unchecking "Vícedenní" asks before it ends the record: Yes saves it ended,
+// No checks it again. "Přepočet" prices the downtime at the machine's
+// current rate; "kopie do prostoje" copies the work times into it.
+TEST_P(ArchiveTest, EndingAMultiDayRecordAsksAndTheDowntimeIsPricedAndCopied)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"P-7"_s}, {u"Nazev"_s, u"Pila"_s}, {u"CenaProstoje"_s, 150}});
+    setStored(u"P-7"_s, 2, u"JeNP"_s, true);
+    setStored(u"P-7"_s, 2, u"DatKonec"_s, QDateTime(QDate(2025, 1, 3), QTime(0, 0)));
+    setStored(u"P-7"_s, 2, u"Zacatek"_s, QTime(22, 0));
+    setStored(u"P-7"_s, 2, u"Konec"_s, QTime(6, 0));
+    setStored(u"P-7"_s, 2, u"Trvani"_s, 8.0);
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    ASSERT_TRUE(a->mainTab());
+    ui::forms::FieldEditor *multiDay = a->mainTab()->editor(u"JeNP"_s);
+    ASSERT_TRUE(multiDay);
+    auto *box = qobject_cast<QCheckBox *>(multiDay->editor());
+    ASSERT_TRUE(box && box->isChecked());
+    for (const auto &[answer, ended] :
+         {std::pair{core::Prompt::Answer::No, false}, std::pair{core::Prompt::Answer::Yes, true}}) {
+        SCOPED_TRACE(ended);
+        prompt.clear();
+        prompt.queueAnswer(answer);
+        box->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompt.texts(),
+                  QStringList{u"Tímto ukončujete vícedenní (nedokončenou) údržbu!\n\rProvést?"_s});
+        EXPECT_FALSE(list().isEditing());
+        EXPECT_EQ(stored(u"P-7"_s, 2, u"JeNP"_s).toBool(), !ended);
+        EXPECT_EQ(box->isChecked(), !ended);
+    }
+    prompt.clear();
+    box->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompt.texts().isEmpty()) << "checking it asks nothing";
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    mainButton(*a, u"JvLabel1"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Chcete opravdu zkopírovat?"_s);
+    EXPECT_EQ(stored(u"P-7"_s, 2, u"ZacatekP"_s).toTime(), QTime(22, 0));
+    EXPECT_EQ(stored(u"P-7"_s, 2, u"KonecP"_s).toTime(), QTime(6, 0));
+    EXPECT_EQ(stored(u"P-7"_s, 2, u"DatKonecP"_s).toDateTime().date(), QDate(2025, 1, 3));
+    EXPECT_DOUBLE_EQ(stored(u"P-7"_s, 2, u"Prostoj"_s).toDouble(), 8.0);
+
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    mainButton(*a, u"btnPrepocet"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Přepočítat?"_s);
+    EXPECT_DOUBLE_EQ(stored(u"P-7"_s, 2, u"CenaProstoje"_s).toDouble(), 150.0);
+    EXPECT_DOUBLE_EQ(stored(u"P-7"_s, 2, u"ProstojNaklady"_s).toDouble(), 1200.0);
+    a->close();
+}
+
 TEST_P(ArchiveTest, ClosingAsksOnceForThePendingWorkersAndNoDiscards)
 {
     profession(u"ZAM"_s, 1.0);
@@ -762,6 +820,91 @@ TEST_P(ArchiveTest, FillingSplitsMultiDayWorkPerUnlockedWorkerAndAFailureLeavesT
     EXPECT_EQ(rows(8), lockedBefore) << "a locked row stays as it was";
     EXPECT_EQ(a->detailTabs()->currentWidget()->objectName(),
               maintenance::archive::ArchiveTabs::Professions);
+    a->close();
+}
+
+// "S": every profession's hours are its workers' (none without workers), the
+// record's duration their total.
+TEST_P(ArchiveTest, SummingGivesTheProfessionsTheirWorkersHoursAndTheRecordTheirTotal)
+{
+    profession(u"ZAM"_s, 1.0);
+    profession(u"ELE"_s, 4.0);
+    worker(u"P-7"_s, 2, 7, QDate(2025, 1, 2), false);
+    worker(u"P-7"_s, 2, 8, QDate(2025, 1, 2), true);
+    for (const auto &[person, hours] : {std::pair{7, 3.0}, std::pair{8, 2.5}})
+        db().exec(u"UPDATE UdrzbyPracA SET Hodiny = ? WHERE OsobniCislo = ?"_s, {hours, person});
+    setStored(u"P-7"_s, 2, u"Trvani"_s, 9.0);
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    const auto hoursOf = [this](const QString &code) {
+        return db()
+            .scalar(u"SELECT Hodiny FROM UdrzbyProfsA WHERE KodProfs = ?"_s, {code})
+            .toDouble();
+    };
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    mainButton(*a, u"btnSum"_s)->click();
+    EXPECT_EQ(prompt.lastText(), u"Chcete sumarizovat?"_s);
+    EXPECT_DOUBLE_EQ(hoursOf(u"ELE"_s), 4.0) << "No changes nothing";
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    mainButton(*a, u"btnSum"_s)->click();
+    EXPECT_DOUBLE_EQ(hoursOf(u"ZAM"_s), 5.5);
+    EXPECT_DOUBLE_EQ(hoursOf(u"ELE"_s), 0.0);
+    EXPECT_DOUBLE_EQ(stored(u"P-7"_s, 2, u"Trvani"_s).toDouble(), 5.5);
+    a->close();
+}
+
+// Files from the local disk are linked after one question for the whole
+// selection; a link is removed only by a role with the right, the file left
+// where it lies.
+TEST_P(ArchiveTest, DocumentsAskOnceForALocalSelectionAndAreUnlinkedByRight)
+{
+    QTemporaryDir dir;
+    QStringList files;
+    for (const QString &name : {u"foto.jpg"_s, u"protokol.pdf"_s}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        files << file.fileName();
+    }
+    const int role = module<core::modules::TDM>().loggedUserRole();
+    db().exec(u"DELETE FROM Rights WHERE TYPUIS = ?"_s, {role});
+    insertRow(u"Rights"_s, {{u"TYPUIS"_s, role}, {u"mniUdrzba"_s, true}, {u"DeleteDoc"_s, false}});
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 2}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    QTabWidget *tabs = a->detailTabs();
+    auto *documents = tabs->findChild<ui::forms::DocumentsTab *>();
+    ASSERT_TRUE(documents);
+    tabs->setCurrentWidget(documents);
+    documents->setFileChooser([files] { return files; });
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    documents->addFiles();
+    EXPECT_EQ(prompt.texts().size(), 1) << prompt.texts().join(u'|').toStdString();
+    EXPECT_TRUE(prompt.lastText().contains(u"z lokálního disku"_s));
+    const auto linked = [this] {
+        return db()
+            .scalar(u"SELECT COUNT(*) FROM DokProvUdrA WHERE IDstroje = 'P-7' AND ProfPC = 2"_s)
+            .toInt();
+    };
+    EXPECT_EQ(linked(), 2);
+
+    prompt.clear();
+    documents->unlinkDocument();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Požádejte správce programu o přidělení práva."_s});
+    EXPECT_EQ(linked(), 2);
+    db().exec(u"UPDATE Rights SET DeleteDoc = ? WHERE TYPUIS = ?"_s, {true, role});
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    documents->unlinkDocument();
+    EXPECT_EQ(prompt.texts(),
+              QStringList{u"Chcete opravdu vymazat odkaz na tento soubor?\n"
+                          u"(Smaže se pouze spojení, ne soubor fyzicky.)"_s});
+    EXPECT_EQ(linked(), 1);
+    for (const QString &file : files)
+        EXPECT_TRUE(QFileInfo::exists(file));
     a->close();
 }
 
