@@ -137,6 +137,36 @@ protected:
                    {u"JeFix"_s, locked}});
     }
 
+    // A repair of the live register's, on a machine the archive does not know.
+    void liveRepair()
+    {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, u"LIVE-9"_s},
+                   {u"NazevStroje"_s, u"Živý stroj"_s},
+                   {u"DruhUdrzby"_s, u"K"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"TypUdr"_s, u"Oprava"_s},
+                   {u"Datum"_s, QDateTime(QDate(2024, 12, 3), QTime(0, 0))}});
+    }
+
+    // The live register's one-line list of its repairs, from the main menu:
+    // the words printed.
+    QString printLiveRepairs()
+    {
+        QAction *live = window->menuAction(u"PrUdrzby"_s);
+        if (!live)
+            return {};
+        live->trigger();
+        auto *r = qobject_cast<maintenance::TfrmUdrzby *>(
+            window->windowHost().openRegister(u"TfrmUdrzby"_s));
+        if (!r)
+            return {};
+        r->applyQuick(maintenance::TfrmUdrzby::QuickItem::Repairs);
+        r->printMenu()->findChild<QAction *>(u"Soupisprovedenchdrebjednodkov1"_s)->trigger();
+        r->close();
+        return reportingtest::PdfText(printFile).words();
+    }
+
     // A profession of the archived record P-7/2.
     void profession(const QString &code, const QVariant &hours = {})
     {
@@ -477,13 +507,7 @@ TEST_P(ArchiveTest, HiddenCostsStayOutOfTheListTheDetailTheExportsAndThePrints)
 
 TEST_P(ArchiveTest, AFilteredListPrintsUnderItsDescriptionAndTheLiveRegisterPrintsItsOwnAgain)
 {
-    insertRow(u"Udrzby"_s,
-              {{u"EvidCisloStroje"_s, u"LIVE-9"_s},
-               {u"NazevStroje"_s, u"Živý stroj"_s},
-               {u"DruhUdrzby"_s, u"K"_s},
-               {u"ProfPC"_s, 1},
-               {u"TypUdr"_s, u"Oprava"_s},
-               {u"Datum"_s, QDateTime(QDate(2024, 12, 3), QTime(0, 0))}});
+    liveRepair();
     TfrmUdrzbyA *a = openArchive();
     ASSERT_TRUE(a);
     a->filter()->apply(userFilter(u"EvidCisloStroje = 'P-7'"_s));
@@ -507,18 +531,33 @@ TEST_P(ArchiveTest, AFilteredListPrintsUnderItsDescriptionAndTheLiveRegisterPrin
     EXPECT_FALSE(words.contains(u"15.12.2024"_s)) << "the current record only";
     a->close();
 
-    QAction *live = window->menuAction(u"PrUdrzby"_s);
-    ASSERT_TRUE(live);
-    live->trigger();
-    auto *r =
-        qobject_cast<maintenance::TfrmUdrzby *>(window->windowHost().openRegister(u"TfrmUdrzby"_s));
-    ASSERT_TRUE(r);
-    r->applyQuick(maintenance::TfrmUdrzby::QuickItem::Repairs);
-    r->printMenu()->findChild<QAction *>(u"Soupisprovedenchdrebjednodkov1"_s)->trigger();
-    words = reportingtest::PdfText(printFile).words();
+    words = printLiveRepairs();
     EXPECT_TRUE(words.contains(u"LIVE-9"_s)) << words.toStdString();
     EXPECT_FALSE(words.contains(u"P-7"_s)) << "live data again";
-    r->close();
+}
+
+// A print that fails on its way out hands the filter line and the report's
+// rows back all the same: the live register's next print is its own.
+TEST_P(ArchiveTest, AFailedPrintHandsTheFilterLineAndTheRowsBack)
+{
+    liveRepair();
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    a->filter()->apply(userFilter(u"EvidCisloStroje = 'P-7'"_s));
+    const QString writable = printFile;
+    printFile = folder.filePath(u"missing/folder/print.pdf"_s);
+    prompt.clear();
+    a->printMenu()->findChild<QAction *>(u"Soupisprovedenchdrebjednodkov1"_s)->trigger();
+    EXPECT_FALSE(prompt.texts().isEmpty()) << "the failure is told";
+    EXPECT_FALSE(QFileInfo::exists(printFile));
+    EXPECT_TRUE(reporting::printsOf(*context)->filterCaptions().AktFiltrUdrzby.isEmpty())
+        << "the filter line handed back";
+    a->close();
+
+    printFile = writable;
+    const QString words = printLiveRepairs();
+    EXPECT_TRUE(words.contains(u"LIVE-9"_s)) << words.toStdString();
+    EXPECT_FALSE(words.contains(u"P-7"_s)) << "live data again";
 }
 
 TEST_P(ArchiveTest, SeznamExportsTheShownColumnsAndSouborEveryField)
