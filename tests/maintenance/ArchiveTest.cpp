@@ -980,7 +980,19 @@ TEST_P(ArchiveTest, PickersSaveTheDowntimeTypeAtOnceAndLeaveARepairTypeOrReportI
     EXPECT_TRUE(list().isEditing());
     EXPECT_EQ(list()[u"TypOpr1"_s].asString(), u"B"_s);
     EXPECT_TRUE(stored(u"L-01"_s, 1, u"TypOpr1"_s).toString().isEmpty());
-    list().post();
+    // The record's navigator lies below the pages, so the detail saves
+    // through it; it offers no insert and no delete.
+    using Button = ui::forms::DatasetNavigator::Button;
+    ui::forms::DatasetNavigator *navigator = a->listNavigator();
+    ASSERT_TRUE(navigator);
+    EXPECT_EQ(a->tabs()->currentWidget(), a->page(maintenance::archive::ArchiveTabs::Detail));
+    EXPECT_TRUE(navigator->isVisible());
+    for (const Button hidden : {Button::Insert, Button::Delete})
+        EXPECT_FALSE(navigator->button(hidden) && navigator->button(hidden)->isVisible());
+    QToolButton *post = navigator->button(Button::Post);
+    ASSERT_TRUE(post && post->isEnabled());
+    post->click();
+    EXPECT_FALSE(list().isEditing());
     EXPECT_EQ(stored(u"L-01"_s, 1, u"TypOpr1"_s).toString(), u"B"_s);
 
     // The report comes with its module; the record waits for the navigator.

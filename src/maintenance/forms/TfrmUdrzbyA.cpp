@@ -235,6 +235,11 @@ TfrmUdrzbyA::TfrmUdrzbyA(core::AppContext &context, shell::Shell &shell, QWidget
             archive::ArchivePrintRoutes::dataset, &list);
 
     buildList();
+    // The list's bar lies below the pages: its navigator edits, saves and
+    // moves the record the detail shows, and the filters, jumps, exports and
+    // prints serve both pages.
+    if (QWidget *bar = listBar())
+        layout()->addWidget(bar);
     buildOnFirstShow(Tabs::Detail, [this](QWidget &) { buildDetail(); });
     // The archive has no designer switch of its own: the general one rules.
     applyOverrides(formCustomisation, QString());
