@@ -12,9 +12,12 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "maintenance/entry/save/EntrySteps.h"
 #include "maintenance/forms/TfrmZkrDruhyUdr.h"
+#include "maintenance/entry/material/EntryMaterial.h"
+#include "maintenance/entry/material/NarrowedCatalogue.h"
 #include "maintenance/entry/save/RecordIssue.h"
 #include "maintenance/shortrepair/RequiredEntryFields.h"
 #include "maintenance/shortrepair/ShortRepairIssue.h"
@@ -35,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -85,6 +89,15 @@ TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument,
     setObjectName(u"TfrmZkrOprava"_s);
     setWindowTitle(tr("Zkrácený zápis opravy"));
     setMinimumSize(774, 562);
+    // The main window owning the timer is one of the opener's ancestors.
+    for (QObject *owner = parent; owner && !m_reportTimer; owner = owner->parent())
+        m_reportTimer = owner->findChild<QTimer *>(u"TimerHlas"_s, Qt::FindDirectChildrenOnly);
+    if (m_reportTimer && m_reportTimer->isActive())
+        m_reportTimer->stop();
+    else
+        m_reportTimer.clear();
+    if (m_context.readOnly && !m_context.readOnly->ReadOnlyZrusen)
+        m_writable.emplace(m_context.readOnly);
     core::db::Connection &db = m_context.connection;
     if (argument.startsWith(machinePrefix)) {
         m_entry.machine = argument.mid(machinePrefix.size());
@@ -116,6 +129,25 @@ TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument,
         m_downtime->setChecked(true);
         m_downtime->setEnabled(false);
     }
+}
+
+TfrmZkrOprava::~TfrmZkrOprava()
+{
+    finish();
+}
+
+void TfrmZkrOprava::done(int result)
+{
+    finish();
+    QDialog::done(result);
+}
+
+void TfrmZkrOprava::finish()
+{
+    if (m_reportTimer)
+        m_reportTimer->start();
+    m_reportTimer.clear();
+    m_writable.reset();
 }
 
 void TfrmZkrOprava::buildLayout()
@@ -359,8 +391,32 @@ bool TfrmZkrOprava::eventFilter(QObject *watched, QEvent *event)
 void TfrmZkrOprava::pickMaterial(int line)
 {
     const auto n = size_t(line);
-    const core::MaterialPick pick =
-        core::pickMaterials(*m_screens, m_context.shellValues, m_codes[n]->text().trimmed());
+    // A card open elsewhere is left alone.
+    if (!m_screens || !m_context.modules || m_context.shellValues.JeOtevrenCisMat)
+        return;
+    core::data::DataModules &modules = *m_context.modules;
+    core::data::TableDataset &catalogue = modules.get<core::modules::TDM2>().fftMatCis;
+    // The read-only user changes nothing in the catalogue from here, even
+    // with the mode lifted for the repair.
+    if (m_context.readOnly && m_context.readOnly->userReadOnly() && !catalogue.isReadOnly()
+        && !core::data::runShowingErrors(&m_context.prompt, [&] {
+               const bool open = catalogue.isActive();
+               catalogue.close();
+               catalogue.setReadOnly(true);
+               if (open)
+                   catalogue.open();
+           }))
+        return;
+    const QString code = m_codes[n]->text().trimmed();
+    // An empty line offers the machine's spare parts; a line with a code
+    // opens on it among all materials.
+    entry::NarrowedCatalogue narrowed(catalogue, m_context.prompt);
+    if (!narrowed.narrow([&] {
+            return code.isEmpty() ? entry::EntryMaterial::machineParts(modules, m_entry.machine)
+                                  : QStringList();
+        }))
+        return;
+    const core::MaterialPick pick = core::pickMaterials(*m_screens, m_context.shellValues, code);
     if (!pick.chosen.isEmpty()) {
         m_codes[n]->setText(pick.chosen.first());
         materialCodeLeft(line);

@@ -3,10 +3,14 @@
 #include "maintenance/shortrepair/RepairKindDefaults.h"
 #include "maintenance/shortrepair/ShortRepairSave.h"
 
+#include "core/data/ReadOnlyMode.h"
+
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class QVBoxLayout;
 
@@ -38,6 +43,7 @@ public:
     // screens: where the material card is opened to pick a code from.
     TfrmZkrOprava(core::AppContext &context, const QString &argument, QWidget *parent = nullptr,
                   const core::ScreenRegistry *screens = nullptr);
+    ~TfrmZkrOprava() override;
 
     // False when the opener's machine or report no longer exists (said).
     bool isReady() const { return !m_entry.machine.isEmpty(); }
@@ -67,10 +73,15 @@ public:
     void btnDoplnitClick();
     void BitBtn2Click();
 
+    // Every way out ends the entry's pause of the report notice and its
+    // lifted read-only mode.
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void finish();
     void buildLayout();
     void fillLists();
     shortrepair::ShortRepairEntry entry() const;
@@ -120,6 +131,11 @@ private:
     std::array<QDoubleSpinBox *, 4> m_newQuantities{};
     std::array<QDoubleSpinBox *, 4> m_newPrices{};
     QHash<QString, QWidget *> m_checked; // by the entry field each control edits
+    // The new-report notice waits while the entry is open.
+    QPointer<QTimer> m_reportTimer;
+    // A read-only user writes the repair: the mode is lifted while the entry
+    // is open, unless the opener has lifted it already.
+    std::optional<core::data::ReadOnlyLift> m_writable;
 };
 
 } // namespace maintenance::forms

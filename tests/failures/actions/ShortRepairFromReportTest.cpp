@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -451,6 +452,79 @@ TEST_P(ShortRepairFromReportTest, TheDefaultKindAndItsHoursAreProposed)
         prompt.queueAnswer(Answer::Yes);
         button(form, u"BitBtn2"_s)->click();
     });
+}
+
+// The material card of an empty line lists the machine's active spare
+// parts only; a line with a code opens it among all materials, and the card
+// lists all of them again afterwards.
+TEST_P(ShortRepairFromReportTest, AnEmptyLinesCardOffersTheMachinesActivePartsOnly)
+{
+    for (const QString &code : {u"LOZ"_s, u"SRB"_s, u"OLD"_s})
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, code}});
+    insertRow(u"Soucasti"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s}, {u"EvidCislo"_s, u"LOZ"_s}, {u"Nazev"_s, u"L"_s}});
+    insertRow(u"Soucasti"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"EvidCislo"_s, u"OLD"_s},
+               {u"Nazev"_s, u"O"_s},
+               {u"JeNeaktivni"_s, true}});
+    openShortEntry([this](QWidget &form) {
+        const auto cardLists = [&](const QString &button) {
+            QStringList codes;
+            whenModalShows([&](QWidget &inner) {
+                auto *card = qobject_cast<stock::TfrmCisMat *>(&inner);
+                ASSERT_TRUE(card);
+                core::data::Dataset &rows = card->list()->dataset();
+                for (rows.first(); !rows.eof(); rows.next())
+                    codes << rows[u"KodMat"_s].asString();
+                rows.locate(u"KodMat"_s, {u"LOZ"_s});
+                card->okButton()->click();
+            });
+            form.findChild<QToolButton *>(button)->click();
+            codes.sort();
+            return codes;
+        };
+        EXPECT_EQ(cardLists(u"cxDBButtonEdit6Button"_s), QStringList{u"LOZ"_s});
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit6"_s)->text(), u"LOZ"_s);
+        type(form, u"cxDBButtonEdit9"_s, u"SRB"_s);
+        QTest::keyClick(form.findChild<QLineEdit *>(u"cxDBButtonEdit9"_s), Qt::Key_Return);
+        EXPECT_EQ(cardLists(u"cxDBButtonEdit9Button"_s),
+                  (QStringList{u"LOZ"_s, u"OLD"_s, u"SRB"_s}));
+        prompt.queueAnswer(Answer::Yes);
+        button(form, u"BitBtn2"_s)->click();
+    });
+}
+
+// The failure-report notice waits while the entry is open; a read-only user
+// has the tables writable only meanwhile, and the material card read-only.
+TEST_P(ShortRepairFromReportTest, TheNoticeWaitsAndTheReadOnlyModeIsLiftedOnlyWhileTheEntryIsOpen)
+{
+    auto *notice = window->findChild<QTimer *>(u"TimerHlas"_s);
+    ASSERT_TRUE(notice);
+    notice->start(60'000);
+    db().exec(u"UPDATE Uis SET ReadOnly = ?"_s, {true});
+    module<core::modules::TDM>().copyLoggedUser(1);
+    data->readOnly.setUserReadOnly(true);
+    data->readOnly.NastavReadOnly();
+    const core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
+    ASSERT_TRUE(machines.isReadOnly());
+    openShortEntry([&](QWidget &form) {
+        EXPECT_FALSE(notice->isActive());
+        EXPECT_FALSE(machines.isReadOnly());
+        bool carded = false;
+        whenModalShows([&](QWidget &inner) {
+            auto *card = qobject_cast<stock::TfrmCisMat *>(&inner);
+            ASSERT_TRUE(card);
+            carded = true;
+            EXPECT_TRUE(card->list()->dataset().isReadOnly());
+        });
+        form.findChild<QToolButton *>(u"cxDBButtonEdit6Button"_s)->click();
+        EXPECT_TRUE(carded);
+        prompt.queueAnswer(Answer::Yes);
+        button(form, u"BitBtn2"_s)->click();
+    });
+    EXPECT_TRUE(notice->isActive());
+    EXPECT_TRUE(machines.isReadOnly());
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShortRepairFromReportTest);

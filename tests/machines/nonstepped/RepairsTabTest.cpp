@@ -817,6 +817,38 @@ TEST_P(RepairsTabTest, TheShortEntryWritesARepairOfTheCardsMachine)
     r->close();
 }
 
+// With breakdown analyses on, or for a role without the right of writing
+// repairs from reports, the short entry does not open.
+TEST_P(RepairsTabTest, TheShortEntryStaysShutWithAnalysesOnOrWithoutTheRight)
+{
+    const std::vector<std::pair<const char *, QString>> refusals{
+        {"breakdown analyses on", u"UPDATE Param SET EWO = ?"_s},
+        {"no right", u"UPDATE Rights SET HlasZapOpr = ?"_s},
+    };
+    for (const auto &[reason, setting] : refusals) {
+        SCOPED_TRACE(reason);
+        db().exec(u"UPDATE Param SET EWO = ?"_s, {false});
+        db().exec(u"UPDATE Rights SET HlasZapOpr = ?"_s, {true});
+        db().exec(setting, {setting.contains(u"EWO"_s)});
+        machines::TfrmStroje *r = openRepairs();
+        ASSERT_TRUE(r);
+        // A form shown by mistake is closed, so the test goes on to fail.
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                shown = true;
+                modal->close();
+            }
+        });
+        prompt.clear();
+        r->repairsTab()->findChild<QAction *>(u"Zkrcenzpisopravy1"_s)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(shown);
+        EXPECT_TRUE(prompt.shown().isEmpty()) << "the item does nothing";
+        r->close();
+    }
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(RepairsTabTest);
 
 } // namespace

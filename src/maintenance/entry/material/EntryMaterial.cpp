@@ -79,14 +79,21 @@ bool EntryMaterial::startsReader() const
 
 QStringList EntryMaterial::machineParts() const
 {
-    auto &dm = m_modules.get<core::modules::TDM>();
+    return machineParts(
+        m_modules,
+        m_modules.get<core::modules::TDM>().fftUdrzbyAll[u"EvidCisloStroje"_s].asString());
+}
+
+QStringList EntryMaterial::machineParts(core::data::DataModules &modules, const QString &machine)
+{
+    auto &dm = modules.get<core::modules::TDM>();
     for (const QString &setting : wholeCatalogue)
         if (core::modules::tdm2::installationRule(dm, setting))
             return {};
-    QSqlQuery rows = m_modules.context().connection.exec(
+    QSqlQuery rows = modules.context().connection.exec(
         u"SELECT EvidCislo FROM Soucasti WHERE EvidCisloStroje = ? "
         "AND (JeNeaktivni IS NULL OR JeNeaktivni = ?) ORDER BY EvidCislo"_s,
-        {dm.fftUdrzbyAll[u"EvidCisloStroje"_s].value(), false});
+        {machine, false});
     QStringList parts;
     while (rows.next())
         parts.append(shell::RemoveWS(rows.value(0).toString().trimmed()));

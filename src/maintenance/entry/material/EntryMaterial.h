@@ -45,6 +45,8 @@ public:
     // The active spare parts of the record's machine (trimmed, no white
     // space); empty where the installation takes the whole catalogue.
     QStringList machineParts() const;
+    // The same for a given machine.
+    static QStringList machineParts(core::data::DataModules &modules, const QString &machine);
     // The catalogue filtered to the parts and active materials; a filter the
     // data layer refuses is told, then "Chyba, filtr nelze aplikovat!", and
     // only the active materials are shown. No parts: no narrowing.
