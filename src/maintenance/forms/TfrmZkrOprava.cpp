@@ -13,10 +13,12 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/TDMsklad.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "maintenance/entry/save/EntrySteps.h"
 #include "maintenance/forms/TfrmZkrDruhyUdr.h"
 #include "maintenance/entry/material/EntryMaterial.h"
+#include "maintenance/entry/material/EntryStockTakeOver.h"
 #include "maintenance/entry/material/NarrowedCatalogue.h"
 #include "maintenance/entry/save/RecordIssue.h"
 #include "maintenance/shortrepair/RequiredEntryFields.h"
@@ -37,6 +39,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
@@ -98,6 +101,8 @@ TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument,
         m_reportTimer.clear();
     if (m_context.readOnly && !m_context.readOnly->ReadOnlyZrusen)
         m_writable.emplace(m_context.readOnly);
+    m_branchStores =
+        m_context.modules && entry::EntryMaterial::branchStoresInstallation(*m_context.modules);
     core::db::Connection &db = m_context.connection;
     if (argument.startsWith(machinePrefix)) {
         m_entry.machine = argument.mid(machinePrefix.size());
@@ -148,6 +153,16 @@ void TfrmZkrOprava::finish()
         m_reportTimer->start();
     m_reportTimer.clear();
     m_writable.reset();
+    // The issue's store list offered branch stores only while the entry was open.
+    if (m_branchStores && m_context.modules) {
+        core::data::TableDataset &stores =
+            m_context.modules->get<core::modules::TDMsklad>().fftCisSklad;
+        if (stores.isFiltered())
+            core::data::runShowingErrors(&m_context.prompt, [&] {
+                stores.setFiltered(false);
+                stores.setFilterText({});
+            });
+    }
 }
 
 void TfrmZkrOprava::buildLayout()
@@ -313,10 +328,17 @@ void TfrmZkrOprava::buildMaterial(QVBoxLayout *layout)
         pick->setText(u"…"_s);
         pick->setEnabled(m_screens && m_screens->contains(u"TfrmCisMat"_s));
         connect(pick, &QToolButton::clicked, this, [this, line] { pickMaterial(int(line)); });
+        auto *fromStock = new QPushButton(tr("S"), existing);
+        fromStock->setObjectName(u"btnS"_s + n);
+        fromStock->setAutoDefault(false);
+        fromStock->setVisible(m_branchStores);
+        fromStock->setEnabled(m_screens && m_screens->contains(u"TfrmStavNaSkladech"_s));
+        connect(fromStock, &QPushButton::clicked, this, [this, line] { btnSClick(int(line)); });
         existingGrid->addWidget(m_codes[line], int(line), 0);
         existingGrid->addWidget(pick, int(line), 1);
-        existingGrid->addWidget(m_quantities[line], int(line), 2);
-        existingGrid->addWidget(m_names[line], int(line), 3);
+        existingGrid->addWidget(fromStock, int(line), 2);
+        existingGrid->addWidget(m_quantities[line], int(line), 3);
+        existingGrid->addWidget(m_names[line], int(line), 4);
         m_checked.insert(u"MnozstviVyb"_s + n, m_quantities[line]);
         // A code is looked up once it is left changed; Enter ends it too and
         // goes no further (it would press a button of the dialog).
@@ -363,6 +385,8 @@ void TfrmZkrOprava::buildMaterial(QVBoxLayout *layout)
     }
     materials->addWidget(existing);
     materials->addWidget(fresh);
+    // That installation takes no material new to the catalogue here.
+    fresh->setVisible(!m_branchStores);
     layout->addLayout(materials);
 }
 
@@ -388,25 +412,65 @@ bool TfrmZkrOprava::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool TfrmZkrOprava::catalogueKeptReadOnly()
+{
+    core::data::TableDataset &catalogue = m_context.modules->get<core::modules::TDM2>().fftMatCis;
+    if (!m_context.readOnly || !m_context.readOnly->userReadOnly() || catalogue.isReadOnly())
+        return true;
+    return core::data::runShowingErrors(&m_context.prompt, [&] {
+        const bool open = catalogue.isActive();
+        catalogue.close();
+        catalogue.setReadOnly(true);
+        if (open)
+            catalogue.open();
+    });
+}
+
+void TfrmZkrOprava::btnSClick(int line)
+{
+    if (!m_screens || !m_context.modules || !catalogueKeptReadOnly())
+        return;
+    const auto n = size_t(line);
+    core::data::DataModules &modules = *m_context.modules;
+    entry::EntryMaterial material(modules, m_context.prompt);
+    entry::EntryStockTakeOver stock(modules, m_context.prompt, nullptr);
+    const auto unfilter = qScopeGuard(
+        [&] { core::data::runShowingErrors(&m_context.prompt, [&] { stock.unfilter(); }); });
+    const bool locations = stock.byLocation();
+    core::data::TableDataset *levels = nullptr;
+    if (!core::data::runShowingErrors(&m_context.prompt,
+                                      [&] {
+                                          const QString store = material.stockStore(locations);
+                                          if (store.isEmpty())
+                                              return;
+                                          levels = &stock.stockOf(store);
+                                          if (const QString code = m_codes[n]->text().trimmed();
+                                              !code.isEmpty())
+                                              levels->locate(u"KodMat"_s, {code});
+                                      })
+        || !levels)
+        return;
+    if (!m_screens->open(locations ? u"TfrmStavNaSkladechLokace"_s : u"TfrmStavNaSkladech"_s)
+        || levels->isEmpty())
+        return;
+    const QString code = (*levels)[u"KodMat"_s].asString();
+    const double price = (*levels)[locations ? u"CenaCalc"_s : u"Cena"_s].asMoney().toDouble();
+    m_codes[n]->setText(code);
+    if (materialCodeLeft(line))
+        m_existing[n].price = price; // the store's price, not the catalogue's
+    m_quantities[n]->setFocus();
+}
+
 void TfrmZkrOprava::pickMaterial(int line)
 {
     const auto n = size_t(line);
     // A card open elsewhere is left alone.
     if (!m_screens || !m_context.modules || m_context.shellValues.JeOtevrenCisMat)
         return;
+    if (!catalogueKeptReadOnly())
+        return;
     core::data::DataModules &modules = *m_context.modules;
     core::data::TableDataset &catalogue = modules.get<core::modules::TDM2>().fftMatCis;
-    // The read-only user changes nothing in the catalogue from here, even
-    // with the mode lifted for the repair.
-    if (m_context.readOnly && m_context.readOnly->userReadOnly() && !catalogue.isReadOnly()
-        && !core::data::runShowingErrors(&m_context.prompt, [&] {
-               const bool open = catalogue.isActive();
-               catalogue.close();
-               catalogue.setReadOnly(true);
-               if (open)
-                   catalogue.open();
-           }))
-        return;
     const QString code = m_codes[n]->text().trimmed();
     // An empty line offers the machine's spare parts; a line with a code
     // opens on it among all materials.
@@ -642,6 +706,19 @@ void TfrmZkrOprava::saveRepair(bool completeOnly)
     const auto chooseStore = [this](QString &store) {
         if (!m_context.modules)
             return false;
+        if (m_branchStores) {
+            // The main store is never offered; the filter stays while the
+            // entry is open.
+            core::data::TableDataset &stores =
+                m_context.modules->get<core::modules::TDMsklad>().fftCisSklad;
+            if (!stores.isActive())
+                stores.open();
+            if (stores.filterText() != u"JeHlavni=False"_s || !stores.isFiltered()) {
+                stores.setFiltered(false);
+                stores.setFilterText(u"JeHlavni=False"_s);
+                stores.setFiltered(true);
+            }
+        }
         return entry::RecordIssue(*m_context.modules, m_context.prompt).chooseStore({}, store);
     };
     if (!shortrepair::ShortRepairIssue(m_context.connection, m_context.clock)

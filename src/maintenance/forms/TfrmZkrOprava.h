@@ -67,6 +67,9 @@ public:
     // The code's "…": the material card standing on the line's code; the
     // chosen material fills the line as a typed code does.
     void pickMaterial(int line);
+    // "S" (the installation whose picks never offer the main store): the
+    // line's material from the stock of one store, at the store's price.
+    void btnSClick(int line);
 
     void btnUlozitClick();
     // "Doplnit": the repair written for the report, which stays unresolved.
@@ -97,6 +100,9 @@ private:
     void proposeEnd();
     void saveRepair(bool completeOnly);
     void buildMaterial(QVBoxLayout *layout);
+    // A read-only user changes nothing in the catalogue from a picker, even
+    // with the mode lifted for the repair; false after telling why not.
+    bool catalogueKeptReadOnly();
     void clearExisting(size_t line);
 
     core::AppContext &m_context;
@@ -130,6 +136,7 @@ private:
     std::array<QLineEdit *, 4> m_newNames{};
     std::array<QDoubleSpinBox *, 4> m_newQuantities{};
     std::array<QDoubleSpinBox *, 4> m_newPrices{};
+    bool m_branchStores = false;         // the installation never issues from the main store
     QHash<QString, QWidget *> m_checked; // by the entry field each control edits
     // The new-report notice waits while the entry is open.
     QPointer<QTimer> m_reportTimer;

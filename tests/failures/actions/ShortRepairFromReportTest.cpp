@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -525,6 +526,62 @@ TEST_P(ShortRepairFromReportTest, TheNoticeWaitsAndTheReadOnlyModeIsLiftedOnlyWh
     });
     EXPECT_TRUE(notice->isActive());
     EXPECT_TRUE(machines.isReadOnly());
+}
+
+// The installation whose picks never offer the main store: "S" takes a
+// line's material from the stock of its only branch store, at that store's
+// price, and material new to the catalogue is not offered.
+TEST_P(ShortRepairFromReportTest, TheBranchStoresInstallationPicksALinesMaterialFromStock)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    const auto restore = qScopeGuard([&] { settings = before; });
+    registry->setValue(u"Maintenance/EntryBranchStoresInstallation"_s, u"X1"_s);
+    insertRow(u"CisSklad"_s,
+              {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}, {u"JeHlavni"_s, true}});
+    insertRow(u"CisSklad"_s,
+              {{u"Cislo"_s, u"03"_s}, {u"Nazev"_s, u"Dílna"_s}, {u"JeHlavni"_s, false}});
+    for (const QString &code : {u"LOZ"_s, u"SRB"_s})
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, code},
+                   {u"NazevMat"_s, code == u"LOZ"_s ? u"Ložisko"_s : u"Šroub"_s},
+                   {u"Cena"_s, core::services::Money::fromWhole(45).toSqlValue()}});
+    const auto stock = [&](const QString &code, const QString &store, double quantity) {
+        insertRow(u"SkladStav"_s,
+                  {{u"KodMat"_s, code},
+                   {u"CisSklad"_s, store},
+                   {u"Mnozstvi"_s, quantity},
+                   {u"Cena"_s, core::services::Money::fromWhole(40).toSqlValue()}});
+    };
+    stock(u"LOZ"_s, u"03"_s, 5);
+    stock(u"SRB"_s, u"03"_s, 0);
+    stock(u"SRB"_s, u"01"_s, 9);
+    openShortEntry([this](QWidget &form) {
+        EXPECT_FALSE(form.findChild<QComboBox *>(u"cxDBButtonEdit10"_s)->isVisible());
+        QPushButton *fromStock = button(form, u"btnS1"_s);
+        ASSERT_TRUE(fromStock && fromStock->isVisible());
+        enterOneHour(form, true);
+        QStringList offered;
+        QString shown;
+        whenModalShows([&](QWidget &view) {
+            shown = view.objectName();
+            QAbstractItemModel *rows = view.findChild<ui::forms::DatasetGrid *>()->model();
+            for (int row = 0; row < rows->rowCount(); ++row)
+                offered << rows->index(row, 0).data().toString();
+            QMetaObject::invokeMethod(&view, "accept");
+        });
+        fromStock->click();
+        EXPECT_EQ(shown, u"TfrmStavNaSkladech"_s) << "the only branch store needs no picker";
+        EXPECT_EQ(offered, QStringList{u"LOZ"_s}) << "stock of that store only";
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit6"_s)->text(), u"LOZ"_s);
+        EXPECT_EQ(form.findChild<QLabel *>(u"lNazev1"_s)->text(), u"Ložisko"_s);
+        EXPECT_DOUBLE_EQ(form.findChild<QDoubleSpinBox *>(u"cxDBSpinEdit1"_s)->value(), 1);
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
+    });
+    EXPECT_EQ(core::services::Money::fromSqlValue(db().scalar(u"SELECT CenaMJ FROM UdrzbyMat"_s)),
+              core::services::Money::fromWhole(40));
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShortRepairFromReportTest);

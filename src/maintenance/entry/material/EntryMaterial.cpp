@@ -151,8 +151,7 @@ QString EntryMaterial::stockStore(bool locations)
     auto &stock = m_modules.get<core::modules::TDMsklad>();
     stock.shared().VybranySklad.clear();
     core::data::TableDataset &stores = stock.fftCisSklad;
-    const bool branchesOnly = !locations
-        && core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(), branchStores);
+    const bool branchesOnly = !locations && branchStoresInstallation(m_modules);
     if (branchesOnly) {
         // The picker's own rule takes a single store without asking.
         if (!stores.isActive())
@@ -170,6 +169,11 @@ QString EntryMaterial::stockStore(bool locations)
     if (!dm2.VyberSklad() || stores.isEmpty())
         return {};
     return stores[u"Cislo"_s].asString();
+}
+
+bool EntryMaterial::branchStoresInstallation(core::data::DataModules &modules)
+{
+    return core::modules::tdm2::installationRule(modules.get<core::modules::TDM>(), branchStores);
 }
 
 void EntryMaterial::takeStockChoice(const core::data::Dataset &levels, bool locations,

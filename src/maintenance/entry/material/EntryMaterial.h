@@ -61,6 +61,8 @@ public:
     // location) offers only the stores that are not the main one and takes
     // the only such store without asking.
     QString stockStore(bool locations);
+    // The installation whose stock picks never offer the main store.
+    static bool branchStoresInstallation(core::data::DataModules &modules);
     // The stock row chosen in the view, taken by the current line: its code,
     // price and the row's store as HybridSklad (per location also the
     // location); withStore: the line is also issued from that store.
