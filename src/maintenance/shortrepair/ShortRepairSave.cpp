@@ -33,6 +33,12 @@ QVariant nullIfEmpty(const QString &text)
     return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
 }
 
+// The record by its key, as its index compares it (so the index is used).
+QString recordIs()
+{
+    return core::schema::keyCondition(u"Udrzby"_s, u"byMDplan"_s);
+}
+
 // The record's number as people read it, kept in CisPracPri.
 QString readableKeyOf(const workpanel::RecordKey &key)
 {
@@ -222,8 +228,8 @@ void ShortRepairSave::writeMtbfDowntime(
         bool clearTimes = false;
         Downtime::piecesOf(record, &clearTimes);
         if (clearTimes)
-            m_connection.exec(u"UPDATE Udrzby SET ZacatekP = NULL, KonecP = NULL WHERE "
-                              "EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
+            m_connection.exec(u"UPDATE Udrzby SET ZacatekP = NULL, KonecP = NULL WHERE "_s
+                                  + recordIs(),
                               key.values());
         const bool failure =
             m_connection
@@ -261,9 +267,7 @@ void ShortRepairSave::writeWorkers(const workpanel::RecordKey &key, const ShortR
         {entry.start.date(), entry.start.time(), entry.end.date(), entry.end.time(), hours});
     const QVariant day = entry.start.date().startOfDay();
     const QVariant costCentre = m_connection.scalar(
-        u"SELECT NaklStredisko FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? "
-        "AND ProfPC = ?"_s,
-        key.values());
+        u"SELECT NaklStredisko FROM Udrzby WHERE "_s + recordIs(), key.values());
     const auto addProfession = [&](const QString &code, const QVariant &count,
                                    const QVariant &responsible) {
         const QVariantList profession = key.values() << code;
@@ -351,10 +355,8 @@ void ShortRepairSave::writeMaterial(const workpanel::RecordKey &key, const Short
     QVariant module(QMetaType::fromType<QString>());
     QVariant moduleGroup(QMetaType::fromType<QString>());
     if (entry.report != 0) {
-        QSqlQuery record = m_connection.exec(u"SELECT KodModul, SkMod FROM Udrzby WHERE "
-                                             "EvidCisloStroje = ? AND DruhUdrzby = ? AND "
-                                             "ProfPC = ?"_s,
-                                             key.values());
+        QSqlQuery record = m_connection.exec(
+            u"SELECT KodModul, SkMod FROM Udrzby WHERE "_s + recordIs(), key.values());
         if (record.next()) {
             if (!record.value(0).toString().isEmpty())
                 module = record.value(0);
@@ -368,8 +370,7 @@ void ShortRepairSave::writeMaterial(const workpanel::RecordKey &key, const Short
     const qint64 document = ShortRepairIssue(m_connection, m_clock)
                                 .file(key, entry.store, m_userCode, m_loginName, newCodes);
     if (document > 0)
-        m_connection.exec(u"UPDATE Udrzby SET SklDokl = ? WHERE EvidCisloStroje = ? AND "
-                          "DruhUdrzby = ? AND ProfPC = ?"_s,
+        m_connection.exec(u"UPDATE Udrzby SET SklDokl = ? WHERE "_s + recordIs(),
                           QVariantList{document} + key.values());
 }
 
@@ -404,16 +405,16 @@ void ShortRepairSave::writeTotals(const workpanel::RecordKey &key)
                           QVariantList{totals.hours, totals.workers} + key.values() << code);
     }
     // The downtime costs the machine's downtime price per hour.
-    QSqlQuery stood = m_connection.exec(u"SELECT Prostoj, CenaProstoje FROM Udrzby WHERE "
-                                        "EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
-                                        key.values());
+    QSqlQuery stood = m_connection.exec(
+        u"SELECT Prostoj, CenaProstoje FROM Udrzby WHERE "_s + recordIs(), key.values());
     qint64 downtimeCost = 0; // in ten-thousandths
     if (stood.next())
         downtimeCost = std::llround(stood.value(0).toDouble() * stood.value(1).toDouble() * 10'000);
     stood.finish();
     m_connection.exec(
         u"UPDATE Udrzby SET IntNaklady = ?, SumaClovHod = ?, ProstojNaklady = ?, MatNaklady = ? "
-        "WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
+        "WHERE "_s
+            + recordIs(),
         QVariantList{double(labourCost) / 10'000, allHours, double(downtimeCost) / 10'000,
                      ShortRepairMaterial(m_connection).cost(key).toSqlValue()}
             + key.values());
