@@ -246,6 +246,45 @@ TEST_P(ShortRepairSaveTest, TheDowntimeRunsFromTheReportsStartWithItsTypeAndCost
     }
 }
 
+// A repair of a report keeps the reaction time from the report to the
+// repair's start, and the report's module and module group over the kind's.
+TEST_P(ShortRepairSaveTest, ARepairOfAReportKeepsItsReactionTimeAndModule)
+{
+    db().exec(u"UPDATE StupneUdrzby SET SkMod = ?"_s, {u"KSK"_s});
+    report(5, false);
+    db().exec(u"UPDATE Hlaseni SET Kdy = ?, SkMod = ?, KodModul = ? WHERE PorHlas = 5"_s,
+              {QDateTime(day1.addDays(-1), QTime(20, 30)), u"RSK"_s, u"RMOD"_s});
+    report(6, false);
+    struct Case
+    {
+        const char *what;
+        quint32 report;
+        QVariant reaction;
+        QString moduleGroup;
+        QString module;
+    };
+    const std::vector<Case> cases = {
+        {"a report with its time and module", 5, 11.5, u"RSK"_s, u"RMOD"_s},
+        {"a report without them", 6, {}, u"KSK"_s, {}},
+        {"no report", 0, {}, u"KSK"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ShortRepairEntry e = entry(QDateTime(day1, QTime(8, 0)), QDateTime(day1, QTime(9, 0)));
+        e.report = c.report;
+        const auto key = saver().save(e);
+        QSqlQuery record =
+            db().exec(u"SELECT ReDoba, SkMod, KodModul FROM Udrzby WHERE ProfPC = ?"_s, {key.pc});
+        ASSERT_TRUE(record.next());
+        if (c.reaction.isValid())
+            EXPECT_DOUBLE_EQ(record.value(0).toDouble(), c.reaction.toDouble());
+        else
+            EXPECT_TRUE(record.value(0).isNull());
+        EXPECT_EQ(record.value(1).toString(), c.moduleGroup);
+        EXPECT_EQ(record.value(2).toString(), c.module);
+    }
+}
+
 // A downtime of a repair type that feeds the failure figures lands in the
 // machine's downtime journal, a row per day; the kind's own downtime type
 // never feeds them.

@@ -177,6 +177,22 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
     if (entry.report != 0) {
         columns << u"PorHlas"_s;
         values << entry.report;
+        QSqlQuery report = m_connection.exec(
+            u"SELECT Kdy, SkMod, KodModul FROM Hlaseni WHERE PorHlas = ?"_s, {entry.report});
+        if (report.next()) {
+            // The reaction time: from the report to the repair's start.
+            if (const QDateTime reported = report.value(0).toDateTime(); reported.isValid()) {
+                columns << u"ReDoba"_s;
+                values << double(reported.secsTo(entry.start)) / 3600;
+            }
+            // The report's module group replaces the kind's; its module is the record's.
+            if (!report.value(1).toString().isEmpty())
+                values[columns.indexOf(u"SkMod"_s)] = report.value(1);
+            if (!report.value(2).toString().isEmpty()) {
+                columns << u"KodModul"_s;
+                values << report.value(2);
+            }
+        }
     }
     if (entry.downtime) {
         // The machine stood from the report's downtime start, else for the
