@@ -461,17 +461,47 @@ void TfrmZkrOprava::btnSClick(int line)
     m_quantities[n]->setFocus();
 }
 
+void TfrmZkrOprava::pickFromEveryStore(int line, const QString &code)
+{
+    const auto n = size_t(line);
+    core::data::TableDataset &levels =
+        m_context.modules->get<core::modules::TDMsklad>().fftSkladStavAll;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            levels.isActive() ? levels.refresh() : levels.open();
+            if (levels.filterText() != u"JeNeaktivni = False"_s || !levels.isFiltered()) {
+                levels.setFiltered(false);
+                levels.setFilterText(u"JeNeaktivni = False"_s);
+                levels.setFiltered(true);
+            }
+            if (code.isEmpty() || !levels.locate(u"KodMat"_s, {code}))
+                levels.first();
+        }))
+        return;
+    if (m_screens->open(u"TfrmStavNaSkladech"_s) && !levels.isEmpty()) {
+        const QString store = levels[u"CisSklad"_s].asString();
+        m_codes[n]->setText(levels[u"KodMat"_s].asString());
+        // The line is taken as a typed code is; the store it came from stays.
+        if (materialCodeLeft(line))
+            m_existing[n].hybridStore = store;
+    }
+    m_quantities[n]->setFocus();
+}
+
 void TfrmZkrOprava::pickMaterial(int line)
 {
     const auto n = size_t(line);
-    // A card open elsewhere is left alone.
-    if (!m_screens || !m_context.modules || m_context.shellValues.JeOtevrenCisMat)
+    if (!m_screens || !m_context.modules || !catalogueKeptReadOnly())
         return;
-    if (!catalogueKeptReadOnly())
+    const QString code = m_codes[n]->text().trimmed();
+    if (core::schema::ParamRow(m_context.connection).value(u"JeHybrSklad"_s).toBool()) {
+        pickFromEveryStore(line, code);
+        return;
+    }
+    // A card open elsewhere is left alone.
+    if (m_context.shellValues.JeOtevrenCisMat)
         return;
     core::data::DataModules &modules = *m_context.modules;
     core::data::TableDataset &catalogue = modules.get<core::modules::TDM2>().fftMatCis;
-    const QString code = m_codes[n]->text().trimmed();
     // An empty line offers the machine's spare parts; a line with a code
     // opens on it among all materials.
     entry::NarrowedCatalogue narrowed(catalogue, m_context.prompt);

@@ -67,6 +67,9 @@ public:
     // The code's "…": the material card standing on the line's code; the
     // chosen material fills the line as a typed code does.
     void pickMaterial(int line);
+    // Where every store's stock is picked from (Param.JeHybrSklad): the
+    // line's material and the store it is taken from.
+    void pickFromEveryStore(int line, const QString &code);
     // "S" (the installation whose picks never offer the main store): the
     // line's material from the stock of one store, at the store's price.
     void btnSClick(int line);

@@ -584,6 +584,39 @@ TEST_P(ShortRepairFromReportTest, TheBranchStoresInstallationPicksALinesMaterial
               core::services::Money::fromWhole(40));
 }
 
+// Where every store's stock is picked from, the code's "…" lists the active
+// stock of all stores; the line keeps the store its material came from.
+TEST_P(ShortRepairFromReportTest, InHybridStoreModeALineKeepsTheStoreItsMaterialCameFrom)
+{
+    db().exec(u"UPDATE Param SET JeHybrSklad = ?"_s, {true});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"03"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"NazevMat"_s, u"Ložisko"_s},
+               {u"Cena"_s, core::services::Money::fromWhole(45).toSqlValue()}});
+    for (const QString &store : {u"01"_s, u"03"_s})
+        insertRow(u"SkladStav"_s,
+                  {{u"KodMat"_s, u"LOZ"_s}, {u"CisSklad"_s, store}, {u"Mnozstvi"_s, 5.0}});
+    openShortEntry([this](QWidget &form) {
+        enterOneHour(form, true);
+        QString shown;
+        whenModalShows([&](QWidget &view) {
+            shown = view.objectName();
+            core::data::Dataset &rows = view.findChild<ui::forms::DatasetGrid *>()->dataset();
+            ASSERT_TRUE(rows.locate(u"KodMat;CisSklad"_s, {u"LOZ"_s, u"03"_s}));
+            QMetaObject::invokeMethod(&view, "accept");
+        });
+        form.findChild<QToolButton *>(u"cxDBButtonEdit6Button"_s)->click();
+        EXPECT_EQ(shown, u"TfrmStavNaSkladech"_s);
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit6"_s)->text(), u"LOZ"_s);
+        EXPECT_EQ(form.findChild<QLabel *>(u"lNazev1"_s)->text(), u"Ložisko"_s);
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT HybridSklad FROM UdrzbyMat"_s).toString(), u"03"_s);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ShortRepairFromReportTest);
 
 } // namespace
