@@ -328,12 +328,12 @@ void TfrmZkrOprava::buildMaterial(QVBoxLayout *layout)
         pick->setText(u"…"_s);
         pick->setEnabled(m_screens && m_screens->contains(u"TfrmCisMat"_s));
         connect(pick, &QToolButton::clicked, this, [this, line] { pickMaterial(int(line)); });
-        auto *fromStock = new QPushButton(tr("S"), existing);
+        auto *fromStock = new QToolButton(existing);
+        fromStock->setText(tr("S"));
         fromStock->setObjectName(u"btnS"_s + n);
-        fromStock->setAutoDefault(false);
         fromStock->setVisible(m_branchStores);
         fromStock->setEnabled(m_screens && m_screens->contains(u"TfrmStavNaSkladech"_s));
-        connect(fromStock, &QPushButton::clicked, this, [this, line] { btnSClick(int(line)); });
+        connect(fromStock, &QToolButton::clicked, this, [this, line] { btnSClick(int(line)); });
         existingGrid->addWidget(m_codes[line], int(line), 0);
         existingGrid->addWidget(pick, int(line), 1);
         existingGrid->addWidget(fromStock, int(line), 2);

@@ -559,7 +559,7 @@ TEST_P(ShortRepairFromReportTest, TheBranchStoresInstallationPicksALinesMaterial
     stock(u"SRB"_s, u"01"_s, 9);
     openShortEntry([this](QWidget &form) {
         EXPECT_FALSE(form.findChild<QComboBox *>(u"cxDBButtonEdit10"_s)->isVisible());
-        QPushButton *fromStock = button(form, u"btnS1"_s);
+        auto *fromStock = form.findChild<QToolButton *>(u"btnS1"_s);
         ASSERT_TRUE(fromStock && fromStock->isVisible());
         enterOneHour(form, true);
         QStringList offered;
@@ -577,6 +577,7 @@ TEST_P(ShortRepairFromReportTest, TheBranchStoresInstallationPicksALinesMaterial
         EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit6"_s)->text(), u"LOZ"_s);
         EXPECT_EQ(form.findChild<QLabel *>(u"lNazev1"_s)->text(), u"Ložisko"_s);
         EXPECT_DOUBLE_EQ(form.findChild<QDoubleSpinBox *>(u"cxDBSpinEdit1"_s)->value(), 1);
+        shelltest::saveScreenshot(form, u"short-repair-branch-stores"_s);
         button(form, u"btnUlozit"_s)->click();
         EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
     });
