@@ -2,6 +2,7 @@
 #include "Screenshot.h"
 
 #include "core/modules/TDM.h"
+#include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "maintenance/forms/TfrmZkrDruhyUdr.h"
@@ -533,7 +534,10 @@ TEST_P(ShortRepairFromReportTest, TheNoticeWaitsAndTheReadOnlyModeIsLiftedOnlyWh
 // price, and material new to the catalogue is not offered.
 TEST_P(ShortRepairFromReportTest, TheBranchStoresInstallationPicksALinesMaterialFromStock)
 {
-    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    db().exec(u"UPDATE Param SET AdrKod = ?, AutoVydej = ?, ImplDruhPohybu = ?"_s,
+              {u"X1"_s, true, u"V1"_s});
+    insertRow(u"DruhyPoh"_s,
+              {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s}, {u"NazevDrP"_s, u"Spotřeba"_s}});
     auto &settings = context->modules->context().registry;
     const auto before = std::exchange(settings, registry.get());
     const auto restore = qScopeGuard([&] { settings = before; });
@@ -578,11 +582,28 @@ TEST_P(ShortRepairFromReportTest, TheBranchStoresInstallationPicksALinesMaterial
         EXPECT_EQ(form.findChild<QLabel *>(u"lNazev1"_s)->text(), u"Ložisko"_s);
         EXPECT_DOUBLE_EQ(form.findChild<QDoubleSpinBox *>(u"cxDBSpinEdit1"_s)->value(), 1);
         shelltest::saveScreenshot(form, u"short-repair-branch-stores"_s);
+        // The issue offers the branch store alone: no store picker opens (one
+        // opened by mistake is cancelled, so the test goes on to fail).
+        QString picker;
+        QTimer::singleShot(0, [&form, &picker] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != &form) {
+                picker = modal->objectName();
+                modal->close();
+            }
+        });
         button(form, u"btnUlozit"_s)->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(picker.isEmpty()) << picker.toStdString();
         EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
     });
-    EXPECT_EQ(core::services::Money::fromSqlValue(db().scalar(u"SELECT CenaMJ FROM UdrzbyMat"_s)),
-              core::services::Money::fromWhole(40));
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = '03'"_s)
+            .toDouble(),
+        4);
+    EXPECT_FALSE(db().scalar(u"SELECT CisVyd FROM UdrzbyMat"_s).isNull());
+    EXPECT_EQ(module<core::modules::TDMsklad>().fftCisSklad.isFiltered(), false)
+        << "the store list is whole again once the entry is closed";
 }
 
 // Where every store's stock is picked from, the code's "…" lists the active
