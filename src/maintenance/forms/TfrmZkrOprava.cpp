@@ -5,12 +5,14 @@
 #include "core/app/MaterialPick.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/app/Prompt.h"
+#include "core/data/Abort.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
+#include "core/lifecycle/ApplicationErrorHandler.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
@@ -21,10 +23,12 @@
 #include "maintenance/entry/material/EntryStockTakeOver.h"
 #include "maintenance/entry/material/NarrowedCatalogue.h"
 #include "maintenance/entry/save/RecordIssue.h"
+#include "maintenance/shortrepair/ReportEntryDefaults.h"
 #include "maintenance/shortrepair/RequiredEntryFields.h"
 #include "maintenance/shortrepair/ShortRepairIssue.h"
 #include "maintenance/shortrepair/ShortRepairMaterial.h"
 #include "maintenance/shortrepair/ShortRepairChecks.h"
+#include "ui/forms/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +50,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +97,8 @@ TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument,
     setObjectName(u"TfrmZkrOprava"_s);
     setWindowTitle(tr("Zkrácený zápis opravy"));
     setMinimumSize(774, 562);
+    // The size and place the user gave it come back at the next opening.
+    new ui::forms::WindowPlacement(*this, m_context.registry);
     // The main window owning the timer is one of the opener's ancestors.
     for (QObject *owner = parent; owner && !m_reportTimer; owner = owner->parent())
         m_reportTimer = owner->findChild<QTimer *>(u"TimerHlas"_s, Qt::FindDirectChildrenOnly);
@@ -104,15 +111,15 @@ TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument,
     m_branchStores =
         m_context.modules && entry::EntryMaterial::branchStoresInstallation(*m_context.modules);
     core::db::Connection &db = m_context.connection;
+    std::optional<shortrepair::ReportEntry> report;
     if (argument.startsWith(machinePrefix)) {
         m_entry.machine = argument.mid(machinePrefix.size());
     } else {
-        QSqlQuery report = db.exec(u"SELECT EvidCislo, Popis FROM Hlaseni WHERE PorHlas = ?"_s,
-                                   {argument.toUInt()});
-        if (report.next()) {
-            m_entry.machine = report.value(0).toString();
+        report = shortrepair::ReportEntryDefaults::of(db, argument.toUInt(), m_context.clock.now());
+        if (report) {
+            m_entry.machine = report->machine;
             m_entry.report = argument.toUInt();
-            m_reportText = report.value(1).toString();
+            m_reportText = report->description;
         }
     }
     const QVariant name =
@@ -128,7 +135,15 @@ TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument,
         m_kindHours = kind->hours;
         takeKind(*kind);
     }
+    // A start taken from the report leaves the end not set yet, so the end
+    // proposed from the kind's hours runs from that start.
+    if (report && report->start) {
+        m_start->setDateTime(*report->start);
+        m_end->setDateTime(*report->start);
+    }
     proposeEnd();
+    if (report && report->end)
+        m_end->setDateTime(*report->end);
     if (core::schema::ParamRow(db).value(u"ZkrZapisProstoj"_s).toBool()) {
         // A downtime is always recorded.
         m_downtime->setChecked(true);
@@ -223,19 +238,32 @@ void TfrmZkrOprava::buildLayout()
     showHours();
     auto *types = new QGridLayout;
     for (int level = 0; level < 4; ++level) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(u"cxDBLookupComboBox%1"_s.arg(level + 2));
-        edit->setMaxLength(10);
+        // A repair type is picked from its level's list, never typed.
+        auto *combo = new QComboBox(this);
+        combo->setObjectName(u"cxDBLookupComboBox%1"_s.arg(level + 2));
+        combo->addItem(QString(), QString());
+        for (const auto &[key, typeName] :
+             shortrepair::RepairKindDefaults(m_context.connection).repairTypes(level + 1)) {
+            combo->addItem(key + u" - "_s + typeName, key);
+            combo->setItemData(combo->count() - 1, typeName, Qt::ToolTipRole);
+        }
+        combo->installEventFilter(this);
         auto *name = new QLabel(this);
         name->setObjectName(u"lTyp%1nazev"_s.arg(level + 1));
-        types->addWidget(edit, 0, level);
+        types->addWidget(combo, 0, level);
         types->addWidget(name, 1, level);
-        m_types[size_t(level)] = edit;
+        m_types[size_t(level)] = combo;
         m_typeNames[size_t(level)] = name;
-        m_checked.insert(u"TypOpr%1"_s.arg(level + 1), edit);
-        connect(edit, &QLineEdit::textEdited, this, [this, level, name](const QString &text) {
-            name->setText(shortrepair::RepairKindDefaults(m_context.connection)
-                              .repairTypeName(level + 1, text.trimmed()));
+        m_checked.insert(u"TypOpr%1"_s.arg(level + 1), combo);
+        connect(combo, &QComboBox::currentIndexChanged, this, [combo, name](int index) {
+            name->setText(combo->itemData(index, Qt::ToolTipRole).toString());
+        });
+        // A pick moves on to the next level, after the last to the description.
+        connect(combo, &QComboBox::activated, this, [this, level] {
+            if (level < 3)
+                m_types[size_t(level) + 1]->setFocus();
+            else
+                m_description->setFocus();
         });
     }
     form->addRow(tr("typ opravy"), types);
@@ -246,6 +274,7 @@ void TfrmZkrOprava::buildLayout()
     for (size_t i = 0; i < 3; ++i) {
         m_workers[i] = new QComboBox(this);
         m_workers[i]->setObjectName(workerNames[i]);
+        m_workers[i]->installEventFilter(this);
         form->addRow(i == 0 ? tr("pracovník") : tr("další pracovník"), m_workers[i]);
         // Workers 2 and 3 only where the installation asks for them.
         if (i > 0 && !threeWorkers)
@@ -406,6 +435,13 @@ bool TfrmZkrOprava::eventFilter(QObject *watched, QEvent *event)
         const auto line = std::find(m_codes.begin(), m_codes.end(), watched);
         if (line != m_codes.end() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             materialCodeLeft(int(line - m_codes.begin()));
+            return true;
+        }
+        // Delete empties a repair type or a worker (their lists start empty).
+        const auto type = std::find(m_types.begin(), m_types.end(), watched);
+        const auto worker = std::find(m_workers.begin(), m_workers.end(), watched);
+        if (key == Qt::Key_Delete && (type != m_types.end() || worker != m_workers.end())) {
+            static_cast<QComboBox *>(watched)->setCurrentIndex(0);
             return true;
         }
     }
@@ -609,7 +645,8 @@ void TfrmZkrOprava::takeKind(const shortrepair::KindDefaults &kind)
     m_defaultWorker = kind.defaultWorker;
     fillWorkers();
     for (size_t level = 0; level < 4; ++level) {
-        m_types[level]->setText(kind.repairTypes[level]);
+        m_types[level]->setCurrentIndex(
+            std::max(0, m_types[level]->findData(kind.repairTypes[level])));
         m_typeNames[level]->setText(kind.repairTypeNames[level]);
     }
     // The kind's planned material replaces the lines taken from the catalogue.
@@ -635,7 +672,7 @@ shortrepair::ShortRepairEntry TfrmZkrOprava::entry() const
     e.start = m_start->dateTime();
     e.end = m_end->dateTime();
     for (size_t level = 0; level < 4; ++level)
-        e.repairTypes[level] = m_types[level]->text().trimmed();
+        e.repairTypes[level] = m_types[level]->currentData().toString();
     for (size_t i = 0; i < 3; ++i) {
         const QVariantList worker = m_workers[i]->currentData().toList();
         if (worker.size() == 2)
@@ -765,13 +802,18 @@ void TfrmZkrOprava::saveRepair(bool completeOnly)
             [this, resolve = steps->resolveShortRepair](quint32 report, const QString &lines) {
                 return resolve(m_context, report, lines);
             });
-    bool saved = false;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
+    try {
         save.save(e);
-        saved = true;
-    });
-    if (!saved)
+    } catch (const core::data::Abort &) {
+        // A rule refused and said why.
         return;
+    } catch (const std::exception &failure) {
+        // Rolled back whole; the entry stays on screen to be saved again.
+        m_context.prompt.warning(tr("Chyba zápisu opravy!"));
+        m_context.prompt.message(core::lifecycle::ApplicationErrorHandler::errorText(failure),
+                                 core::Prompt::Icon::None);
+        return;
+    }
     QString done = tr("Oprava byla úspěšně zapsána.");
     if (save.reportResolved())
         done += u'\n' + tr("Hlášení bylo automaticky vyřízeno.");

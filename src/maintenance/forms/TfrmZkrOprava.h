@@ -125,7 +125,7 @@ private:
     QDateTimeEdit *m_end = nullptr;
     QLabel *m_hours = nullptr;
     QCheckBox *m_downtime = nullptr;
-    std::array<QLineEdit *, 4> m_types{};
+    std::array<QComboBox *, 4> m_types{};   // repair types of levels 1 to 4
     std::array<QComboBox *, 3> m_workers{}; // the main worker, then the two others
     QPlainTextEdit *m_description = nullptr;
     // Material taken from the catalogue: code, quantity, name, and what the

@@ -768,6 +768,9 @@ TEST_P(RepairsTabTest, TheSubtreeViewPlansAMembersRepairOnItsMachine)
 // card's machine, linked to no report.
 TEST_P(RepairsTabTest, TheShortEntryWritesARepairOfTheCardsMachine)
 {
+    for (int level = 1; level <= 4; ++level)
+        db().exec(u"INSERT INTO TypOpr%1 (Typ%1, Nazev) VALUES (?, ?)"_s.arg(level),
+                  {u"T"_s, u"obecná"_s});
     machines::TfrmStroje *r = openRepairs();
     ASSERT_TRUE(r);
     QAction *shortEntry = r->repairsTab()->findChild<QAction *>(u"Zkrcenzpisopravy1"_s);
@@ -798,8 +801,10 @@ TEST_P(RepairsTabTest, TheShortEntryWritesARepairOfTheCardsMachine)
             ->setDateTime(march(1).addSecs(8 * 3600));
         form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)
             ->setDateTime(march(1).addSecs(10 * 3600));
-        for (int combo = 2; combo <= 5; ++combo)
-            form.findChild<QLineEdit *>(u"cxDBLookupComboBox%1"_s.arg(combo))->setText(u"T"_s);
+        for (int combo = 2; combo <= 5; ++combo) {
+            auto *types = form.findChild<QComboBox *>(u"cxDBLookupComboBox%1"_s.arg(combo));
+            types->setCurrentIndex(types->findData(u"T"_s));
+        }
         form.findChild<QPlainTextEdit *>(u"Popis"_s)->setPlainText(u"seřízeno"_s);
         form.findChild<QPushButton *>(u"btnUlozit"_s)->click();
         EXPECT_FALSE(form.isVisible());
