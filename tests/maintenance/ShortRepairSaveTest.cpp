@@ -2,11 +2,13 @@
 
 #include "core/db/SaveScope.h"
 #include "maintenance/shortrepair/RepairKindDefaults.h"
+#include "maintenance/shortrepair/RequiredEntryFields.h"
 #include "maintenance/shortrepair/ShortRepairSave.h"
 
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using maintenance::shortrepair::RepairKindDefaults;
+using maintenance::shortrepair::RequiredEntryFields;
 using maintenance::shortrepair::ShortRepairEntry;
 using maintenance::shortrepair::ShortRepairSave;
 
@@ -566,6 +569,56 @@ TEST_P(ShortRepairSaveTest, AKindGivesItsTextHoursTypesAndDefaultWorker)
               QDateTime(day1, QTime(9, 30)));
     EXPECT_EQ(RepairKindDefaults::proposedEnd(QDateTime(day1, QTime(8, 0)), 0),
               QDateTime(day1, QTime(8, 0)));
+}
+
+// The installation's required fields of the short repair are judged on
+// everything the entry holds, its material lines too, by the rule's type.
+TEST_P(ShortRepairSaveTest, TheRequiredFieldsAreJudgedOnEveryLineOfTheEntry)
+{
+    createTables({u"Param"_s, u"PovUdaje"_s});
+    insertRow(u"Param"_s, {{u"PovUdaje"_s, true}});
+    struct Case
+    {
+        const char *field;
+        const char *dataType;
+        std::function<void(ShortRepairEntry &)> fill;
+    };
+    const std::vector<Case> cases{
+        {"TypOpr2", "ShortString", [](ShortRepairEntry &e) { e.repairTypes[1] = u"E"_s; }},
+        {"OsobniCislo2", "Word32",
+         [](ShortRepairEntry &e) {
+             e.workers[1] = {8, u"ELE"_s};
+         }},
+        {"KodMatVyb1", "ShortString",
+         [](ShortRepairEntry &e) { e.existing[0] = {u"LOZ"_s, 1, 45, {}, {}, {}}; }},
+        {"MnozstviVyb2", "Double",
+         [](ShortRepairEntry &e) { e.existing[1] = {u"LOZ"_s, 2, 45, {}, {}, {}}; }},
+        {"KodModulVyb1", "ShortString",
+         [](ShortRepairEntry &e) { e.existing[0] = {u"LOZ"_s, 1, 45, u"MOD"_s, {}, {}}; }},
+        {"ArtGrpZap3", "ShortString",
+         [](ShortRepairEntry &e) {
+             e.fresh[2] = {u"ND"_s, u"Těsnění"_s, 1, 5};
+         }},
+        {"CenaMJZap1", "Currency",
+         [](ShortRepairEntry &e) {
+             e.fresh[0] = {u"ND"_s, u"Těsnění"_s, 1, 5};
+         }},
+    };
+    const RequiredEntryFields required(db());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        db().exec(u"DELETE FROM PovUdaje"_s);
+        db().exec(u"INSERT INTO PovUdaje (%1, Field, Caption, DataType) VALUES ('ZkrOprava', "
+                  "?, ?, ?)"_s.arg(db().dialect().identifier(u"Table"_s)),
+                  {QString::fromLatin1(c.field), u"Pole"_s, QString::fromLatin1(c.dataType)});
+        ShortRepairEntry e = entry(QDateTime(day1, QTime(8, 0)), QDateTime(day1, QTime(9, 0)));
+        e.repairTypes = {u"M"_s, {}, {}, {}};
+        EXPECT_EQ(required.missing(e), u"Pole"_s);
+        c.fill(e);
+        EXPECT_EQ(required.missing(e), std::nullopt);
+    }
+    db().exec(u"UPDATE Param SET PovUdaje = ?"_s, {false});
+    EXPECT_EQ(required.missing(entry({}, {})), std::nullopt) << "the list switched off";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShortRepairSaveTest);

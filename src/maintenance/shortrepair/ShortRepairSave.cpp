@@ -6,6 +6,7 @@
 #include "core/schema/tables/IndexKeys.h"
 #include "core/services/MaintenanceRecordNumber.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
+#include "maintenance/entry/save/MtbfDowntime.h"
 #include "maintenance/shortrepair/ShortRepairChecks.h"
 #include "maintenance/shortrepair/ShortRepairIssue.h"
 #include "maintenance/shortrepair/WorkPerDay.h"
@@ -235,25 +236,12 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
 }
 
 // The downtime's day rows in the machine's journal, which the failure
-// figures read; a failure stops the save with it.
+// figures read, by the entry's own rule; a failure stops the save with it.
 void ShortRepairSave::writeMtbfDowntime(
     const workpanel::RecordKey &key, const machines::mtbf::DowntimeFromMaintenance::Record &record)
 {
-    using Downtime = machines::mtbf::DowntimeFromMaintenance;
     try {
-        bool clearTimes = false;
-        Downtime::piecesOf(record, &clearTimes);
-        if (clearTimes)
-            m_connection.exec(u"UPDATE Udrzby SET ZacatekP = NULL, KonecP = NULL WHERE "_s
-                                  + recordIs(),
-                              key.values());
-        const bool failure =
-            m_connection
-                .scalar(u"SELECT JePorucha FROM CisProstoj WHERE "_s
-                            + core::schema::keyEquals(u"CisProstoj"_s, u"byDefault"_s),
-                        {record.type})
-                .toBool();
-        Downtime(m_connection).writeNew(key.machine, record, failure);
+        entry::MtbfDowntime::writeRows(m_connection, key.machine, record);
     } catch (const std::exception &error) {
         throw std::runtime_error(
             tr("Chyba zápisu do MTBF! Zápis proveďte ručně", "IDS_21").toStdString() + "\n"
