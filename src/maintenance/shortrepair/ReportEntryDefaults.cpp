@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance::shortrepair {
 
-std::optional<ReportEntry> ReportEntryDefaults::of(core::db::Connection &connection,
-                                                   quint32 report, const QDateTime &now)
+std::optional<ReportEntry> ReportEntryDefaults::of(core::db::Connection &connection, quint32 report,
+                                                   const QDateTime &now)
 {
     QSqlQuery row = connection.exec(
         u"SELECT EvidCislo, Popis, Dat1Reakce, Kdy FROM Hlaseni WHERE PorHlas = ?"_s, {report});

@@ -756,10 +756,11 @@ TEST_P(ShortRepairFromReportTest, AFailedSaveIsSaidAndKeepsTheEntryOnScreen)
     });
 }
 
-// With the automatic issue the store is asked before anything is written:
-// the picker left without a store is said, nothing is saved and the entry
-// stays on screen as typed; the next try with a store saves and issues.
-TEST_P(ShortRepairFromReportTest, AnIssueWithoutAStoreWritesNothingAndKeepsTheEntry)
+// With the automatic issue the store and the stock are asked before anything
+// is written: the picker left without a store or a store short of the
+// material is said, nothing is saved and the entry stays on screen as typed;
+// the next try with a store holding it saves and issues.
+TEST_P(ShortRepairFromReportTest, AnIssueWithoutAStoreOrStockWritesNothingAndKeepsTheEntry)
 {
     db().exec(u"UPDATE Param SET AutoVydej = ?, ImplDruhPohybu = ?"_s, {true, u"V1"_s});
     insertRow(u"DruhyPoh"_s,
@@ -801,13 +802,27 @@ TEST_P(ShortRepairFromReportTest, AnIssueWithoutAStoreWritesNothingAndKeepsTheEn
         EXPECT_EQ(count(u"SklDokH"_s), 0);
         EXPECT_EQ(code->text(), u"LOZ"_s);
 
-        whenModalShows([&](QWidget &modal) {
-            auto *picker = qobject_cast<stock::TfrmVyberSklad *>(&modal);
-            ASSERT_TRUE(picker);
-            ui::forms::DatasetGrid *grid = picker->grid();
-            ASSERT_TRUE(grid->dataset().locate(u"Cislo"_s, {u"02"_s}));
-            picker->okButton()->click();
-        });
+        const auto pickSecondStore = [&] {
+            whenModalShows([&](QWidget &modal) {
+                auto *picker = qobject_cast<stock::TfrmVyberSklad *>(&modal);
+                ASSERT_TRUE(picker);
+                ui::forms::DatasetGrid *grid = picker->grid();
+                ASSERT_TRUE(grid->dataset().locate(u"Cislo"_s, {u"02"_s}));
+                picker->okButton()->click();
+            });
+        };
+        // An issue the store cannot cover is refused before anything is written.
+        db().exec(u"UPDATE SkladStav SET Mnozstvi = 0"_s);
+        prompt.clear();
+        pickSecondStore();
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_FALSE(prompt.texts().isEmpty()) << "the refusal is said";
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
+        EXPECT_EQ(count(u"SklDokH"_s), 0);
+
+        db().exec(u"UPDATE SkladStav SET Mnozstvi = 5"_s);
+        pickSecondStore();
         button(form, u"btnUlozit"_s)->click();
         EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
     });
