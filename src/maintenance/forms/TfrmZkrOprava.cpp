@@ -821,6 +821,11 @@ void TfrmZkrOprava::saveRepair(bool completeOnly)
     // The repair stays written whatever failed after it.
     if (!save.afterCommitError().isEmpty())
         m_context.prompt.warning(save.afterCommitError());
+    if (m_context.modules && save.issued().underLimitWanted)
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            entry::RecordIssue(*m_context.modules, m_context.prompt)
+                .mailUnderLimit({{e.store, save.issued()}});
+        });
     accept();
 }
 

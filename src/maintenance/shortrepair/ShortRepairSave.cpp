@@ -75,6 +75,7 @@ QString ShortRepairSave::shortText(const QString &description)
 
 workpanel::RecordKey ShortRepairSave::save(const ShortRepairEntry &entry)
 {
+    m_issued = {};
     core::db::SaveScope scope(m_connection);
     const core::services::MaintenanceRecordNumber numbers(scope);
     const workpanel::RecordKey key{entry.machine, entry.kind,
@@ -371,8 +372,9 @@ void ShortRepairSave::writeMaterial(const workpanel::RecordKey &key, const Short
     const std::array<QString, 4> newCodes =
         ShortRepairMaterial(m_connection)
             .write(key, entry.start.date(), entry.existing, entry.fresh, module, moduleGroup);
-    const qint64 document = ShortRepairIssue(m_connection, m_clock)
-                                .file(key, entry.store, m_userCode, m_loginName, newCodes);
+    m_issued = ShortRepairIssue(m_connection, m_clock)
+                   .file(key, entry.store, m_userCode, m_loginName, newCodes);
+    const qint64 document = m_issued.number;
     if (document > 0)
         m_connection.exec(u"UPDATE Udrzby SET SklDokl = ? WHERE "_s + recordIs(),
                           QVariantList{document} + key.values());

@@ -821,10 +821,19 @@ TEST_P(ShortRepairFromReportTest, AnIssueWithoutAStoreOrStockWritesNothingAndKee
         EXPECT_EQ(count(u"Udrzby"_s), 0);
         EXPECT_EQ(count(u"SklDokH"_s), 0);
 
+        // The issue leaves the bearing below its minimum: the under-limit
+        // mail runs after the commit (here it has nobody to go to, and says so).
         db().exec(u"UPDATE SkladStav SET Mnozstvi = 5"_s);
+        db().exec(u"UPDATE MatCis SET MinLimit = 10"_s);
+        db().exec(u"UPDATE Param SET PodlimitMail = 1"_s);
+        prompt.clear();
         pickSecondStore();
         button(form, u"btnUlozit"_s)->click();
         EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
+        EXPECT_EQ(
+            prompt.texts(),
+            QStringList({u"Oprava byla úspěšně zapsána.\nHlášení bylo automaticky vyřízeno."_s,
+                         u"Mail není zadán!"_s}));
     });
     EXPECT_EQ(count(u"Udrzby"_s), 1);
     EXPECT_DOUBLE_EQ(
