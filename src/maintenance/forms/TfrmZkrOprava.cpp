@@ -440,10 +440,16 @@ bool TfrmZkrOprava::eventFilter(QObject *watched, QEvent *event)
         // Delete empties a repair type or a worker (their lists start empty).
         const auto type = std::find(m_types.begin(), m_types.end(), watched);
         const auto worker = std::find(m_workers.begin(), m_workers.end(), watched);
-        if (key == Qt::Key_Delete && (type != m_types.end() || worker != m_workers.end())) {
+        const bool picked = type != m_types.end() || worker != m_workers.end();
+        if (key == Qt::Key_Delete && picked) {
             static_cast<QComboBox *>(watched)->setCurrentIndex(0);
             return true;
         }
+        // A typed character chooses nothing there: a value is only picked
+        // (Space still opens the list).
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        if (picked && !text.isEmpty() && text.front().isPrint() && !text.front().isSpace())
+            return true;
     }
     return QDialog::eventFilter(watched, event);
 }

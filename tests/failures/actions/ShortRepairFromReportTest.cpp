@@ -299,6 +299,9 @@ TEST_P(ShortRepairFromReportTest, ThePickedKindBringsItsTypesAndItsPlannedWorker
         QTest::keyClick(first, Qt::Key_Delete);
         EXPECT_EQ(typeOf(2).toString(), QString());
         EXPECT_TRUE(form.findChild<QLabel *>(u"lTyp1nazev"_s)->text().isEmpty());
+        // A typed key picks nothing.
+        QTest::keyClicks(first, u"M"_s);
+        EXPECT_EQ(typeOf(2).toString(), QString());
         // A pick moves on to the next level, from the last to the description.
         QTest::keyClick(first, Qt::Key_Down);
         EXPECT_EQ(typeOf(2).toString(), u"M"_s);
@@ -315,6 +318,8 @@ TEST_P(ShortRepairFromReportTest, ThePickedKindBringsItsTypesAndItsPlannedWorker
         worker->setCurrentIndex(worker->findText(u"Novák Jan"_s));
         worker->setFocus();
         QTest::keyClick(worker, Qt::Key_Delete);
+        EXPECT_TRUE(worker->currentText().isEmpty());
+        QTest::keyClicks(worker, u"N"_s);
         EXPECT_TRUE(worker->currentText().isEmpty());
 
         // The lamp drops the input filter back to every repair.
