@@ -259,6 +259,61 @@ TEST_P(RegisterRecordEditsTest, TheTabsButtonsSumCopyAndRefuseAUserWhoIsNoWorker
     r->close();
 }
 
+// One installation copies the work into the downtime without asking and
+// keeps the breakdown analysis' own minutes when the downtime changes; the
+// others ask and give the analysis the record's minutes.
+TEST_P(RegisterRecordEditsTest, TheInstallationsCopyAndDowntimeMinutesRules)
+{
+    const struct
+    {
+        const char *what;
+        bool named;
+        QStringList told;
+        int analysisMinutes;
+    } cases[] = {
+        {"any installation",
+         false,
+         {u"Chcete opravdu zkopírovat?"_s, u"Změnit a přepočítat?"_s},
+         180},
+        {"the named installation", true, {u"Změnit a přepočítat?"_s}, 7},
+    };
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    context->modules->context().registry = registry.get();
+    insertRow(u"EWO"_s,
+              {{u"EvidCisloStroje"_s, u"L-01"_s},
+               {u"DruhUdrzby"_s, u"K"_s},
+               {u"ProfPC"_s, 3},
+               {u"ProstojMin"_s, 7}});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *rule :
+             {"EntryCopyToDowntimeUnaskedInstallation", "EntryDowntimeMinutesKeptInstallation"})
+            registry->setValue(QLatin1StringView(rule), c.named ? u"X1"_s : QString());
+        db().exec(u"UPDATE EWO SET ProstojMin = 7"_s);
+        setStored(u"Zacatek"_s, QTime(8, 0));
+        setStored(u"Konec"_s, QTime(12, 0));
+        setStored(u"Trvani"_s, 4.0);
+        TfrmUdrzby *r = openDetail();
+        ASSERT_TRUE(r);
+        prompt.clear();
+        if (!c.named)
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+        press(*r, u"JvLabel1"_s);
+        EXPECT_EQ(stored(u"ZacatekP"_s).toTime(), QTime(8, 0));
+        EXPECT_DOUBLE_EQ(stored(u"Prostoj"_s).toDouble(), 4.0);
+
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        type(*r, u"ZacatekP"_s, QTime(9, 0));
+        EXPECT_DOUBLE_EQ(stored(u"Prostoj"_s).toDouble(), 3.0);
+        EXPECT_EQ(prompt.texts(), c.told);
+        EXPECT_EQ(db().scalar(u"SELECT Zacatek FROM EWO WHERE ProfPC = 3"_s).toDateTime(),
+                  QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+        EXPECT_EQ(db().scalar(u"SELECT ProstojMin FROM EWO WHERE ProfPC = 3"_s).toInt(),
+                  c.analysisMinutes);
+        r->close();
+    }
+}
+
 // "naplnit do MTBF" writes one row a production day for a failure; a second
 // click asks before replacing them, a type that is no failure writes none.
 TEST_P(RegisterRecordEditsTest, TheFailureDowntimeGoesIntoOneRowADay)
