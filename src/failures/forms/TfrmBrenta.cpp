@@ -5,9 +5,11 @@
 #include "core/data/DataModules.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
+#include "core/services/forms/WaitCursor.h"
 #include "failures/sync/ExchangeTable.h"
 #include "failures/sync/ExternalDatabase.h"
 #include "failures/sync/SyncRun.h"
+#include "shell/ProgressPanel.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
@@ -38,6 +41,29 @@ using namespace Qt::StringLiterals;
 namespace failures {
 
 namespace {
+
+// One run under the wait cursor, its progress on the main window's strip
+// (hidden again on every way out). The window stays live during a run; the
+// running flag keeps a second click or tick from starting another.
+sync::SyncRun::Report runShown(sync::SyncRun &run, shell::ProgressPanel *panel)
+{
+    const core::services::WaitCursor wait;
+    if (panel) {
+        panel->setPosition(0);
+        panel->ProgressPanelShow();
+    }
+    const auto hidden = qScopeGuard([&run, panel] {
+        run.progress = {};
+        if (panel)
+            panel->ProgressPanelHide();
+    });
+    run.progress = [panel](int percent) {
+        if (panel)
+            panel->setPosition(percent);
+        QCoreApplication::processEvents();
+    };
+    return run.run();
+}
 
 // The outside rows painted by their state: taken lime green, refused red.
 class StateColouredRows : public QSqlQueryModel
@@ -214,16 +240,12 @@ TfrmBrenta::TfrmBrenta(core::AppContext &context, std::shared_ptr<sync::SyncRun>
         if (label)
             label->setVisible(running);
     };
-    // The window stays live during a run; the running flag keeps a second
-    // click or tick from starting another.
-    m_sync.progress = [](int) { QCoreApplication::processEvents(); };
     m_sync.setAutomaticStopped(false);
 }
 
 TfrmBrenta::~TfrmBrenta()
 {
     m_sync.runningChanged = {};
-    m_sync.progress = {};
     dropOutside();
 }
 
@@ -298,7 +320,7 @@ void TfrmBrenta::btnSynchClick()
     save();
     if (!m_autoStart->isChecked() && !m_context.prompt.confirm(tr("Chcete opravdu spustit?")))
         return;
-    const sync::SyncRun::Report report = m_sync.run();
+    const sync::SyncRun::Report report = runShown(m_sync, m_panel);
     showHistory();
     using Result = sync::SyncRun::Result;
     switch (report.result) {
@@ -318,7 +340,7 @@ void TfrmBrenta::runFromTimer()
 {
     if (m_sync.running())
         return;
-    m_sync.run();
+    runShown(m_sync, m_panel);
     showHistory();
 }
 

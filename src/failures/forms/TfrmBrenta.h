@@ -18,6 +18,9 @@ class QTableView;
 namespace core {
 struct AppContext;
 }
+namespace shell {
+class ProgressPanel;
+}
 
 namespace failures::sync {
 class ExternalDatabase;
@@ -57,6 +60,9 @@ public:
     // The blinking label: releases a run that never ended.
     void releaseClick();
 
+    // The main window's progress strip, which shows a run's progress.
+    void showProgressOn(shell::ProgressPanel *panel) { m_panel = panel; }
+
     QPushButton *runButton() const { return m_run; }
     QPlainTextEdit *historyMemo() const { return m_history; }
     QPushButton *runningLabel() const { return m_running; }
@@ -95,6 +101,7 @@ private:
     QTableView *m_grid = nullptr;
     QSqlQueryModel *m_rows = nullptr;
     std::unique_ptr<sync::ExternalDatabase> m_outside;
+    shell::ProgressPanel *m_panel = nullptr;
     bool m_loading = false;
 };
 

@@ -101,8 +101,9 @@ void registerSynchronisation(shell::Shell &shell, core::AppContext &context)
     screens.add({formName,
                  core::ScreenKind::EntityRegister,
                  u"BRENTA1"_s,
-                 [&context, sync](const core::ScreenCall &call) -> QWidget * {
+                 [&shell, &context, sync](const core::ScreenCall &call) -> QWidget * {
                      auto *window = new TfrmBrenta(context, sync->run, call.owner);
+                     window->showProgressOn(&shell.progress);
                      sync->window = window;
                      return window;
                  },

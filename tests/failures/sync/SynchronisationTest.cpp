@@ -6,10 +6,13 @@
 #include "failures/sync/MesRepairWriter.h"
 #include "failures/sync/ShopFloorImport.h"
 #include "failures/sync/ShopFloorRepairWriter.h"
+#include "shell/ProgressPanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -723,6 +726,43 @@ TEST_P(ShopFloorTest, ARowWhoseRepairFailsLeavesNothingAndIsTakenAgain)
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM TypOpr1 WHERE Typ1 = '9.9'"_s).toInt(), 0);
     EXPECT_EQ(
         form->historyMemo()->toPlainText().count(u"FAILURE_ID:105. Chyba založení Opravy : "_s), 2);
+    form->close();
+}
+
+// While the rows are taken the wait cursor stands and the main window's
+// progress strip moves; both are gone when the run ends.
+TEST_P(ShopFloorTest, TheRunShowsTheWaitCursorAndItsProgressOnTheMainWindow)
+{
+    for (const QString &id : {u"101"_s, u"102"_s})
+        add({id, u"02.01.2025 08:00:00"_s, u"L-01"_s, u"7"_s, {}, u"02.01.2025 08:00:00"_s});
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    shell::ProgressPanel &panel = window->shell().progress;
+    struct Seen
+    {
+        bool shown;
+        int position;
+        bool waiting;
+    };
+    QList<Seen> seen;
+    const QMetaObject::Connection watched =
+        QObject::connect(&panel, &shell::ProgressPanel::changed, [&] {
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            seen.append(
+                {panel.isShown(), panel.position(), cursor && cursor->shape() == Qt::BusyCursor});
+        });
+    runByHand(*form);
+    QObject::disconnect(watched);
+    ASSERT_EQ(count(u"Hlaseni"_s), 2);
+    const auto at = [&](int position) {
+        return std::any_of(seen.begin(), seen.end(), [&](const Seen &s) {
+            return s.shown && s.waiting && s.position == position;
+        });
+    };
+    EXPECT_TRUE(at(50));
+    EXPECT_TRUE(at(100));
+    EXPECT_FALSE(panel.isShown());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     form->close();
 }
 
