@@ -790,6 +790,11 @@ TEST(ShopFloorValues, TypeCodesAndTimesAreReadAsTheViewGivesThem)
     EXPECT_FALSE(ShopFloorImport::readTime(u""_s).isValid());
     EXPECT_FALSE(ShopFloorImport::readTime(QVariant()).isValid());
     EXPECT_FALSE(ShopFloorImport::readTime(u"zítra"_s).isValid());
+    EXPECT_FALSE(ShopFloorImport::readTime(u"31.02.2025 08:00:00"_s).isValid());
+    EXPECT_FALSE(ShopFloorImport::readTime(u"02.01.2025 24:00:00"_s).isValid());
+    EXPECT_FALSE(ShopFloorImport::readTime(u"02.01.2025 08-00-00"_s).isValid());
+    EXPECT_EQ(ShopFloorImport::readTime(u"3.1.2025 6:15:09"_s),
+              QDateTime(QDate(2025, 1, 3), QTime(6, 15, 9)));
     using failures::sync::ShopFloorRepairWriter;
     EXPECT_TRUE(ShopFloorRepairWriter::stopsMachine(u"3.2"_s));
     EXPECT_FALSE(ShopFloorRepairWriter::stopsMachine(u"3.4"_s));
