@@ -4,10 +4,13 @@
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
+#include "core/data/ErrorDisplay.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
+#include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 #include "failures/forms/TfrmBrenta.h"
 #include "failures/sync/SyncRun.h"
+#include "shell/MainMenu.h"
 #include "shell/Shell.h"
 #include "shell/jobs/JobOwners.h"
 #include "ui/forms/ScreenServices.h"
@@ -27,6 +30,18 @@ const QString formName = QStringLiteral("TfrmBrenta");
 const QString timerRun = QStringLiteral("TfrmBrentaAuto");
 const QString exchangeInstallations = QStringLiteral("Synchronisation/ExchangeTableInstallations");
 const QString shopFloorInstallations = QStringLiteral("Synchronisation/ShopFloorInstallations");
+const QString sandrowInstallations = QStringLiteral("Synchronisation/SandrowInstallations");
+
+// Whether this is one of the installations (Param.AdrKod) a setting of the
+// workstation lists, comma-separated.
+bool atInstallation(core::AppContext &context, const QString &key)
+{
+    using core::modules::tdmdiag::DiagnosticsInstallations;
+    const QStringList codes = DiagnosticsInstallations::codesAt(context.registry, key);
+    return !codes.isEmpty()
+        && DiagnosticsInstallations::names(
+            codes, context.connection.scalar(u"SELECT AdrKod FROM Param"_s).toString().trimmed());
+}
 
 // The one run (its flag guards the button and the timer alike) and the one
 // window over it.
@@ -56,19 +71,9 @@ struct Synchronisation
         // view, by their codes
         // (Param.AdrKod) in the workstation's settings.
         run->mode = [&context] {
-            const QString installation =
-                context.connection.scalar(u"SELECT AdrKod FROM Param"_s).toString().trimmed();
-            const auto listed = [&](const QString &key) {
-                const QStringList codes =
-                    context.registry.value(key).toString().split(u',', Qt::SkipEmptyParts);
-                for (const QString &code : codes)
-                    if (!installation.isEmpty() && code.trimmed() == installation)
-                        return true;
-                return false;
-            };
-            if (listed(exchangeInstallations))
+            if (atInstallation(context, exchangeInstallations))
                 return sync::SyncRun::Mode::ExchangeTable;
-            if (listed(shopFloorInstallations))
+            if (atInstallation(context, shopFloorInstallations))
                 return sync::SyncRun::Mode::ShopFloor;
             return sync::SyncRun::Mode::Mes;
         };
@@ -97,6 +102,14 @@ TfrmBrenta *open(core::ScreenRegistry &screens, Synchronisation &sync, const QSt
 void registerSynchronisation(shell::Shell &shell, core::AppContext &context)
 {
     core::ScreenRegistry &screens = shell.screens;
+    // The customer export of the special imports shows on its customer's
+    // installation only.
+    shell.menuRules.push_back([&context](shell::MainMenu &menu, int, int) {
+        bool shown = false;
+        core::data::runShowingErrors(
+            &context.prompt, [&] { shown = atInstallation(context, sandrowInstallations); });
+        menu.setVisible(u"ExportSandrow1"_s, shown);
+    });
     auto sync = std::make_shared<Synchronisation>(context);
     screens.add({formName,
                  core::ScreenKind::EntityRegister,

@@ -3,6 +3,7 @@
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/MaintenanceCostBatch.h"
 #include "core/modules/MaintenanceCosts.h"
@@ -13,12 +14,12 @@
 #include "failures/terminal/FirstRow.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using failures::terminal::firstRow;
 using failures::terminal::firstValue;
 
 namespace failures::sync {
@@ -144,19 +145,23 @@ qint64 MesRepairWriter::write(const Repair &repair) const
                 {repair.machine, repair.kind, pc, code, h, count, dayOf(startDay)});
         professions.append(code);
     };
-    QSqlQuery templates = db.exec(
-        u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE IDprof = ? ORDER BY KodProfs"_s,
-        {repair.kind});
-    while (templates.next())
-        addProfession(templates.value(0).toString(), templates.value(1));
+    QList<std::pair<QString, QVariant>> templates;
+    {
+        const std::unique_ptr<core::db::ResultRows> rows = db.select(
+            u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE IDprof = ? ORDER BY KodProfs"_s,
+            {repair.kind});
+        while (rows->next())
+            templates.append({rows->value(0).toString(), rows->value(1)});
+    }
+    for (const auto &[code, count] : templates)
+        addProfession(code, count);
 
     const QList<WorkerRow> rows = workerRows(from, to);
     for (qint64 worker : repair.workers) {
-        QSqlQuery person =
-            db.exec(u"SELECT KodProfs, HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker});
-        const bool known = person.next();
-        const QString own = known ? person.value(0).toString().trimmed() : QString();
-        const QVariant rate = known ? person.value(1) : QVariant();
+        const QVariantList person = firstRow(
+            db, u"SELECT KodProfs, HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker}, 2);
+        const QString own = person.value(0).toString().trimmed();
+        const QVariant rate = person.value(1);
         QString profession;
         if (!own.isEmpty()) {
             const auto found =
@@ -199,7 +204,8 @@ qint64 MesRepairWriter::write(const Repair &repair) const
         downtime.type = downtimeType;
         downtime.report = quint32(repair.report);
         const bool failure =
-            db.scalar(u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {downtimeType}).toBool();
+            firstValue(db, u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {downtimeType})
+                .toBool();
         machines::mtbf::DowntimeFromMaintenance(db).writeNew(repair.machine, downtime, failure);
     }
 

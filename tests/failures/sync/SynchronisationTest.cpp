@@ -6,7 +6,9 @@
 #include "failures/sync/MesRepairWriter.h"
 #include "failures/sync/ShopFloorImport.h"
 #include "failures/sync/ShopFloorRepairWriter.h"
+#include "shell/MainMenu.h"
 #include "shell/ProgressPanel.h"
+#include "shell/Shell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -250,6 +252,20 @@ TEST_P(SynchronisationTest, NewRowsBecomeResolvedReportsWithRepairsOrAreRefusedW
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby"_s).toInt(), 1);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Message"_s).toInt(), 1);
     form->close();
+}
+
+TEST_P(SynchronisationTest, TheSandrowExportShowsOnItsInstallationOnly)
+{
+    shell::Shell &shell = window->shell();
+    registry->setValue(u"Synchronisation/SandrowInstallations"_s, u"SND, OTH"_s);
+    for (const auto &[installation, visible] :
+         {std::pair{u"snd"_s, true}, std::pair{u"OTH"_s, true}, std::pair{u"JINA"_s, false}}) {
+        SCOPED_TRACE(installation.toStdString());
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {installation});
+        for (const auto &rule : shell.menuRules)
+            rule(shell.menu, 1, 0);
+        EXPECT_EQ(shell.menu.isVisible(u"ExportSandrow1"_s), visible);
+    }
 }
 
 TEST_P(SynchronisationTest, ARowWhoseReportExistsGetsNoSecondReportOrRepair)
