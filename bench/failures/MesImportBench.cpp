@@ -82,6 +82,9 @@ QSqlDatabase peer()
     peer.setDatabaseName(peerFile());
     peer.open();
     QSqlQuery query(peer);
+    // The outside database is kept as the floor's handle keeps it.
+    query.exec(u"PRAGMA journal_mode = WAL"_s);
+    query.exec(u"PRAGMA synchronous = NORMAL"_s);
     query.exec(u"CREATE TABLE EXP_FAILURES (ID INTEGER PRIMARY KEY, STATE INTEGER, MACHINE_ID "
                u"TEXT, FAILURE_ID TEXT, FAILURE_DESC TEXT, FAILURE_TIME TEXT, CREATEDON TEXT, "
                u"PERSON_ID TEXT, MODIFIEDON TEXT)"_s);

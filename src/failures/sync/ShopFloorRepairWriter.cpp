@@ -8,6 +8,7 @@
 #include "core/modules/MaintenanceCostBatch.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/schema/SqlNames.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/DaySplit.h"
 #include "core/services/MaintenanceRecordNumber.h"
 #include "core/services/Money.h"
@@ -27,6 +28,15 @@ using failures::terminal::firstValue;
 namespace failures::sync {
 
 namespace {
+
+// The rows of one record in a table keyed by machine, kind and number first,
+// compared as the key compares them so that its index serves.
+QString ofRecord(const QString &table)
+{
+    using core::schema::keyEquals;
+    return keyEquals(table, u"byDefault"_s, 0) + u" AND "_s + keyEquals(table, u"byDefault"_s, 1)
+        + u" AND "_s + keyEquals(table, u"byDefault"_s, 2);
+}
 
 QTime minuteOf(const QDateTime &at)
 {
@@ -222,9 +232,9 @@ void ShopFloorRepairWriter::resources(const QVariant &identity, const Repair &re
 
     // The kind's professions the head lacks.
     QStringList present;
-    const std::unique_ptr<core::db::ResultRows> own = db.select(
-        u"SELECT KodProfs FROM UdrzbyProfs WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s,
-        {repair.machine, kind.name, pc});
+    const std::unique_ptr<core::db::ResultRows> own =
+        db.select(u"SELECT KodProfs FROM UdrzbyProfs WHERE "_s + ofRecord(u"UdrzbyProfs"_s),
+                  {repair.machine, kind.name, pc});
     while (own->next())
         present.append(own->value(0).toString().toUpper());
     QList<std::pair<QString, QVariant>> templates;
@@ -282,8 +292,7 @@ void ShopFloorRepairWriter::workerRows(const Repair &repair, qint64 pc, qint64 w
     // worker's index and read all his rows of every record.
     {
         const std::unique_ptr<core::db::ResultRows> present = db.select(
-            u"SELECT OsobniCislo FROM UdrzbyPrac WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s,
-            key);
+            u"SELECT OsobniCislo FROM UdrzbyPrac WHERE "_s + ofRecord(u"UdrzbyPrac"_s), key);
         while (present->next())
             if (present->value(0).toLongLong() == worker)
                 return;
@@ -291,8 +300,8 @@ void ShopFloorRepairWriter::workerRows(const Repair &repair, qint64 pc, qint64 w
     QStringList codes;
     {
         const std::unique_ptr<core::db::ResultRows> rows =
-            db.select(u"SELECT KodProfs FROM UdrzbyProfs WHERE IDstroje = ? AND IDprof = ? "
-                      u"AND ProfPC = ? ORDER BY KodProfs"_s,
+            db.select(u"SELECT KodProfs FROM UdrzbyProfs WHERE "_s + ofRecord(u"UdrzbyProfs"_s)
+                          + u" ORDER BY KodProfs"_s,
                       key);
         while (rows->next())
             codes.append(rows->value(0).toString());
