@@ -12,6 +12,7 @@
 #include "shell/ProgressPanel.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCloseEvent>
@@ -30,6 +31,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QSqlError>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTabWidget>
@@ -182,6 +184,11 @@ TfrmBrenta::TfrmBrenta(core::AppContext &context, std::shared_ptr<sync::SyncRun>
     connection->labelForField(m_table)->setVisible(exchange);
     auto *test = new QPushButton(tr("Test"), first);
     test->setObjectName(u"Button2"_s);
+    test->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *connectItem = new QAction(tr("Connect"), test);
+    connectItem->setObjectName(u"MenuItem4"_s);
+    test->addAction(connectItem);
+    connect(connectItem, &QAction::triggered, this, &TfrmBrenta::connectClick);
     connection->addRow(QString(), test);
     firstLayout->addLayout(connection);
 
@@ -213,6 +220,12 @@ TfrmBrenta::TfrmBrenta(core::AppContext &context, std::shared_ptr<sync::SyncRun>
     m_rows = new StateColouredRows(this);
     m_grid->setModel(m_rows);
     m_tabs->addTab(m_grid, u"EXP_FAILURES"_s);
+    m_dravikGrid = new QTableView(m_tabs);
+    m_dravikGrid->setObjectName(u"VELMARISGrid"_s);
+    m_dravikGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_dravikRows = new QSqlQueryModel(this);
+    m_dravikGrid->setModel(m_dravikRows);
+    m_tabs->setTabVisible(m_tabs->addTab(m_dravikGrid, u"VELMARIS"_s), false);
 
     load();
     connect(m_run, &QPushButton::clicked, this, &TfrmBrenta::btnSynchClick);
@@ -344,19 +357,49 @@ void TfrmBrenta::runFromTimer()
     showHistory();
 }
 
+bool TfrmBrenta::connectOutside(const sync::SyncSettings &settings)
+{
+    dropOutside();
+    m_outside = std::make_unique<sync::ExternalDatabase>(settings);
+    if (m_outside->open())
+        return true;
+    m_context.prompt.warning(tr("Connecting fail..! ") + u"\n\r"_s + m_outside->error());
+    m_outside.reset();
+    return false;
+}
+
 void TfrmBrenta::testClick()
 {
     save();
     const sync::SyncSettings settings = m_sync.settings().load();
-    dropOutside();
-    m_outside = std::make_unique<sync::ExternalDatabase>(settings);
-    if (!m_outside->open()) {
-        m_context.prompt.warning(tr("Connecting fail..! ") + u"\n\r"_s + m_outside->error());
-        m_outside.reset();
+    const bool dravik = dravikInstallation && dravikInstallation();
+    if (dravik)
+        m_context.prompt.message(tr("Spustí se Dravik TEST"));
+    if (!connectOutside(settings))
         return;
+    if (dravik) {
+        m_dravikRows->setQuery(u"SELECT * FROM VELMARIS"_s, m_outside->database());
+        if (m_dravikRows->lastError().isValid()) {
+            m_context.prompt.warning(tr("Connecting fail..! ") + u"\n\r"_s
+                                     + m_dravikRows->lastError().text());
+            dropOutside();
+            return;
+        }
+        while (m_dravikRows->canFetchMore())
+            m_dravikRows->fetchMore();
+        m_tabs->setTabVisible(m_tabs->indexOf(m_dravikGrid), true);
+        m_tabs->setCurrentWidget(m_dravikGrid);
+        m_dravikGrid->scrollToBottom();
+    } else {
+        showOutsideRows(settings);
     }
-    showOutsideRows(settings);
     m_context.prompt.message(tr("Connecting OK..."));
+}
+
+void TfrmBrenta::connectClick()
+{
+    save();
+    connectOutside(m_sync.settings().load());
 }
 
 void TfrmBrenta::showOutsideRows(const sync::SyncSettings &settings)
@@ -396,6 +439,7 @@ void TfrmBrenta::dropOutside()
     // The rows' query must let go of the connection's driver before the
     // connection goes.
     m_rows->setQuery(QSqlQuery());
+    m_dravikRows->setQuery(QSqlQuery());
     m_outside.reset();
 }
 

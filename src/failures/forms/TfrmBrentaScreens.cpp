@@ -30,6 +30,7 @@ const QString formName = QStringLiteral("TfrmBrenta");
 const QString timerRun = QStringLiteral("TfrmBrentaAuto");
 const QString exchangeInstallations = QStringLiteral("Synchronisation/ExchangeTableInstallations");
 const QString shopFloorInstallations = QStringLiteral("Synchronisation/ShopFloorInstallations");
+const QString dravikInstallations = QStringLiteral("Synchronisation/DravikInstallations");
 const QString sandrowInstallations = QStringLiteral("Synchronisation/SandrowInstallations");
 
 // Whether this is one of the installations (Param.AdrKod) a setting of the
@@ -117,6 +118,9 @@ void registerSynchronisation(shell::Shell &shell, core::AppContext &context)
                  [&shell, &context, sync](const core::ScreenCall &call) -> QWidget * {
                      auto *window = new TfrmBrenta(context, sync->run, call.owner);
                      window->showProgressOn(&shell.progress);
+                     window->dravikInstallation = [&context] {
+                         return atInstallation(context, dravikInstallations);
+                     };
                      sync->window = window;
                      return window;
                  },

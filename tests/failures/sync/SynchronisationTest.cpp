@@ -10,6 +10,7 @@
 #include "shell/ProgressPanel.h"
 #include "shell/Shell.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -266,6 +269,47 @@ TEST_P(SynchronisationTest, TheSandrowExportShowsOnItsInstallationOnly)
             rule(shell.menu, 1, 0);
         EXPECT_EQ(shell.menu.isVisible(u"ExportSandrow1"_s), visible);
     }
+}
+
+// The test of the Dravik installation reads the outside table VELMARIS into
+// the third tab, which other installations never show.
+TEST_P(SynchronisationTest, OnTheDravikInstallationTheTestShowsTheVelmarisTable)
+{
+    registry->setValue(u"Synchronisation/DravikInstallations"_s, u"DRV"_s);
+    outside(u"CREATE TABLE VELMARIS (ID INTEGER, NAME TEXT)"_s);
+    outside(u"INSERT INTO VELMARIS VALUES (1, 'a'), (2, 'b')"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    QTabWidget &tabs = *form->tabs();
+    const int third = tabs.indexOf(form->dravikGrid());
+    auto *test = form->findChild<QPushButton *>(u"Button2"_s);
+    ASSERT_TRUE(test);
+
+    prompt.clear();
+    test->click();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Connecting OK..."_s});
+    EXPECT_FALSE(tabs.isTabVisible(third));
+    EXPECT_EQ(tabs.currentWidget(), form->outsideGrid());
+
+    db().exec(u"UPDATE Param SET AdrKod = 'DRV'"_s);
+    prompt.clear();
+    test->click();
+    EXPECT_EQ(prompt.texts(), (QStringList{u"Spustí se Dravik TEST"_s, u"Connecting OK..."_s}));
+    EXPECT_TRUE(tabs.isTabVisible(third));
+    EXPECT_EQ(tabs.currentWidget(), form->dravikGrid());
+    EXPECT_EQ(form->dravikGrid()->model()->rowCount(), 2);
+
+    // "Connect" only connects: nothing to say when it works, the reason when not.
+    QAction *connectItem = test->findChild<QAction *>(u"MenuItem4"_s);
+    ASSERT_TRUE(connectItem);
+    prompt.clear();
+    connectItem->trigger();
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    type(*form, u"Driver"_s, u"QNEEXISTUJE"_s);
+    connectItem->trigger();
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Connecting fail..! "_s))
+        << prompt.lastText().toStdString();
+    form->close();
 }
 
 TEST_P(SynchronisationTest, ARowWhoseReportExistsGetsNoSecondReportOrRepair)
