@@ -14,7 +14,6 @@
 #include "failures/terminal/FirstRow.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 
-
 #include <algorithm>
 #include <cmath>
 
