@@ -26,6 +26,7 @@
 #include "core/session/LoggedUsers.h"
 #include "core/session/WorkstationAddress.h"
 #include "maintenance/entry/forms/TfrmZapisUdrzby.h"
+#include "reporting/forms/LogListingPrint.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/forms/TfrmJazMutUpgrade.h"
 #include "ui/forms/GridContextSource.h"
@@ -145,6 +146,7 @@ void ProgramWindow::buildPrints()
     m_prints->frmParamTisk().OnFilterRecUdrzby = [this](const QString &filter) {
         m_frmMain.shell().filters.OnFilterRecUdrzby(filter);
     };
+    reporting::LogListingPrint::attach(m_frmVypis, m_context);
 }
 
 // A refusing messaging server is told once, beside the permanent labels.

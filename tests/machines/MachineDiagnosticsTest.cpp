@@ -634,6 +634,12 @@ TEST_P(MachineDiagnosticsTest, TheOtherDiagnosticsReportFollowsThePeriodAndTheCo
     EXPECT_FALSE(printed.contains(u"22,000"_s)) << "XYZ is no report code";
     EXPECT_FALSE(printed.contains(u"33,000"_s)) << "outside the period";
     EXPECT_FALSE(printed.contains(u"44,000"_s)) << "NEC is no report code";
+    const auto hasPicture = [&] {
+        QFile pdf(printFile);
+        return pdf.open(QIODevice::ReadOnly) && pdf.readAll().contains("/Subtype /Image");
+    };
+    EXPECT_FALSE(printed.contains(u"Productivity of system"_s)) << "no chart without the sums";
+    EXPECT_FALSE(hasPicture());
 
     // With the sums: every code read, the chart codes summed per machine.
     registry->setValue(u"Diagnostics/OtherReadingsChartCodes"_s, u"NEC, XYZ"_s);
@@ -646,6 +652,8 @@ TEST_P(MachineDiagnosticsTest, TheOtherDiagnosticsReportFollowsThePeriodAndTheCo
     EXPECT_TRUE(printed.contains(u"M1 XYZ 22,000"_s)) << printed.toStdString();
     EXPECT_TRUE(printed.contains(u"M2 NEC 44,000"_s)) << printed.toStdString();
     EXPECT_FALSE(printed.contains(u"M1 PRO"_s)) << "PRO is no chart code here";
+    EXPECT_TRUE(printed.contains(u"Productivity of system"_s)) << "the pie of the sums";
+    EXPECT_TRUE(hasPicture());
     r->close();
 }
 

@@ -22,6 +22,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -515,9 +517,43 @@ TEST_P(MultiDayPanelTest, TheWorkersTabListsOpenStretchesSortsLocatesAndMovesThe
         ASSERT_TRUE(locate);
         QTest::keyClicks(locate, u"nov"_s);
         EXPECT_EQ(workers[u"OsobniCislo"_s].asInt(), 100);
+        // The day and the start stand out; the others do not.
+        const auto fontOf = [&](const QString &field) {
+            const QModelIndex cell = list.workersGrid()->model()->index(0, workers[field].index());
+            return cell.data(Qt::FontRole).value<QFont>().bold();
+        };
+        EXPECT_TRUE(fontOf(u"Datum"_s));
+        EXPECT_TRUE(fontOf(u"CasOd"_s));
+        EXPECT_FALSE(fontOf(u"Prijmeni"_s));
+        // The tab's find looks for a surname from the first row and asks again.
+        bool askedAgain = false;
+        whenModalShows([&](QWidget &dialog) {
+            auto *field = dialog.findChild<QComboBox *>(u"cbField"_s);
+            ASSERT_TRUE(field);
+            field->setCurrentIndex(field->findData(u"Prijmeni"_s));
+            QTest::keyClicks(dialog.findChild<QLineEdit *>(u"edtText"_s), u"svob"_s);
+            whenModalShows([&](QWidget &again) {
+                askedAgain = again.findChild<QLineEdit *>(u"edtText"_s) != nullptr;
+                QMetaObject::invokeMethod(&again, "reject");
+            });
+            dialog.findChild<QPushButton *>(u"btnFind"_s)->click();
+        });
+        auto *find = list.findChild<QPushButton *>(u"LMDButton3"_s);
+        ASSERT_TRUE(find);
+        find->click();
+        EXPECT_TRUE(askedAgain);
+        EXPECT_EQ(workers[u"OsobniCislo"_s].asInt(), 200) << "Svoboda found";
+        locate->clear();
+        QTest::keyClicks(locate, u"nov"_s);
         // Leaving the tab takes the list to the chosen worker's record.
         list.showTab(TfrmVicedenniUdr::listPage);
         EXPECT_EQ(list.tblUdrzby()[u"ProfPC"_s].asInt(), 2);
+    });
+    // A list opened again starts by surname, whatever the closed one showed.
+    onList([&](TfrmVicedenniUdr &list, TfrmVicedenniUdrPanel &) {
+        list.showTab(TfrmVicedenniUdr::workersPage);
+        list.workers().first();
+        EXPECT_EQ(list.workers()[u"Prijmeni"_s].asString(), u"Novák"_s);
     });
 }
 
@@ -769,6 +805,18 @@ TEST_P(MultiDayPanelTest, TheChecksOfInstallationAStopTheEndOrReportAnAbnormalit
         EXPECT_EQ(records->detailTabs()->currentWidget()->objectName(),
                   maintenance::performed::MaintenanceTabs::Main);
         records->close();
+
+        // A required note is asked for as the note, not by its caption.
+        db().exec(u"DELETE FROM PovUdajeDrUdr"_s);
+        insertRow(u"PovUdajeDrUdr"_s,
+                  {{u"DrUdr"_s, u"K"_s},
+                   {u"Field"_s, u"Poznamka"_s},
+                   {u"Caption"_s, u"Popis práce"_s},
+                   {u"DataType"_s, u"BLOB Memo"_s}});
+        standOn(list, 1);
+        end(panel, {});
+        EXPECT_EQ(prompt.lastText(), u"Není vyplněna Poznámka!\n\rZkontrolujte a opravte."_s);
+        EXPECT_TRUE(stored(1, u"JeNP"_s).toBool());
     });
     EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM UkonyUdrzby WHERE KodUkon = 'U1'"_s).toLongLong(),
               db().scalar(u"SELECT MAX(PorHlas) FROM Hlaseni"_s).toLongLong());

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QTest>
 #include <QDir>
 #include <QFile>
@@ -303,6 +304,47 @@ TEST_P(RegisterRecordEditsTest, TheFailureDowntimeGoesIntoOneRowADay)
     press(*r, u"NaplnMTBF"_s);
     EXPECT_EQ(downtimeRows(), 3) << "regenerated, not doubled";
     r->close();
+}
+
+// A breakdown's downtime changed on the main tab asks for its day rows once;
+// the list's closing, which sets the downtime to the rows' sum, asks no more.
+TEST_P(RegisterRecordEditsTest, AChangedBreakdownDowntimeOpensItsDayRowsOnce)
+{
+    setStored(u"DatZacatekP"_s, march(1));
+    setStored(u"ZacatekP"_s, QTime(10, 0));
+    setStored(u"DatKonecP"_s, march(3));
+    setStored(u"KonecP"_s, QTime(14, 0));
+    const struct
+    {
+        const char *what;
+        QString type;
+        int lists;
+        int rows;
+    } cases[] = {{"an adjustment", u"S"_s, 0, 0}, {"a breakdown", u"P"_s, 1, 3}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        setStored(u"Prostoj"_s, 52.0);
+        setStored(u"TypProstoje"_s, c.type);
+        TfrmUdrzby *r = openDetail();
+        ASSERT_TRUE(r);
+        // The list opens after the change is over, so it is watched for.
+        int listsShown = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto *list = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                ++listsShown;
+                list->reject();
+            }
+        });
+        watch.start(10);
+        type(*r, u"Prostoj"_s, 30.0);
+        QTest::qWait(100);
+        EXPECT_EQ(listsShown, c.lists);
+        EXPECT_EQ(downtimeRows(), c.rows);
+        if (c.lists > 0)
+            EXPECT_DOUBLE_EQ(stored(u"Prostoj"_s).toDouble(), 52.0) << "the rows' sum";
+        r->close();
+    }
 }
 
 // A failure on the second day's row leaves no row of the record.

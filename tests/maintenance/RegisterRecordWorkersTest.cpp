@@ -21,6 +21,7 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -28,12 +29,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
@@ -872,6 +876,206 @@ TEST_P(RegisterRecordWorkersTest, TheTwoPartChecklistAsksForItsMissingAnswers)
     EXPECT_TRUE(form.stateLabel()->text().isEmpty()) << "the checklist is there";
     EXPECT_FALSE(form.checklistForm()->isEnabled());
     EXPECT_FALSE(form.findChild<QPushButton *>(u"BitBtn5"_s)->isEnabled());
+}
+
+// The main menu's "Dotazník BRC": the user's own checklists still to fill
+// (only those the entry asked for, but on the two-part installations), all
+// checklists, and the blank checklist to print.
+TEST_P(RegisterRecordWorkersTest, TheMainMenuOpensTheOwnAndAllChecklistsAndTheBlankOne)
+{
+    db().exec(u"UPDATE Uis SET OsCis = 10 WHERE KODUIS = 5"_s);
+    worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
+    worker(10, 1, 200, QTime(11, 0), QTime(12, 0));
+    worker(11, 1, 150, QTime(8, 0), QTime(9, 0));
+    worker(10, 2, 200, QTime(6, 0), QTime(8, 0));
+    // The entry asked for the first, the third and the fixed fourth.
+    db().exec(u"UPDATE UdrzbyPrac SET DPH = 99 WHERE Hodiny <> 1 OR OsobniCislo = 11"_s);
+    db().exec(u"UPDATE UdrzbyPrac SET JeDotazBRC = ? WHERE Hodiny = 2"_s, {true});
+    auto &diag = module<core::modules::TDMdiag>();
+    const auto listed = [&](maintenance::TfrmDotazBRC &form) {
+        QList<double> hours;
+        core::data::TableDataset &rows = diag.fftUdrzbyPrac;
+        for (rows.first(); !rows.eof(); rows.next())
+            hours << rows[u"OsobniCislo"_s].asInt() * 100 + rows[u"Hodiny"_s].asFloat();
+        std::sort(hours.begin(), hours.end());
+        EXPECT_EQ(form.pages()->currentWidget()->objectName(), u"TabSheet2"_s);
+        return hours;
+    };
+    const struct
+    {
+        const char *name;
+        const char16_t *item;
+        bool twoPart;
+        QList<double> rows;
+        bool filterMenu;
+    } cases[] = {
+        {"own", u"MojenevyplnndotaznkyBRC1", false, {1003}, false},
+        {"own, two-part", u"MojenevyplnndotaznkyBRC1", true, {1001, 1003}, false},
+        {"all", u"VechnydotaznkyBRC1", false, {1001, 1002, 1003, 1101}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        core::modules::tdmdiag::DiagnosticsInstallations installations;
+        if (c.twoPart) {
+            db().exec(u"UPDATE Param SET AdrKod = 'D2'"_s);
+            installations.questionnaireFiller = {u"D2"_s};
+        }
+        if (module<core::modules::TDM>().fftParam.isActive())
+            module<core::modules::TDM>().fftParam.refresh();
+        diag.setInstallations(installations);
+        bool shown = false;
+        openFromMenu(QString::fromUtf16(c.item), [&](QWidget &modal) {
+            auto *form = qobject_cast<maintenance::TfrmDotazBRC *>(&modal);
+            ASSERT_TRUE(form);
+            shown = true;
+            EXPECT_EQ(listed(*form), c.rows);
+            EXPECT_EQ(form->findChild<QPushButton *>(u"LMDButton33"_s)->isVisibleTo(form),
+                      c.filterMenu);
+        });
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(diag.fftUdrzbyPrac.isFiltered()) << "the closing drops the filter";
+    }
+
+    QFile::remove(printFile);
+    QAction *blank = window->menuAction(u"TiskprzdnhodotaznkuBRC1"_s);
+    ASSERT_TRUE(blank && blank->isEnabled());
+    blank->trigger();
+    const QString printed = reportingtest::PdfText(printFile).words();
+    EXPECT_TRUE(printed.contains(u"Kontrolní dotazník zápisu údržby technologického zařízení"_s))
+        << printed.toStdString();
+}
+
+// Each page shows what to do on an answer that calls for it under its
+// question; the two-part page frames its worker's part blue and its
+// checker's part green, and "jiné" sends the user on to the remarks.
+TEST_P(RegisterRecordWorkersTest, TheChecklistPagesShowTheirNotesAndParts)
+{
+    db().exec(u"UPDATE Rights SET MenitBRC = ? WHERE TYPUIS = 2"_s, {true});
+    db().exec(u"UPDATE Param SET AdrKod = 'X1'"_s);
+    if (module<core::modules::TDM>().fftParam.isActive())
+        module<core::modules::TDM>().fftParam.refresh();
+    worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
+    auto &diag = module<core::modules::TDMdiag>();
+    const QString hazard = u"Pokud ne, postupujte dle pracovního pokynu: \"Ohlašování zvýšeného "
+                           u"rizika porušení zvládnutého stavu fyzikálního nebezpečí \"."_s;
+    const QString directive = u"Pokud ne, postupujte dle směrnice \"Fyzikální nebezpečí\""_s;
+    const QString tellHead = u"Pokiaľ nie, oznámte to príslušnému vedúcemu odd., ktorý prijme "
+                             u"vhodné opatrenia na zabránenie prípadnej fyzikálnej kontaminácie."_s;
+    const struct
+    {
+        const char *name;
+        const char16_t *installation;
+        QMap<QString, QString> notes; // field: note, empty: none
+        bool framed;
+    } cases[] = {
+        {"Czech",
+         u"",
+         {{u"JeDolozOdstr"_s, hazard},
+          {u"JeDolozNaradi"_s, hazard},
+          {u"JeRozbSklo"_s,
+           u"Pokud ano, postupujte dle pokynu: \"Pracovní postup v případě rozbití skla a "
+           u"tříštivých materiálů\"."_s},
+          {u"JePracUkl"_s,
+           u"Pokud ne, postupujte dle pokynu: \"Mytí a sanitace technologického zařízení po "
+           u"údržbě\"."_s},
+          {u"JeOdstrSouc"_s, QString()}},
+         false},
+        {"two-part",
+         u"twoPart",
+         {{u"JeDolozOdstr"_s, directive},
+          {u"JeDolozNaradi"_s, directive},
+          {u"JeRozbSklo"_s, directive},
+          {u"JePracUkl"_s, QString()}},
+         true},
+        {"Slovak",
+         u"slovak",
+         {{u"JeDolozOdstr"_s, tellHead},
+          {u"JeRozbSklo"_s,
+           u"Pokiaľ áno, oznámte to príslušnému vedúcemu odd., ktorý prijme vhodné opatrenia na "
+           u"zabránenie prípadnej fyzikálnej kontaminácie."_s},
+          {u"JeDesGalox"_s, u"Pokiaľ áno, vykonajte hygienické čistenie (utierky)"_s},
+          {u"JePracUkl"_s, QString()}},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString which = QString::fromUtf16(c.installation);
+        core::modules::tdmdiag::DiagnosticsInstallations installations;
+        if (which == u"slovak"_s)
+            installations.questionnaireLubricant = {u"X1"_s};
+        if (which == u"twoPart"_s)
+            installations.questionnaireFiller = {u"X1"_s};
+        diag.setInstallations(installations);
+        maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+        for (const auto &[field, note] : c.notes.asKeyValueRange()) {
+            auto *label = form.findChild<QLabel *>(u"lblPozn"_s + field);
+            EXPECT_EQ(label ? label->text() : QString(), note) << field.toStdString();
+        }
+        EXPECT_TRUE(form.lowerForm()->editor(u"Poznamka"_s)) << "7. is in the lower part";
+        EXPECT_TRUE(form.checklistForm()->editor(u"JePracUkl"_s)) << "5. in the upper one";
+        EXPECT_EQ(form.upperFrame()->styleSheet().contains(u"blue"_s), c.framed);
+        EXPECT_EQ(form.lowerFrame()->styleSheet().contains(u"green"_s), c.framed);
+    }
+
+    // "jiné" clicked on the two-part page: the remarks take the focus.
+    core::modules::tdmdiag::DiagnosticsInstallations twoPart;
+    twoPart.questionnaireFiller = {u"X1"_s};
+    diag.setInstallations(twoPart);
+    maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+    ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
+    click(form, u"btnDotazBRC"_s);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    shelltest::saveScreenshot(form, u"brc-two-part"_s);
+    auto *other =
+        qobject_cast<QAbstractButton *>(form.lowerForm()->editor(u"JeDesSRC3"_s)->editor());
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->isVisible() && other->isEnabled());
+    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(6, other->height() / 2));
+    EXPECT_TRUE(other->isChecked());
+    QWidget *remarks = form.lowerForm()->editor(u"Poznamka"_s)->editor();
+    EXPECT_TRUE(remarks->hasFocus())
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : std::string("none"));
+}
+
+// "Naplnění 6. (Kdo kontroloval)" from the list the menu opens: the main
+// window's panel shows how far it is and goes at the end; only checklists
+// without a checker get one.
+TEST_P(RegisterRecordWorkersTest, FillingTheCheckersShowsItsProgress)
+{
+    db().exec(u"UPDATE Rights SET MenitBRC = ? WHERE TYPUIS = 2"_s, {true});
+    worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
+    worker(11, 1, 150, QTime(8, 0), QTime(9, 0));
+    for (const auto &[number, checker] : {std::pair{10, 0}, std::pair{11, 555555}})
+        insertRow(u"DotazBRC"_s,
+                  {{u"IDstroje"_s, u"L-01"_s},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, 3},
+                   {u"KodProfs"_s, u"EL"_s},
+                   {u"OsobniCislo"_s, number},
+                   {u"KontrOsCis"_s, checker}});
+    db().exec(u"UPDATE UdrzbyPrac SET JeDotazBRC = ?"_s, {true});
+    QList<int> positions;
+    shell::ProgressPanel &panel = window->shell().progress;
+    QObject context;
+    QObject::connect(&panel, &shell::ProgressPanel::changed, &context, [&] {
+        if (panel.isShown())
+            positions << panel.position();
+    });
+    openFromMenu(u"VechnydotaznkyBRC1"_s, [&](QWidget &modal) {
+        auto *fill = modal.findChild<QAction *>(u"Naplnn1a5a1"_s);
+        ASSERT_TRUE(fill && fill->isEnabled());
+        prompt.clear();
+        fill->trigger();
+        EXPECT_EQ(prompt.lastText(), u"Hotovo."_s);
+    });
+    ASSERT_FALSE(positions.isEmpty()) << "the panel showed the run";
+    EXPECT_EQ(positions.last(), 100);
+    EXPECT_FALSE(panel.isShown()) << "and went at its end";
+    EXPECT_EQ(db().scalar(u"SELECT KontrOsCis FROM DotazBRC WHERE OsobniCislo = 10"_s).toInt(), 10);
+    EXPECT_EQ(db().scalar(u"SELECT KontrOsCis FROM DotazBRC WHERE OsobniCislo = 11"_s).toInt(),
+              555555);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RegisterRecordWorkersTest);

@@ -63,7 +63,7 @@ protected:
         ModuleTest::SetUp();
         if (IsSkipped())
             return;
-        createTables({u"Hlaseni"_s, u"Stroje"_s, u"Uis"_s});
+        createTables({u"Hlaseni"_s, u"Stroje"_s, u"Uis"_s, u"CisTypRes"_s});
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"L1"_s}, {u"Nazev"_s, u"Lis"_s}});
         insertRow(
             u"Uis"_s,

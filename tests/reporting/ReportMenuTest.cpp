@@ -10,6 +10,9 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
 #include "core/schema/upgrade/ParamRow.h"
+#include "core/log/VypisLog.h"
+#include "core/log/forms/TfrmVypis.h"
+#include "reporting/forms/LogListingPrint.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
 #include "reporting/engine/ReportData.h"
@@ -28,6 +31,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -333,11 +337,14 @@ TEST_P(ReportMenuTest, MachineCardsPrintOneCardAFilteredMachineAndOnlyExistingKi
         u"Soucasti"_s,
         {{u"EvidCisloStroje"_s, u"S1"_s}, {u"EvidCislo"_s, u"D1"_s}, {u"Nazev"_s, u"Ložisko"_s}});
     text = print(u"Pouzestrojebezdlu1"_s);
-    EXPECT_TRUE(text.contains(u"Stroj S2 0"_s)) << text.toStdString();
+    // The name leads to the count with a dotted line.
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Stroj S2 \\.{10,}\\s*0"_s)))
+        << text.toStdString();
     EXPECT_FALSE(text.contains(u"Stroj S1"_s)) << "only machines without parts";
     EXPECT_TRUE(text.contains(u"Celkem strojů : 1"_s)) << "counts the printed machines only";
     text = print(u"Poetdlustroje2"_s);
-    EXPECT_TRUE(text.contains(u"Stroj S1 1"_s)) << "all machines again: " << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(u"Stroj S1 \\.{10,}\\s*1"_s)))
+        << "all machines again: " << text.toStdString();
     EXPECT_TRUE(text.contains(u"Celkem strojů : 2"_s));
 
     text = print(u"Seznamnstroj2"_s);
@@ -547,6 +554,53 @@ TEST_P(ReportMenuTest, TheTimedFailureReportExportWritesIntoTheSetFolderOnly)
     EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath(u"ExportHlas.xlsx"_s)));
 }
 
+// The customer's installation gets its own columns in both files, the
+// resolution type by its name; any other installation the standard ones.
+TEST_P(ReportMenuTest, TheCustomersInstallationExportsItsOwnFailureReportColumns)
+{
+    shell::jobs::JobOwners owners;
+    reporting::attachFailureReportExport(owners, *context);
+    if (context->connection.scalar(u"SELECT COUNT(*) FROM Param"_s).toInt() == 0)
+        insertRow(u"Param"_s, {{u"HlasExp"_s, false}});
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"ZAK1"_s});
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"S1"_s}, {u"Nazev"_s, u"Lis"_s}});
+    insertRow(u"CisTypRes"_s, {{u"Typ"_s, u"EL"_s}, {u"Nazev"_s, u"Elektrikář"_s}});
+    insertRow(u"Hlaseni"_s,
+              {{u"EvidCislo"_s, u"S1"_s},
+               {u"ZkratkaHlas"_s, u"Netěsnost"_s},
+               {u"TypHlas"_s, u"PORUCHA"_s},
+               {u"RozbTyp1"_s, u"UDR"_s},
+               {u"TypRes"_s, u"EL"_s},
+               {u"Umisteni"_s, u"Hala 2"_s}});
+    QTemporaryDir out;
+    core::schema::ParamRow(context->connection).setValue(u"HlasExpPath"_s, out.path());
+    context->modules->context().registry = registry.get();
+    const auto exported = [&] {
+        owners.HlasExp();
+        QFile xml(QDir(out.path()).filePath(u"ExportHlas.xml"_s));
+        EXPECT_TRUE(xml.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(xml.readAll());
+    };
+    const struct
+    {
+        QString installation;
+        bool customer;
+    } cases[] = {{u"JINY"_s, false}, {u"ZAK1"_s, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.installation.toStdString());
+        registry->setValue(u"Reporting/FailureExportCustomerInstallation"_s, c.installation);
+        const QString xml = exported();
+        EXPECT_TRUE(xml.contains(u"<ZkratkaHlas>Netěsnost</ZkratkaHlas>"_s)) << xml.toStdString();
+        EXPECT_EQ(xml.contains(u"<EvidCislo>S1</EvidCislo>"_s), c.customer) << xml.toStdString();
+        EXPECT_EQ(xml.contains(u"<NazevTypRes>Elektrikář</NazevTypRes>"_s), c.customer);
+        EXPECT_EQ(xml.contains(u"<Umisteni>Hala 2</Umisteni>"_s), c.customer);
+        EXPECT_EQ(xml.contains(u"<RozbTyp1>UDR</RozbTyp1>"_s), c.customer);
+        EXPECT_EQ(xml.contains(u"<TypHlas>PORUCHA</TypHlas>"_s), c.customer);
+        EXPECT_EQ(xml.contains(u"<VyresitDo>"_s), !c.customer) << "the deadline is standard only";
+        EXPECT_TRUE(xml.contains(u"<Nazev>Lis</Nazev>"_s));
+    }
+}
+
 TEST_P(ReportMenuTest, LabelsAndTheRevisionProtocolPrintTheRegistersMachinesAsFiltered)
 {
     for (const QString &machine : {u"S1"_s, u"S2"_s, u"X9"_s})
@@ -730,6 +784,55 @@ TEST_P(ReportMenuTest, TheCostCentresAndShutdownPointsPrintTheirTreesByLevel)
         EXPECT_TRUE(first >= 0 && second > first) << text.toStdString();
         EXPECT_TRUE(text.indexOf(u"B2 Lisovna"_s) > second) << "by code within the level";
         EXPECT_TRUE(text.contains(u"popis : hala B"_s)) << text.toStdString();
+    }
+}
+
+// Closing the log window asks a user whose settings say so whether to show
+// its lines as a printed report; Yes prints them under "Hlášení" (a long
+// listing over pages), No or a user without the setting prints nothing.
+TEST_P(ReportMenuTest, TheLogWindowOffersItsLinesAsAPrintedReport)
+{
+    const int user = module<core::modules::TDM>().loggedUserCode();
+    db().exec(u"DELETE FROM UisParam WHERE KodUIS = ?"_s, {user});
+    insertRow(u"UisParam"_s, {{u"KodUIS"_s, user}, {u"ZobrTiskSest"_s, false}});
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath(u"registry.ini"_s), QSettings::IniFormat);
+    core::log::VypisLog listing;
+    core::log::TfrmVypis window(listing, settings);
+    reporting::LogListingPrint::attach(window, *context);
+    const QString question = u"Zobrazit hlášení jako tisk.sestavu?"_s;
+    const struct
+    {
+        bool setting;
+        core::Prompt::Answer answer;
+        bool printed;
+    } cases[] = {{false, core::Prompt::Answer::Yes, false},
+                 {true, core::Prompt::Answer::No, false},
+                 {true, core::Prompt::Answer::Yes, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setting);
+        db().exec(u"UPDATE UisParam SET ZobrTiskSest = ? WHERE KodUIS = ?"_s, {c.setting, user});
+        QFile::remove(printFile);
+        prompt.clear();
+        if (c.setting)
+            prompt.queueAnswer(c.answer);
+        listing.append(u"Stroj S1: chybí údržba"_s);
+        for (int n = 1; n <= 80; ++n)
+            listing.append(u"řádek %1"_s.arg(n));
+        QTimer::singleShot(0, &window, [&] { window.reject(); });
+        listing.showModal();
+        EXPECT_EQ(prompt.texts().contains(question), c.setting)
+            << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_TRUE(listing.isEmpty());
+        ASSERT_EQ(QFile::exists(printFile), c.printed);
+        if (!c.printed)
+            continue;
+        const reportingtest::PdfText pdf(printFile);
+        const QString text = pdf.words();
+        EXPECT_TRUE(text.contains(u"Hlášení"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Stroj S1: chybí údržba"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"řádek 80"_s)) << "the last line, on a later page";
+        EXPECT_GT(pdf.pages(), 1);
     }
 }
 

@@ -41,13 +41,17 @@ std::optional<QString> RequiredFields::missingForMaintenanceKind(const QString &
                                                                  const core::data::Dataset &record,
                                                                  const UnknownField &unknown) const
 {
-    const std::optional<Missing> missing =
-        firstMissing(u"SELECT Field, Caption, DataType FROM PovUdajeDrUdr WHERE DrUdr = ? "
-                     "ORDER BY Field"_s,
-                     kind, record, false, unknown);
-    if (missing)
+    if (const std::optional<Missing> missing = missingRuleForMaintenanceKind(kind, record, unknown))
         return missing->caption;
     return std::nullopt;
+}
+
+std::optional<RequiredFields::Missing> RequiredFields::missingRuleForMaintenanceKind(
+    const QString &kind, const core::data::Dataset &record, const UnknownField &unknown) const
+{
+    return firstMissing(u"SELECT Field, Caption, DataType FROM PovUdajeDrUdr WHERE DrUdr = ? "
+                        "ORDER BY Field"_s,
+                        kind, record, false, unknown);
 }
 
 std::optional<QString> RequiredFields::firstEmpty(const QString &sql, const QVariant &key,
@@ -112,7 +116,7 @@ RequiredFields::firstMissing(const QString &sql, const QVariant &key,
         }
         const QString dataType = rows.value(2).toString();
         if (core::modules::tdm::requiredFieldMissing(*field, dataType))
-            return Missing{field->name(), rows.value(1).toString(), false};
+            return Missing{field->name(), rows.value(1).toString(), false, dataType};
         // A downtime start is a moment: a date alone does not say when.
         if (report && field->name().compare(u"ProstojOd"_s, Qt::CaseInsensitive) == 0
             && (dataType == u"DateTime"_s || dataType == u"SysTools Time"_s)

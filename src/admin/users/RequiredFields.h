@@ -56,7 +56,12 @@ public:
         QString field;
         QString caption;
         bool withoutTime = false;
+        QString dataType; // the rule's type, as "BLOB Memo"
     };
+    // The first rule of the maintenance kind the record leaves unfilled.
+    std::optional<Missing> missingRuleForMaintenanceKind(const QString &kind,
+                                                         const core::data::Dataset &record,
+                                                         const UnknownField &unknown = {}) const;
     // The first of the general rules of maintenance records ("Udrzby") that
     // the record leaves unfilled, the machine's number and name aside (the
     // entry fills them). Any memo rule asks for the note: its field is then

@@ -12,7 +12,6 @@
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
 #include "costs/forms/CostCentreRollUpTab.h"
-#include "machines/forms/TfrmNS.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/ParamTisk.h"
 #include "shell/Shell.h"
@@ -39,13 +38,13 @@ QString share(int count, int performed)
     return QLocale().toString(percent, 'f', 2) + u" %"_s;
 }
 
-// The cost-centre screen when it is open.
+// The roll-up tab this area gives the cost-centre screen, while that screen
+// is open.
 machines::CostCentreRollUpTab *openRollUpTab()
 {
     for (QWidget *widget : QApplication::allWidgets())
-        if (auto *screen = qobject_cast<machines::TfrmNS *>(widget))
-            if (auto *tab = qobject_cast<machines::CostCentreRollUpTab *>(screen->rollUps()))
-                return tab;
+        if (auto *tab = qobject_cast<machines::CostCentreRollUpTab *>(widget))
+            return tab;
     return nullptr;
 }
 

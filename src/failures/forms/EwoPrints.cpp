@@ -10,6 +10,7 @@
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/layouts/EwoSheetLayouts.h"
 #include "reporting/reports/PrintPatterns.h"
 #include "reporting/reports/TemplateStore.h"
 #include "reporting/reports/TfrmTisky.h"
@@ -57,10 +58,11 @@ std::vector<Column> solvaneColumns()
 } // namespace
 
 EwoPrints::EwoPrints(core::AppContext &context, reporting::ReportingServices &prints,
-                     core::data::TableDataset &sheets)
+                     core::data::TableDataset &sheets, core::data::TableDataset *sketches)
     : m_context(context)
     , m_prints(prints)
     , m_sheets(sheets)
+    , m_sketches(sketches)
 {
 }
 
@@ -117,7 +119,18 @@ void EwoPrints::printSheets(Print print, bool all)
         if (all)
             job.lists = {&m_sheets};
         chosen.setData(rows.get());
-        const auto unbind = qScopeGuard([&chosen] { chosen.setData(nullptr); });
+        // The sketch follows the sheet being printed.
+        std::unique_ptr<reporting::CurrentReportData> sketch;
+        if (print == Print::SolvaneSheet && m_sketches) {
+            if (!m_sketches->isActive())
+                m_sketches->open();
+            sketch = std::make_unique<reporting::CurrentReportData>(*m_sketches);
+            chosen.setSource(reporting::EwoSheetLayouts::sketchSource, sketch.get());
+        }
+        const auto unbind = qScopeGuard([&chosen] {
+            chosen.setData(nullptr);
+            chosen.setSource(reporting::EwoSheetLayouts::sketchSource, nullptr);
+        });
         m_prints.print(job);
     });
 }

@@ -28,8 +28,10 @@ class EwoPrints
 public:
     enum class Print { Sheet, SolvaneSheet, List };
 
+    // The sketches: the documents of the sheet's report that are its sketch,
+    // following the sheets; the customer sheet prints the current one.
     EwoPrints(core::AppContext &context, reporting::ReportingServices &prints,
-              core::data::TableDataset &sheets);
+              core::data::TableDataset &sheets, core::data::TableDataset *sketches = nullptr);
 
     static QString key(Print print);
 
@@ -46,6 +48,7 @@ private:
     core::AppContext &m_context;
     reporting::ReportingServices &m_prints;
     core::data::TableDataset &m_sheets;
+    core::data::TableDataset *m_sketches;
 };
 
 } // namespace failures

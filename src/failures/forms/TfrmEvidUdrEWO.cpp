@@ -259,7 +259,7 @@ QToolButton *TfrmEvidUdrEWO::printButton()
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, run] {
             if (reporting::ReportingServices *services = reporting::printsOf(m_context)) {
-                EwoPrints prints(m_context, *services, m_sheets);
+                EwoPrints prints(m_context, *services, m_sheets, &m_sketchRows);
                 run(prints);
             }
         });

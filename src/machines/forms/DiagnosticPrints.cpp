@@ -3,6 +3,7 @@
 #include "core/data/QueryDataset.h"
 #include "core/db/Connection.h"
 #include "reporting/engine/BandPrint.h"
+#include "reporting/engine/ChartPicture.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
@@ -23,6 +24,8 @@ namespace machines {
 namespace {
 
 const QString sumsElement = u"memSoucty"_s;
+const QString chartElement = u"imgDGoOdectyGraf"_s;
+const QSizeF chartSize(120, 70);
 
 QStringList codesOf(const QSettings &settings, const QString &key, const QStringList &defaults)
 {
@@ -70,9 +73,10 @@ void DiagnosticPrints::printLinks(core::data::Dataset &links, const QString &mac
     reporting::Report *report = m_services.frmTisky().reportForKey(linksKey);
     if (!report)
         report = &m_services.frmTisky().registerReport(
-            linksKey, reporting::ListLayout::build(linksKey, tr("Stroj -> Nástroj"),
-                                                   {{u"EvcNastroj"_s, tr("Nástroj"), 40},
-                                                    {u"NazevNastrojeCalc"_s, tr("Název"), 100}}));
+            linksKey,
+            reporting::ListLayout::build(linksKey, tr("Stroj -> Nástroj"),
+                                         {{u"EvcNastroj"_s, tr("Nástroj"), 40},
+                                          {u"NazevNastrojeCalc"_s, tr("Název"), 100}}));
     reporting::DatasetReportData data(links);
     report->setData(&data);
     const auto putBack = qScopeGuard([report] { report->setData(nullptr); });
@@ -109,6 +113,19 @@ reporting::Report &DiagnosticPrints::readingsReport()
     sums.rect = QRectF(0, 2, layout.page.printableWidth(), 36);
     sums.font.pointSize = 8;
     layout.summary.elements.push_back(sums);
+    reporting::ReportElement title;
+    title.name = u"lblDGoOdectyGraf"_s;
+    title.text = tr("Productivity of system");
+    title.rect = QRectF(0, 40, chartSize.width(), 6);
+    title.font.bold = true;
+    title.alignment = Qt::AlignCenter;
+    layout.summary.elements.push_back(title);
+    reporting::ReportElement chart;
+    chart.kind = reporting::ElementKind::Image;
+    chart.name = chartElement;
+    chart.rect = QRectF(QPointF(0, 46), chartSize);
+    layout.summary.elements.push_back(chart);
+    layout.summary.height = 46 + chartSize.height();
     return m_services.frmTisky().registerReport(u"rDGoOdecty"_s, std::move(layout));
 }
 
@@ -119,8 +136,8 @@ void DiagnosticPrints::printReadings(const QStringList &machines, bool withSums)
     // The period the dialog is left with; all readings without one.
     const auto period = m_services.choosePeriod(u"btnObecnyVyber"_s);
     // No machine in the list prints an empty report.
-    QString where = machines.isEmpty() ? u"1 = 0"_s
-                                       : u"o.EvidCislo IN (%1)"_s.arg(marks(machines.size()));
+    QString where =
+        machines.isEmpty() ? u"1 = 0"_s : u"o.EvidCislo IN (%1)"_s.arg(marks(machines.size()));
     QVariantList values;
     for (const QString &m : machines)
         values << m;
@@ -141,6 +158,7 @@ void DiagnosticPrints::printReadings(const QStringList &machines, bool withSums)
     readings.setParams(values);
     readings.open();
     QString sums;
+    std::vector<reporting::ChartPicture::Slice> slices;
     if (withSums) {
         // The increments summed per machine and chart code.
         const QStringList chart = chartCodes();
@@ -154,9 +172,15 @@ void DiagnosticPrints::printReadings(const QStringList &machines, bool withSums)
                 + u" GROUP BY o.EvidCislo, o.Diagnostika ORDER BY o.EvidCislo, o.Diagnostika"_s,
             sumValues);
         QStringList lines;
-        while (rows.next())
+        while (rows.next()) {
             lines << rows.value(0).toString() + u"  "_s + rows.value(1).toString() + u"  "_s
                     + QLocale().toString(rows.value(2).toDouble(), 'f', 3);
+            // A slice per machine and code, by the code alone for one machine.
+            const QString code = machines.size() == 1
+                ? rows.value(1).toString()
+                : rows.value(0).toString() + u' ' + rows.value(1).toString();
+            slices.push_back({code, rows.value(2).toDouble()});
+        }
         sums = lines.join(u'\n');
     }
     reporting::PrintJob job;
@@ -168,8 +192,17 @@ void DiagnosticPrints::printReadings(const QStringList &machines, bool withSums)
             e.text = sums;
             e.visible = withSums;
         });
+    // The summary with its pie is the chart print's only.
+    report.events.beforeBand.insert(
+        u"ppSummaryBand1"_s, [withSums](reporting::BandPrint &band) { band.visible = withSums; });
+    report.events.beforeElement.insert(
+        chartElement, [&slices](reporting::BandPrint &, reporting::ElementPrint &e) {
+            e.value = reporting::ChartPicture::pie(slices, chartSize);
+        });
     const auto putBack = qScopeGuard([&report] {
         report.events.beforeElement.remove(sumsElement);
+        report.events.beforeElement.remove(chartElement);
+        report.events.beforeBand.remove(u"ppSummaryBand1"_s);
         report.setData(nullptr);
     });
     m_services.print(job);

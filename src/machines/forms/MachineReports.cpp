@@ -40,52 +40,48 @@ ReportLayout cardLayout()
          {u"Vyrobce"_s, MachineReports::tr("Výrobce"), 30}});
 }
 
+ReportElement label(const QString &name, const QRectF &rect)
+{
+    ReportElement e;
+    e.kind = ElementKind::Label;
+    e.name = name;
+    e.rect = rect;
+    e.font.pointSize = 10;
+    e.font.bold = true;
+    e.alignment = Qt::AlignCenter;
+    return e;
+}
+
+// A page a machine (or the line): its number and name, then the four weekly
+// charts two by two, each under its title.
 ReportLayout weeklyLayout()
 {
     reporting::ListLayout::Options options;
     options.orientation = QPageLayout::Landscape;
-    ReportLayout layout = reporting::ListLayout::build(
-        MachineReports::weekly, MachineReports::tr("Týdenní přehled"),
-        {{u"EvidCislo"_s, MachineReports::tr("Evid. číslo"), 30},
-         {u"Nazev"_s, MachineReports::tr("Název"), 60},
-         {u"MTBF"_s, MachineReports::tr("MTBF [min]"), 25, {}, Qt::AlignRight | Qt::AlignVCenter},
-         {u"MTTR"_s, MachineReports::tr("MTTR [min]"), 25, {}, Qt::AlignRight | Qt::AlignVCenter},
-         {u"Downtime"_s,
-          MachineReports::tr("Doba poruch [min]"),
-          30,
-          {},
-          Qt::AlignRight | Qt::AlignVCenter},
-         {u"PocetPoruch"_s,
-          MachineReports::tr("Počet poruch"),
-          25,
-          {},
-          Qt::AlignRight | Qt::AlignVCenter},
-         {u"PMNesplneno"_s,
-          MachineReports::tr("PM nesplněno"),
-          25,
-          {},
-          Qt::AlignRight | Qt::AlignVCenter},
-         {u"PMSplneno"_s,
-          MachineReports::tr("PM splněno"),
-          25,
-          {},
-          Qt::AlignRight | Qt::AlignVCenter}},
-        options);
-    reporting::ReportGroup week;
-    week.name = u"grpWeek"_s;
-    week.field = u"Week"_s;
-    week.keepTogether = true;
-    week.header.name = u"WeekHeader"_s;
-    week.header.height = 8;
-    ReportElement title;
-    title.kind = ElementKind::Label;
-    title.name = u"lblTyden"_s;
-    title.text = MachineReports::tr("Týden");
-    title.rect = QRectF(0, 2, 15, 5);
-    title.font.bold = true;
-    week.header.elements.push_back(title);
-    week.header.elements.push_back(field(u"Xvalue"_s, QRectF(15, 2, 40, 5), 10, true));
-    layout.groups.push_back(week);
+    ReportLayout layout;
+    layout.name = MachineReports::weekly;
+    layout.caption = MachineReports::tr("Týdenní přehled");
+    reporting::ListLayout::addFrame(layout, options);
+    layout.detail.name = u"Detail"_s;
+    layout.detail.elements.push_back(field(u"EvidCislo"_s, QRectF(0, 0, 40, 7), 11, true));
+    layout.detail.elements.push_back(field(u"Nazev"_s, QRectF(42, 0, 150, 7), 11, true));
+    const double width = layout.page.printableWidth() / 2 - 2;
+    const double height = MachineReports::weeklyChartHeight;
+    const std::pair<QString, QString> charts[] = {{u"lblMTBF"_s, u"chMTBF"_s},
+                                                  {u"lblMTTR"_s, u"chMTTR"_s},
+                                                  {u"lblDowntime"_s, u"chDowntime"_s},
+                                                  {u"lblPM"_s, u"chPM"_s}};
+    for (int i = 0; i < 4; ++i) {
+        const double x = (i % 2) * (width + 4);
+        const double y = 9 + (i / 2) * (height + 8);
+        layout.detail.elements.push_back(label(charts[i].first, QRectF(x, y, width, 6)));
+        ReportElement chart;
+        chart.kind = ElementKind::Image;
+        chart.name = charts[i].second;
+        chart.rect = QRectF(x, y + 6, width, height);
+        layout.detail.elements.push_back(chart);
+    }
+    layout.detail.height = 9 + 2 * (height + 8);
     return layout;
 }
 

@@ -16,7 +16,7 @@ namespace machines {
 
 // The built-in layouts of the machine reports the report form holds by name:
 // the machine card "rKartaS" and the weekly overview "rHarnikprehled" (a
-// table per week); the labels "rEtiketyS" are the report form's own. A report
+// page of four weekly charts per machine or line); the labels "rEtiketyS" are the report form's own. A report
 // that only has the standard frame so far gets its layout here.
 class MachineReports
 {
@@ -27,6 +27,9 @@ public:
     static inline const QString labels = QStringLiteral("rEtiketyS");
     static inline const QString weekly = QStringLiteral("rHarnikprehled");
     static constexpr int labelsAcross = reporting::MachineListLayouts::labelsAcross;
+    // The weekly overview's charts: "lblMTBF"/"chMTBF", "lblMTTR"/"chMTTR",
+    // "lblDowntime"/"chDowntime" and "lblPM"/"chPM", this high in mm.
+    static constexpr double weeklyChartHeight = 62;
 
     static reporting::Report &report(reporting::TfrmTisky &form, const QString &name);
     // Prints the rows through the standard sequence; the title replaces the

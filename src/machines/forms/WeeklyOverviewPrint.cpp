@@ -12,13 +12,21 @@
 #include "machines/mtbf/FailureFigures.h"
 #include "machines/mtbf/PlanFulfilment.h"
 #include "machines/mtbf/WeeklyOverview.h"
+#include "reporting/engine/BandPrint.h"
+#include "reporting/engine/ChartPicture.h"
 #include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QScopeGuard>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 #include <cmath>
 
@@ -28,38 +36,101 @@ namespace machines {
 
 namespace {
 
-// The four tables side by side, a table per week (the earliest first).
+// A row per machine (or the line), in the tables' order.
 void fillRows(core::data::MemDataset &rows, const mtbf::OverviewTables &tables)
 {
     using core::data::FieldType;
-    rows.declareField(u"Week"_s, FieldType::Integer);
-    rows.declareField(u"Xvalue"_s, FieldType::String, 20);
     rows.declareField(u"EvidCislo"_s, FieldType::String, 15);
     rows.declareField(u"Nazev"_s, FieldType::String, 80);
-    for (const QString &value :
-         {u"MTBF"_s, u"MTTR"_s, u"Downtime"_s, u"PocetPoruch"_s, u"PMNesplneno"_s, u"PMSplneno"_s})
-        rows.declareField(value, FieldType::Integer);
     rows.open();
-    for (int week = 5; week >= 1; --week)
-        for (size_t i = 0; i < tables.mtbf.size(); ++i) {
-            const mtbf::OverviewRow &row = tables.mtbf[i];
-            if (row.week != week)
-                continue;
-            rows.append();
-            rows[u"Week"_s] = week;
-            rows[u"Xvalue"_s] = row.period;
-            rows[u"EvidCislo"_s] = row.machine;
-            rows[u"Nazev"_s] = row.name;
-            rows[u"MTBF"_s] = qint64(row.value);
-            rows[u"MTTR"_s] = qint64(tables.mttr[i].value);
-            rows[u"Downtime"_s] = qint64(tables.downtime[i].value);
-            rows[u"PocetPoruch"_s] = tables.mttr[i].failures;
-            const mtbf::OverviewRow &plan = tables.plan[i];
-            rows[u"PMNesplneno"_s] = plan.counted ? QVariant(qint64(plan.value)) : QVariant();
-            rows[u"PMSplneno"_s] = plan.counted ? QVariant(qint64(plan.value2)) : QVariant();
-            rows.post();
-        }
+    QStringList seen;
+    for (const mtbf::OverviewRow &row : tables.mtbf) {
+        if (seen.contains(row.machine))
+            continue;
+        seen.append(row.machine);
+        rows.append();
+        rows[u"EvidCislo"_s] = row.machine;
+        rows[u"Nazev"_s] = row.name;
+        rows.post();
+    }
     rows.first();
+}
+
+// A machine's rows of one table, in week order (the earliest first).
+std::vector<const mtbf::OverviewRow *> rowsOf(const std::vector<mtbf::OverviewRow> &table,
+                                              const QString &machine)
+{
+    std::vector<const mtbf::OverviewRow *> found;
+    for (const mtbf::OverviewRow &row : table)
+        if (row.machine == machine)
+            found.push_back(&row);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto *a, const auto *b) { return a->week > b->week; });
+    return found;
+}
+
+QString figure(const mtbf::OverviewRow *row, double mtbf::OverviewRow::*value)
+{
+    if (!row || !row->counted)
+        return {};
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(row->*value, 'g', 12);
+}
+
+// The chart titles carry the last week's figures; a machine without rows
+// in a table gets the title without a value.
+QString chartTitle(const QString &chart, const mtbf::OverviewTables &tables, const QString &machine)
+{
+    const auto last = [&](const std::vector<mtbf::OverviewRow> &table) {
+        const auto rows = rowsOf(table, machine);
+        return rows.empty() ? nullptr : rows.back();
+    };
+    using Row = mtbf::OverviewRow;
+    if (chart == u"lblMTBF")
+        return u"MTBF [ "_s + figure(last(tables.mtbf), &Row::value) + u" min ]"_s;
+    if (chart == u"lblMTTR")
+        return u"MTTR [ "_s + figure(last(tables.mttr), &Row::value) + u" min ]"_s;
+    if (chart == u"lblDowntime")
+        return u"DOWNTIME [ "_s + figure(last(tables.downtime), &Row::value) + u" min ]"_s;
+    const Row *plan = last(tables.plan);
+    return WeeklyOverviewPrint::tr("PM [ splněno %1 / nesplněno %2 ]")
+        .arg(figure(plan, &Row::value2), figure(plan, &Row::value));
+}
+
+// MTBF, MTTR and the failure time as lines; the plan as bars of the actions
+// not fulfilled and fulfilled with their total as points.
+QByteArray chartPicture(const QString &chart, const mtbf::OverviewTables &tables,
+                        const QString &machine, const QSizeF &size)
+{
+    using Series = reporting::ChartPicture::Series;
+    using Kind = Series::Kind;
+    const auto &table = chart == u"chMTBF" ? tables.mtbf
+        : chart == u"chMTTR"               ? tables.mttr
+        : chart == u"chDowntime"           ? tables.downtime
+                                           : tables.plan;
+    reporting::ChartPicture::Chart drawn;
+    const auto rows = rowsOf(table, machine);
+    const auto values = [&rows](const std::function<double(const mtbf::OverviewRow &)> &of) {
+        std::vector<std::optional<double>> found;
+        for (const mtbf::OverviewRow *row : rows)
+            found.push_back(row->counted ? std::optional(of(*row)) : std::nullopt);
+        return found;
+    };
+    for (const mtbf::OverviewRow *row : rows)
+        drawn.categories.append(row->period);
+    if (&table != &tables.plan) {
+        drawn.series.push_back(
+            {Kind::Line, {}, QColor(0x1f5fa8), values([](const auto &r) { return r.value; })});
+    } else {
+        drawn.series.push_back({Kind::Bar, WeeklyOverviewPrint::tr("nesplněno"), QColor(0xc0392b),
+                                values([](const auto &r) { return r.value; })});
+        drawn.series.push_back({Kind::Bar, WeeklyOverviewPrint::tr("splněno"), QColor(0x27ae60),
+                                values([](const auto &r) { return r.value2; })});
+        drawn.series.push_back({Kind::Points, WeeklyOverviewPrint::tr("celkem"), QColor(0x2c3e50),
+                                values([](const auto &r) { return r.value + r.value2; })});
+    }
+    return reporting::ChartPicture::chart(drawn, size);
 }
 
 // The list disabled and the wait cursor shown while the overview is made.
@@ -131,6 +202,26 @@ void WeeklyOverviewPrint::print(const mtbf::OverviewTables &tables, const QStrin
         tr("Týdenní přehled") + u"   "_s + mtbf::WeeklyOverview::heading(m_context.clock.today());
     if (!line.isEmpty())
         title += u"   "_s + tr("Linka: ") + line;
+    reporting::Report &report = MachineReports::report(prints->frmTisky(), MachineReports::weekly);
+    // The charts of the band's machine, from these tables for this print.
+    const QStringList titles{u"lblMTBF"_s, u"lblMTTR"_s, u"lblDowntime"_s, u"lblPM"_s};
+    const QStringList charts{u"chMTBF"_s, u"chMTTR"_s, u"chDowntime"_s, u"chPM"_s};
+    for (const QString &name : titles)
+        report.events.beforeElement.insert(
+            name, [&tables, name](reporting::BandPrint &band, reporting::ElementPrint &e) {
+                e.text = chartTitle(name, tables, band.value(u"EvidCislo"_s).toString());
+            });
+    for (const QString &name : charts)
+        report.events.beforeElement.insert(
+            name, [&tables, name](reporting::BandPrint &band, reporting::ElementPrint &e) {
+                e.value = chartPicture(name, tables, band.value(u"EvidCislo"_s).toString(),
+                                       e.layout->rect.size());
+            });
+    const auto detach = qScopeGuard([&] {
+        for (const QStringList *names : {&titles, &charts})
+            for (const QString &name : *names)
+                report.events.beforeElement.remove(name);
+    });
     MachineReports::print(*prints, MachineReports::weekly, data, title, false);
 }
 

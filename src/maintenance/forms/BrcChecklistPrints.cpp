@@ -123,6 +123,47 @@ const BrcChecklistPrints::Line checklistLines[] = {
      QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC", "7. Poznámky / pripomienky")},
 };
 
+// What to do on an answer that calls for it, under its question.
+struct Note
+{
+    const char *field;
+    const char *czech;
+    const char *twoPart;
+    const char *slovak;
+};
+
+const char *const physicalHazard = QT_TRANSLATE_NOOP(
+    "maintenance::TfrmDotazBRC",
+    "Pokud ne, postupujte dle pracovního pokynu: \"Ohlašování zvýšeného rizika porušení "
+    "zvládnutého stavu fyzikálního nebezpečí \".");
+const char *const physicalHazardDirective = QT_TRANSLATE_NOOP(
+    "maintenance::TfrmDotazBRC", "Pokud ne, postupujte dle směrnice \"Fyzikální nebezpečí\"");
+const char *const tellTheHead =
+    QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
+                      "Pokiaľ nie, oznámte to príslušnému vedúcemu odd., ktorý prijme vhodné "
+                      "opatrenia na zabránenie prípadnej fyzikálnej kontaminácie.");
+
+const Note checklistNotes[] = {
+    {"JeDolozOdstr", physicalHazard, physicalHazardDirective, tellTheHead},
+    {"JeDolozNaradi", physicalHazard, physicalHazardDirective, tellTheHead},
+    {"JeRozbSklo",
+     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
+                       "Pokud ano, postupujte dle pokynu: \"Pracovní postup v případě rozbití "
+                       "skla a tříštivých materiálů\"."),
+     physicalHazardDirective,
+     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
+                       "Pokiaľ áno, oznámte to príslušnému vedúcemu odd., ktorý prijme vhodné "
+                       "opatrenia na zabránenie prípadnej fyzikálnej kontaminácie.")},
+    {"JePracUkl",
+     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
+                       "Pokud ne, postupujte dle pokynu: \"Mytí a sanitace technologického "
+                       "zařízení po údržbě\"."),
+     nullptr, nullptr},
+    {"JeDesGalox", nullptr, nullptr,
+     QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
+                       "Pokiaľ áno, vykonajte hygienické čistenie (utierky)")},
+};
+
 QString translated(const char *text)
 {
     return QCoreApplication::translate(formContext, text);
@@ -210,6 +251,14 @@ const char *BrcChecklistPrints::text(const Line &line, Variant variant)
         return QT_TRANSLATE_NOOP("maintenance::TfrmDotazBRC",
                                  "FOAM CL-K52 3-4% (pěnivý zás.des.prostředek)");
     return line.czech;
+}
+
+const char *BrcChecklistPrints::note(const Line &line, Variant variant)
+{
+    for (const Note &note : checklistNotes)
+        if (qstrcmp(note.field, line.field) == 0)
+            return variant.slovak ? note.slovak : variant.twoPart ? note.twoPart : note.czech;
+    return nullptr;
 }
 
 BrcChecklistPrints::Kind BrcChecklistPrints::kind(const Line &line, Variant variant)

@@ -58,6 +58,8 @@ public:
     // The line's text on the variant's page (untranslated), null when the
     // page leaves it out.
     static const char *text(const Line &line, Variant variant);
+    // The note the page shows under the line (untranslated), null for none.
+    static const char *note(const Line &line, Variant variant);
     // How the page asks the line: the Slovak part 5a is a yes/no question.
     static Kind kind(const Line &line, Variant variant);
 

@@ -216,18 +216,31 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  {}});
     // The BRC checklists; a caller hands "view\t<worker row>" or
     // "fill\t<worker row>" (maintenance::performed::BrcChecklist::Key).
+    // From the main menu: all checklists.
     screens.add({u"TfrmDotazBRC"_s,
                  core::ScreenKind::Dialog,
-                 {},
-                 [&context](const core::ScreenCall &call) -> QWidget * {
-                     return new TfrmDotazBRC(context, call.argument, call.owner);
+                 u"VechnydotaznkyBRC1"_s,
+                 [&context, &screens](const core::ScreenCall &call) -> QWidget * {
+                     auto *form = new TfrmDotazBRC(context, call.argument, call.owner);
+                     form->setProgress([&screens](const QString &percent) {
+                         if (screens.contains(u"ProgressPanel"_s))
+                             screens.open(u"ProgressPanel"_s, percent);
+                     });
+                     return form;
                  },
                  {}});
+    // The logged user's own checklists still to fill.
+    screens.add(
+        {u"TfrmDotazBRCvlastni"_s,
+         core::ScreenKind::Command,
+         u"MojenevyplnndotaznkyBRC1"_s,
+         {},
+         [&screens](const QString &) { return screens.open(u"TfrmDotazBRC"_s, u"own"_s); }});
     // A blank BRC checklist of the installation's page, to fill by hand.
     screens.add(
         {BrcChecklistPrints::blankCommand,
          core::ScreenKind::Command,
-         {},
+         u"TiskprzdnhodotaznkuBRC1"_s,
          {},
          [&context](const QString &) {
              reporting::ReportingServices *services = reporting::printsOf(context);

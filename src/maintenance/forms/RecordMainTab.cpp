@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -95,6 +96,12 @@ RecordMainTab::RecordMainTab(core::AppContext &context, shell::Shell &shell,
         plus->setText(open ? u"−"_s : u"+"_s);
     });
     setWidget(page);
+    ui::forms::dataModules(m_context).get<core::modules::TDM>().setMtbfRegister(this);
+}
+
+RecordMainTab::~RecordMainTab()
+{
+    ui::forms::dataModules(m_context).get<core::modules::TDM>().setMtbfRegister(nullptr);
 }
 
 ui::forms::FieldForm *RecordMainTab::fields(QWidget *parent, const QString &name,
@@ -499,7 +506,32 @@ void RecordMainTab::showDowntimeRows(bool failureOnly)
                    .prepare(failureOnly);
     });
     if (show)
-        m_shell.screens.open(u"TfrmUdrzbyProstoj"_s);
+        openDowntimeRows();
+}
+
+void RecordMainTab::openDowntimeRows()
+{
+    const QScopedValueRollback<bool> asked(m_rowsAsked, true);
+    m_shell.screens.open(u"TfrmUdrzbyProstoj"_s);
+}
+
+bool RecordMainTab::mtbfWanted() const
+{
+    return !m_rowsAsked && window()->isVisible();
+}
+
+void RecordMainTab::NaplnMTBFClick()
+{
+    // Asked from inside the downtime's change: the list opens once that
+    // change is over, as the list's closing saves the record.
+    m_rowsAsked = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_rowsAsked = false;
+            showDowntimeRows(true);
+        },
+        Qt::QueuedConnection);
 }
 
 void RecordMainTab::furtherDowntimes()
@@ -511,7 +543,7 @@ void RecordMainTab::furtherDowntimes()
         if (record.isEditing())
             record.post();
     });
-    m_shell.screens.open(u"TfrmUdrzbyProstoj"_s);
+    openDowntimeRows();
 }
 
 } // namespace maintenance

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/modules/tdm/MtbfRegister.h"
+
 #include <QCoreApplication>
 #include <QScrollArea>
 
@@ -28,7 +30,7 @@ namespace maintenance {
 // MTBF", "Další prostoje"), the note and the panel of the plan's data with
 // the failure report and the module. The rules are the register's own
 // classes; this tab only binds the editors to them.
-class RecordMainTab : public QScrollArea
+class RecordMainTab : public QScrollArea, private core::modules::tdm::MtbfRegister
 {
     Q_DECLARE_TR_FUNCTIONS(maintenance::TfrmUdrzby)
 
@@ -36,6 +38,7 @@ public:
     // professionsShown: the user filled in as a worker, "Profese/Prac" shows.
     RecordMainTab(core::AppContext &context, shell::Shell &shell,
                   std::function<void()> professionsShown, QWidget *parent);
+    ~RecordMainTab() override;
 
     // The record's fields' editors, by field, of every group.
     ui::forms::FieldEditor *editor(const QString &field) const;
@@ -67,6 +70,13 @@ public:
     void DBCheckBox1MouseUp(bool ticked);
 
 private:
+    // The data layer asks for the downtime rows when a breakdown's downtime
+    // changes while the register shows.
+    bool mtbfWanted() const override;
+    void NaplnMTBFClick() override;
+    // The downtime rows' list; its closing sets the downtime again, which
+    // must not ask for the list once more.
+    void openDowntimeRows();
     QWidget *buildRepairTypes(QWidget *parent);
     QWidget *buildCosts(QWidget *parent);
     QWidget *buildTimes(QWidget *parent);
@@ -93,6 +103,7 @@ private:
     std::vector<ui::forms::FieldEditor *> m_codeEditors;
     QWidget *m_panelPlus = nullptr;
     CompletionHooks m_completion;
+    bool m_rowsAsked = false; // the rows' list is open or about to open
 };
 
 } // namespace maintenance

@@ -10,6 +10,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/forms/WaitCursor.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/kit/GridFind.h"
 #include "ui/forms/DatasetGrid.h"
@@ -26,11 +27,15 @@
 #include "stock/forms/StockPickers.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFormLayout>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -91,7 +96,14 @@ TfrmDotazBRC::TfrmDotazBRC(core::AppContext &context, const QString &argument, Q
     });
     // The user's start filter of the list, then its last row.
     if (!key && mode != u"view"_s) {
-        m_filters->applyInputFilter();
+        if (mode == u"own"_s) {
+            core::data::runShowingErrors(
+                &context.prompt, [&] { m_preset = m_checklists.ownOpenFilter(m_variant.twoPart); });
+            m_filterMenu->setVisible(false);
+        }
+        // The start filter narrows the preset one; without it the preset holds alone.
+        if (!m_filters->applyInputFilter() && !m_preset.isEmpty())
+            applyFilter(QString());
         core::data::runShowingErrors(&context.prompt, [&] { diag.fftUdrzbyPrac.last(); });
     }
     if (key && standOn(*key)) {
@@ -204,6 +216,7 @@ void TfrmDotazBRC::buildList()
         [this] { applyFilter(QString()); });
     buttons->addLayout(m_filters->row());
     auto *filters = new QPushButton(tr("Dotazníky"), m_listPage);
+    m_filterMenu = filters;
     filters->setObjectName(u"LMDButton33"_s);
     auto *menu = new QMenu(filters);
     QAction *without = menu->addAction(tr("pouze nevyplněné dotazníky BRC"));
@@ -294,18 +307,41 @@ void TfrmDotazBRC::buildChecklist()
     m_state->setObjectName(u"lblNevyplnen"_s);
     m_state->setStyleSheet(u"color: red; font-style: italic; font-size: 20pt;"_s);
     column->addWidget(m_state);
-    std::vector<ui::forms::FieldForm::Entry> entries;
-    const BrcChecklistPrints::Variant page = m_variant;
-    for (const BrcChecklistPrints::Line &line : BrcChecklistPrints::lines())
-        if (const char *caption = BrcChecklistPrints::text(line, page))
-            entries.push_back({QString::fromLatin1(line.field), caption});
-    m_form = new ui::forms::FieldForm(diag.fftDotazBRC, entries, formContext, m_context.prompt,
-                                      m_checklistPage);
-    m_form->setObjectName(u"ChecklistFields"_s);
+    m_upperFrame = new QFrame(m_checklistPage);
+    m_upperFrame->setObjectName(u"UpperPart"_s);
+    m_lowerFrame = new QFrame(m_checklistPage);
+    m_lowerFrame->setObjectName(u"LowerPart"_s);
+    // The two-part page tells whose each part is: the worker's upper part
+    // framed blue, the checker's lower part green.
+    if (m_variant.twoPart) {
+        m_upperFrame->setStyleSheet(u"QFrame#UpperPart { border: 2px solid blue; }"_s);
+        m_lowerFrame->setStyleSheet(u"QFrame#LowerPart { border: 2px solid green; }"_s);
+    }
+    m_form = buildPart(m_upperFrame, false);
+    m_lowerForm = buildPart(m_lowerFrame, true);
     for (const QString &fixed : {u"Jmeno"_s, u"Datum"_s, u"KontrOsLookUp"_s, u"NazTypPr"_s})
-        if (ui::forms::FieldEditor *editor = m_form->editor(fixed))
-            editor->setEnabled(false);
-    column->addWidget(m_form);
+        if (ui::forms::FieldEditor *shown = editor(fixed))
+            shown->setEnabled(false);
+    // Both parts at their own height; a low window scrolls them.
+    auto *scroll = new QScrollArea(m_checklistPage);
+    scroll->setObjectName(u"ChecklistScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *parts = new QWidget(scroll);
+    auto *partsColumn = new QVBoxLayout(parts);
+    partsColumn->setContentsMargins(0, 0, 0, 0);
+    partsColumn->addWidget(m_upperFrame);
+    partsColumn->addWidget(m_lowerFrame);
+    partsColumn->addStretch(1);
+    scroll->setWidget(parts);
+    column->addWidget(scroll, 1);
+    // "jiné" asks what else was used: the remarks take the focus.
+    if (ui::forms::FieldEditor *other = m_variant.twoPart ? editor(u"JeDesSRC3"_s) : nullptr)
+        if (auto *box = qobject_cast<QAbstractButton *>(other->editor()))
+            connect(box, &QAbstractButton::clicked, this, [this] {
+                if (ui::forms::FieldEditor *remarks = editor(u"Poznamka"_s))
+                    remarks->editor()->setFocus(Qt::OtherFocusReason);
+            });
     if (m_slovak)
         if (QToolButton *pick = m_form->addPicker(u"Mazivo"_s, u"btnMazivo"_s))
             connect(pick, &QToolButton::clicked, this, &TfrmDotazBRC::pickLubricant);
@@ -328,6 +364,50 @@ void TfrmDotazBRC::buildChecklist()
     buttons->addStretch(1);
     column->addLayout(buttons);
     m_pages->addTab(m_checklistPage, m_slovak ? u"BRC"_s : u"  BRC  "_s);
+}
+
+ui::forms::FieldForm *TfrmDotazBRC::buildPart(QFrame *frame, bool lower)
+{
+    // The lower part starts at 5a.
+    std::vector<ui::forms::FieldForm::Entry> entries;
+    bool inLower = false;
+    for (const BrcChecklistPrints::Line &line : BrcChecklistPrints::lines()) {
+        inLower = inLower || qstrcmp(line.field, "JeDesGalox") == 0;
+        if (inLower != lower)
+            continue;
+        if (const char *caption = BrcChecklistPrints::text(line, m_variant))
+            entries.push_back({QString::fromLatin1(line.field), caption});
+    }
+    auto *form = new ui::forms::FieldForm(diagOf(m_context).fftDotazBRC, entries, formContext,
+                                          m_context.prompt, frame);
+    form->setObjectName(lower ? u"LowerFields"_s : u"ChecklistFields"_s);
+    (new QVBoxLayout(frame))->addWidget(form);
+    // What to do on an answer that calls for it, under its question.
+    auto *rows = qobject_cast<QFormLayout *>(form->layout());
+    for (const BrcChecklistPrints::Line &line : BrcChecklistPrints::lines()) {
+        const char *note = BrcChecklistPrints::note(line, m_variant);
+        ui::forms::FieldEditor *shown = form->editor(QString::fromLatin1(line.field));
+        if (!note || !shown || !rows)
+            continue;
+        int row = -1;
+        QFormLayout::ItemRole role{};
+        rows->getWidgetPosition(shown, &row, &role);
+        if (row < 0)
+            continue;
+        auto *label = new QLabel(QCoreApplication::translate(formContext, note), form);
+        label->setObjectName(u"lblPozn"_s + QString::fromLatin1(line.field));
+        label->setWordWrap(true);
+        label->setStyleSheet(u"font-style: italic;"_s);
+        rows->insertRow(row + 1, label);
+    }
+    return form;
+}
+
+ui::forms::FieldEditor *TfrmDotazBRC::editor(const QString &field) const
+{
+    if (ui::forms::FieldEditor *upper = m_form ? m_form->editor(field) : nullptr)
+        return upper;
+    return m_lowerForm ? m_lowerForm->editor(field) : nullptr;
 }
 
 std::optional<performed::BrcChecklist::Key> TfrmDotazBRC::currentKey() const
@@ -398,6 +478,7 @@ void TfrmDotazBRC::showChecklist()
     const bool mayEdit = !m_variant.twoPart || !fromList
         || ui::forms::dataModules(m_context).get<core::modules::TDM>().loggedUserIsAdministrator();
     m_form->setEnabled(exists && !m_viewOnly && !fixed && mayEdit);
+    m_lowerForm->setEnabled(m_form->isEnabled());
     m_save->setEnabled(exists && !m_viewOnly && !fixed && mayEdit);
     m_cancel->setEnabled(exists && !m_viewOnly);
 }
@@ -512,11 +593,15 @@ void TfrmDotazBRC::pickLubricant()
 void TfrmDotazBRC::followLubricant()
 {
     core::data::TableDataset &checklist = diagOf(m_context).fftDotazBRC;
-    ui::forms::FieldEditor *lubricant = m_form->editor(u"Mazivo"_s);
+    ui::forms::FieldEditor *lubricant = editor(u"Mazivo"_s);
     if (!lubricant || !checklist.isActive() || checklist.isEmpty())
         return;
     const bool used = checklist[u"JeMazivo"_s].value().toBool();
-    lubricant->setVisible(used);
+    // The whole row goes, its caption with it.
+    if (auto *rows = qobject_cast<QFormLayout *>(m_form->layout()))
+        rows->setRowVisible(lubricant, used);
+    else
+        lubricant->setVisible(used);
     // No lubricant used names none.
     if (!used && checklist.isEditing() && !checklist[u"Mazivo"_s].asString().isEmpty())
         core::data::runShowingErrors(&m_context.prompt,
@@ -558,7 +643,17 @@ void TfrmDotazBRC::Naplnn1a5a1Click()
 {
     if (!m_mayChange)
         return;
-    if (core::data::runShowingErrors(&m_context.prompt, [this] { m_checklists.fillCheckers(); })) {
+    const auto show = [this](const QString &percent) {
+        if (m_progress)
+            m_progress(percent);
+    };
+    core::services::WaitCursor wait;
+    const bool done = core::data::runShowingErrors(&m_context.prompt, [&] {
+        m_checklists.fillCheckers([&](int percent) { show(QString::number(percent)); });
+    });
+    show(QString());
+    wait.restore();
+    if (done) {
         reread();
         m_context.prompt.message(tr("Hotovo.", "IDS_12"));
     }

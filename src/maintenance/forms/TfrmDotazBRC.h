@@ -5,8 +5,10 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
+class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -17,6 +19,7 @@ struct AppContext;
 }
 namespace ui::forms {
 class DatasetGrid;
+class FieldEditor;
 class FieldForm;
 class FilterButtons;
 class TDBFinderEdit;
@@ -32,7 +35,7 @@ namespace maintenance {
 // cancels it. A read-only user and a user without the right "Měnit BRC" only
 // look. Opened with "view\t<worker row>" it shows that row's checklist to
 // look at only, with "fill\t<worker row>" to fill it, "Uložit" closing it
-// with OK.
+// with OK; with "own" the list holds the user's own open checklists.
 class TfrmDotazBRC : public QDialog
 {
     Q_OBJECT
@@ -43,7 +46,12 @@ public:
 
     ui::forms::DatasetGrid *list() const { return m_list; }
     QTabWidget *pages() const { return m_pages; }
+    // The checklist's questions 1 to 5 with the worker and times above them.
     ui::forms::FieldForm *checklistForm() const { return m_form; }
+    // Its part 5a to 7 (the two-part page's lower part).
+    ui::forms::FieldForm *lowerForm() const { return m_lowerForm; }
+    QFrame *upperFrame() const { return m_upperFrame; }
+    QFrame *lowerFrame() const { return m_lowerFrame; }
     QLabel *stateLabel() const { return m_state; }
     bool slovak() const { return m_slovak; }
 
@@ -60,6 +68,10 @@ public:
     // The two items of the filter menu: rows without or with a fixed checklist.
     void showFixed(bool fixed);
     void Naplnn1a5a1Click();
+    // Where "Naplnění 6." shows how far it is: the per cent done, an empty
+    // text when it ends (the main window's progress panel).
+    using Progress = std::function<void(const QString &percent)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
 
 protected:
     void done(int result) override;
@@ -67,6 +79,8 @@ protected:
 private:
     void buildList();
     void buildChecklist();
+    ui::forms::FieldForm *buildPart(QFrame *frame, bool lower);
+    ui::forms::FieldEditor *editor(const QString &field) const;
     void showChecklist();
     void showList();
     std::optional<performed::BrcChecklist::Key> currentKey() const;
@@ -92,6 +106,11 @@ private:
     ui::forms::DatasetGrid *m_list = nullptr;
     ui::forms::FilterButtons *m_filters = nullptr;
     ui::forms::FieldForm *m_form = nullptr;
+    ui::forms::FieldForm *m_lowerForm = nullptr;
+    QFrame *m_upperFrame = nullptr;
+    QFrame *m_lowerFrame = nullptr;
+    QPushButton *m_filterMenu = nullptr;
+    Progress m_progress;
     ui::forms::TDBFinderEdit *m_locate = nullptr;
     QLabel *m_locateLabel = nullptr;
     QLabel *m_caption = nullptr;

@@ -26,9 +26,11 @@
 #include "maintenance/workpanel/WorkersOnRecords.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
+#include "ui/forms/GridFindDialog.h"
 #include "ui/grid/GridColumn.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,18 +49,6 @@ namespace {
 const char *const listContext = "maintenance::TfrmVicedenniUdr";
 const QString recordKeyFields = u"EvidCisloStroje;DruhUdrzby;ProfPC"_s;
 const QString registerScreen = u"TfrmUdrzby"_s;
-
-// The workers' order, kept for the program's run.
-struct WorkersOrder
-{
-    QString field = u"Prijmeni"_s;
-    bool descending = false;
-};
-WorkersOrder &workersOrder()
-{
-    static WorkersOrder order;
-    return order;
-}
 
 core::modules::TDM &tdm(core::AppContext &context)
 {
@@ -271,6 +261,16 @@ void TfrmVicedenniUdr::buildWorkers()
         listContext);
     for (auto &column : m_workers->columns())
         column.designReadOnly = true;
+    // The day and the start of each open stretch are what a foreman scans for.
+    const int day = m_workerRows->field(u"Datum"_s).index();
+    const int from = m_workerRows->field(u"CasOd"_s).index();
+    m_workers->setCellStyle([this, day, from](int, int column, int role) -> QVariant {
+        if (role != Qt::FontRole || (column != day && column != from))
+            return {};
+        QFont bold = m_workers->font();
+        bold.setBold(true);
+        return bold;
+    });
     connect(m_workers, &ui::forms::TSMDBGrid::titleClicked, this,
             &TfrmVicedenniUdr::GridPracTitleClick);
     connect(m_workers, &ui::forms::TSMDBGrid::recordDoubleClicked, this,
@@ -287,6 +287,8 @@ void TfrmVicedenniUdr::buildWorkers()
         });
     });
     row->addWidget(locate);
+    row->addWidget(
+        ui::forms::GridFindDialog::button(*m_workers, context().prompt, u"LMDButton3"_s, sheet));
     QPushButton *jump = namedButton(sheet, u"LMDButton2"_s, tr("Údržby"));
     connect(jump, &QPushButton::clicked, this, [this] { OdskokProvUdr(false); });
     row->addWidget(jump);
@@ -296,7 +298,7 @@ void TfrmVicedenniUdr::buildWorkers()
 
 void TfrmVicedenniUdr::reloadWorkers()
 {
-    const WorkersOrder &order = workersOrder();
+    const WorkersOrder &order = m_workersOrder;
     core::data::runShowingErrors(&context().prompt, [&] {
         const core::services::WaitCursor wait;
         m_workerRows->close();
@@ -318,7 +320,7 @@ void TfrmVicedenniUdr::GridPracTitleClick(int column)
     const auto &fields = workpanel::WorkersOnRecords::sortFields();
     if (std::find(fields.begin(), fields.end(), field) == fields.end())
         return;
-    WorkersOrder &order = workersOrder();
+    WorkersOrder &order = m_workersOrder;
     // An ascending column turns descending; any other sorts ascending.
     const bool wasAscending = order.field == field && !order.descending;
     order.field = field;

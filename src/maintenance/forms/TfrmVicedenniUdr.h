@@ -77,6 +77,12 @@ private:
         QVariant worker, day, from;
     };
     std::optional<WorkerRow> chosenWorker() const;
+    // The workers' order; each new list starts by surname.
+    struct WorkersOrder
+    {
+        QString field = QStringLiteral("Prijmeni");
+        bool descending = false;
+    };
 
     shell::Shell &m_shell;
     core::data::TableDataset *m_records = nullptr;
@@ -85,6 +91,7 @@ private:
     QLabel *m_panelLabel = nullptr;
     QPointer<TfrmVicedenniUdrPanel> m_panel;
     QWidget *m_shownPage = nullptr;
+    WorkersOrder m_workersOrder;
 };
 
 } // namespace maintenance

@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -315,14 +317,48 @@ void BrcChecklist::applyHours(const Key &key, double hours, bool fixed)
                     {moved.toSqlValue(), key.machine, key.kind, key.number});
 }
 
-int BrcChecklist::fillCheckers()
+int BrcChecklist::fillCheckers(const std::function<void(int percent)> &progress)
 {
-    core::db::SaveScope scope(m_modules.context().connection);
-    QSqlQuery changed = m_modules.context().connection.exec(
-        u"UPDATE DotazBRC SET KontrOsCis = OsobniCislo WHERE KontrOsCis = 0"_s);
-    const int count = changed.numRowsAffected();
+    core::db::Connection &connection = m_modules.context().connection;
+    core::db::SaveScope scope(connection);
+    // One statement per worker, so that the progress moves on a large table.
+    std::vector<std::pair<qint64, int>> workers;
+    int total = 0;
+    QSqlQuery open = connection.exec(u"SELECT OsobniCislo, COUNT(*) FROM DotazBRC WHERE KontrOsCis "
+                                     u"= 0 GROUP BY OsobniCislo ORDER BY OsobniCislo"_s);
+    while (open.next()) {
+        workers.emplace_back(open.value(0).toLongLong(), open.value(1).toInt());
+        total += workers.back().second;
+    }
+    if (progress)
+        progress(0);
+    int done = 0;
+    int changed = 0;
+    for (const auto &[worker, rows] : workers) {
+        changed += connection
+                       .exec(u"UPDATE DotazBRC SET KontrOsCis = OsobniCislo WHERE KontrOsCis = 0 "
+                             u"AND OsobniCislo = ?"_s,
+                             {worker})
+                       .numRowsAffected();
+        done += rows;
+        if (progress)
+            progress(int(std::lround(done * 100.0 / total)));
+    }
     scope.commit();
-    return count;
+    return changed;
+}
+
+QString BrcChecklist::ownOpenFilter(bool twoPart) const
+{
+    const auto &dm = m_modules.get<core::modules::TDM>();
+    const qint64 worker =
+        m_modules.context()
+            .connection.scalar(u"SELECT OsCis FROM Uis WHERE KODUIS = ?"_s, {dm.loggedUserCode()})
+            .toLongLong();
+    QString filter = u"[JeDotazBRC] = false AND [OsobniCislo] = "_s + QString::number(worker);
+    if (!twoPart)
+        filter += u" AND [DPH]=99"_s;
+    return filter;
 }
 
 } // namespace maintenance::performed

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 
 namespace core {
@@ -81,8 +82,13 @@ public:
     // Deletes an unfixed checklist (the form closed without fixing it).
     void discard(const Key &key);
     // "Naplnění 6. (Kdo kontroloval)": every checklist without a checker
-    // gets its own worker. Answers how many changed.
-    int fillCheckers();
+    // gets its own worker, told to `progress` in per cent of the rows to
+    // fill. Answers how many changed.
+    int fillCheckers(const std::function<void(int percent)> &progress = {});
+    // The list's preset filter of the logged user's own open checklists:
+    // the rows of his worker without a fixed checklist, and, but for the
+    // two-part installations, only those the maintenance entry asked for.
+    QString ownOpenFilter(bool twoPart) const;
 
 private:
     // The worker row's hours become `hours`, the record's IntNaklady moves by

@@ -88,7 +88,8 @@ bool EndChecks::tasks(const RecordKey &record)
 
 bool EndChecks::requiredFields()
 {
-    return entry::checks::KindRequiredFields(m_modules, m_prompt).KontrolaPovUdaju();
+    using Required = entry::checks::KindRequiredFields;
+    return Required(m_modules, m_prompt, Required::Memo::AsNote).KontrolaPovUdaju();
 }
 
 void EndChecks::abnormality(const RecordKey &record, const QString &taskCode,

@@ -2,6 +2,9 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
+#include "core/data/DataModules.h"
+#include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "reporting/exports/FailureReportExport.h"
 #include "shell/jobs/JobOwners.h"
@@ -24,7 +27,14 @@ void attachFailureReportExport(shell::jobs::JobOwners &owners, core::AppContext 
         if (folder.isEmpty() || !QDir(folder).exists())
             throw std::runtime_error("failure-report export: folder \"" + folder.toStdString()
                                      + "\" does not exist");
-        FailureReportExport(context.connection).write(folder, context.clock.now());
+        // One customer's installation reads its own columns.
+        const bool customer = context.modules
+            && core::modules::tdm2::installationRule(
+                                  context.modules->get<core::modules::TDM>(),
+                                  u"Reporting/FailureExportCustomerInstallation"_s);
+        using Variant = FailureReportExport::Variant;
+        FailureReportExport(context.connection, customer ? Variant::Customer : Variant::Standard)
+            .write(folder, context.clock.now());
     };
 }
 

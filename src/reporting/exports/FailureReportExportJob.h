@@ -9,7 +9,9 @@ struct JobOwners;
 
 namespace reporting {
 
-// The timed export of the failure reports into the folder `Param.HlasExpPath`.
+// The timed export of the failure reports into the folder `Param.HlasExpPath`;
+// the customer's columns where the workstation setting
+// "Reporting/FailureExportCustomerInstallation" names this installation.
 void attachFailureReportExport(shell::jobs::JobOwners &owners, core::AppContext &context);
 
 } // namespace reporting

@@ -245,8 +245,28 @@ bool CatalogueLayouts::perMachine(const QString &report)
     return repairType(report) > 0 && report.endsWith(u"Stroj");
 }
 
+// The log window's lines, a line a row so that a long listing runs on over
+// pages; a line wider than the page wraps.
+void addListing(ReportLayout &layout)
+{
+    layout.detail.name = u"Detail"_s;
+    layout.detail.height = 4.5;
+    ReportElement line;
+    line.kind = ElementKind::Memo;
+    line.name = u"ppMemo1"_s;
+    line.field = CatalogueLayouts::listingLine;
+    line.rect = QRectF(0, 0, layout.page.printableWidth(), 4.5);
+    line.font.family = u"DejaVu Sans Mono"_s;
+    line.font.pointSize = 9;
+    layout.detail.elements.push_back(line);
+}
+
 bool CatalogueLayouts::addBands(const QString &report, ReportLayout &layout)
 {
+    if (report == u"rHlaseni") {
+        addListing(layout);
+        return true;
+    }
     if (const int type = repairType(report)) {
         if (perMachine(report))
             addPerMachine(layout, type);

@@ -10,7 +10,8 @@ class Report;
 
 // The bodies of the report form's statistics reports: the repair-type
 // statistics (per type with a line per machine, per machine with a line per
-// type) and the planning accuracy, added to the standard frame, with the band
+// type), the planning accuracy and the log window's listing, added to the
+// standard frame, with the band
 // rules that compute what a band alone cannot (the totals over printed groups
 // only, the "Empty" mark, the ratio only over planned minutes). Rules are
 // found by band and element names, so stored layouts keep them.
@@ -19,6 +20,9 @@ class CatalogueLayouts
     Q_DECLARE_TR_FUNCTIONS(reporting::CatalogueLayouts)
 
 public:
+    // The field of a line of "rHlaseni", the log window's listing.
+    static inline const QString listingLine = QStringLiteral("Radek");
+
     // Adds the report's bands to its framed layout; false for a report this
     // class has no body for.
     static bool addBands(const QString &report, ReportLayout &layout);

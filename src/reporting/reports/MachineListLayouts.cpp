@@ -451,6 +451,11 @@ void MachineListLayouts::attachRules(const QString &report, Report &printed)
                     e.text = value.toString();
             }
         });
+    // The name leads to its count with a dotted line; the column cuts it.
+    if (report == u"rDilyS")
+        printed.events.beforeElement.insert(u"fldNazev"_s, [](BandPrint &, ElementPrint &e) {
+            e.text += u' ' + QString(160, u'.');
+        });
     if (report == u"rSeznamN")
         printed.events.beforeElement.insert(u"ppDBText372"_s, [](BandPrint &band, ElementPrint &e) {
             e.font.strikeOut = !band.value(u"JeNastroj"_s).toBool();

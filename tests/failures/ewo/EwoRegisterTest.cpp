@@ -540,6 +540,34 @@ TEST_P(EwoRegisterTest, TheSheetFormPrintsTheCurrentSheetOrEveryListedOne)
     });
 }
 
+// The customer sheet carries the report's sketch; a sketch whose file is
+// gone leaves the sheet without a picture.
+TEST_P(EwoRegisterTest, TheCustomerSheetPrintsTheSketchOfItsReport)
+{
+    installation(u"Ewo/DowntimeInstallation"_s);
+    update(1, u"PorHlas = ?, TypPoruchy = ?"_s, {57, u"MECHANICKÁ"_s});
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString sketch = folder.filePath(u"57.png"_s);
+    ASSERT_TRUE(image.save(sketch, "PNG"));
+    insertRow(u"DokumentyHla"_s,
+              {{u"PorHlas"_s, 57}, {u"FileName"_s, u"57.png"_s}, {u"FilePath"_s, sketch}});
+    const auto printed = [&](TfrmEvidUdrEWO &r, int sheet) {
+        EXPECT_TRUE(r.sheets().locate(u"ProfPC"_s, {sheet}));
+        QFile::remove(printFile);
+        r.findChild<QAction *>(u"aktuln1"_s)->trigger();
+        QFile pdf(printFile);
+        EXPECT_TRUE(pdf.open(QIODevice::ReadOnly));
+        return pdf.readAll();
+    };
+    onSheet(1, [&](TfrmEvidUdrEWO &r) {
+        EXPECT_TRUE(printed(r, 1).contains("/Subtype /Image")) << "the sketch of report 57";
+        EXPECT_FALSE(printed(r, 2).contains("/Subtype /Image")) << "report 102 has no sketch";
+        ASSERT_TRUE(QFile::remove(sketch));
+        EXPECT_FALSE(printed(r, 1).contains("/Subtype /Image")) << "the file is gone";
+    });
+}
+
 TEST_P(EwoRegisterTest, ASketchIsFiledInTheReportsFolderUnderItsNumber)
 {
     const QString store = folder.filePath(u"docs"_s);

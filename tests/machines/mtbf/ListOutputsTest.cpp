@@ -219,6 +219,12 @@ protected:
         r->findChild<QAction *>(u"MenuItem4"_s)->trigger();
         grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
     }
+    // The charts the print holds.
+    int pictures() const
+    {
+        QFile pdf(printFile);
+        return pdf.open(QIODevice::ReadOnly) ? int(pdf.readAll().count("/Subtype /Image")) : 0;
+    }
     ui::forms::DatasetGrid *grid = nullptr;
 };
 
@@ -237,12 +243,12 @@ TEST_P(WeeklyOverviewScreenTest, TheCurrentMachinesFiveWeeks)
     action(u"aktulnstroj1"_s)->trigger();
     const QString text = reportingtest::PdfText(printFile).words();
     EXPECT_TRUE(text.contains(u"Týden: 52 (23.12.2024 - 29.12.2024)"_s)) << text.toStdString();
-    for (const QString &week :
-         {u"25.11-01.12"_s, u"02.12-08.12"_s, u"09.12-15.12"_s, u"16.12-22.12"_s, u"23.12-29.12"_s})
-        EXPECT_TRUE(text.contains(u"Týden "_s + week)) << week.toStdString();
-    EXPECT_TRUE(text.contains(u"M1 Lis 900 60 60 1"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"M1 Lis 900 60 60 1 0 1"_s))
-        << "the plan columns: none unfulfilled, one fulfilled";
+    // One page of four charts, titled with the last week's figures.
+    EXPECT_EQ(reportingtest::PdfText(printFile).pages(), 1);
+    EXPECT_EQ(pictures(), 4);
+    for (const QString &title : {u"M1 Lis"_s, u"MTBF [ 900 min ]"_s, u"MTTR [ 60 min ]"_s,
+                                 u"DOWNTIME [ 60 min ]"_s, u"PM [ splněno 1 / nesplněno 0 ]"_s})
+        EXPECT_TRUE(text.contains(title)) << title.toStdString() << ": " << text.toStdString();
     EXPECT_EQ(db().scalar(u"SELECT PocPoruch FROM StrDispCas WHERE EvidCisStroje = 'M1' "
                           "AND VyrDat = ?"_s,
                           {QDate(2024, 12, 23)})
@@ -262,9 +268,17 @@ TEST_P(WeeklyOverviewScreenTest, EscapeDuringAllMachinesPrintsNothingAndLeavesTh
 
     action(u"vechnystroje1"_s)->trigger();
     const QString text = reportingtest::PdfText(printFile).words();
-    EXPECT_TRUE(text.contains(u"M2 Fréza 180 60 120 2"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"M3 Bruska 0 0 0 0"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"M3 Bruska 0 0 0 0 0 0"_s)) << "no planned actions: 0 and 0";
+    // A page a machine, each with its own figures.
+    const reportingtest::PdfText pdf(printFile);
+    ASSERT_EQ(pdf.pages(), 3) << text.toStdString();
+    const QString second = pdf.words(2);
+    for (const QString &title :
+         {u"M2 Fréza"_s, u"MTBF [ 180 min ]"_s, u"MTTR [ 60 min ]"_s, u"DOWNTIME [ 120 min ]"_s})
+        EXPECT_TRUE(second.contains(title)) << title.toStdString() << ": " << second.toStdString();
+    const QString third = pdf.words(3);
+    for (const QString &title : {u"M3 Bruska"_s, u"MTBF [ 0 min ]"_s, u"DOWNTIME [ 0 min ]"_s,
+                                 u"PM [ splněno 0 / nesplněno 0 ]"_s})
+        EXPECT_TRUE(third.contains(title)) << title.toStdString() << ": " << third.toStdString();
 }
 
 TEST_P(WeeklyOverviewScreenTest, TheLineFirstSwitchesOnTheTicksThenPrintsTheLine)
@@ -284,9 +298,11 @@ TEST_P(WeeklyOverviewScreenTest, TheLineFirstSwitchesOnTheTicksThenPrintsTheLine
     action(u"vbrstrojpro1pehledl1"_s)->trigger();
     const QString text = reportingtest::PdfText(printFile).words();
     EXPECT_TRUE(text.contains(u"Linka: Linka 1"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Linka Název Linky 540 60 180 3"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"540 60 180 3 0 0"_s)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Linka Název Linky 0 0 0 0"_s)) << "weeks without failures";
+    EXPECT_EQ(reportingtest::PdfText(printFile).pages(), 1) << "one page for the line";
+    for (const QString &title :
+         {u"Linka Název Linky"_s, u"MTBF [ 540 min ]"_s, u"MTTR [ 60 min ]"_s,
+          u"DOWNTIME [ 180 min ]"_s, u"PM [ splněno 0 / nesplněno 0 ]"_s})
+        EXPECT_TRUE(text.contains(title)) << title.toStdString() << ": " << text.toStdString();
     EXPECT_FALSE(text.contains(u"M1 Lis"_s));
     EXPECT_TRUE(grid->tickedValues(u"EvidCislo"_s).isEmpty()) << "the ticks removed";
     EXPECT_TRUE(grid->isEnabled());

@@ -1,5 +1,6 @@
 #include "core/log/forms/TfrmVypis.h"
 
+#include "core/app/Prompt.h"
 #include "core/log/VypisLog.h"
 
 #include <QDialogButtonBox>
@@ -58,9 +59,21 @@ void TfrmVypis::showListing()
 void TfrmVypis::done(int result)
 {
     m_registry.setValue(geometryKey, saveGeometry());
+    // The question comes with the window already gone.
+    hide();
+    offerListingPrint(m_memo->toPlainText());
     m_memo->clear();
     m_log.clear();
     QDialog::done(result);
+}
+
+void TfrmVypis::offerListingPrint(const QString &text)
+{
+    const ListingPrint &listing = m_listingPrint;
+    if (!listing.prompt || !listing.offered || !listing.print || !listing.offered())
+        return;
+    if (listing.prompt->ask(tr("Zobrazit hlášení jako tisk.sestavu?")) == Prompt::Answer::Yes)
+        listing.print(text);
 }
 
 void TfrmVypis::print()

@@ -13,9 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance::entry::checks {
 
-KindRequiredFields::KindRequiredFields(core::data::DataModules &modules, core::Prompt &prompt)
+KindRequiredFields::KindRequiredFields(core::data::DataModules &modules, core::Prompt &prompt,
+                                       Memo memo)
     : m_modules(modules)
     , m_prompt(prompt)
+    , m_memo(memo)
 {
 }
 
@@ -41,10 +43,15 @@ bool KindRequiredFields::KontrolaPovUdaju()
             qWarning("%s", qPrintable(line));
     };
     const auto missing = admin::users::RequiredFields(m_modules.context().connection)
-                             .missingForMaintenanceKind(kind, record, unknown);
+                             .missingRuleForMaintenanceKind(kind, record, unknown);
     if (!missing)
         return true;
-    m_prompt.warning(message(*missing));
+    // The line break is stored line feed first.
+    if (m_memo == Memo::AsNote && missing->dataType == u"BLOB Memo"_s)
+        m_prompt.warning(tr("Není vyplněna Poznámka!", "IDS_340") + u"\n\r"_s
+                         + tr("Zkontrolujte a opravte.", "IDS_341"));
+    else
+        m_prompt.warning(message(missing->caption));
     return false;
 }
 

@@ -22,7 +22,11 @@ class KindRequiredFields
     Q_DECLARE_TR_FUNCTIONS(maintenance::entry::TfrmZapisUdrzby)
 
 public:
-    KindRequiredFields(core::data::DataModules &modules, core::Prompt &prompt);
+    // How a missing memo rule is told: by its caption as any other rule (the
+    // entry and the register), or as the missing note (the work panel's end).
+    enum class Memo { ByCaption, AsNote };
+    KindRequiredFields(core::data::DataModules &modules, core::Prompt &prompt,
+                       Memo memo = Memo::ByCaption);
 
     // True when the current record of TDM::fftUdrzbyAll meets every rule of
     // its kind.
@@ -34,6 +38,7 @@ public:
 private:
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
+    Memo m_memo;
 };
 
 } // namespace maintenance::entry::checks

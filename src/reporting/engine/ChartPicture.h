@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace reporting {
+
+// Charts drawn into a picture that a report's image element prints: a chart
+// over categories with line, bar and point series, and a pie. Pictures are
+// PNG, sized in mm at print resolution; titles are the report's own labels.
+class ChartPicture
+{
+public:
+    struct Series
+    {
+        enum class Kind { Line, Bar, Points };
+        Kind kind = Kind::Line;
+        QString name; // the legend's text; none without
+        QColor color;
+        std::vector<std::optional<double>> values; // one per category; none: no point
+    };
+    struct Chart
+    {
+        QStringList categories;
+        std::vector<Series> series;
+    };
+    struct Slice
+    {
+        QString label;
+        double value = 0;
+    };
+
+    static QByteArray chart(const Chart &chart, const QSizeF &mm);
+    static QByteArray pie(const std::vector<Slice> &slices, const QSizeF &mm);
+
+    // The angles of the slices in 1/16 degree, each as its start and span,
+    // clockwise from twelve o'clock; a slice of no positive value has none.
+    static std::vector<std::pair<int, int>> pieSpans(const std::vector<Slice> &slices);
+
+    // The pixels a picture has per mm.
+    static constexpr double pixelsPerMm = 8;
+};
+
+} // namespace reporting
