@@ -32,22 +32,21 @@ void MaintenanceRecordNumber::lock(const QString &machine) const
 qint64 MaintenanceRecordNumber::next(const QString &machine, const QString &kind) const
 {
     lock(machine);
-    // Compared as the keys compare them, through their indexes.
-    const QString planIndex = u"byEC&DruhUdrzby&Datum"_s;
+    // Compared as the keys compare them, through their indexes; the texts
+    // are made once (the schema does not change while the program runs).
+    static const QString planIndex = u"byEC&DruhUdrzby&Datum"_s;
+    static const QString planSql = u"SELECT MAX(PC) FROM Plan WHERE "_s
+        + schema::keyEquals(u"Plan"_s, planIndex, 0) + u" AND "_s
+        + schema::keyEquals(u"Plan"_s, planIndex, 1) + u" AND (JeVynech IS NULL OR JeVynech = ?)"_s;
+    static const QString recordsSql = u"SELECT MAX(ProfPC) FROM Udrzby WHERE "_s
+        + schema::keyEquals(u"Udrzby"_s, u"byMDplanDes"_s, 0) + u" AND "_s
+        + schema::keyEquals(u"Udrzby"_s, u"byMDplanDes"_s, 1);
     const auto highest = [this](const QString &sql, const QVariantList &values) {
         const std::unique_ptr<db::ResultRows> row = m_connection.select(sql, values);
         return row->next() ? row->value(0).toLongLong() : 0;
     };
-    const qint64 plan =
-        highest(u"SELECT MAX(PC) FROM Plan WHERE "_s + schema::keyEquals(u"Plan"_s, planIndex, 0)
-                    + u" AND "_s + schema::keyEquals(u"Plan"_s, planIndex, 1)
-                    + u" AND (JeVynech IS NULL OR JeVynech = ?)"_s,
-                {machine, kind, false});
-    const qint64 records =
-        highest(u"SELECT MAX(ProfPC) FROM Udrzby WHERE "_s
-                    + schema::keyEquals(u"Udrzby"_s, u"byMDplanDes"_s, 0) + u" AND "_s
-                    + schema::keyEquals(u"Udrzby"_s, u"byMDplanDes"_s, 1),
-                {machine, kind});
+    const qint64 plan = highest(planSql, {machine, kind, false});
+    const qint64 records = highest(recordsSql, {machine, kind});
     return 1 + std::max(plan, records);
 }
 

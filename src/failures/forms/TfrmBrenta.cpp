@@ -268,7 +268,9 @@ void TfrmBrenta::setVariant(const QString &name)
     m_tabs->setTabText(0, name);
     const QString caption = tr("Synchronizace %1 <-> QVX").arg(name);
     m_brenta->setText(caption);
-    m_run->setText(caption);
+    // The exchange table's installation has the button's caption on two lines.
+    m_run->setText(name == u"Solvane"_s ? tr("Synchronizace") + u'\n' + name + u" <-> QVX"_s
+                                        : caption);
 }
 
 void TfrmBrenta::load()

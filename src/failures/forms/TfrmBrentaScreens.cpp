@@ -8,6 +8,7 @@
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
+#include "core/session/WorkstationAddress.h"
 #include "failures/forms/TfrmBrenta.h"
 #include "failures/sync/SyncRun.h"
 #include "shell/MainMenu.h"
@@ -28,6 +29,7 @@ namespace {
 
 const QString formName = QStringLiteral("TfrmBrenta");
 const QString timerRun = QStringLiteral("TfrmBrentaAuto");
+const QString startupOpen = QStringLiteral("TfrmBrentaStart");
 const QString exchangeInstallations = QStringLiteral("Synchronisation/ExchangeTableInstallations");
 const QString shopFloorInstallations = QStringLiteral("Synchronisation/ShopFloorInstallations");
 const QString dravikInstallations = QStringLiteral("Synchronisation/DravikInstallations");
@@ -68,6 +70,7 @@ struct Synchronisation
                     .scalar(u"SELECT ImplOsOpr FROM UisParam WHERE KodUIS = ?"_s, {code})
                     .toString()};
         };
+        run->workstationAddress = &core::session::WorkstationAddress::IP_adresa;
         // The installations of the exchange table and of the shop-floor
         // view, by their codes
         // (Param.AdrKod) in the workstation's settings.
@@ -96,6 +99,17 @@ TfrmBrenta *open(core::ScreenRegistry &screens, Synchronisation &sync, const QSt
     if (made && !variant.isEmpty())
         sync.window->setVariant(variant);
     return sync.window.data();
+}
+
+// The captions of the installation's mode, for a window no menu item opened.
+QString installationVariant(Synchronisation &sync)
+{
+    switch (sync.run->mode()) {
+    case sync::SyncRun::Mode::ShopFloor: return u"TAMSEN"_s;
+    case sync::SyncRun::Mode::ExchangeTable: return u"Solvane"_s;
+    case sync::SyncRun::Mode::Mes: break;
+    }
+    return {};
 }
 
 } // namespace
@@ -134,10 +148,22 @@ void registerSynchronisation(shell::Shell &shell, core::AppContext &context)
                      [&screens, sync, variant](const QString &) {
                          return open(screens, *sync, variant) != nullptr;
                      }});
+    // At start-up on the workstation of the automatic runs: the window with
+    // the captions of its installation's mode.
+    screens.add({startupOpen,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [&screens, &context, sync](const QString &) {
+                     const int user =
+                         ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode();
+                     return sync->run->settings().load().runsTimerFor(user)
+                         && open(screens, *sync, installationVariant(*sync)) != nullptr;
+                 }});
     screens.add({timerRun, core::ScreenKind::Command, {}, {}, [&screens, sync](const QString &) {
                      if (sync->run->automaticStopped())
                          return false;
-                     TfrmBrenta *window = open(screens, *sync, {});
+                     TfrmBrenta *window = open(screens, *sync, installationVariant(*sync));
                      if (window)
                          window->runFromTimer();
                      return window != nullptr;

@@ -38,6 +38,22 @@ QString ofRecord(const QString &table)
         + u" AND "_s + keyEquals(table, u"byDefault"_s, 2);
 }
 
+// The statements' texts, made once: the schema does not change while the
+// program runs.
+const QString &professionsOfRecord()
+{
+    static const QString sql =
+        u"SELECT KodProfs FROM UdrzbyProfs WHERE "_s + ofRecord(u"UdrzbyProfs"_s);
+    return sql;
+}
+
+const QString &workersOfRecord()
+{
+    static const QString sql =
+        u"SELECT OsobniCislo FROM UdrzbyPrac WHERE "_s + ofRecord(u"UdrzbyPrac"_s);
+    return sql;
+}
+
 QTime minuteOf(const QDateTime &at)
 {
     return QTime(at.time().hour(), at.time().minute());
@@ -233,8 +249,7 @@ void ShopFloorRepairWriter::resources(const QVariant &identity, const Repair &re
     // The kind's professions the head lacks.
     QStringList present;
     const std::unique_ptr<core::db::ResultRows> own =
-        db.select(u"SELECT KodProfs FROM UdrzbyProfs WHERE "_s + ofRecord(u"UdrzbyProfs"_s),
-                  {repair.machine, kind.name, pc});
+        db.select(professionsOfRecord(), {repair.machine, kind.name, pc});
     while (own->next())
         present.append(own->value(0).toString().toUpper());
     QList<std::pair<QString, QVariant>> templates;
@@ -291,8 +306,7 @@ void ShopFloorRepairWriter::workerRows(const Repair &repair, qint64 pc, qint64 w
     // Read by the record's key: a filter on the worker lets SQLite choose the
     // worker's index and read all his rows of every record.
     {
-        const std::unique_ptr<core::db::ResultRows> present = db.select(
-            u"SELECT OsobniCislo FROM UdrzbyPrac WHERE "_s + ofRecord(u"UdrzbyPrac"_s), key);
+        const std::unique_ptr<core::db::ResultRows> present = db.select(workersOfRecord(), key);
         while (present->next())
             if (present->value(0).toLongLong() == worker)
                 return;
@@ -300,9 +314,7 @@ void ShopFloorRepairWriter::workerRows(const Repair &repair, qint64 pc, qint64 w
     QStringList codes;
     {
         const std::unique_ptr<core::db::ResultRows> rows =
-            db.select(u"SELECT KodProfs FROM UdrzbyProfs WHERE "_s + ofRecord(u"UdrzbyProfs"_s)
-                          + u" ORDER BY KodProfs"_s,
-                      key);
+            db.select(professionsOfRecord() + u" ORDER BY KodProfs"_s, key);
         while (rows->next())
             codes.append(rows->value(0).toString());
     }

@@ -67,6 +67,8 @@ public:
     std::function<Mode()> mode;
     // The exchange table's name on this workstation (its default when empty).
     std::function<QString()> exchangeTable;
+    // The workstation's address, which the shop-floor mode's header names.
+    std::function<QString()> workstationAddress;
     // Called before each outside row, with the share done in percent.
     std::function<void(int)> progress;
     // Told when a run starts and ends (the window's blinking label).
@@ -88,6 +90,9 @@ public:
     static QString timeText(const QDateTime &at);
 
 private:
+    // The run's first line in the history; the shop-floor mode's says
+    // whether the timer or a user started it, and from where.
+    QString header(Mode mode, bool automatic, const User &user) const;
     void setRunning(bool running);
     void tell(const SyncSettings &settings, const User &user, Mode mode, const QStringList &lines);
 

@@ -1,11 +1,14 @@
 #include "ScreenFixture.h"
 
+#include "admin/directory/InstallationSettings.h"
+#include "core/session/WorkstationAddress.h"
 #include "failures/forms/TfrmBrenta.h"
 #include "failures/sync/ExchangeTable.h"
 #include "failures/sync/MesImport.h"
 #include "failures/sync/MesRepairWriter.h"
 #include "failures/sync/ShopFloorImport.h"
 #include "failures/sync/ShopFloorRepairWriter.h"
+#include "failures/sync/SyncSettings.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgressPanel.h"
 #include "shell/Shell.h"
@@ -15,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -330,6 +334,159 @@ TEST_P(SynchronisationTest, ARowWhoseReportExistsGetsNoSecondReportOrRepair)
     form->close();
 }
 
+// A repair is numbered after the highest of the machine's plan positions of
+// its kind (skipped ones aside) and the kind's records there.
+TEST_P(SynchronisationTest, ARepairIsNumberedAfterThePlanAndTheRecordsOfItsKind)
+{
+    struct Case
+    {
+        int plan, skippedPlan, record, expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1}, {7, 0, 0, 8}, {7, 0, 9, 10}, {12, 0, 9, 13}, {7, 20, 0, 8}, {0, 0, 4, 5},
+    };
+    int id = 0;
+    for (const Case &c : cases) {
+        const QString machine = u"M-%1"_s.arg(++id);
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}});
+        const auto planRow = [&](int pc, bool skipped) {
+            insertRow(u"Plan"_s,
+                      {{u"EvidCisloStroje"_s, machine},
+                       {u"Nazev"_s, u"Lis"_s},
+                       {u"DruhUdrzby"_s, u"OPR"_s},
+                       {u"PC"_s, pc},
+                       {u"JeVynech"_s, skipped}});
+        };
+        if (c.plan > 0)
+            planRow(c.plan, false);
+        if (c.skippedPlan > 0)
+            planRow(c.skippedPlan, true);
+        if (c.record > 0)
+            insertRow(u"Udrzby"_s,
+                      {{u"EvidCisloStroje"_s, machine},
+                       {u"NazevStroje"_s, u"Lis"_s},
+                       {u"DruhUdrzby"_s, u"OPR"_s},
+                       {u"ProfPC"_s, c.record},
+                       {u"Datum"_s, QDateTime(QDate(2024, 12, 1), QTime(0, 0))}});
+        addRow(id, 1, machine, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s,
+               u"2025-01-02T09:00:00"_s, u"7"_s);
+    }
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    id = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(++id);
+        EXPECT_EQ(stateOf(id), 2);
+        EXPECT_EQ(value(u"SELECT u.ProfPC FROM Udrzby u JOIN Hlaseni h ON h.PorHlas = u.PorHlas "
+                        u"WHERE h.IDalarmu = ?"_s,
+                        {id})
+                      .toInt(),
+                  c.expected);
+    }
+    form->close();
+}
+
+// The report type and the worker a refused row would add go with it: the
+// next run finds them missing again and says so again.
+TEST_P(SynchronisationTest, ARefusedRowLeavesNoReportTypeOrWorkerBehind)
+{
+    // The repair would end before it starts.
+    addRow(6, 1, u"L-01"_s, u"NT"_s, QVariant(), u"2025-01-02T10:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"99"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run == 2)
+            outside(u"UPDATE EXP_FAILURES SET STATE = 1"_s);
+        runByHand(*form);
+        EXPECT_EQ(stateOf(6), 3);
+        EXPECT_EQ(count(u"Hlaseni"_s), 0);
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM TypHlas WHERE Typ = 'NT'"_s).toInt(), 0);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM Pracovnici WHERE OsobniCislo = 99"_s).toInt(), 0);
+        const QString history = form->historyMemo()->toPlainText();
+        EXPECT_EQ(history.count(u"ID:6 přijata s chybou. Přidán nový Typ hlášení - NT "_s), run);
+        EXPECT_EQ(history.count(u"ID:6 přijata s chybou. Přidán nový Pracovník - 99 "_s), run);
+        EXPECT_EQ(history.count(u"ID:6. Chyba založení Opravy : "_s), run);
+    }
+    form->close();
+}
+
+// A repair kind the kinds register does not know refuses the row: no report
+// is committed without its repair.
+TEST_P(SynchronisationTest, ARepairKindOfNoMaintenanceKindRefusesTheRow)
+{
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = 'ZADNY' WHERE KodUIS = 1"_s);
+    addRow(1, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    EXPECT_EQ(stateOf(1), 3);
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    EXPECT_EQ(count(u"Udrzby"_s), 0);
+    EXPECT_TRUE(form->historyMemo()->toPlainText().contains(
+        u"ID:1. Chyba založení Opravy : Druh údržby \"ZADNY\" v Velmarisu neexistuje."_s));
+    form->close();
+}
+
+// The outside password is sealed in the installation's private settings,
+// never kept in the settings row, and nothing is filled in for an empty one.
+TEST_P(SynchronisationTest, TheOutsidePasswordIsSealedOutsideTheDatabase)
+{
+    const QString installationFile =
+        admin::directory::InstallationSettings::besideStore(registry->fileName());
+    // An older row still holds its password in clear; it is used as it is.
+    db().exec(u"DELETE FROM LUDROWparam"_s);
+    db().exec(u"INSERT INTO LUDROWparam (AutoStart, AutoInt, %1) VALUES (?, ?, ?)"_s.arg(
+                  db().dialect().identifier(u"Password"_s)),
+              {false, 15, u"stare-heslo"_s});
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    auto *password = form->findChild<QLineEdit *>(u"Password"_s);
+    ASSERT_TRUE(password);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    const auto inRow = [&] {
+        return value(u"SELECT %1 FROM LUDROWparam"_s.arg(db().dialect().identifier(u"Password"_s)))
+            .toString();
+    };
+    // Typing the database moved it out of the row at that save.
+    EXPECT_EQ(inRow(), QString());
+    type(*form, u"Password"_s, u"nove-heslo"_s);
+    EXPECT_EQ(inRow(), QString());
+    const QString sealed = admin::directory::InstallationSettings(installationFile)
+                               .value(failures::sync::SyncSettingsStore::passwordName)
+                               .toString();
+    EXPECT_FALSE(sealed.isEmpty());
+    QFile file(installationFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("nove-heslo"));
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(form);
+
+    // Opened again, the window reads it back; emptied, nothing stands in.
+    form = openWindow();
+    ASSERT_TRUE(form);
+    password = form->findChild<QLineEdit *>(u"Password"_s);
+    EXPECT_EQ(password->text(), u"nove-heslo"_s);
+    EXPECT_EQ(form->findChild<QLineEdit *>(u"User"_s)->text(), QString());
+    password->setFocus();
+    password->selectAll();
+    QTest::keyClick(password, Qt::Key_Delete);
+    Q_EMIT password->editingFinished();
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form = openWindow();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->findChild<QLineEdit *>(u"Password"_s)->text(), QString());
+    EXPECT_EQ(form->findChild<QLineEdit *>(u"User"_s)->text(), QString());
+    EXPECT_EQ(inRow(), QString());
+    form->close();
+}
+
 TEST_P(SynchronisationTest, WithoutARepairKindNothingIsReadOrMarked)
 {
     db().exec(u"UPDATE UisParam SET ImplOsOpr = NULL WHERE KodUIS = 1"_s);
@@ -404,6 +561,45 @@ TEST_P(SynchronisationTest, AutomaticRunsDisableTheButtonAndRunOnlyForTheirUser)
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     form->close();
     EXPECT_FALSE(window->shell().screens.open(u"TfrmBrentaAuto"_s));
+}
+
+// The customer menu items only caption the window: the installation still
+// chooses the mode, here the MES table's.
+TEST_P(SynchronisationTest, TheCustomerMenuItemsCaptionTheWindowOnly)
+{
+    struct Case
+    {
+        QString item, title, button;
+    };
+    const Case cases[] = {
+        {u"TAMSEN1"_s, u"TAMSEN"_s, u"Synchronizace TAMSEN <-> QVX"_s},
+        {u"Solvane1"_s, u"Solvane"_s, u"Synchronizace\nSolvane <-> QVX"_s},
+    };
+    int id = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item.toStdString());
+        ++id;
+        addRow(id, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s,
+               u"2025-01-02T09:00:00"_s, u"7"_s);
+        QAction *action = window->menuAction(c.item);
+        ASSERT_TRUE(action);
+        action->trigger();
+        QPointer<TfrmBrenta> form =
+            qobject_cast<TfrmBrenta *>(window->windowHost().openRegister(u"TfrmBrenta"_s));
+        ASSERT_TRUE(form && form->isVisible());
+        EXPECT_EQ(form->windowTitle(), c.title);
+        EXPECT_EQ(form->runButton()->text(), c.button);
+        EXPECT_EQ(form->findChild<QCheckBox *>(u"DBCheckBox1"_s)->text(),
+                  u"Synchronizace "_s + c.title + u" <-> QVX"_s);
+        type(*form, u"Driver"_s, u"QSQLITE"_s);
+        type(*form, u"Database"_s, outsideFile);
+        runByHand(*form);
+        EXPECT_EQ(stateOf(id), 2);
+        EXPECT_TRUE(form->historyMemo()->toPlainText().contains(u"=== Import "_s));
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(form);
+    }
 }
 
 TEST_P(SynchronisationTest, ASecondClickDuringARunIsIgnored)
@@ -711,6 +907,12 @@ TEST_P(ShopFloorTest, StartedAndEndedRepairsFollowTheViewAndAnUnchangedViewWrite
     EXPECT_EQ(history.count(u"X-99 neexistuje"_s), 1);
     EXPECT_EQ(messages(), 1);
 
+    // An end whose change time is not later than the report's is not read.
+    outside(u"UPDATE SFC SET REPAIR_TO = '03.01.2025 06:15:00', REPAIR_ENDED_BY = '7' WHERE "
+            u"FAILURE_ID = '101'"_s);
+    runByHand(*form);
+    EXPECT_EQ(written(), before);
+
     // The shop floor ends the repair after midnight.
     outside(u"UPDATE SFC SET LAST_UPDATE_DATE = '03.01.2025 06:15:00', REPAIR_TO = "
             u"'03.01.2025 06:15:00', REPAIR_ENDED_BY = '7' WHERE FAILURE_ID = '101'"_s);
@@ -837,6 +1039,92 @@ TEST_P(ShopFloorTest, WithoutARepairKindTheHistoryGetsOneLineAndNothingIsRead)
         u"Osobní kód opravy není v uživ.parametrech zadán!!!"_s));
     EXPECT_EQ(count(u"Hlaseni"_s), 0);
     form->close();
+}
+
+// The shop-floor history says who started a run, by hand or the timer, and
+// from which workstation.
+TEST_P(ShopFloorTest, TheHeaderSaysHowTheRunStartedAndWhere)
+{
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    const QString where = u") "_s + core::session::WorkstationAddress::IP_adresa() + u" ==="_s;
+    const auto headers = [&](const QString &start) {
+        QStringList found;
+        for (const QString &line : form->historyMemo()->toPlainText().split(u'\n'))
+            if (line.startsWith(start))
+                found.append(line);
+        return found;
+    };
+    const QStringList manual = headers(u"=== Ruční Import "_s);
+    ASSERT_EQ(manual.size(), 1);
+    EXPECT_TRUE(manual.first().contains(where)) << manual.first().toStdString();
+    EXPECT_TRUE(headers(u"=== Import "_s).isEmpty());
+
+    auto *timed = form->findChild<QCheckBox *>(u"DBCheckBox6"_s);
+    ASSERT_TRUE(timed);
+    timed->click();
+    chooseUser(*form, u"AutoUIS"_s, 1);
+    EXPECT_TRUE(window->shell().screens.open(u"TfrmBrentaAuto"_s));
+    const QStringList automatic = headers(u"=== Auto Import "_s);
+    ASSERT_EQ(automatic.size(), 1);
+    EXPECT_TRUE(automatic.first().contains(where)) << automatic.first().toStdString();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    form->close();
+}
+
+// The program's start opens the window only on the workstation of the
+// automatic runs, captioned for its installation, and its timer then runs
+// without a menu item being used.
+TEST_P(ShopFloorTest, AtStartTheWindowOpensOnTheWorkstationOfTheAutomaticRunsOnly)
+{
+    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'DISPECER', "
+              u"'Karel Dispečer', 2)"_s);
+    add({u"101"_s,
+         u"02.01.2025 08:00:00"_s,
+         u"L-01"_s,
+         u"7"_s,
+         {},
+         u"02.01.2025 08:00:00"_s,
+         u"02.01.2025 08:10:00"_s,
+         u"7"_s,
+         u"02.01.2025 09:00:00"_s,
+         u"7"_s,
+         u"3.4"_s});
+    struct Case
+    {
+        int autoUser;
+        bool opens;
+    };
+    for (const Case c : {Case{2, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.autoUser);
+        QPointer<TfrmBrenta> form = openWindow();
+        ASSERT_TRUE(form);
+        auto *timed = form->findChild<QCheckBox *>(u"DBCheckBox6"_s);
+        ASSERT_TRUE(timed);
+        if (!timed->isChecked())
+            timed->click();
+        chooseUser(*form, u"AutoUIS"_s, c.autoUser);
+        if (c.opens)
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(form);
+
+        EXPECT_EQ(window->shell().screens.open(u"TfrmBrentaStart"_s), c.opens);
+        QPointer<TfrmBrenta> started =
+            qobject_cast<TfrmBrenta *>(window->windowHost().openRegister(u"TfrmBrenta"_s));
+        EXPECT_EQ(started && started->isVisible(), c.opens);
+        if (!started)
+            continue;
+        EXPECT_EQ(started->windowTitle(), u"TAMSEN"_s);
+        EXPECT_EQ(started->runButton()->text(), u"Synchronizace TAMSEN <-> QVX"_s);
+        EXPECT_FALSE(started->runButton()->isEnabled());
+        EXPECT_TRUE(window->shell().screens.open(u"TfrmBrentaAuto"_s));
+        EXPECT_EQ(count(u"Hlaseni"_s), 1);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        started->close();
+    }
 }
 
 TEST(ShopFloorValues, TypeCodesAndTimesAreReadAsTheViewGivesThem)
