@@ -84,8 +84,16 @@ SyncRun::Report SyncRun::run()
         if (!outside.open()) {
             report.result = Result::ConnectFailed;
             report.error = outside.error();
-            m_history.append({u"!!! "_s + timeText(m_clock.now()) + u" Connecting fail ...! ["_s
-                              + outside.error() + u"]"_s});
+            const QString failed = u"Connecting fail ...! ["_s + outside.error() + u"]"_s;
+            m_history.append({u"!!! "_s + timeText(m_clock.now()) + u' ' + failed});
+            if (chosen == Mode::ShopFloor && failed != m_toldConnection) {
+                m_toldConnection = failed;
+                SyncMessage(m_connection, who.code)
+                    .send(settings.recipients,
+                          {tr("Chyba Importu Tamsen!!! [%1]").arg(timeText(m_clock.now())), failed,
+                           u"TAMSEN"_s},
+                          m_clock.now());
+            }
             return report;
         }
         if (chosen == Mode::ExchangeTable) {

@@ -24,7 +24,8 @@ namespace failures::sync {
 // and one internal message. A run while another one runs is ignored; the
 // running flag is cleared on every way out, an error of the mode included,
 // which goes to the history and the message. A connection that fails ends
-// the run with its line; the next run tries again.
+// the run with its line; the next run tries again. The shop-floor mode also
+// tells a connection failure in a message, each text once.
 class SyncRun
 {
     Q_DECLARE_TR_FUNCTIONS(failures::sync::SyncRun)
@@ -103,6 +104,8 @@ private:
     SyncHistory m_history;
     // The shop-floor problems told while the synchronisation lives.
     ShopFloorImport::Memory m_shopFloor;
+    // The shop-floor mode's last connection failure told in a message.
+    QString m_toldConnection;
     bool m_running = false;
     bool m_automaticStopped = false;
 };

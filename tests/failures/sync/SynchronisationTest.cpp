@@ -1041,6 +1041,30 @@ TEST_P(ShopFloorTest, WithoutARepairKindTheHistoryGetsOneLineAndNothingIsRead)
     form->close();
 }
 
+// A shop-floor connection that fails goes to the history on every run and
+// into a message once for each new reason; the program keeps running.
+TEST_P(ShopFloorTest, AConnectionFailureIsToldOnceForEachReason)
+{
+    QPointer<TfrmBrenta> form = openWindow(u"QNOSUCHDRIVER"_s);
+    ASSERT_TRUE(form);
+    chooseUser(*form, u"MessageUIS1"_s, 1);
+    runByHand(*form);
+    runByHand(*form);
+    EXPECT_EQ(form->historyMemo()->toPlainText().count(u" Connecting fail ...! ["_s), 2);
+    EXPECT_EQ(messages(), 1);
+    EXPECT_TRUE(
+        value(u"SELECT MsgText FROM Message"_s).toString().startsWith(u"Connecting fail ...! ["_s));
+    // Another reason: a database in a folder that does not exist.
+    type(*form, u"Driver"_s, u"QSQLITE"_s);
+    type(*form, u"Database"_s, folder.filePath(u"missing/mes.sqlite"_s));
+    runByHand(*form);
+    EXPECT_EQ(form->historyMemo()->toPlainText().count(u" Connecting fail ...! ["_s), 3);
+    EXPECT_EQ(messages(), 2);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->runningLabel()->isVisible());
+    form->close();
+}
+
 // The shop-floor history says who started a run, by hand or the timer, and
 // from which workstation.
 TEST_P(ShopFloorTest, TheHeaderSaysHowTheRunStartedAndWhere)
