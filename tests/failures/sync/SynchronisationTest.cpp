@@ -8,6 +8,7 @@
 #include "failures/sync/MesRepairWriter.h"
 #include "failures/sync/ShopFloorImport.h"
 #include "failures/sync/ShopFloorRepairWriter.h"
+#include "failures/sync/SyncHistory.h"
 #include "failures/sync/SyncSettings.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgressPanel.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -412,6 +414,46 @@ TEST_P(SynchronisationTest, ARefusedRowLeavesNoReportTypeOrWorkerBehind)
         EXPECT_EQ(history.count(u"ID:6. Chyba založení Opravy : "_s), run);
     }
     form->close();
+}
+
+// The history goes to its log file with every change; "Clear" empties both
+// after its question only.
+TEST_P(SynchronisationTest, TheHistoryIsCopiedToItsLogFileAndClearedAfterItsQuestion)
+{
+    addRow(2, 1, u"X-99"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    const auto logText = [&] {
+        QFile file(QDir(context->baseFolder).filePath(u"Gridy/Synchronizace.log"_s));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QString history = form->historyMemo()->toPlainText();
+    EXPECT_TRUE(history.contains(u"X-99 neexistuje"_s));
+    EXPECT_EQ(logText(), history + u'\n');
+
+    auto *clear = form->findChild<QPushButton *>(u"btnClear"_s);
+    ASSERT_TRUE(clear);
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    clear->click();
+    EXPECT_EQ(form->historyMemo()->toPlainText(), history);
+    EXPECT_EQ(logText(), history + u'\n');
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    clear->click();
+    EXPECT_EQ(form->historyMemo()->toPlainText(), QString());
+    EXPECT_EQ(value(u"SELECT Memo FROM LUDROWparam"_s).toString(), QString());
+    EXPECT_EQ(logText(), u"\n"_s);
+    form->close();
+
+    // The history starts again after its last kept run.
+    failures::sync::SyncHistory kept(db(), context->baseFolder);
+    kept.append({u"řádek"_s});
+    for (int run = 1; run < failures::sync::SyncHistory::runsKept; ++run)
+        kept.countRun();
+    EXPECT_EQ(kept.text(), u"\nřádek"_s);
+    kept.countRun();
+    EXPECT_EQ(kept.text(), QString());
 }
 
 // A repair kind the kinds register does not know refuses the row: no report
