@@ -416,6 +416,35 @@ TEST_P(SynchronisationTest, ARefusedRowLeavesNoReportTypeOrWorkerBehind)
     form->close();
 }
 
+// A production day whose downtime row starts at the same time already
+// keeps it: the repair adds only the days it lacks.
+TEST_P(SynchronisationTest, ADowntimeDayAlreadyRecordedGetsNoSecondRow)
+{
+    insertRow(u"StrSledPro"_s,
+              {{u"EvidCisStroje"_s, u"L-01"_s},
+               {u"VyrDat"_s, QDate(2025, 1, 3)},
+               {u"CasProstOd"_s, QTime(0, 0)},
+               {u"CasProstDo"_s, QTime(5, 0)},
+               {u"TypProstoje"_s, u"PO"_s}});
+    addRow(1, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T22:30:00"_s, u"2025-01-03T06:15:00"_s,
+           u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    EXPECT_EQ(stateOf(1), 2);
+    QSqlQuery rows = db().exec(
+        u"SELECT VyrDat, CasProstOd, CasProstDo FROM StrSledPro ORDER BY VyrDat, CasProstOd"_s);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toDate(), QDate(2025, 1, 2));
+    EXPECT_EQ(rows.value(1).toTime(), QTime(22, 30));
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toDate(), QDate(2025, 1, 3));
+    EXPECT_EQ(rows.value(2).toTime(), QTime(5, 0)) << "the row kept is the one recorded before";
+    EXPECT_FALSE(rows.next());
+    rows.finish();
+    form->close();
+}
+
 // The history goes to its log file with every change; "Clear" empties both
 // after its question only.
 TEST_P(SynchronisationTest, TheHistoryIsCopiedToItsLogFileAndClearedAfterItsQuestion)
