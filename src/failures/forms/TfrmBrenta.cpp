@@ -34,6 +34,7 @@
 #include <QSqlError>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QSqlTableModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -68,24 +69,54 @@ sync::SyncRun::Report runShown(sync::SyncRun &run, shell::ProgressPanel *panel)
 }
 
 // The outside rows painted by their state: taken lime green, refused red.
-class StateColouredRows : public QSqlQueryModel
+template<typename Model>
+class StateColoured : public Model
 {
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    using Model::Model;
 
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role != Qt::BackgroundRole)
-            return QSqlQueryModel::data(index, role);
-        const int column = record().indexOf(u"STATE"_s);
+            return Model::data(index, role);
+        const int column = this->record().indexOf(u"STATE"_s);
         if (column < 0)
             return {};
-        switch (QSqlQueryModel::data(this->index(index.row(), column)).toInt()) {
+        switch (Model::data(this->index(index.row(), column)).toInt()) {
         case 2: return QColor(Qt::green);
         case 3: return QColor(Qt::red);
         default: return {};
         }
     }
+};
+
+// The MES table edited in place, each changed value written at once (no
+// rows added or removed); a value the outside database refuses is told.
+class OutsideTable : public StateColoured<QSqlTableModel>
+{
+public:
+    OutsideTable(QObject *parent, const QSqlDatabase &database,
+                 std::function<void(const QString &)> refused)
+        : StateColoured<QSqlTableModel>(parent, database)
+        , m_refused(std::move(refused))
+    {
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (StateColoured<QSqlTableModel>::setData(index, value, role))
+            return true;
+        if (role == Qt::EditRole && m_refused)
+            m_refused(lastError().text());
+        revertAll();
+        return false;
+    }
+
+    bool insertRows(int, int, const QModelIndex &) override { return false; }
+    bool removeRows(int, int, const QModelIndex &) override { return false; }
+
+private:
+    std::function<void(const QString &)> m_refused;
 };
 
 void fillUsers(QComboBox &box, core::db::Connection &connection)
@@ -217,7 +248,7 @@ TfrmBrenta::TfrmBrenta(core::AppContext &context, std::shared_ptr<sync::SyncRun>
     m_grid = new QTableView(m_tabs);
     m_grid->setObjectName(u"SMDBGrid4"_s);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_rows = new StateColouredRows(this);
+    m_rows = new StateColoured<QSqlQueryModel>(this);
     m_grid->setModel(m_rows);
     m_tabs->addTab(m_grid, u"EXP_FAILURES"_s);
     m_dravikGrid = new QTableView(m_tabs);
@@ -406,7 +437,7 @@ void TfrmBrenta::connectClick()
 
 void TfrmBrenta::showOutsideRows(const sync::SyncSettings &settings)
 {
-    m_rows->setQuery(QSqlQuery());
+    dropOutsideRows();
     if (!m_outside || !m_outside->isOpen()) {
         m_outside = std::make_unique<sync::ExternalDatabase>(settings);
         if (!m_outside->open())
@@ -428,7 +459,20 @@ void TfrmBrenta::showOutsideRows(const sync::SyncSettings &settings)
         m_rows->setQuery(u"SELECT * FROM olo_sfc_fails"_s, m_outside->database());
         m_tabs->setTabText(1, u"OLO_SFC_FAILS"_s);
     } else {
-        m_rows->setQuery(u"SELECT * FROM EXP_FAILURES ORDER BY ID"_s, m_outside->database());
+        // The MES table can be edited: a row set back to 1 is taken again.
+        auto *table = new OutsideTable(this, m_outside->database(), [this](const QString &error) {
+            m_context.prompt.warning(error);
+        });
+        table->setTable(u"EXP_FAILURES"_s);
+        table->setEditStrategy(QSqlTableModel::OnFieldChange);
+        table->setSort(table->fieldIndex(u"ID"_s), Qt::AscendingOrder);
+        table->select();
+        while (table->canFetchMore())
+            table->fetchMore();
+        m_mesRows = table;
+        m_grid->setModel(table);
+        m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                | QAbstractItemView::AnyKeyPressed);
     }
     while (m_rows->canFetchMore())
         m_rows->fetchMore();
@@ -436,11 +480,20 @@ void TfrmBrenta::showOutsideRows(const sync::SyncSettings &settings)
     m_grid->scrollToBottom();
 }
 
+void TfrmBrenta::dropOutsideRows()
+{
+    m_grid->setModel(m_rows);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    delete m_mesRows;
+    m_mesRows = nullptr;
+    m_rows->setQuery(QSqlQuery());
+}
+
 void TfrmBrenta::dropOutside()
 {
     // The rows' query must let go of the connection's driver before the
     // connection goes.
-    m_rows->setQuery(QSqlQuery());
+    dropOutsideRows();
     m_dravikRows->setQuery(QSqlQuery());
     m_outside.reset();
 }

@@ -13,6 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QSqlQueryModel;
+class QSqlTableModel;
 class QTabWidget;
 class QTableView;
 
@@ -88,6 +89,8 @@ private:
     void showOutsideRows(const sync::SyncSettings &settings);
     bool connectOutside(const sync::SyncSettings &settings);
     void dropOutside();
+    // Shows no outside rows, letting go of the MES table's model.
+    void dropOutsideRows();
 
     core::AppContext &m_context;
     std::shared_ptr<sync::SyncRun> m_kept;
@@ -110,6 +113,8 @@ private:
     QPushButton *m_run = nullptr;
     QTableView *m_grid = nullptr;
     QSqlQueryModel *m_rows = nullptr;
+    // The MES table's rows while they are shown (edited in place).
+    QSqlTableModel *m_mesRows = nullptr;
     QTableView *m_dravikGrid = nullptr;
     QSqlQueryModel *m_dravikRows = nullptr;
     std::unique_ptr<sync::ExternalDatabase> m_outside;

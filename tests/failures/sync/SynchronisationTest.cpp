@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -413,6 +414,63 @@ TEST_P(SynchronisationTest, ARefusedRowLeavesNoReportTypeOrWorkerBehind)
         EXPECT_EQ(history.count(u"ID:6 přijata s chybou. Přidán nový Pracovník - 99 "_s), run);
         EXPECT_EQ(history.count(u"ID:6. Chyba založení Opravy : "_s), run);
     }
+    form->close();
+}
+
+// A refused row is never read again, until a user sets its state back to 1
+// in the outside grid; the grid adds and removes no rows.
+TEST_P(SynchronisationTest, ARowSetBackToNewInTheGridIsTakenAgain)
+{
+    addRow(2, 1, u"X-99"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    ASSERT_EQ(stateOf(2), 3);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"X-99"_s}, {u"Nazev"_s, u"Vrtačka"_s}});
+    runByHand(*form);
+    EXPECT_EQ(stateOf(2), 3) << "a refused row is not read again by itself";
+
+    QTableView *grid = form->outsideGrid();
+    ASSERT_TRUE(grid->isVisible());
+    QAbstractItemModel *rows = grid->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    int stateColumn = -1;
+    for (int c = 0; c < rows->columnCount(); ++c)
+        if (rows->headerData(c, Qt::Horizontal).toString() == u"STATE"_s)
+            stateColumn = c;
+    ASSERT_GE(stateColumn, 0);
+    const QModelIndex state = rows->index(0, stateColumn);
+    EXPECT_EQ(rows->data(state, Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(rows->removeRows(0, 1));
+    EXPECT_FALSE(rows->insertRows(0, 1));
+
+    // Typed over as a user does: the cell's editor, then Enter.
+    grid->setFocus();
+    grid->setCurrentIndex(state);
+    grid->edit(state);
+    // The editor is the viewport's child; the focus may be on a part of it.
+    QWidget *editor = QApplication::focusWidget();
+    while (editor && editor->parentWidget() != grid->viewport())
+        editor = editor->parentWidget();
+    ASSERT_TRUE(editor);
+    if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        spin->selectAll();
+        QTest::keyClicks(spin, u"1"_s);
+    } else {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        ASSERT_TRUE(line) << editor->metaObject()->className();
+        line->selectAll();
+        QTest::keyClicks(line, u"1"_s);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate hands the value over by a queued call.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stateOf(2), 1);
+
+    runByHand(*form);
+    EXPECT_EQ(stateOf(2), 2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni WHERE IDalarmu = 2"_s).toInt(), 1);
     form->close();
 }
 
