@@ -13744,6 +13744,10 @@ Do you really want to open it?</translation>
         <translation>Connect</translation>
     </message>
     <message>
+        <source>Vyplňte Database (connection string)</source>
+        <translation>Fill in Database (connection string)</translation>
+    </message>
+    <message>
         <source>Spustí se Dravik TEST</source>
         <translation>The Dravik TEST will start</translation>
     </message>

@@ -405,6 +405,12 @@ void TfrmBrenta::testClick()
 {
     save();
     const sync::SyncSettings settings = m_sync.settings().load();
+    // The exchange table's database is named by its connection string.
+    if (m_sync.mode && m_sync.mode() == sync::SyncRun::Mode::ExchangeTable
+        && settings.database.trimmed().isEmpty()) {
+        m_context.prompt.message(tr("Vyplňte Database (connection string)"));
+        return;
+    }
     const bool dravik = dravikInstallation && dravikInstallation();
     if (dravik)
         m_context.prompt.message(tr("Spustí se Dravik TEST"));

@@ -753,6 +753,32 @@ TEST_P(SynchronisationTest, ASecondClickDuringARunIsIgnored)
 
 // On an installation of the exchange table: tags become open reports and
 // hear of them back.
+// On the exchange table's installation the test asks for the connection
+// string before it connects.
+TEST_P(SynchronisationTest, TheExchangeTableTestAsksForItsDatabaseFirst)
+{
+    db().exec(u"UPDATE Param SET AdrKod = 'SLV'"_s);
+    registry->setValue(u"Synchronisation/ExchangeTableInstallations"_s, u"SLV"_s);
+    outside(u"CREATE TABLE ETAG_DAQIS_VELMARIS (ETAG_CODE TEXT, ETAG_STATE TEXT)"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    auto *database = form->findChild<QLineEdit *>(u"Database"_s);
+    auto *test = form->findChild<QPushButton *>(u"Button2"_s);
+    ASSERT_TRUE(database && test);
+    database->setFocus();
+    database->selectAll();
+    QTest::keyClick(database, Qt::Key_Delete);
+    Q_EMIT database->editingFinished();
+    test->click();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Vyplňte Database (connection string)"_s});
+
+    prompt.clear();
+    type(*form, u"Database"_s, outsideFile);
+    test->click();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Connecting OK..."_s});
+    form->close();
+}
+
 TEST_P(SynchronisationTest, TheExchangeTableHandsTagsOverBothWays)
 {
     db().exec(u"UPDATE Param SET AdrKod = 'SLV'"_s);
