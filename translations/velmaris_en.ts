@@ -6277,6 +6277,26 @@ Save a new number formula in the series.</translation>
         <source>Podrobně</source>
         <translation>In detail</translation>
     </message>
+    <message>
+        <source>Dotazník BRC</source>
+        <translation>BRC questionnaire</translation>
+    </message>
+    <message>
+        <source>Moje nevyplněné dotazníky BRC</source>
+        <translation>My unfilled BRC questionnaires</translation>
+    </message>
+    <message>
+        <source>Všechny dotazníky BRC</source>
+        <translation>All BRC questionnaires</translation>
+    </message>
+    <message>
+        <source>Tisk prázdného dotazníku BRC</source>
+        <translation>Print an empty BRC questionnaire</translation>
+    </message>
+    <message>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain|Storno</name>
@@ -11865,6 +11885,10 @@ Save a new number formula in the series.</translation>
     <message>
         <source>Zavřít</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zobrazit hlášení jako tisk.sestavu?</source>
+        <translation>Show the reports as a printed report?</translation>
     </message>
 </context>
 <context>
@@ -22947,6 +22971,10 @@ Do you really want to open it?</translation>
         <source>Součet diagnostik</source>
         <translation>Diagnostics total</translation>
     </message>
+    <message>
+        <source>Productivity of system</source>
+        <translation>Productivity of system</translation>
+    </message>
 </context>
 <context>
     <name>machines::MachineDocumentsTab</name>
@@ -23438,31 +23466,31 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>MTBF [min]</source>
-        <translation>MTBF [min]</translation>
+        <translation type="vanished">MTBF [min]</translation>
     </message>
     <message>
         <source>MTTR [min]</source>
-        <translation>MTTR [min]</translation>
+        <translation type="vanished">MTTR [min]</translation>
     </message>
     <message>
         <source>Doba poruch [min]</source>
-        <translation>Failure time [min]</translation>
+        <translation type="vanished">Failure time [min]</translation>
     </message>
     <message>
         <source>Počet poruch</source>
-        <translation>Failures</translation>
+        <translation type="vanished">Failures</translation>
     </message>
     <message>
         <source>PM nesplněno</source>
-        <translation>PM not fulfilled</translation>
+        <translation type="vanished">PM not fulfilled</translation>
     </message>
     <message>
         <source>PM splněno</source>
-        <translation>PM fulfilled</translation>
+        <translation type="vanished">PM fulfilled</translation>
     </message>
     <message>
         <source>Týden</source>
-        <translation>Week</translation>
+        <translation type="vanished">Week</translation>
     </message>
 </context>
 <context>
@@ -26922,51 +26950,51 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>interní</source>
-        <translation>internal</translation>
+        <translation type="vanished">internal</translation>
     </message>
     <message>
         <source>externí</source>
-        <translation>external</translation>
+        <translation type="vanished">external</translation>
     </message>
     <message>
         <source>materiálové</source>
-        <translation>material</translation>
+        <translation type="vanished">material</translation>
     </message>
     <message>
         <source>prostoje</source>
-        <translation>downtime</translation>
+        <translation type="vanished">downtime</translation>
     </message>
     <message>
         <source>údržby skut.</source>
-        <translation>maintenance actual</translation>
+        <translation type="vanished">maintenance actual</translation>
     </message>
     <message>
         <source>opravy skut.</source>
-        <translation>repairs actual</translation>
+        <translation type="vanished">repairs actual</translation>
     </message>
     <message>
         <source>prostoje skut.</source>
-        <translation>downtime actual</translation>
+        <translation type="vanished">downtime actual</translation>
     </message>
     <message>
         <source>údržby plán</source>
-        <translation>maintenance planned</translation>
+        <translation type="vanished">maintenance planned</translation>
     </message>
     <message>
         <source>opravy plán</source>
-        <translation>repairs planned</translation>
+        <translation type="vanished">repairs planned</translation>
     </message>
     <message>
         <source>prostoje plán</source>
-        <translation>downtime planned</translation>
+        <translation type="vanished">downtime planned</translation>
     </message>
     <message>
         <source>celkem</source>
-        <translation>total</translation>
+        <translation type="vanished">total</translation>
     </message>
     <message>
         <source>Sumární náklady středisek</source>
-        <translation>Total costs of cost centres</translation>
+        <translation type="vanished">Total costs of cost centres</translation>
     </message>
     <message>
         <source>Nákladová střediska - včasnost provedení prev.údržby</source>
@@ -26974,7 +27002,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Sumární časy středisek</source>
-        <translation>Total times of cost centres</translation>
+        <translation type="vanished">Total times of cost centres</translation>
     </message>
     <message>
         <source>od :</source>
@@ -26983,6 +27011,70 @@ Do you really want to open it?</translation>
     <message>
         <source>do :</source>
         <translation>to :</translation>
+    </message>
+    <message>
+        <source>Náklady</source>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>Interní</source>
+        <translation>Internal</translation>
+    </message>
+    <message>
+        <source>Externí</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>Materiálové</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Prostoje</source>
+        <translation>Downtimes</translation>
+    </message>
+    <message>
+        <source>Celkem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>trvání(hod)</source>
+        <translation>duration (h)</translation>
+    </message>
+    <message>
+        <source>údržba</source>
+        <translation>maintenance</translation>
+    </message>
+    <message>
+        <source>oprava</source>
+        <translation>repair</translation>
+    </message>
+    <message>
+        <source>Prostoj celkem (hod)</source>
+        <translation>Total downtime (h)</translation>
+    </message>
+    <message>
+        <source>Plán :</source>
+        <translation>Plan :</translation>
+    </message>
+    <message>
+        <source>Skut. :</source>
+        <translation>Actual :</translation>
+    </message>
+    <message>
+        <source>č. NS</source>
+        <translation>CC no.</translation>
+    </message>
+    <message>
+        <source>č.nadříz.NS</source>
+        <translation>Parent CC no.</translation>
+    </message>
+    <message>
+        <source>Nákladová střediska - sumární náklady</source>
+        <translation>Cost centres - total costs</translation>
+    </message>
+    <message>
+        <source>Nákladová střediska - sumární časy</source>
+        <translation>Cost centres - total times</translation>
     </message>
 </context>
 <context>
@@ -29278,6 +29370,22 @@ Do you really want to open it?</translation>
     <message>
         <source>Název linky</source>
         <translation>Line name</translation>
+    </message>
+    <message>
+        <source>PM [ splněno %1 / nesplněno %2 ]</source>
+        <translation>PM [ fulfilled %1 / unfulfilled %2 ]</translation>
+    </message>
+    <message>
+        <source>nesplněno</source>
+        <translation>unfulfilled</translation>
+    </message>
+    <message>
+        <source>splněno</source>
+        <translation>fulfilled</translation>
+    </message>
+    <message>
+        <source>celkem</source>
+        <translation>total</translation>
     </message>
 </context>
 <context>
@@ -31933,6 +32041,34 @@ Machine: </translation>
         <source>Vyplňte poznámku v části 7) !</source>
         <translation>Fill in the remark in part 7)!</translation>
     </message>
+    <message>
+        <source>Pokud ne, postupujte dle pracovního pokynu: &quot;Ohlašování zvýšeného rizika porušení zvládnutého stavu fyzikálního nebezpečí &quot;.</source>
+        <translation>If not, follow the work instruction &quot;Reporting an increased risk of breaching the controlled state of physical hazard &quot;.</translation>
+    </message>
+    <message>
+        <source>Pokud ne, postupujte dle směrnice &quot;Fyzikální nebezpečí&quot;</source>
+        <translation>If not, follow the directive &quot;Physical hazard&quot;</translation>
+    </message>
+    <message>
+        <source>Pokiaľ nie, oznámte to príslušnému vedúcemu odd., ktorý prijme vhodné opatrenia na zabránenie prípadnej fyzikálnej kontaminácie.</source>
+        <translation>If not, tell the head of the department, who takes suitable measures against possible physical contamination.</translation>
+    </message>
+    <message>
+        <source>Pokud ano, postupujte dle pokynu: &quot;Pracovní postup v případě rozbití skla a tříštivých materiálů&quot;.</source>
+        <translation>If so, follow the instruction &quot;Procedure when glass or brittle materials break&quot;.</translation>
+    </message>
+    <message>
+        <source>Pokiaľ áno, oznámte to príslušnému vedúcemu odd., ktorý prijme vhodné opatrenia na zabránenie prípadnej fyzikálnej kontaminácie.</source>
+        <translation>If so, tell the head of the department, who takes suitable measures against possible physical contamination.</translation>
+    </message>
+    <message>
+        <source>Pokud ne, postupujte dle pokynu: &quot;Mytí a sanitace technologického zařízení po údržbě&quot;.</source>
+        <translation>If not, follow the instruction &quot;Washing and sanitation of process equipment after maintenance&quot;.</translation>
+    </message>
+    <message>
+        <source>Pokiaľ áno, vykonajte hygienické čistenie (utierky)</source>
+        <translation>If so, do a hygienic cleaning (wipes)</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmEvidPlan</name>
@@ -34012,6 +34148,18 @@ Machine: </translation>
         <comment>IDS_82</comment>
         <translation>Do you wish to summarize?</translation>
     </message>
+    <message>
+        <source>Vymazat prostoj</source>
+        <translation>Delete the downtime</translation>
+    </message>
+    <message>
+        <source>Opravdu vymazat prostoj?</source>
+        <translation>Really delete the downtime?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>maintenance::TfrmUdrzbyA</name>
@@ -34518,6 +34666,14 @@ Machine: </translation>
     <message>
         <source>Dotazník BRC</source>
         <translation>BRC questionnaire</translation>
+    </message>
+    <message>
+        <source>Int.č.faktury</source>
+        <translation>Int. invoice no.</translation>
+    </message>
+    <message>
+        <source>Částka</source>
+        <translation>Amount</translation>
     </message>
 </context>
 <context>
@@ -37006,6 +37162,16 @@ Machine: </translation>
     <message>
         <source>Není vyplněn Typ opravy 4 !</source>
         <translation>Repair type 4 is not filled in!</translation>
+    </message>
+    <message>
+        <source>Není vyplněna Poznámka!</source>
+        <comment>IDS_340</comment>
+        <translation>The Note is not filled in!</translation>
+    </message>
+    <message>
+        <source>Zkontrolujte a opravte.</source>
+        <comment>IDS_341</comment>
+        <translation>Check and correct it.</translation>
     </message>
 </context>
 <context>
@@ -40331,15 +40497,15 @@ Machine: </translation>
     </message>
     <message>
         <source>Karta pracovníka</source>
-        <translation>Worker card</translation>
+        <translation type="vanished">Worker card</translation>
     </message>
     <message>
         <source>Hlavní team</source>
-        <translation>Main team</translation>
+        <translation type="vanished">Main team</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation>Mail</translation>
+        <translation type="vanished">Mail</translation>
     </message>
 </context>
 <context>
@@ -45822,7 +45988,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Hier. úroveň : </source>
-        <translation>Hier. level : </translation>
+        <translation type="vanished">Hier. level : </translation>
     </message>
     <message>
         <source>popis :</source>
@@ -45903,6 +46069,14 @@ Machine: </translation>
     <message>
         <source>Celkem strojů :</source>
         <translation>Machines in total :</translation>
+    </message>
+    <message>
+        <source>PROFESE :</source>
+        <translation>PROFESSION :</translation>
+    </message>
+    <message>
+        <source>=&gt; Pracovníci</source>
+        <translation>=&gt; Workers</translation>
     </message>
 </context>
 <context>
@@ -46044,7 +46218,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Umístění</source>
-        <translation type="vanished">Location</translation>
+        <translation>Location</translation>
     </message>
     <message>
         <source>Min.limit</source>
@@ -46158,6 +46332,38 @@ Machine: </translation>
         <source>CELKEM STROJŮ :</source>
         <translation>MACHINES IN TOTAL :</translation>
     </message>
+    <message>
+        <source>Osobní č.:</source>
+        <translation>Personal no.:</translation>
+    </message>
+    <message>
+        <source>Jméno, příjmení:</source>
+        <translation>First name, surname:</translation>
+    </message>
+    <message>
+        <source>Prac. třída :</source>
+        <translation>Work class :</translation>
+    </message>
+    <message>
+        <source>Pozn1 :</source>
+        <translation>Note1 :</translation>
+    </message>
+    <message>
+        <source>Pozn2 :</source>
+        <translation>Note2 :</translation>
+    </message>
+    <message>
+        <source>Hier. úroveň : </source>
+        <translation>Hier. level : </translation>
+    </message>
+    <message>
+        <source>popis :</source>
+        <translation>description :</translation>
+    </message>
+    <message>
+        <source>Dodavatel</source>
+        <translation>Supplier</translation>
+    </message>
 </context>
 <context>
     <name>reporting::FailureReportExport</name>
@@ -46216,6 +46422,26 @@ Machine: </translation>
     <message>
         <source>Hlášení</source>
         <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Evidenční číslo</source>
+        <translation>Registration number</translation>
+    </message>
+    <message>
+        <source>Typ hlášení</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <source>Vyřizuje</source>
+        <translation>Handled by</translation>
+    </message>
+    <message>
+        <source>Název typu řešení</source>
+        <translation>Solution type name</translation>
+    </message>
+    <message>
+        <source>Umístění</source>
+        <translation>Location</translation>
     </message>
 </context>
 <context>
@@ -46802,6 +47028,14 @@ Machine: </translation>
     <message>
         <source>Provedené údržby</source>
         <translation>Performed maintenance</translation>
+    </message>
+    <message>
+        <source>Karta pracovníka</source>
+        <translation>Worker card</translation>
+    </message>
+    <message>
+        <source>Číselník materiálu</source>
+        <translation>Material catalogue</translation>
     </message>
 </context>
 <context>
@@ -49318,6 +49552,10 @@ Machine: </translation>
         <source>Týdenní/měsíční přehled Hlášení</source>
         <translation>Weekly/monthly overview of failure reports</translation>
     </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
 </context>
 <context>
     <name>statistics::TfrmGrafPomerOprav</name>
@@ -51814,6 +52052,13 @@ c) in the period from - to</translation>
     </message>
 </context>
 <context>
+    <name>statistics::workerprints::WorkRowRecordJump</name>
+    <message>
+        <source>Údržbu již nelze měnit!</source>
+        <translation>The maintenance can no longer be changed!</translation>
+    </message>
+</context>
+<context>
     <name>statistics::workerprints::WorkerHoursSummary</name>
     <message>
         <source>Výkony pracovníků - sumář</source>
@@ -53057,7 +53302,7 @@ c) in the period from - to</translation>
     </message>
     <message>
         <source>MJ</source>
-        <translation>Unit</translation>
+        <translation type="vanished">Unit</translation>
     </message>
     <message>
         <source>Cena</source>
@@ -57167,6 +57412,13 @@ c) in the period from - to</translation>
     <message>
         <source>Obrázek</source>
         <translation>Picture</translation>
+    </message>
+</context>
+<context>
+    <name>ui::forms::CalculatorDelegate</name>
+    <message>
+        <source>Kalkulačka</source>
+        <translation>Calculator</translation>
     </message>
 </context>
 <context>
@@ -62153,6 +62405,13 @@ c) in the period from - to</translation>
     <message>
         <source>Původní evid. číslo</source>
         <translation>Original register no.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::kit::Calculator</name>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

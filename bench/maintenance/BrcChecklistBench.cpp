@@ -98,8 +98,8 @@ void BM_ChecklistListFirstScreenful(benchmark::State &state)
         state.PauseTiming();
         rows.close();
         state.ResumeTiming();
-        auto form =
-            std::make_unique<maintenance::TfrmDotazBRC>(p.context(), QString(), &p.window());
+        auto form = std::make_unique<maintenance::TfrmDotazBRC>(
+            p.context(), p.window().shell().screens, QString(), &p.window());
         form->resize(windowSize);
         form->show();
         bench::paintNow(*form);

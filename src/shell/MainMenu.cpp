@@ -502,6 +502,7 @@ const Entry entries[] = {
     {u"Nkladovstediska1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Nákladová střediska")},
     {u"Bodyodstvky1", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Body odstávky")},
     {u"TiskySklad", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Sklad"), Kind::Submenu},
+    {u"selnkmaterilu2", u"TiskySklad", QT_TRANSLATE_NOOP("TfrmMain", "Číselník materiálu")},
     {u"Vpispodlimitnchpoloekskladu1", u"TiskySklad",
      QT_TRANSLATE_NOOP("TfrmMain", "Výpis podlimitních položek skladu")},
     {u"Objednvky2", u"mniTisky", QT_TRANSLATE_NOOP("TfrmMain", "Objednávky"), Kind::Submenu},

@@ -207,9 +207,15 @@ TEST_P(CostCentreRollUpsTest, TheTreesTabRunsThePeriodAndPrintsItsOwnFigures)
         EXPECT_EQ(prompt.lastText(), u"Chcete vytisknout sestavu sumárních nákladů středisek?"_s);
     });
     const QString printed = reportingtest::PdfText(printFile).words();
-    EXPECT_TRUE(printed.contains(u"Sumární náklady středisek od : 1.1.2025 do : 15.1.2025"_s))
+    EXPECT_TRUE(
+        printed.contains(u"Nákladová střediska - sumární náklady od : 1.1.2025 do : 15.1.2025"_s))
         << printed.toStdString();
-    EXPECT_TRUE(printed.contains(u"3,00"_s) || printed.contains(u"3.00"_s))
+    // By depth in the tree: each centre's code, name, number, its parent's
+    // number and the sums of its subtree.
+    const QString money = QLocale().toString(3.0, 'f', 2);
+    EXPECT_TRUE(printed.contains(u"Hier. úroveň : 0 X Podnik 1 0 %1"_s.arg(money)))
+        << printed.toStdString();
+    EXPECT_TRUE(printed.contains(u"Hier. úroveň : 3 C Lis 4 3 %1"_s.arg(money)))
         << printed.toStdString();
     EXPECT_FALSE(printed.contains(u"40"_s)) << "the record after the period";
     EXPECT_EQ(Money::fromSqlValue(stored(u"X"_s, u"SumaIntNaklady"_s)), Money::fromWhole(3));
@@ -345,10 +351,11 @@ TEST_P(CostCentreRollUpsTest, TheMenusTimelinessPrintsTheSharesOfEachCentre)
         << printed.toStdString();
     const auto share = [](double percent) { return QLocale().toString(percent, 'f', 2); };
     const QString c = printed.mid(printed.indexOf(u"Lis"_s));
-    EXPECT_TRUE(c.startsWith(u"Lis 6 %1 % 1 %2 % 1 %2 % 8"_s.arg(share(75), share(12.5))))
+    EXPECT_TRUE(
+        c.startsWith(u"Lis 4 3 Celkem 6 1 1 8 % %1 % %2 % %2 %"_s.arg(share(75), share(12.5))))
         << c.toStdString();
     const QString d = printed.mid(printed.indexOf(u"Sklad"_s));
-    EXPECT_TRUE(d.startsWith(u"Sklad 0 %1 % 0 %1 % 0 %1 % 0"_s.arg(share(0))))
+    EXPECT_TRUE(d.startsWith(u"Sklad 5 1 Celkem 0 0 0 0 % %1 % %1 % %1 %"_s.arg(share(0))))
         << "no preventive maintenance: " << d.toStdString();
 
     EXPECT_TRUE(run(u"Sumrnnklady1"_s, {}, /*close*/ true).isEmpty()) << "a closed dialog";
@@ -364,12 +371,21 @@ TEST_P(CostCentreRollUpsTest, TheMenusTimelinessPrintsTheSharesOfEachCentre)
         printed = run(u"Sumrnnklady1"_s, {});
         EXPECT_TRUE(prompt.lastText().startsWith(u"Opravdu spustit přepočet za celé období?"_s));
         EXPECT_TRUE(tab->wholeHistoryChoice()->isChecked()) << "the screen's period";
-        EXPECT_TRUE(printed.contains(u"Sumární náklady středisek"_s)) << printed.toStdString();
+        EXPECT_TRUE(printed.contains(u"Nákladová střediska - sumární náklady"_s))
+            << printed.toStdString();
         EXPECT_FALSE(printed.contains(u" od : "_s)) << "no period line for the whole time";
         EXPECT_EQ(Money::fromSqlValue(stored(u"X"_s, u"SumaIntNaklady"_s)), Money::fromWhole(7));
     });
     printed = run(u"Sumrnasy1"_s, january);
-    EXPECT_TRUE(printed.contains(u"Sumární časy středisek od : 1.1.2025 do : 31.1.2025"_s))
+    EXPECT_TRUE(
+        printed.contains(u"Nákladová střediska - sumární časy od : 1.1.2025 do : 31.1.2025"_s))
+        << printed.toStdString();
+    // Two lines a centre: the planned and the real hours with their totals,
+    // the downtime beside them.
+    const QString hours = QLocale().toString(27.0, 'f', 2);
+    const QString none = QLocale().toString(0.0, 'f', 2);
+    EXPECT_TRUE(
+        printed.contains(u"C Lis 4 3 Plán : %1 %2 %1 %2 Skut. : %2 %2 %2 %2"_s.arg(hours, none)))
         << printed.toStdString();
 }
 

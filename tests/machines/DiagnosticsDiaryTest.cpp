@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "core/data/DisplayFormat.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Backend.h"
 #include "core/db/Connection.h"
@@ -17,6 +18,7 @@
 #include "machines/forms/TfrmDenikDgO.h"
 #include "machines/forms/TfrmStroje.h"
 #include "shell/forms/WindowHost.h"
+#include "ui/forms/CalculatorDelegate.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
@@ -24,6 +26,7 @@
 #include "ui/forms/TfrmUISfiltr.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
@@ -129,6 +132,29 @@ TEST_P(DiagnosticsDiaryTest, ACountingReadingFromTheCardAddsItsBatchToTheMachine
               value(u"SELECT PorOdectu FROM DenikDg"_s).toLongLong());
     EXPECT_EQ(value(u"SELECT DatZapDg FROM Stroje WHERE EvidCislo = 'M1'"_s).toDateTime(),
               clock.now());
+    r->close();
+}
+
+// With replanning after readings, a reading from the card plans the machine
+// and the card's plan button shows the new plan date.
+TEST_P(DiagnosticsDiaryTest, AReadingFromTheCardReplansAndThePlanButtonShowsTheDate)
+{
+    db().exec(u"UPDATE Param SET PlanPoDG = ?"_s, {true});
+    machines::TfrmStroje *r = openCard(u"M1"_s);
+    ASSERT_TRUE(r);
+    // The plan tab seen first, then the reading entered on "Diag.".
+    const int diagnostics = r->tabs()->currentIndex();
+    r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
+    auto *plan = r->findChild<QPushButton *>(u"btnSestavPlan"_s);
+    ASSERT_TRUE(plan);
+    r->tabs()->setCurrentIndex(diagnostics);
+    EXPECT_TRUE(value(u"SELECT DatumPlan FROM Stroje WHERE EvidCislo = 'M1'"_s).isNull());
+    enterFromCard(*r, u"DavkaDg"_s, u"35"_s);
+    const QDateTime planned =
+        value(u"SELECT DatumPlan FROM Stroje WHERE EvidCislo = 'M1'"_s).toDateTime();
+    ASSERT_TRUE(planned.isValid()) << "the machine was planned";
+    EXPECT_EQ(plan->text(),
+              u"Plánovat\n\r(posled. : "_s + core::data::formatDateTime(planned) + u')');
     r->close();
 }
 
@@ -503,6 +529,40 @@ TEST_P(DiagnosticsDiaryTest, TheFilterCellsButtonChoosesTheRowsStoredFilter)
         diary->reject();
     });
     EXPECT_EQ(value(u"SELECT Filtr FROM FiltrDenikDg WHERE Por = 1"_s).toInt(), stored);
+}
+
+// The value cell is typed into, worked on with its calculator, and Enter
+// writes the row and moves on to the next column.
+TEST_P(DiagnosticsDiaryTest, TheValueCellsCalculatorFillsItAndEnterMovesOn)
+{
+    insertRow(u"FiltrDenikDg"_s, {{u"Por"_s, 1}, {u"Filtr"_s, 0}});
+    openFromMenu(u"Denkdiagnostik1"_s, [&](QWidget &modal) {
+        auto *diary = qobject_cast<machines::TfrmDenikDg *>(&modal);
+        ASSERT_TRUE(diary);
+        diary->pages()->setCurrentWidget(diary->storedFilters());
+        ui::forms::DatasetGrid *grid = diary->storedFilters()->grid();
+        core::data::TableDataset &groups = diag().nxFiltrDenikDg;
+        const QModelIndex cell = grid->model()->index(0, groups.field(u"Odecet"_s).index());
+        grid->setCurrentIndex(cell);
+        QTest::keyClick(grid, Qt::Key_1);
+        auto *editor = qobject_cast<QAbstractSpinBox *>(grid->indexWidget(cell));
+        ASSERT_TRUE(editor) << "a key in the value column starts its editor";
+        QTest::keyClicks(editor, u"2"_s);
+        auto *open = editor->findChild<QAction *>(u"OpenCalculator"_s);
+        ASSERT_TRUE(open);
+        open->trigger();
+        auto *calculator = editor->findChild<ui::forms::CalculatorPopup *>();
+        ASSERT_TRUE(calculator);
+        EXPECT_EQ(calculator->display(), u"12"_s);
+        QTest::keyClicks(calculator, u"+3*2"_s);
+        QTest::keyClick(calculator, Qt::Key_Return);
+        EXPECT_FALSE(calculator->isVisible());
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(grid->currentIndex().column(), groups.field(u"PoslOdecet"_s).index());
+        EXPECT_EQ(grid->currentIndex().row(), 0);
+        diary->reject();
+    });
+    EXPECT_DOUBLE_EQ(value(u"SELECT Odecet FROM FiltrDenikDg WHERE Por = 1"_s).toDouble(), 30);
 }
 
 TEST_P(DiagnosticsDiaryTest, StoredFilterRowsAreWrittenEachOnItsOwnAndReplanningIsOffered)

@@ -7,6 +7,7 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMarchiv.h"
 #include "core/modules/TDMdiag.h"
+#include "core/services/Money.h"
 #include "core/services/xlsx/XlsxSheet.h"
 #include "maintenance/archive/ArchiveDeclaration.h"
 #include "maintenance/archive/ArchiveEdits.h"
@@ -25,11 +26,13 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
 #include "ui/overrides/DesignOverlay.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -696,20 +699,31 @@ TEST_P(ArchiveTest, ATasksReportIsPickedAndSavedAtOnceAndOnlyItsNumberOrDateIsTy
     EXPECT_FALSE(archive().nxUkonyUdrzbyA.isEditing());
     EXPECT_EQ(db().scalar(u"SELECT PorHlas FROM UkonyUdrzbyA"_s).toInt(), 41);
 
-    // A number is typed into its cell; leaving the tab saves it. The task's
-    // name is not typed into.
+    // A number typed into its cell opens the cell's editor with the typed
+    // digit, and Return saves it. The task's name is not typed into.
     const auto cell = [&](const QString &field) {
         return grid->model()->index(0, grid->logicalIndexOf(grid->columns().indexOfField(field)));
     };
+    // The hidden picker stays the active window under the test platform.
+    QApplication::setActiveWindow(a);
+    ASSERT_TRUE(a->isActiveWindow());
     grid->setFocus();
     grid->setCurrentIndex(cell(u"NazevUkon"_s));
     QTest::keyClicks(grid, u"X"_s);
     EXPECT_FALSE(archive().nxUkonyUdrzbyA.isEditing());
     grid->setCurrentIndex(cell(u"hNum"_s));
     QTest::keyClicks(grid, u"7"_s);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    tabs->setCurrentIndex(0);
+    auto *number = qobject_cast<QAbstractSpinBox *>(grid->indexWidget(cell(u"hNum"_s)));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(QApplication::focusWidget(), number);
+    EXPECT_EQ(number->text(), u"7"_s);
+    QTest::keyClick(number, Qt::Key_Return);
+    // The cell's delegate takes the value from the event loop, as it does
+    // for a user.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(archive().nxUkonyUdrzbyA.isEditing());
     EXPECT_DOUBLE_EQ(db().scalar(u"SELECT hNum FROM UkonyUdrzbyA"_s).toDouble(), 7.0);
+    tabs->setCurrentIndex(0);
     EXPECT_EQ(db().scalar(u"SELECT NazevUkon FROM UkonyUdrzbyA"_s).toString(), u"Tlak"_s);
     a->close();
 }
@@ -951,3 +965,180 @@ TEST_P(ArchiveTest, InsertOnTheListStartsTheDesignerOfTheArchivesForm)
 VELMARIS_INSTANTIATE_BACKENDS(ArchiveTest);
 
 } // namespace
+
+// The archived record's invoice lines: a line takes its invoice from the
+// invoice screen and the record's classification; saving, correcting,
+// moving and removing it keep the invoices' remainders and the archived
+// record's external costs.
+TEST_P(ArchiveTest, AnInvoiceLineIsPickedCorrectedMovedAndRemovedWithTheSumsItAffects)
+{
+    using core::services::Money;
+    const auto invoice = [this](const QString &icf, qint64 amount, qint64 outside) {
+        insertRow(u"FEXTNH"_s,
+                  {{u"ICF"_s, icf},
+                   {u"VS"_s, icf},
+                   {u"NaklStred"_s, u"C1"_s},
+                   {u"Popis"_s, u"Oprava lisu"_s},
+                   {u"Castka"_s, Money::fromWhole(amount).toSqlValue()},
+                   {u"MimoUdrzbuKc"_s, Money::fromWhole(outside).toSqlValue()},
+                   {u"RozCastka"_s, Money::fromWhole(outside + 100).toSqlValue()},
+                   {u"ZbyvaRoz"_s, Money::fromWhole(amount - outside - 100).toSqlValue()},
+                   {u"Datum"_s, QDateTime(QDate(2024, 12, 2), QTime(0, 0))}});
+        // A live record's line of the invoice, which its sums keep.
+        insertRow(u"FEXTNR"_s,
+                  {{u"ICF"_s, icf},
+                   {u"IDstroje"_s, u"M9"_s},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, 9},
+                   {u"Por"_s, 1},
+                   {u"Castka"_s, Money::fromWhole(100).toSqlValue()}});
+    };
+    invoice(u"F1"_s, 500, 100); // 300 left
+    invoice(u"F2"_s, 400, 300); // nothing left
+    setStored(u"L-01"_s, 1, u"TypOpr1"_s, u"MECH"_s);
+    setStored(u"L-01"_s, 1, u"Typ1S"_s, u"S1"_s);
+    const auto left = [this](const QString &icf) {
+        return Money::fromSqlValue(
+            db().scalar(u"SELECT ZbyvaRoz FROM FEXTNH WHERE ICF = ?"_s, {icf}));
+    };
+    const auto costs = [this] {
+        return Money::fromSqlValue(stored(u"L-01"_s, 1, u"ExtNaklady"_s));
+    };
+
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(list().locate(u"EvidCisloStroje;ProfPC"_s, {u"L-01"_s, 1}));
+    a->showTab(maintenance::archive::ArchiveTabs::Detail);
+    QTabWidget *tabs = a->detailTabs();
+    auto *page = tabs->findChild<QWidget *>(maintenance::archive::ArchiveTabs::Invoices);
+    ASSERT_TRUE(page);
+    tabs->setCurrentWidget(page);
+    auto *grid = page->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid5"_s);
+    auto *navigator = page->findChild<ui::forms::DatasetNavigator *>(u"DBNavigator6"_s);
+    ASSERT_TRUE(grid && navigator);
+    core::data::Dataset &lines = grid->dataset();
+    ASSERT_TRUE(lines.isActive()) << "the tab reads the lines while it shows";
+    EXPECT_TRUE(lines.isEmpty()) << "only the archived record's lines";
+
+    QString opened;
+    const auto pick = [&](const QString &icf) {
+        whenModalShows([&](QWidget &modal) {
+            auto *invoices = qobject_cast<ui::forms::RegisterWindow *>(&modal);
+            ASSERT_TRUE(invoices && modal.objectName() == u"TfrmExtNakl"_s);
+            opened = invoices->masterGrid()->dataset()[u"ICF"_s].asString();
+            ASSERT_TRUE(invoices->masterGrid()->dataset().locate(u"ICF"_s, {icf}));
+            invoices->okButton()->click();
+        });
+        Q_EMIT grid->editButtonClicked(
+            grid->logicalIndexOf(grid->columns().indexOfField(u"ICF"_s)));
+    };
+    const auto post = [&] {
+        navigator->button(ui::forms::DatasetNavigator::Button::Post)->click();
+        EXPECT_FALSE(lines.isEditing());
+    };
+
+    pick(u"F1"_s);
+    ASSERT_TRUE(lines.isEditing()) << "the line waits for its save";
+    EXPECT_EQ(lines[u"Castka"_s].asMoney(), Money::fromWhole(300)) << "the invoice's remainder";
+    EXPECT_EQ(lines[u"TypOpr1"_s].asString(), u"MECH"_s);
+    EXPECT_EQ(lines[u"TypS1"_s].asString(), u"S1"_s);
+    EXPECT_EQ(lines[u"Skupina"_s].asString(), u"MECH"_s);
+    EXPECT_EQ(lines[u"NaklStred"_s].asString(), u"C1"_s);
+    EXPECT_EQ(lines[u"Popis"_s].asString(), u"Oprava lisu"_s);
+    post();
+    EXPECT_EQ(left(u"F1"_s), Money());
+    EXPECT_EQ(costs(), Money::fromWhole(300));
+    EXPECT_EQ(db().scalar(u"SELECT Por FROM FEXTNR WHERE IDstroje = 'L-01'"_s).toInt(), 1);
+
+    // The amount typed into its cell.
+    QApplication::setActiveWindow(a);
+    const auto type = [&](const QString &typed) {
+        grid->setFocus();
+        const QModelIndex cell = grid->model()->index(
+            0, grid->logicalIndexOf(grid->columns().indexOfField(u"Castka"_s)));
+        grid->setCurrentIndex(cell);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget *editor = grid->indexWidget(cell);
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(lines.isEditing());
+    };
+    type(u"250"_s);
+    EXPECT_EQ(left(u"F1"_s), Money::fromWhole(50));
+    EXPECT_EQ(costs(), Money::fromWhole(250));
+
+    // Moved to an invoice with nothing left: the first gets its share back.
+    pick(u"F2"_s);
+    EXPECT_EQ(opened, u"F1"_s) << "the invoice screen stands on the line's invoice";
+    post();
+    EXPECT_EQ(left(u"F1"_s), Money::fromWhole(300));
+    EXPECT_EQ(left(u"F2"_s), Money());
+    EXPECT_EQ(costs(), Money());
+
+    type(u"50"_s);
+    EXPECT_EQ(left(u"F2"_s), Money::fromWhole(-50));
+    EXPECT_EQ(costs(), Money::fromWhole(50));
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    navigator->button(ui::forms::DatasetNavigator::Button::Delete)->click();
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM FEXTNR"_s).toInt(), 2) << "the live lines stay";
+    EXPECT_EQ(left(u"F2"_s), Money());
+    EXPECT_EQ(costs(), Money());
+
+    // A line picked and left pending is asked about on closing; No drops it.
+    pick(u"F1"_s);
+    ASSERT_TRUE(lines.isEditing());
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    a->close();
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_TRUE(prompt.texts().join(u'|').contains(u"nepotvrzené změny"_s));
+    EXPECT_FALSE(lines.isEditing());
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM FEXTNR"_s).toInt(), 2);
+    EXPECT_EQ(left(u"F1"_s), Money::fromWhole(300));
+}
+
+// The detailed list prints each archived record with its own professions
+// and material, never the live register's.
+TEST_P(ArchiveTest, TheDetailedListPrintsEachArchivedRecordsProfessionsAndMaterial)
+{
+    const auto detail = [this](const QString &table, const QString &machine, int number,
+                               const QString &field, const QString &code) {
+        insertRow(table,
+                  {{u"IDstroje"_s, machine},
+                   {u"IDprof"_s, u"K"_s},
+                   {u"ProfPC"_s, number},
+                   {field, code}});
+    };
+    detail(u"UdrzbyProfsA"_s, u"P-7"_s, 1, u"KodProfs"_s, u"PRF1"_s);
+    detail(u"UdrzbyMatA"_s, u"P-7"_s, 1, u"KodMat"_s, u"MATA7"_s);
+    detail(u"UdrzbyMatA"_s, u"P-7"_s, 2, u"KodMat"_s, u"MATB8"_s);
+    detail(u"UdrzbyMatA"_s, u"L-01"_s, 1, u"KodMat"_s, u"MATL1"_s);
+    // The live register's record, with the archived one's key.
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"NazevStroje"_s, u"Živý stroj"_s},
+               {u"DruhUdrzby"_s, u"K"_s},
+               {u"ProfPC"_s, 1},
+               {u"TypUdr"_s, u"Oprava"_s},
+               {u"Datum"_s, QDateTime(QDate(2024, 12, 3), QTime(0, 0))}});
+    detail(u"UdrzbyProfs"_s, u"P-7"_s, 1, u"KodProfs"_s, u"LIVPR"_s);
+    detail(u"UdrzbyMat"_s, u"P-7"_s, 1, u"KodMat"_s, u"LIVMAT"_s);
+    core::data::TableDataset &live = module<core::modules::TDM>().fftUdrzbyAll;
+    live.isActive() ? live.refresh() : live.open();
+    ASSERT_TRUE(live.locate(u"EvidCisloStroje;ProfPC"_s, {u"P-7"_s, 1}));
+
+    TfrmUdrzbyA *a = openArchive();
+    ASSERT_TRUE(a);
+    a->filter()->apply(userFilter(u"EvidCisloStroje = 'P-7'"_s));
+    a->printMenu()->findChild<QAction *>(u"Soupisprovedenchdrebpodrobn1"_s)->trigger();
+    const QString words = reportingtest::PdfText(printFile).words();
+    for (const QString &code : {u"PRF1"_s, u"MATA7"_s, u"MATB8"_s})
+        EXPECT_TRUE(words.contains(code)) << code.toStdString() << "\n" << words.toStdString();
+    for (const QString &code : {u"MATL1"_s, u"LIVPR"_s, u"LIVMAT"_s})
+        EXPECT_FALSE(words.contains(code)) << code.toStdString();
+    a->close();
+}

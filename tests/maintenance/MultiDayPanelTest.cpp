@@ -884,6 +884,33 @@ TEST_P(MultiDayPanelTest, AJumpToARecordTheRightsFilterHidesSaysSo)
     });
 }
 
+TEST_P(MultiDayPanelTest, AUserWhoseMachinesTheRightsTableNamesJumpsOnlyToThoseMachines)
+{
+    // Rights not narrowed by filters: the rights table decides, and it
+    // names another machine only.
+    insertRow(u"Uis"_s,
+              {{u"KODUIS"_s, 5}, {u"JMENOUIS"_s, u"PAVEL"_s}, {u"TypUIS"_s, 2}, {u"OsCis"_s, 200}});
+    insertRow(u"UisParam"_s, {{u"KodUIS"_s, 5}, {u"StrojeRights"_s, false}});
+    insertRow(u"StrojeRights"_s, {{u"EvidCisloStroje"_s, u"P-7"_s}, {u"KODUIS"_s, 5}});
+    insertRow(u"Rights"_s, {{u"TYPUIS"_s, 2}, {u"mniUdrzba"_s, true}});
+    module<core::modules::TDM>().copyLoggedUser(5);
+    window->login(5, 2);
+    onList([&](TfrmVicedenniUdr &list, TfrmVicedenniUdrPanel &) {
+        standOn(list, 1);
+        prompt.clear();
+        list.OdskokProvUdr(true);
+        EXPECT_FALSE(window->windowHost().openRegister(u"TfrmUdrzby"_s))
+            << "machine L-01 is not his";
+        EXPECT_TRUE(prompt.texts().isEmpty()) << "and nothing is said";
+
+        db().exec(u"UPDATE StrojeRights SET EvidCisloStroje = 'L-01'"_s);
+        list.OdskokProvUdr(true);
+        auto *records = window->windowHost().openRegister(u"TfrmUdrzby"_s);
+        ASSERT_TRUE(records) << "the table names L-01 now";
+        records->close();
+    });
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MultiDayPanelTest);
 
 } // namespace

@@ -408,17 +408,17 @@ TEST_P(PlanCalendarDataTest, AMultiDayRecordOfAMachineOutsideTheUsersRightsIsNot
     {
         const char *what;
         int user;
-        bool administrator, machineRights;
+        bool administrator, rightsByFilters;
         bool allowed;
     } cases[] = {
-        {"an administrator", 3, true, true, true},
-        {"a user without machine rights by table", 3, false, false, true},
-        {"the table lets him see it", 2, false, true, true},
-        {"the table does not", 3, false, true, false},
+        {"an administrator", 3, true, false, true},
+        {"a user whose rights filters narrow his machines", 3, false, true, true},
+        {"the table lets him see it", 2, false, false, true},
+        {"the table does not", 3, false, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(MultiDayRecords::machineAllowed(db(), c.user, c.administrator, c.machineRights,
+        EXPECT_EQ(MultiDayRecords::machineAllowed(db(), c.user, c.administrator, c.rightsByFilters,
                                                   u"O'Neil-1"_s),
                   c.allowed);
     }

@@ -1256,6 +1256,7 @@ TEST_P(PlanViewScreenTest, AReadOnlyUsersMultiDayRecordOpensWritableAndNarrowedU
     ASSERT_TRUE(records);
     core::data::TableDataset &all = m.fftUdrzbyAll;
     EXPECT_FALSE(all.isReadOnly()) << "writable for the one record";
+    EXPECT_TRUE(m.fftStroje.isReadOnly()) << "and for nothing else";
     EXPECT_EQ(all.recordCount(), 1) << "narrowed to it, the apostrophe bound";
     EXPECT_EQ(all[u"EvidCisloStroje"_s].asString(), u"O'Neil"_s);
     EXPECT_FALSE(records->listFilterButtons()->isEnabled());

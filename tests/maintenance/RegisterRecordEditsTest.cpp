@@ -143,19 +143,30 @@ protected:
             .toInt();
     }
 
-    // Inserts into the table fail while the condition holds.
-    void failInsertInto(const QString &table, const QString &condition)
+    // Inserts into the table (or the given event) fail while the condition holds.
+    void failInsertInto(const QString &table, const QString &condition,
+                        const QString &event = u"INSERT"_s)
     {
         if (GetParam() == core::db::Backend::Sqlite) {
-            db().exec(u"CREATE TRIGGER fail_rows BEFORE INSERT ON %1 WHEN %2"
-                      " BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(table, condition));
+            db().exec(u"CREATE TRIGGER fail_rows BEFORE %3 ON %1 WHEN %2"
+                      " BEGIN SELECT RAISE(ABORT, 'refused'); END"_s.arg(table, condition, event));
         } else {
             db().exec(
                 u"CREATE FUNCTION fail_rows() RETURNS trigger AS $$ BEGIN IF %1 THEN "
                 "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"_s.arg(
                     condition));
-            db().exec(u"CREATE TRIGGER fail_rows BEFORE INSERT ON %1"
-                      " FOR EACH ROW EXECUTE FUNCTION fail_rows()"_s.arg(table.toLower()));
+            db().exec(u"CREATE TRIGGER fail_rows BEFORE %2 ON %1"
+                      " FOR EACH ROW EXECUTE FUNCTION fail_rows()"_s.arg(table.toLower(), event));
+        }
+    }
+
+    void dropFailure()
+    {
+        if (GetParam() == core::db::Backend::Sqlite) {
+            db().exec(u"DROP TRIGGER fail_rows"_s);
+        } else {
+            db().exec(u"DROP TRIGGER fail_rows ON udrzby"_s);
+            db().exec(u"DROP FUNCTION fail_rows()"_s);
         }
     }
 };
@@ -365,6 +376,56 @@ TEST_P(RegisterRecordEditsTest, AFailedRowLeavesNoneOfTheRecordsDowntimeRows)
     EXPECT_EQ(downtimeRows(), 0);
     EXPECT_TRUE(prompt.texts().contains(u"Chyba zápisu do MTBF! Zápis proveďte ručně"_s))
         << prompt.texts().join(u" | "_s).toStdString();
+    r->close();
+}
+
+// "Vymazat prostoj" of the label's menu takes the downtime and its day rows
+// together, only after a Yes; a failed save leaves both as they were.
+TEST_P(RegisterRecordEditsTest, DeletingTheDowntimeTakesItsDayRowsWithIt)
+{
+    setStored(u"DatZacatekP"_s, march(1));
+    setStored(u"ZacatekP"_s, QTime(10, 0));
+    setStored(u"DatKonecP"_s, march(3));
+    setStored(u"KonecP"_s, QTime(14, 0));
+    setStored(u"Prostoj"_s, 52.0);
+    setStored(u"TypProstoje"_s, u"P"_s);
+    TfrmUdrzby *r = openDetail();
+    ASSERT_TRUE(r);
+    whenModalShows([](QWidget &modal) { static_cast<QDialog &>(modal).reject(); });
+    press(*r, u"NaplnMTBF"_s);
+    ASSERT_EQ(downtimeRows(), 3);
+    auto *label = r->mainTab()->findChild<QAbstractButton *>(u"NaplnMTBF"_s);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QAction *item = label->findChild<QAction *>(u"DeleteProstoj"_s);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(label->actions().contains(item));
+
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    item->trigger();
+    EXPECT_EQ(prompt.texts().value(0), u"Opravdu vymazat prostoj?"_s);
+    EXPECT_EQ(downtimeRows(), 3);
+    EXPECT_EQ(stored(u"TypProstoje"_s).toString(), u"P"_s);
+
+    failInsertInto(u"Udrzby"_s, u"NEW.Prostoj IS NULL"_s, u"UPDATE"_s);
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    item->trigger();
+    EXPECT_EQ(downtimeRows(), 3) << "the rows come back with the refused record";
+    EXPECT_DOUBLE_EQ(stored(u"Prostoj"_s).toDouble(), 52.0);
+    EXPECT_FALSE(prompt.texts().contains(u"OK"_s)) << prompt.texts().join(u" | "_s).toStdString();
+    dropFailure();
+    list().refresh();
+
+    prompt.clear();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    item->trigger();
+    EXPECT_EQ(downtimeRows(), 0);
+    for (const QString &field : {u"TypProstoje"_s, u"ZacatekP"_s, u"KonecP"_s, u"DatZacatekP"_s,
+                                 u"DatKonecP"_s, u"Prostoj"_s, u"ProstojMin"_s})
+        EXPECT_TRUE(stored(field).isNull()) << field.toStdString();
+    EXPECT_EQ(prompt.texts().value(1), u"OK"_s) << prompt.texts().join(u" | "_s).toStdString();
     r->close();
 }
 

@@ -406,7 +406,7 @@ TEST_P(RegisterRecordWorkersTest, FixingAndCancellingAChecklistMovesHoursAndCost
     const auto hours = [&] {
         return db().scalar(u"SELECT Hodiny FROM UdrzbyPrac WHERE OsobniCislo = 10"_s).toDouble();
     };
-    maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+    maintenance::TfrmDotazBRC form(*context, window->shell().screens, QString(), window.get());
     core::data::TableDataset &list = module<core::modules::TDMdiag>().fftUdrzbyPrac;
     ASSERT_TRUE(list.locate(u"OsobniCislo"_s, {10}));
     click(form, u"btnDotazBRC"_s);
@@ -457,7 +457,7 @@ TEST_P(RegisterRecordWorkersTest, AnUnfixedChecklistIsDiscardedAtTheClosingAfter
     db().exec(u"UPDATE Rights SET MenitBRC = ? WHERE TYPUIS = 2"_s, {true});
     worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
     worker(11, 1, 150, QTime(8, 0), QTime(9, 0));
-    maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+    maintenance::TfrmDotazBRC form(*context, window->shell().screens, QString(), window.get());
     form.show();
     core::data::TableDataset &list = module<core::modules::TDMdiag>().fftUdrzbyPrac;
     ASSERT_TRUE(list.locate(u"OsobniCislo"_s, {10}));
@@ -501,7 +501,7 @@ TEST_P(RegisterRecordWorkersTest, TheSlovakChecklistIsMadeByItsOwnRules)
     diag.setInstallations(installations);
     worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
     {
-        maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+        maintenance::TfrmDotazBRC form(*context, window->shell().screens, QString(), window.get());
         ASSERT_TRUE(form.slovak());
         EXPECT_TRUE(form.findChild<QPushButton *>(u"BitBtn2"_s)) << "the Slovak page's Uložit";
         ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
@@ -529,7 +529,7 @@ TEST_P(RegisterRecordWorkersTest, TheSlovakChecklistIsMadeByItsOwnRules)
     module<core::modules::TDM>().copyLoggedUser(5);
     data->readOnly.setUserReadOnly(true);
     data->readOnly.NastavReadOnly();
-    maintenance::TfrmDotazBRC look(*context, QString(), window.get());
+    maintenance::TfrmDotazBRC look(*context, window->shell().screens, QString(), window.get());
     ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
     look.pages()->setCurrentIndex(1);
     EXPECT_FALSE(look.checklistForm()->isEnabled()) << "a read-only user only looks";
@@ -543,7 +543,7 @@ TEST_P(RegisterRecordWorkersTest, TheChecklistListFiltersByTheFixedMark)
     worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
     worker(11, 1, 150, QTime(8, 0), QTime(9, 0));
     db().exec(u"UPDATE UdrzbyPrac SET JeDotazBRC = ? WHERE OsobniCislo = 11"_s, {true});
-    maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+    maintenance::TfrmDotazBRC form(*context, window->shell().screens, QString(), window.get());
     form.show();
     core::data::TableDataset &list = module<core::modules::TDMdiag>().fftUdrzbyPrac;
     const auto shown = [&] {
@@ -728,7 +728,7 @@ TEST_P(RegisterRecordWorkersTest, TheChecklistTheListAndTheBlankChecklistPrint)
     db().exec(u"UPDATE Rights SET MenitBRC = ? WHERE TYPUIS = 2"_s, {true});
     worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
     {
-        maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+        maintenance::TfrmDotazBRC form(*context, window->shell().screens, QString(), window.get());
         ASSERT_TRUE(module<core::modules::TDMdiag>().fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
         click(form, u"btnDotazBRC"_s);
         form.show();
@@ -807,7 +807,7 @@ TEST_P(RegisterRecordWorkersTest, TheTwoPartChecklistAsksForItsMissingAnswers)
     installations.questionnaireFiller = {u"D2"_s};
     diag.setInstallations(installations);
     worker(10, 3, 200, QTime(8, 0), QTime(11, 0));
-    maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+    maintenance::TfrmDotazBRC form(*context, window->shell().screens, QString(), window.get());
     ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
     click(form, u"btnDotazBRC"_s);
     ASSERT_TRUE(form.checklistForm()->editor(u"JeMazivo"_s)) << "the lubricant question";
@@ -1006,7 +1006,7 @@ TEST_P(RegisterRecordWorkersTest, TheChecklistPagesShowTheirNotesAndParts)
         if (which == u"twoPart"_s)
             installations.questionnaireFiller = {u"X1"_s};
         diag.setInstallations(installations);
-        maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+        maintenance::TfrmDotazBRC form(*context, window->shell().screens, QString(), window.get());
         for (const auto &[field, note] : c.notes.asKeyValueRange()) {
             auto *label = form.findChild<QLabel *>(u"lblPozn"_s + field);
             EXPECT_EQ(label ? label->text() : QString(), note) << field.toStdString();
@@ -1021,7 +1021,7 @@ TEST_P(RegisterRecordWorkersTest, TheChecklistPagesShowTheirNotesAndParts)
     core::modules::tdmdiag::DiagnosticsInstallations twoPart;
     twoPart.questionnaireFiller = {u"X1"_s};
     diag.setInstallations(twoPart);
-    maintenance::TfrmDotazBRC form(*context, QString(), window.get());
+    maintenance::TfrmDotazBRC form(*context, window->shell().screens, QString(), window.get());
     ASSERT_TRUE(diag.fftUdrzbyPrac.locate(u"OsobniCislo"_s, {10}));
     click(form, u"btnDotazBRC"_s);
     form.show();

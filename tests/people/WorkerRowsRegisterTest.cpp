@@ -8,6 +8,7 @@
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "people/forms/TfrmEvidUdrPrac.h"
 #include "people/forms/WorkerPeriodBar.h"
 #include "ui/kit/RegisterFilter.h"
@@ -16,9 +17,11 @@
 #include "reporting/reports/PrintState.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/RegisterWindow.h"
 #include "ui/grid/GridColumn.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QFile>
@@ -428,6 +431,90 @@ TEST_P(WorkerRowsRegisterTest, AUserOutsideTheRightsFiltersJumpsOnlyToTheMachine
         // Rights by the filters: the register's own filter decides.
         db().exec(u"UPDATE UisParam SET StrojeRights = ? WHERE KodUIS = 2"_s, {true});
         EXPECT_EQ(jumpFrom(u"M2"_s), u"M2"_s);
+    });
+}
+
+TEST_P(WorkerRowsRegisterTest, AReadOnlyUserCorrectsOnlyARecentRecordAndOnlyThatRecord)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"B12"_s});
+    if (core::data::TableDataset &param = module<core::modules::TDM>().fftParam; param.isActive())
+        param.refresh();
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    const auto restore = qScopeGuard([&settings, before] { settings = before; });
+    registry->setValue(u"WorkerRows/FiveDayEditInstallations"_s, u"A1,B12"_s);
+    const QDate today = clock.now().date();
+    // Written 4 and 6 days ago, and a multi-day record written 10 days ago.
+    const struct
+    {
+        QString machine;
+        int writtenDaysAgo;
+        bool multiDay;
+        bool writable;
+    } cases[] = {{u"M1"_s, 4, false, true}, {u"M2"_s, 6, false, false}, {u"M3"_s, 10, true, true}};
+    for (const auto &c : cases) {
+        insertRow(u"Udrzby"_s,
+                  {{u"EvidCisloStroje"_s, c.machine},
+                   {u"NazevStroje"_s, c.machine},
+                   {u"DruhUdrzby"_s, u"OPR"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"JeNP"_s, c.multiDay},
+                   {u"Datum"_s, today.startOfDay()},
+                   {u"DatumZapisu"_s, today.addDays(-c.writtenDaysAgo).startOfDay()}});
+        insertRow(u"UdrzbyProfs"_s,
+                  {{u"IDstroje"_s, c.machine},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodProfs"_s, u"ZAM"_s}});
+        workRow(20, c.machine, 1, today, 1.0);
+        workRow(10, c.machine, 1, today, 1.0);
+    }
+    loginAsUser(10);
+    db().exec(u"UPDATE Uis SET ReadOnly = ? WHERE KODUIS = 2"_s, {true});
+    db().exec(u"UPDATE UisParam SET StrojeRights = ? WHERE KodUIS = 2"_s, {true});
+    auto &m = module<core::modules::TDM>();
+    m.copyLoggedUser(2);
+    data->readOnly.setUserReadOnly(true);
+    data->readOnly.NastavReadOnly();
+    core::data::TableDataset &records = m.fftUdrzbyAll;
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto &r = dynamic_cast<people::TfrmEvidUdrPrac &>(window);
+        core::data::TableDataset &rows = r.rows();
+        auto *jump = r.findChild<QPushButton *>(u"LMDButton1"_s);
+        ASSERT_TRUE(jump);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.machine.toStdString());
+            ASSERT_TRUE(rows.locate(u"IDstroje;OsobniCislo"_s, {c.machine, 20}));
+            prompt.clear();
+            jump->click();
+            auto *performed = qobject_cast<ui::forms::RegisterWindow *>(
+                this->window->windowHost().openRegister(u"TfrmUdrzby"_s));
+            ASSERT_TRUE(performed);
+            EXPECT_EQ(records[u"EvidCisloStroje"_s].asString(), c.machine);
+            EXPECT_EQ(records.isReadOnly(), !c.writable);
+            EXPECT_EQ(prompt.lastText() == u"Údržbu již nelze měnit!"_s, !c.writable)
+                << prompt.lastText().toStdString();
+            EXPECT_TRUE(m.fftStroje.isReadOnly()) << "the rest of the program stays read-only";
+            core::data::TableDataset &workers = module<core::modules::TDM2>().fftUdrzbyPrac;
+            EXPECT_EQ(workers[u"OsobniCislo"_s].asInt(), 10) << "on his own worker row";
+            if (c.writable) {
+                EXPECT_EQ(records.recordCount(), 1) << "the register holds the record alone";
+                EXPECT_FALSE(workers.isReadOnly());
+                EXPECT_FALSE(performed->listFilterButtons()->isEnabled());
+            }
+            // Back in the register of worker rows: all read-only again.
+            performed->activateWindow();
+            QApplication::processEvents();
+            r.activateWindow();
+            QApplication::processEvents();
+            EXPECT_TRUE(records.isReadOnly());
+            EXPECT_TRUE(module<core::modules::TDM2>().fftUdrzbyPrac.isReadOnly());
+            EXPECT_TRUE(performed->listFilterButtons()->isEnabled());
+            if (!records.isActive())
+                records.open();
+            EXPECT_EQ(records.recordCount(), 3);
+            performed->close();
+        }
     });
 }
 

@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -123,8 +124,29 @@ protected:
 
     bool m_dialogShown = false;
 
+    void TearDown() override
+    {
+        if (m_modulesRegistry)
+            context->modules->context().registry = *m_modulesRegistry;
+        ScreenTest::TearDown();
+    }
+
+    // The installation a rule kept for some installations names; the data
+    // modules read the test's settings.
+    void atInstallation(const QString &setting, const QString &named = u"TEST"_s)
+    {
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"TEST"_s});
+        auto &settings = context->modules->context().registry;
+        if (!m_modulesRegistry)
+            m_modulesRegistry = std::exchange(settings, registry.get());
+        registry->setValue(setting, named);
+    }
+
 private:
     int m_number = 0;
+    std::optional<const QSettings *> m_modulesRegistry;
 };
 
 TEST_P(ReportMenuTest, TheOneLineListOfAFilteredRegisterPrintsItsRecordsWithoutAPeriod)
@@ -234,6 +256,113 @@ TEST_P(ReportMenuTest, TheStandardDetailedListStoresItsLayoutOnlyOnTheFirstPrint
     EXPECT_TRUE(text.contains(u"Soupis provedených údržeb - pracovníci"_s)) << text.toStdString();
 }
 
+// A list of the menu walks the register's records; the register's own sheet
+// printed afterwards is still the record the user stands on.
+TEST_P(ReportMenuTest, AfterAListTheRegistersSheetPrintsTheRecordTheUserStandsOn)
+{
+    performed(u"M1"_s, at(2), u"Stupnovita"_s, 1);
+    performed(u"M2"_s, at(3), u"Oprava"_s, 2);
+    performed(u"M3"_s, at(4), u"Oprava"_s, 3);
+    openRegisterFromMenu(u"PrUdrzby"_s, [&](QWidget &opened) {
+        auto &r = dynamic_cast<maintenance::TfrmUdrzby &>(opened);
+        const struct
+        {
+            const char16_t *item;
+            const char16_t *button;
+        } lists[] = {{u"Soupisprovedenchdrebjednodkov1", u"btnUdrzby"},
+                     {u"JenOpravy1", u"btnUdrOpravy"},
+                     {u"Sumdrebdlestroj2", u"btnUdrzby"},
+                     {u"standard1", u"btnUdrzby"},
+                     {u"Soupisprovedenchdrebpodrobn2", u"btnUdrzby"}};
+        for (const auto &list : lists) {
+            const QString item = QString::fromUtf16(list.item);
+            SCOPED_TRACE(item.toStdString());
+            ASSERT_TRUE(records().locate(u"EvidCisloStroje"_s, {u"M2"_s}));
+            const QString printed = print(item, std::pair{QDate(2024, 12, 1), QDate(2024, 12, 31)},
+                                          QString::fromUtf16(list.button));
+            EXPECT_TRUE(printed.contains(u"Stroj M3"_s)) << "the list walked the records";
+            EXPECT_EQ(records()[u"EvidCisloStroje"_s].value().toString(), u"M2"_s);
+
+            QFile::remove(printFile);
+            r.printMenu()->findChild<QAction *>(u"Aktulndrba1"_s)->trigger();
+            const QString sheet = reportingtest::PdfText(printFile).words();
+            EXPECT_TRUE(sheet.contains(u"Stroj M2"_s)) << sheet.toStdString();
+            EXPECT_FALSE(sheet.contains(u"Stroj M1"_s) || sheet.contains(u"Stroj M3"_s))
+                << "one record: " << sheet.toStdString();
+        }
+    });
+}
+
+TEST_P(ReportMenuTest, TheDetailedListPrintsTheWorkersOfEachProfessionUnderIt)
+{
+    performed(u"M1"_s, at(2), u"Stupnovita"_s, 1.5); // the record M1 / P1 / 1
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Novák"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Jmeno"_s, u"Eva"_s}, {u"Prijmeni"_s, u"Malá"_s}});
+    for (const QString &profession : {u"ZAM"_s, u"ELE"_s})
+        insertRow(u"UdrzbyProfs"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"P1"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodProfs"_s, profession},
+                   {u"Hodiny"_s, 2.0}});
+    for (const auto &[profession, worker, note] :
+         {std::tuple{u"ZAM"_s, 7, u"výměna ložiska"_s}, std::tuple{u"ELE"_s, 8, QString()}})
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"P1"_s},
+                   {u"ProfPC"_s, 1},
+                   {u"KodProfs"_s, profession},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Hodiny"_s, 1.25},
+                   {u"Popis"_s, note}});
+    const QString text = print(u"Soupisprovedenchdrebpodrobn3"_s);
+    // Each worker under his own profession.
+    const qsizetype electrician = text.indexOf(u"ELE"_s);
+    const qsizetype eva = text.indexOf(u"8 Eva Malá 1,25"_s);
+    const qsizetype fitter = text.indexOf(u"ZAM"_s);
+    const qsizetype jan = text.indexOf(u"7 Jan Novák 1,25 popis : výměna ložiska"_s);
+    EXPECT_TRUE(text.contains(u"=> Pracovníci"_s)) << text.toStdString();
+    ASSERT_GE(electrician, 0) << text.toStdString();
+    ASSERT_GE(jan, 0) << text.toStdString();
+    EXPECT_TRUE(fitter < jan && jan < electrician && electrician < eva) << text.toStdString();
+    EXPECT_EQ(text.count(u"popis :"_s), 1) << "no description line without a description";
+}
+
+TEST_P(ReportMenuTest, TheWorkersRegisterPrintsTheCardOfItsCurrentWorker)
+{
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ZAM"_s}, {u"NazevProfs"_s, u"Zámečník"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7},
+               {u"Jmeno"_s, u"Jan"_s},
+               {u"Prijmeni"_s, u"Novák"_s},
+               {u"PracTrida"_s, u"T4"_s},
+               {u"Ulice"_s, u"Dlouhá"_s},
+               {u"Mesto"_s, u"Brno"_s},
+               {u"PSC"_s, u"60200"_s},
+               {u"OP"_s, u"řidič"_s},
+               {u"RC"_s, u"svářeč"_s},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"Poznamka"_s, u"Směna A"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 8}, {u"Jmeno"_s, u"Eva"_s}, {u"Prijmeni"_s, u"Malá"_s}});
+    openRegisterFromMenu(u"Kartapracovnka1"_s, [&](QWidget &opened) {
+        auto *print = opened.findChild<QPushButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(print);
+        QFile::remove(printFile);
+        print->click();
+        ASSERT_TRUE(QFile::exists(printFile));
+        const QString text = reportingtest::PdfText(printFile).words();
+        for (const QString &line :
+             {u"Osobní č.: 7"_s, u"Jméno, příjmení: Jan Novák"_s, u"Prac. třída : T4"_s,
+              u"Ulice : Dlouhá"_s, u"Město : Brno"_s, u"PSČ : 60200"_s, u"Pozn1 : řidič"_s,
+              u"Pozn2 : svářeč"_s, u"PROFESE : ZAM Zámečník"_s, u"popis : Směna A"_s})
+            EXPECT_TRUE(text.contains(line)) << line.toStdString() << " in " << text.toStdString();
+        EXPECT_FALSE(text.contains(u"Malá"_s)) << "one worker only";
+    });
+}
+
 TEST_P(ReportMenuTest, WorkerHoursPrintPerDayAndWorkerInTheOrderEachPrintSets)
 {
     insertRow(u"Pracovnici"_s,
@@ -275,6 +404,51 @@ TEST_P(ReportMenuTest, WorkerHoursPrintPerDayAndWorkerInTheOrderEachPrintSets)
 
     EXPECT_TRUE(print(u"Vkonypracovnk1"_s, {}, {}, /*close*/ true).isEmpty())
         << "a closed dialog prints nothing";
+}
+
+TEST_P(ReportMenuTest, TheWorkersSumOfTheOneInstallationPrintsOnlyTheWorkersTotals)
+{
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Novák"_s}});
+    int number = 0;
+    for (const auto &[day, hours] : {std::pair{2, 2.0}, std::pair{3, 4.0}})
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"P1"_s},
+                   {u"ProfPC"_s, ++number},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, 7},
+                   {u"Datum"_s, at(day)},
+                   {u"Hodiny"_s, hours}});
+    for (const bool named : {false, true}) {
+        atInstallation(u"Statistics/WorkerTotalsOnlyInstallation"_s, named ? u"TEST"_s : u"JINA"_s);
+        const QString text = print(u"Vkonypracovnk1"_s, {}, u"btnUdrPrac"_s);
+        EXPECT_EQ(text.contains(u"02.12.2024 Celkem hodin : 2,00"_s), !named) << text.toStdString();
+        EXPECT_EQ(text.contains(u"03.12.2024"_s), !named) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Celkem : 6,00 Počet údržeb : 2"_s)) << text.toStdString();
+    }
+}
+
+TEST_P(ReportMenuTest, TheMaintenanceSubmenuHidesAtTheNamedInstallationsFromEwoEditors)
+{
+    const auto offered = [this] {
+        auto *menu = window->findChild<QMenu *>(u"mniTisky"_s);
+        Q_EMIT menu->aboutToShow();
+        return window->menuAction(u"drba2"_s)->isVisible();
+    };
+    const auto editsEwo = [this](bool edits) {
+        db().exec(u"UPDATE Rights SET EditEWO = ? WHERE TYPUIS = 1"_s, {edits});
+    };
+    editsEwo(true);
+    atInstallation(u"Prints/MaintenanceSubmenuHiddenInstallations"_s, u"AB,CD"_s);
+    EXPECT_TRUE(offered()) << "another installation";
+    editsEwo(false);
+    atInstallation(u"Prints/MaintenanceSubmenuHiddenInstallations"_s, u"AB, test"_s);
+    EXPECT_TRUE(offered()) << "a role that edits no analysis";
+    editsEwo(true);
+    EXPECT_FALSE(offered());
+    editsEwo(false);
+    EXPECT_FALSE(offered()) << "hidden for the rest of the run";
 }
 
 TEST_P(ReportMenuTest, TheProfessionsSummaryIsOfferedInCzechOnly)
@@ -428,6 +602,36 @@ TEST_P(ReportMenuTest, TheDetailedKindsListPrintsEachKindsProfessionsAndMaterial
     EXPECT_TRUE(text.contains(u"Druhy údržby (podrobně) - Opravy"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"P1 Stupnovita"_s));
     EXPECT_TRUE(text.contains(u"CELKEM STUPŇŮ : 1"_s)) << text.toStdString();
+}
+
+TEST_P(ReportMenuTest, TheMaterialCataloguePrintsTheActiveMaterialsWithTheirSuppliers)
+{
+    const auto material = [this](const QString &code, double minimum, double stock,
+                                 const QString &description, bool inactive = false) {
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, code},
+                   {u"NazevMat"_s, QString(u"Materiál "_s + code)},
+                   {u"MinLimit"_s, minimum},
+                   {u"Mnozstvi"_s, stock},
+                   {u"Popis"_s, description},
+                   {u"JeNeaktivni"_s, inactive}});
+    };
+    material(u"A"_s, 5, 5, u"Ložisko kuličkové"_s);
+    material(u"B"_s, 5, 4, {});
+    material(u"C"_s, 0, 1, {}, true);
+    insertRow(u"Partneri"_s, {{u"Nazev"_s, u"Ferona"_s}});
+    const QVariant ferona = db().scalar(u"SELECT Kod FROM Partneri WHERE Nazev = 'Ferona'"_s);
+    insertRow(u"MatDod"_s, {{u"KodMat"_s, u"B"_s}, {u"Partner"_s, ferona}});
+    const QString text = print(u"selnkmaterilu2"_s);
+    EXPECT_TRUE(text.contains(u"Číselník materiálu"_s)) << text.toStdString();
+    EXPECT_EQ(text.count(u"podlimitní množství!"_s), 1) << "B only: " << text.toStdString();
+    EXPECT_TRUE(text.contains(u"popis : Ložisko kuličkové"_s)) << text.toStdString();
+    EXPECT_EQ(text.count(u"popis :"_s), 1) << "no description line without one";
+    const qsizetype b = text.indexOf(u"Materiál B"_s);
+    ASSERT_GE(b, 0) << text.toStdString();
+    EXPECT_GT(text.indexOf(u"Ferona"_s), b) << "the supplier under his material";
+    EXPECT_FALSE(text.contains(u"Materiál C"_s)) << "an inactive material";
+    EXPECT_TRUE(text.contains(u"CELKEM MATERIÁLU : 2"_s)) << text.toStdString();
 }
 
 TEST_P(ReportMenuTest, TheBelowMinimumListWarnsOnlyUnderTheLimit)

@@ -257,6 +257,37 @@ TEST_P(DowntimeRulesTest, StoppedFillGivesNothing)
     EXPECT_FALSE(stopped);
 }
 
+// The bar follows the share of the period's days read, whatever machine
+// each record is on.
+TEST_P(DowntimeRulesTest, TheFillReportsTheShareOfThePeriodRead)
+{
+    const QDate start(2024, 1, 1);
+    for (int day = 90; day >= 0; day -= 10)
+        record(day % 20 == 0 ? u"M2"_s : u"M1"_s, start.addDays(day), 1.0, u"A"_s);
+    const QDate end = start.addDays(99);
+    const QList<int> expected{10, 20, 30, 40, 50, 60, 70, 80, 90};
+    const std::vector<std::pair<const char *, std::function<bool(const FillProgress &)>>> reads{
+        {"by machines",
+         [&](const FillProgress &progress) {
+             return MachineTrend(db())
+                 .read({}, false, start, end, PeriodKind::Day, progress)
+                 .has_value();
+         }},
+        {"by repair type", [&](const FillProgress &progress) {
+             return RepairTypeTrend(db())
+                 .read({u"A"_s}, {}, start, end, PeriodKind::Day, progress)
+                 .has_value();
+         }}};
+    for (const auto &[name, read] : reads) {
+        QList<int> reported;
+        EXPECT_TRUE(read([&](int percent) {
+            reported << percent;
+            return true;
+        })) << name;
+        EXPECT_EQ(reported, expected) << name;
+    }
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(DowntimeRulesTest);
 
 } // namespace

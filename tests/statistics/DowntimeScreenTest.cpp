@@ -575,10 +575,21 @@ TEST_P(DowntimeScreenTest, AReadShowsTheWaitBar)
             text = bar->text();
             return read(progress);
         };
+        // M1's records of 15, 16 and 17 March move the bar through the
+        // period's 61 days, then the read ends it full.
+        QList<int> between;
+        int last = -1;
+        QObject::connect(bar, &QProgressBar::valueChanged, &screen, [&](int value) {
+            if (value > 0 && value < 100)
+                between << value;
+            last = value;
+        });
         EXPECT_FALSE(bar->isVisibleTo(&screen));
         tab.recalculate->click();
         EXPECT_TRUE(shown);
         EXPECT_EQ(text, u"čekejte prosím... 0%"_s);
+        EXPECT_EQ(between, (QList<int>{22, 24, 26}));
+        EXPECT_EQ(last, 100);
         EXPECT_FALSE(bar->isVisibleTo(&screen));
         EXPECT_TRUE(tab.chart->isVisibleTo(&screen));
     });

@@ -107,6 +107,30 @@ protected:
         return rows;
     }
 
+    void TearDown() override
+    {
+        if (m_modulesRegistry)
+            context->modules->context().registry = *m_modulesRegistry;
+        ScreenTest::TearDown();
+    }
+
+    // The installation a rule kept for one installation names; the data
+    // modules read the test's settings.
+    void atInstallation(const QString &setting, const QString &named = u"TEST"_s)
+    {
+        if (count(u"Param"_s) == 0)
+            db().exec(u"INSERT INTO Param (FormEditor) VALUES (?)"_s, {false});
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"TEST"_s});
+        auto &settings = context->modules->context().registry;
+        if (!m_modulesRegistry)
+            m_modulesRegistry = std::exchange(settings, registry.get());
+        registry->setValue(setting, named);
+    }
+
+private:
+    std::optional<const QSettings *> m_modulesRegistry;
+
+protected:
     static QStringList column(const QTableWidget &grid, int column)
     {
         QStringList texts;
@@ -290,6 +314,41 @@ TEST_P(PlanScreensTest, ReportChartsPageWeeksAndCountMachinesOverWholeDays)
     });
 }
 
+TEST_P(PlanScreensTest, TheOneInstallationsCumulationShowsTheShareOfResolvedReports)
+{
+    report(u"M1"_s, at(QDate(2024, 1, 10)), at(QDate(2024, 1, 12)));
+    report(u"M1"_s, at(QDate(2024, 1, 11)));
+    report(u"M1"_s, at(QDate(2024, 2, 5)), at(QDate(2024, 2, 6)));
+    const auto compute = [&](bool installation) {
+        openRegisterFromMenu(u"TdennmsnpehledHlen1"_s, [&](QWidget &w) {
+            auto *screen = qobject_cast<TfrmGrafHlas *>(&w);
+            ASSERT_TRUE(screen);
+            screen->PageControl1->setCurrentIndex(TfrmGrafHlas::Cumulation);
+            screen->btnPrepocet->click();
+            const QTableWidget *grid = screen->grid(TfrmGrafHlas::Cumulation);
+            ASSERT_EQ(grid->rowCount(), 2);
+            EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), u"%"_s);
+            EXPECT_EQ(grid->isColumnHidden(3), !installation);
+            EXPECT_EQ(column(*grid, 3), (QStringList{u"50 %"_s, u"100 %"_s}));
+            bool ratioDrawn = false;
+            for (const auto &line : screen->chart(TfrmGrafHlas::Cumulation)->picture().lines)
+                ratioDrawn = ratioDrawn || line.title == u"%"_s;
+            EXPECT_EQ(ratioDrawn, installation);
+            // One page, partly filled: its axis reaches the share of February
+            // at that installation, else the three reports made.
+            ASSERT_EQ(screen->result().pages.size(), 1u);
+            EXPECT_EQ(screen->result().pages[0].Max, installation ? 100 : 3);
+            if (installation)
+                EXPECT_EQ(screen->eMaxY->value(), 100);
+        });
+    };
+    atInstallation(u"FailureReports/RatioSeriesInstallation"_s, u"JINA"_s);
+    compute(false);
+    // The window kept for the program reads the rule again as it shows.
+    atInstallation(u"FailureReports/RatioSeriesInstallation"_s);
+    compute(true);
+}
+
 TEST_P(PlanScreensTest, TheWeeklyLinesPanWithTheRightButtonAndLoseTheirPageButtons)
 {
     for (int week = 0; week < 25; ++week)
@@ -380,6 +439,52 @@ TEST_P(PlanScreensTest, PlanPrintsFromTheMenuShowTheTotalsAndOnlyCriticalParts)
     EXPECT_TRUE(text.contains(u"Celkem množství provedené 2,00"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Celkem množství plánované 4,00"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Celkem vět: 2"_s)) << text.toStdString();
+}
+
+TEST_P(PlanScreensTest, TheOneInstallationCountsOnlyTheMachinesTheFilteredRegisterShows)
+{
+    performed(QDate(2024, 12, 2), QDate(2024, 12, 5));
+    planned(QDate(2024, 12, 20), QDate(2025, 1, 2));
+    insertRow(u"Udrzby"_s,
+              {{u"EvidCisloStroje"_s, u"M2"_s},
+               {u"NazevStroje"_s, u"Stroj M2"_s},
+               {u"Datum"_s, at(QDate(2024, 12, 9), 0)},
+               {u"DatumPlan"_s, at(QDate(2024, 12, 9), 0)},
+               {u"DruhUdrzby"_s, u"K1"_s},
+               {u"TypUdr"_s, u"Preventivní"_s},
+               {u"ProfPC"_s, 900}});
+    // The machine register shows the machine M2 only.
+    shell::Shell &shell = window->shell();
+    shell.filters.lists.stroje = &module<core::modules::TDM>().fftStroje;
+    shell.filters.OnFilterRecStroje(u"EvidCislo = 'M2'"_s);
+    shell.filters.lists.stroje->setFiltered(true);
+    const auto printed = [&] {
+        whenModalShows([](QWidget &modal) {
+            auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&modal);
+            ASSERT_TRUE(dialog);
+            dialog->odDo()->click();
+            dialog->datumOD()->setDate(QDate(2024, 12, 1));
+            dialog->datumDO()->setDate(QDate(2024, 12, 31));
+            dialog->button(u"btnObecnyVyber"_s)->click();
+        });
+        prompt.queueAnswer(core::Prompt::Answer::No); // no stored filters
+        window->menuAction(u"Procentoplnnplnu2"_s)->trigger();
+        return reportingtest::PdfText(printFile).words();
+    };
+    atInstallation(u"PlanFulfilment/MachineGridInstallation"_s, u"JINA"_s);
+    QString text = printed();
+    EXPECT_TRUE(text.contains(u"Počet akcí celkem 3"_s)) << "elsewhere the register's filter "
+                                                            "does not count: "
+                                                         << text.toStdString();
+    atInstallation(u"PlanFulfilment/MachineGridInstallation"_s);
+    text = printed();
+    EXPECT_TRUE(text.contains(u"Počet akcí celkem 1"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"M2"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"M1"_s)) << "the performed and the planned rows of M1 go";
+    shell.filters.lists.stroje->setFiltered(false);
+    text = printed();
+    EXPECT_TRUE(text.contains(u"Počet akcí celkem 3"_s)) << "an unfiltered register limits nothing";
+    shell.filters.lists.stroje = nullptr;
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(PlanScreensTest);

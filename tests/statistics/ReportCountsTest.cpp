@@ -160,6 +160,39 @@ TEST_P(ReportCountsTest, WeeklyBalanceByIsoWeeksWithoutWritingReports)
     EXPECT_TRUE(daily.rows.front().Tyden.isEmpty());
 }
 
+TEST(ReportCountPages, TheCumulationsShareRaisesAPagesAxisWhenDrawn)
+{
+    // Three months, two a page: the second page is partly filled.
+    std::vector<CountRow> rows(3);
+    const int made[] = {2, 3, 1};
+    const int resolved[] = {1, 2, 1}; // 50 %, 66.7 %, 100 %
+    int total = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].NovaHlas = made[i];
+        rows[i].VyrizHlas = resolved[i];
+        rows[i].PocetHlasCelkem = total += made[i];
+    }
+    struct Case
+    {
+        PageCounts counts;
+        int firstMax;
+        int lastMax;
+    } cases[] = {
+        {PageCounts::MonthlyCumulation, 5, 6},
+        {PageCounts::MonthlyCumulationWithRatio, 67, 100},
+    };
+    for (const Case &c : cases) {
+        const auto pages = paginate(rows, 2, c.counts);
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_EQ(pages[0].Max, c.firstMax);
+        EXPECT_EQ(pages[1].Max, c.lastMax);
+        EXPECT_EQ(pages[1].Min, 0);
+    }
+    // A share below the cumulative count leaves the count the maximum.
+    rows[2].PocetHlasCelkem = 150;
+    EXPECT_EQ(paginate(rows, 2, PageCounts::MonthlyCumulationWithRatio)[1].Max, 150);
+}
+
 TEST_P(ReportCountsTest, MonthlyCumulationAndCut)
 {
     const QVariant none;

@@ -31,8 +31,19 @@ public:
 
     // Makes every participating table writable; for a read-only user only.
     void ZrusReadOnly();
-    // Makes every participating table read-only when the user is read-only.
+    // Makes every participating table read-only when the user is read-only;
+    // the datasets of a record lifted by liftRecord stay writable.
     void NastavReadOnly();
+
+    // A read-only user's right to write one record: the record's datasets
+    // (the record's own first, then its detail tables) and every table that
+    // follows one of those details through its master link are made writable;
+    // every other table stays read-only, also through NastavReadOnly, until
+    // endRecordLift. For a read-only user only.
+    void liftRecord(const std::vector<const Dataset *> &recordDatasets);
+    // The lifted record's datasets read-only again.
+    void endRecordLift();
+    bool recordLifted() const { return !m_lifted.isEmpty(); }
 
     // Set by a screen that lifted the mode, so it knows to set it again.
     bool ReadOnlyZrusen = false;
@@ -45,6 +56,7 @@ private:
     services::BusyIndicator *m_busy;
     bool m_userReadOnly = false;
     QSet<const Dataset *> m_reopenFirst;
+    QSet<const Dataset *> m_lifted;
 };
 
 // A read-only user's right to write for as long as it lives (a form opened

@@ -16,10 +16,12 @@
 #include "core/modules/TDMdiag.h"
 #include "machines/diagnostics/StoredFilterReadings.h"
 #include "machines/forms/DiagnosticsPageParts.h"
+#include "ui/forms/CalculatorDelegate.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TfrmUISfiltr.h"
+#include "ui/kit/FieldEditorSpec.h"
 
 #include <QColor>
 #include <QFont>
@@ -97,6 +99,11 @@ StoredFilterReadingsPage::StoredFilterReadingsPage(core::AppContext &context, QW
             }
             return {};
         });
+    // The value is typed with a calculator at hand, three decimals; Enter
+    // moves on as Tab does.
+    ui::kit::FieldEditorSpec valueSpec = ui::kit::FieldEditorSpec::of(groups.field(u"Odecet"_s));
+    valueSpec.decimals = 3;
+    m_grid->setItemDelegateForColumn(entered, new ui::forms::CalculatorDelegate(valueSpec, m_grid));
     column->addWidget(m_grid, 1);
     auto *bar = new QHBoxLayout;
     auto *navigator = new ui::forms::DatasetNavigator(groups, context.prompt, this);

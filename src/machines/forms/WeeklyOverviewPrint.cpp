@@ -169,8 +169,9 @@ bool WeeklyOverviewPrint::collect(mtbf::OverviewTables &tables, const QStringLis
                                   const QStringList &names, bool withProgress)
 {
     mtbf::FailureFigures figures(m_context.connection);
-    // The statistics lend their plan-fulfilment run when none was plugged in.
-    mtbf::PlanFulfilment *plan = m_plan ? m_plan : m_context.services.get<mtbf::PlanFulfilment>();
+    // The statistics lend their plan-fulfilment run (none: 0 and 0), as the
+    // machines area cannot include the statistics above it.
+    mtbf::PlanFulfilment *plan = m_context.services.get<mtbf::PlanFulfilment>();
     mtbf::WeeklyOverview overview(figures, plan);
     const QDate today = m_context.clock.today();
     ui::forms::EscapeWatch escape;

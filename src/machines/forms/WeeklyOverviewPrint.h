@@ -19,7 +19,6 @@ class DatasetGrid;
 namespace machines {
 
 namespace mtbf {
-class PlanFulfilment;
 struct OverviewTables;
 } // namespace mtbf
 
@@ -36,9 +35,6 @@ public:
     WeeklyOverviewPrint(core::AppContext &context, shell::Shell &shell,
                         ui::forms::DatasetGrid &list);
 
-    // Counts of the plan-fulfilment charts; none: 0 and 0.
-    void setPlanFulfilment(mtbf::PlanFulfilment *plan) { m_plan = plan; }
-
     void aktulnstroj1Click();
     void vechnystroje1Click();
     void vbrstrojpro1pehledl1Click();
@@ -52,7 +48,6 @@ private:
     core::AppContext &m_context;
     shell::Shell &m_shell;
     ui::forms::DatasetGrid &m_list;
-    mtbf::PlanFulfilment *m_plan = nullptr;
 };
 
 } // namespace machines

@@ -283,13 +283,23 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
             // The detailed body's professions and material of each record.
             if (print == Print::DetailedList) {
                 auto &rep = modules.get<core::modules::TDMrep>();
-                for (const auto &[source, details] :
-                     {std::pair{u"UdrzbyProfsPodr"_s, &rep.repUdrzbyProfsPodr},
-                      std::pair{u"UdrzbyMatPodr"_s, &rep.repUdrzbyMatPodr}}) {
+                core::data::Dataset *professions =
+                    source.professions ? source.professions : &rep.repUdrzbyProfsPodr;
+                core::data::Dataset *material =
+                    source.material ? source.material : &rep.repUdrzbyMatPodr;
+                // The workers follow the live register's professions; a list
+                // with professions of its own prints them without workers.
+                core::data::Dataset *workers =
+                    source.professions ? nullptr : &rep.repUdrzbyPracPodr;
+                for (const auto &[name, details] : {std::pair{u"UdrzbyProfsPodr"_s, professions},
+                                                    std::pair{u"UdrzbyMatPodr"_s, material},
+                                                    std::pair{u"UdrzbyPracPodr"_s, workers}}) {
+                    if (!details)
+                        continue;
                     if (!details->isActive())
                         details->open();
                     detailRows.push_back(std::make_unique<reporting::DatasetReportData>(*details));
-                    chosen.setSource(source, detailRows.back().get());
+                    chosen.setSource(name, detailRows.back().get());
                 }
             }
             job.lists = {&list};
@@ -307,8 +317,9 @@ void MaintenanceRegisterPrints::print(Print print, bool filterInForce, const Sou
             if (answers)
                 chosen.setSource(u"DotazBRCudr"_s, nullptr);
             if (!detailRows.empty())
-                for (const QString &source : {u"UdrzbyProfsPodr"_s, u"UdrzbyMatPodr"_s})
-                    chosen.setSource(source, nullptr);
+                for (const QString &name :
+                     {u"UdrzbyProfsPodr"_s, u"UdrzbyMatPodr"_s, u"UdrzbyPracPodr"_s})
+                    chosen.setSource(name, nullptr);
             if (closeEwo)
                 ewo.close();
         });

@@ -7,8 +7,9 @@ namespace core {
 struct AppContext;
 }
 namespace core::data {
+class Dataset;
 class TableDataset;
-}
+} // namespace core::data
 namespace reporting {
 class Report;
 class ReportingServices;
@@ -46,6 +47,10 @@ public:
         QString title = {}; // the lists' title label; empty: the layout's
         // A filtered list prints without a period (its start cleared).
         bool filteredWithoutPeriod = false;
+        // The detailed list's professions and material, following the list;
+        // null: the report module's tables over the live register.
+        core::data::Dataset *professions = nullptr;
+        core::data::Dataset *material = nullptr;
     };
 
     void print(Print print, bool filterInForce);

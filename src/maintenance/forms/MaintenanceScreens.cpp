@@ -221,7 +221,7 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                  core::ScreenKind::Dialog,
                  u"VechnydotaznkyBRC1"_s,
                  [&context, &screens](const core::ScreenCall &call) -> QWidget * {
-                     auto *form = new TfrmDotazBRC(context, call.argument, call.owner);
+                     auto *form = new TfrmDotazBRC(context, screens, call.argument, call.owner);
                      form->setProgress([&screens](const QString &percent) {
                          if (screens.contains(u"ProgressPanel"_s))
                              screens.open(u"ProgressPanel"_s, percent);

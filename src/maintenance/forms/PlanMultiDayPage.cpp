@@ -1,5 +1,6 @@
 #include "maintenance/forms/PlanMultiDayPage.h"
 
+#include "maintenance/forms/OneRecordEdit.h"
 #include "maintenance/forms/PlanSideTabs.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "maintenance/forms/calendar/TfrmSchedulerPlanPrac.h"
@@ -9,17 +10,13 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
-#include "core/data/ReadOnlyMode.h"
 #include "core/data/TableDataset.h"
-#include "core/filter/LiteralReader.h"
 #include "core/login/UserFlags.h"
 #include "core/modules/TDM.h"
 #include "core/services/forms/WaitCursor.h"
 #include "shell/Shell.h"
-#include "ui/forms/RegisterWindow.h"
 #include "ui/forms/ScreenServices.h"
 
-#include <QEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QTableWidget>
@@ -37,16 +34,6 @@ core::modules::TDM &tdm(core::AppContext &context)
     return ui::forms::dataModules(context).get<core::modules::TDM>();
 }
 
-// The register's filter, stored filters and jump buttons.
-void enableRegisterButtons(ui::forms::RegisterWindow &records, bool enabled)
-{
-    if (QWidget *buttons = records.listFilterButtons())
-        buttons->setEnabled(enabled);
-    for (const QString &jump : {u"LMDButton8"_s, u"LMDButton9"_s})
-        if (auto *button = records.findChild<QWidget *>(jump))
-            button->setEnabled(enabled);
-}
-
 } // namespace
 
 PlanMultiDayPage::PlanMultiDayPage(core::AppContext &context, shell::Shell &shell, QWidget &page,
@@ -55,6 +42,7 @@ PlanMultiDayPage::PlanMultiDayPage(core::AppContext &context, shell::Shell &shel
     , m_context(context)
     , m_shell(shell)
     , m_hooks(std::move(hooks))
+    , m_oneRecord(new OneRecordEdit(context, shell, this))
 {
     m_tab = new PlanMultiDayTab(
         context,
@@ -87,7 +75,7 @@ PlanMultiDayPage::PlanMultiDayPage(core::AppContext &context, shell::Shell &shel
 
 void PlanMultiDayPage::backInFront()
 {
-    restoreRegister();
+    m_oneRecord->restore();
     if (m_refresh) {
         m_refresh = false;
         m_tab->TabSheet7Show();
@@ -102,11 +90,11 @@ bool PlanMultiDayPage::openRecord(const QString &machine, const QString &kind, i
                                  core::Prompt::Icon::Warning);
         return true;
     }
-    const bool machineRights =
+    const bool rightsByFilters =
         core::login::UserFlags::load(m_context.connection, m.loggedUserCode())
             .flag(u"StrojeRights"_s);
     if (!planview::MultiDayRecords::machineAllowed(m_context.connection, m.loggedUserCode(),
-                                                   m.loggedUserIsAdministrator(), machineRights,
+                                                   m.loggedUserIsAdministrator(), rightsByFilters,
                                                    machine)
         || !m_shell.screens.contains(u"TfrmUdrzby"_s))
         return true;
@@ -127,60 +115,13 @@ bool PlanMultiDayPage::openRecord(const QString &machine, const QString &kind, i
     // Completing the record there brings the user back here.
     if (TfrmUdrzby *opened = TfrmUdrzby::of(m_context))
         opened->setOpenedFromPlan(true);
-    const bool narrowed = core::data::runShowingErrors(&m_context.prompt, [&] {
+    core::data::runShowingErrors(&m_context.prompt, [&] {
         if (m.loggedUserReadOnly())
-            narrowRegister(machine, kind, pc);
+            m_oneRecord->narrow(machine, kind, pc);
         // The register's opening reads its list again: the record is found anew.
         m.fftUdrzbyAll.locate(recordKey, {machine, kind, pc});
     });
-    if (!narrowed)
-        restoreRegister();
     return true;
-}
-
-void PlanMultiDayPage::narrowRegister(const QString &machine, const QString &kind, int pc)
-{
-    ui::forms::RegisterWindow *records = TfrmUdrzby::of(m_context);
-    if (!records)
-        return;
-    m_narrowed = records;
-    records->installEventFilter(this);
-    if (m_context.readOnly)
-        m_context.readOnly->ZrusReadOnly();
-    // Each value a quoted literal of the filter language, compiled to a bound value.
-    using core::filter::LiteralReader;
-    m_shell.filters.OnFilterRecUdrzby(u"EvidCisloStroje="_s + LiteralReader::quotedText(machine)
-                                      + u" AND DruhUdrzby="_s + LiteralReader::quotedText(kind)
-                                      + u" AND ProfPC="_s
-                                      + LiteralReader::quotedText(QString::number(pc)));
-    tdm(m_context).fftUdrzbyAll.setFiltered(true);
-    enableRegisterButtons(*records, false);
-}
-
-void PlanMultiDayPage::restoreRegister()
-{
-    if (!m_narrowed)
-        return;
-    QPointer<QWidget> records = m_narrowed;
-    m_narrowed = nullptr;
-    records->removeEventFilter(this);
-    core::data::runShowingErrors(&m_context.prompt, [&] {
-        core::data::TableDataset &all = tdm(m_context).fftUdrzbyAll;
-        all.setFilterOptions({});
-        m_shell.filters.OnFilterRecUdrzby(QString());
-        if (m_context.readOnly)
-            m_context.readOnly->NastavReadOnly();
-    });
-    if (auto *window = qobject_cast<ui::forms::RegisterWindow *>(records.data()))
-        enableRegisterButtons(*window, true);
-}
-
-bool PlanMultiDayPage::eventFilter(QObject *watched, QEvent *event)
-{
-    // Closing the narrowed register undoes the narrowing too.
-    if (watched == m_narrowed && event->type() == QEvent::Hide)
-        restoreRegister();
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace maintenance::forms

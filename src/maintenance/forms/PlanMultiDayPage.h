@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 
@@ -17,12 +16,13 @@ class Shell;
 
 namespace maintenance::forms {
 
+class OneRecordEdit;
 class PlanMultiDayTab;
 
 // "Vícedenní" of the plan view: the multi-day records on their page, with
 // "Plánování pracovníků" in their menu, each opened in the register of
 // performed maintenance. A read-only user's register is narrowed to the one
-// record and made writable; that is undone on every way back.
+// record, that record alone writable; that is undone on every way back.
 class PlanMultiDayPage : public QObject
 {
     Q_DECLARE_TR_FUNCTIONS(maintenance::TfrmPlan)
@@ -44,16 +44,13 @@ public:
 
 private:
     bool openRecord(const QString &machine, const QString &kind, int pc);
-    void narrowRegister(const QString &machine, const QString &kind, int pc);
-    void restoreRegister();
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
     Hooks m_hooks;
     PlanMultiDayTab *m_tab = nullptr;
-    bool m_refresh = false;       // JeObnovitVicedenni
-    QPointer<QWidget> m_narrowed; // JeEvidUdrzebZuzena: the register narrowed
+    bool m_refresh = false;     // JeObnovitVicedenni
+    OneRecordEdit *m_oneRecord; // JeEvidUdrzebZuzena: the register narrowed
 };
 
 } // namespace maintenance::forms

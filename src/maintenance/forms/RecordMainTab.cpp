@@ -28,6 +28,7 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -303,6 +304,12 @@ QWidget *RecordMainTab::buildDowntime(QWidget *parent)
     auto *mtbf = qobject_cast<QPushButton *>(
         button(box, u"NaplnMTBF"_s, tr("naplnit do MTBF"), [this] { showDowntimeRows(true); }));
     mtbf->setFlat(true);
+    // The label's context menu deletes the downtime with its rows.
+    auto *deleteDowntime = new QAction(tr("Vymazat prostoj"), mtbf);
+    deleteDowntime->setObjectName(u"DeleteProstoj"_s);
+    connect(deleteDowntime, &QAction::triggered, this, [this] { DeleteProstojClick(); });
+    mtbf->addAction(deleteDowntime);
+    mtbf->setContextMenuPolicy(Qt::ActionsContextMenu);
     tools->addWidget(mtbf);
     tools->addStretch(1);
     column->addLayout(tools);
@@ -532,6 +539,15 @@ void RecordMainTab::NaplnMTBFClick()
             showDowntimeRows(true);
         },
         Qt::QueuedConnection);
+}
+
+void RecordMainTab::DeleteProstojClick()
+{
+    ui::forms::FieldEditor::commitFocused();
+    run([this] {
+        performed::RecordDowntimeRows(ui::forms::dataModules(m_context), m_context.prompt)
+            .deleteDowntime();
+    });
 }
 
 void RecordMainTab::furtherDowntimes()

@@ -55,6 +55,8 @@ public:
     void showDowntimeRows(bool failureOnly);
     // "Další prostoje".
     void furtherDowntimes();
+    // "Vymazat prostoj" of the label's context menu.
+    void DeleteProstojClick();
 
     // What the register does after "Vícedenní (nedokončená) ?" was clicked:
     // the tasks shown when an unanswered one stopped the completion, the

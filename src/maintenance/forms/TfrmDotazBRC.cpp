@@ -3,6 +3,7 @@
 #include "maintenance/forms/BrcChecklistPrints.h"
 
 #include "core/app/AppContext.h"
+#include "core/app/ScreenRegistry.h"
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
@@ -10,6 +11,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/requests/CodePickerRequest.h"
 #include "core/services/forms/WaitCursor.h"
 #include "ui/filters/ListFilter.h"
 #include "ui/kit/GridFind.h"
@@ -24,7 +26,6 @@
 #include "ui/forms/ListLocate.h"
 #include "ui/forms/TDBFinderEdit.h"
 #include "reporting/forms/ReportingServices.h"
-#include "stock/forms/StockPickers.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QAbstractButton>
@@ -58,9 +59,11 @@ core::modules::TDMdiag &diagOf(core::AppContext &context)
 
 } // namespace
 
-TfrmDotazBRC::TfrmDotazBRC(core::AppContext &context, const QString &argument, QWidget *owner)
+TfrmDotazBRC::TfrmDotazBRC(core::AppContext &context, const core::ScreenRegistry &screens,
+                           const QString &argument, QWidget *owner)
     : QDialog(owner)
     , m_context(context)
+    , m_screens(screens)
     , m_checklists(ui::forms::dataModules(context), context.prompt)
 {
     setObjectName(u"TfrmDotazBRC"_s);
@@ -580,13 +583,17 @@ void TfrmDotazBRC::pickLubricant()
     core::data::TableDataset &checklist = diagOf(m_context).fftDotazBRC;
     if (!checklist.isActive() || checklist.isEmpty())
         return;
-    QString chosen;
-    if (!stock::StockPickers::dimension(m_context, this, checklist[u"Mazivo"_s].asString(), chosen))
+    core::requests::CodePickerRequest request;
+    request.standOn = true;
+    request.position = checklist[u"Mazivo"_s].asString();
+    QStringList chosen;
+    if (!m_screens.contains(u"TfrmCisDimenze"_s)
+        || !m_screens.open(u"TfrmCisDimenze"_s, request.toArgument(), &chosen) || chosen.isEmpty())
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (!checklist.isEditing())
             checklist.edit();
-        checklist[u"Mazivo"_s] = chosen;
+        checklist[u"Mazivo"_s] = chosen.first();
     });
 }
 

@@ -16,7 +16,8 @@ class QTabWidget;
 
 namespace core {
 struct AppContext;
-}
+class ScreenRegistry;
+} // namespace core
 namespace ui::forms {
 class DatasetGrid;
 class FieldEditor;
@@ -41,7 +42,9 @@ class TfrmDotazBRC : public QDialog
     Q_OBJECT
 
 public:
-    TfrmDotazBRC(core::AppContext &context, const QString &argument, QWidget *owner = nullptr);
+    // screens: where the lubricant's dimensions code list is opened by name.
+    TfrmDotazBRC(core::AppContext &context, const core::ScreenRegistry &screens,
+                 const QString &argument, QWidget *owner = nullptr);
     ~TfrmDotazBRC() override;
 
     ui::forms::DatasetGrid *list() const { return m_list; }
@@ -88,6 +91,7 @@ private:
     void reread();
 
     core::AppContext &m_context;
+    const core::ScreenRegistry &m_screens;
     performed::BrcChecklist m_checklists;
     bool m_slovak = false;
     // The two-part page: the lubricant edit only while a lubricant was used.

@@ -9,10 +9,14 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMarchiv.h"
+#include "core/modules/TDMdiag.h"
+#include "core/requests/InvoicePickerRequest.h"
+#include "costs/invoices/InvoiceData.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "maintenance/archive/ArchiveDeclaration.h"
 #include "maintenance/archive/ArchiveEdits.h"
+#include "maintenance/archive/ArchiveInvoiceLines.h"
 #include "maintenance/archive/ArchivePrintRoutes.h"
 #include "machines/forms/ReportPicker.h"
 #include "maintenance/forms/ArchiveMainTab.h"
@@ -34,6 +38,7 @@
 #include "ui/forms/VisibilityDesignerMenu.h"
 #include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
+#include "ui/kit/CodeListBehaviour.h"
 #include "ui/kit/ListColumn.h"
 #include "ui/kit/RegisterFilter.h"
 
@@ -88,8 +93,8 @@ const ui::kit::ListColumn materialColumns[] = {
 };
 
 const ui::kit::ListColumn invoiceColumns[] = {
-    {u"ICF"_s, nullptr, 10},
-    {u"Castka"_s, nullptr, 12},
+    {u"ICF"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Int.č.faktury"), 15},
+    {u"Castka"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Částka"), 12},
     {u"IDstroje"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Stroj"), 12},
     {u"IDprof"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Druh"), 20},
     {u"ProfPC"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "PC"), 6},
@@ -396,6 +401,14 @@ void TfrmUdrzbyA::showEvent(QShowEvent *event)
                     at, core::schema::ParamRow(context().connection).value(u"EWO"_s).toBool());
 }
 
+void TfrmUdrzbyA::reject()
+{
+    if (m_invoices && m_invoices->isActive()
+        && !ui::kit::CodeListBehaviour::settlePending(*m_invoices, context().prompt))
+        return;
+    RegisterWindow::reject();
+}
+
 void TfrmUdrzbyA::showKind()
 {
     RecordJumps(context(), m_shell).showKind(archiveOf(context()).fftUdrzbyA);
@@ -437,7 +450,9 @@ void TfrmUdrzbyA::print(Print print)
                {.list = &archiveOf(context()).fftUdrzbyA,
                 .periodAction = archive::ArchivePrintRoutes::periodAction,
                 .title = print == Print::Record ? QString() : tr("Soupis provedených údržeb"),
-                .filteredWithoutPeriod = true});
+                .filteredWithoutPeriod = true,
+                .professions = &archiveOf(context()).fftUdrzbyProfsA,
+                .material = &archiveOf(context()).fftUdrzbyMatA});
 }
 
 QTabWidget *TfrmUdrzbyA::detailTabs()
@@ -523,6 +538,25 @@ void TfrmUdrzbyA::pickTaskReport()
         archive::ArchiveEdits::writeChosen(tasks, u"PorHlas"_s, chosen, true);
     });
     report.setReadOnly(true);
+}
+
+void TfrmUdrzbyA::pickInvoice()
+{
+    static const QString invoiceScreen = u"TfrmExtNakl"_s;
+    if (!m_invoices || !m_invoices->isActive() || !m_shell.screens.contains(invoiceScreen))
+        return;
+    const core::requests::InvoicePickerRequest request{m_invoiceLines->currentInvoice(), {}};
+    if (!m_shell.screens.open(invoiceScreen, request.toArgument()))
+        return;
+    auto &modules = ui::forms::dataModules(context());
+    const core::data::TableDataset &chosen = modules.get<core::modules::TDMdiag>().nxFEXTNH;
+    if (!chosen.isActive() || chosen.isEmpty())
+        return;
+    const QString repairAccount =
+        costs::invoices::BreakdownUser::read(modules.get<core::modules::TDM>()).repairAccount;
+    core::data::runShowingErrors(&context().prompt, [&] {
+        m_invoiceLines->takeInvoice(chosen[u"ICF"_s].asString(), repairAccount);
+    });
 }
 
 void TfrmUdrzbyA::pickMaterialField(const QString &field)
@@ -616,16 +650,44 @@ void TfrmUdrzbyA::buildDetail()
                                     m_detailTabs),
         Tabs::Documents, tr("Dokumenty"));
 
-    // The archived record's invoice lines, to look at: their rules work on
-    // the live register's records.
+    // The invoice lines that name the archived record: corrected here, with
+    // their invoice's sums and the record's external costs.
     core::data::DataContext &data = ui::forms::dataModules(context()).context();
     auto &invoices = own(std::make_unique<core::data::TableDataset>(
         data.connection, data.table(u"FEXTNR"_s), u"nxFEXTNRudrA"_s));
     invoices.setIndexName(u"byUdr"_s);
     invoices.setMaster(&record, u"EvidCisloStroje;DruhUdrzby;ProfPC"_s);
     m_invoices = &invoices;
-    add(list(invoices, u"SMDBGrid5"_s, invoiceColumns, true), Tabs::Invoices,
-        tr("Externí faktury"));
+    m_invoiceLines =
+        std::make_unique<archive::ArchiveInvoiceLines>(context().connection, invoices, record);
+    auto *invoicePage = new QWidget(m_detailTabs);
+    auto *invoiceColumn = new QVBoxLayout(invoicePage);
+    auto *invoiceNavigator =
+        new ui::forms::DatasetNavigator(invoices, context().prompt, invoicePage);
+    invoiceNavigator->setObjectName(u"DBNavigator6"_s);
+    invoiceColumn->addWidget(invoiceNavigator);
+    ui::forms::DatasetGrid *invoiceGrid = list(invoices, u"SMDBGrid5"_s, invoiceColumns, false);
+    invoiceGrid->setParent(invoicePage);
+    // The invoice is only picked; the key is the record's.
+    for (const QString &field : {u"ICF"_s, u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s})
+        if (const int index = invoiceGrid->columns().indexOfField(field); index >= 0)
+            invoiceGrid->columns()[index].designReadOnly = true;
+    if (const int index = invoiceGrid->columns().indexOfField(u"ICF"_s); index >= 0)
+        invoiceGrid->columns()[index].ellipsisButton = true;
+    invoiceGrid->applyLayout();
+    connect(invoiceGrid, &ui::forms::TSMDBGrid::editButtonClicked, this,
+            [this, invoiceGrid](int position) {
+                const ui::grid::GridColumn *c = invoiceGrid->columnAt(position);
+                if (c && c->fieldName.compare(u"ICF"_s, Qt::CaseInsensitive) == 0)
+                    pickInvoice();
+            });
+    invoiceColumn->addWidget(invoiceGrid);
+    auto *invoiceText = new ui::forms::FieldForm(
+        invoices, {{u"Popis"_s, QT_TRANSLATE_NOOP("maintenance::TfrmUdrzbyA", "Popis")}}, trContext,
+        context().prompt, invoicePage);
+    invoiceText->setMaximumHeight(120);
+    invoiceColumn->addWidget(invoiceText);
+    add(invoicePage, Tabs::Invoices, tr("Externí faktury"));
 
     auto *sheet = new QTabWidget(m_detailTabs);
     for (const SheetPage &sheetPage : sheetPages()) {

@@ -21,6 +21,10 @@ namespace ui::forms {
 class ScreenDesigner;
 }
 
+namespace maintenance::archive {
+class ArchiveInvoiceLines;
+}
+
 namespace maintenance {
 
 class ArchiveMainTab;
@@ -69,11 +73,19 @@ public:
     ui::forms::DatasetGrid *grid() const { return masterGrid(); }
     // The task's report from the machine's failure reports, saved at once.
     void pickTaskReport();
+    // The invoice-number cell's "…": the invoice screen, its chosen invoice
+    // taken by the current invoice line (left in edit).
+    void pickInvoice();
     // The detail grids back on their first column (material: its second), so
     // no cell editor stays open over a record that moves or filters away.
     void resetDetailGrids();
     // "Editor formuláře" and the Insert key: the run-time designer.
     ui::forms::ScreenDesigner *designer() const { return m_designer; }
+
+public Q_SLOTS:
+    // Closing asks about a pending invoice line too (its rows exist only
+    // with the detail).
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -105,6 +117,7 @@ private:
     ArchiveMainTab *m_mainTab = nullptr;
     ArchiveWorkTab *m_workTab = nullptr;
     core::data::TableDataset *m_invoices = nullptr;
+    std::unique_ptr<archive::ArchiveInvoiceLines> m_invoiceLines;
     ui::forms::DatasetGrid *m_materialGrid = nullptr;
     ui::forms::DatasetGrid *m_taskGrid = nullptr;
     std::function<QString()> m_chooseFile;

@@ -466,10 +466,10 @@ void TfrmVicedenniUdr::showInRegister(const QString &detailPage, bool fromWorker
         pc = quint32((*m_records)[u"ProfPC"_s].asInt());
     }
     core::modules::TDM &dm = tdm(ctx);
-    const bool machineRights =
+    const bool rightsByFilters =
         core::login::UserFlags::load(ctx.connection, dm.loggedUserCode()).flag(u"StrojeRights"_s);
     if (!planview::MultiDayRecords::machineAllowed(ctx.connection, dm.loggedUserCode(),
-                                                   dm.loggedUserIsAdministrator(), machineRights,
+                                                   dm.loggedUserIsAdministrator(), rightsByFilters,
                                                    machine)
         || !m_shell.screens.contains(registerScreen))
         return;

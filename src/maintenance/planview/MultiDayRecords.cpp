@@ -48,9 +48,9 @@ std::vector<MultiDayRecords::Row> MultiDayRecords::read(core::data::Dataset &rec
 }
 
 bool MultiDayRecords::machineAllowed(core::db::Connection &connection, int user, bool administrator,
-                                     bool machineRights, const QString &machine)
+                                     bool rightsByFilters, const QString &machine)
 {
-    if (administrator || !machineRights)
+    if (administrator || rightsByFilters)
         return true;
     return connection
                .scalar(

@@ -40,9 +40,11 @@ public:
                                  quint32 worker);
 
     // Whether the user may open a record of the machine: an administrator,
-    // or a user without machine rights by table, or one the table lets see it.
+    // a user whose machines the rights filters narrow (`UisParam.StrojeRights`
+    // set: the register's filter already hides the others), or one the rights
+    // table lists for the machine.
     static bool machineAllowed(core::db::Connection &connection, int user, bool administrator,
-                               bool machineRights, const QString &machine);
+                               bool rightsByFilters, const QString &machine);
 
     static QString noRightText();  // "Nemáte přiděleno právo : Údržba" …
     static QString filteredText(); // "Na provedených údržbách je aplikován filtr." …

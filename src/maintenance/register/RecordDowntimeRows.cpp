@@ -2,12 +2,14 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
+#include "core/data/AfterRollback.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
+#include "maintenance/entry/detail/EntryEdit.h"
 #include "maintenance/entry/save/MtbfDowntime.h"
 
 using namespace Qt::StringLiterals;
@@ -81,6 +83,32 @@ void RecordDowntimeRows::regenerate()
     } catch (const std::exception &) {
         m_prompt.warning(tr("Chyba zápisu do MTBF! Zápis proveďte ručně", "IDS_77"));
     }
+}
+
+bool RecordDowntimeRows::deleteDowntime()
+{
+    core::data::TableDataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
+    if (!record.isActive() || record.isEmpty())
+        return false;
+    // What was typed before the question stays.
+    if (record.isEditing())
+        record.post();
+    if (m_prompt.ask(tr("Opravdu vymazat prostoj?")) != core::Prompt::Answer::Yes)
+        return false;
+    core::db::Connection &connection = m_modules.context().connection;
+    {
+        core::db::SaveScope scope(connection, core::data::rereadCursors({&record}));
+        connection.exec(u"DELETE "_s + recordRows, keyOf(record));
+        entry::editing(record);
+        // The type first: a downtime without a type asks for no rows.
+        for (const QString &field : {u"TypProstoje"_s, u"ZacatekP"_s, u"KonecP"_s, u"DatZacatekP"_s,
+                                     u"DatKonecP"_s, u"Prostoj"_s, u"ProstojMin"_s})
+            record[field].clear();
+        record.post();
+        scope.commit();
+    }
+    m_prompt.message(tr("OK"));
+    return true;
 }
 
 } // namespace maintenance::performed

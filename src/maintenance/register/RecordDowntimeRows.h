@@ -30,6 +30,9 @@ public:
     bool prepare(bool failureOnly);
     // The record's rows now.
     int count() const;
+    // "Vymazat prostoj": after a question, the record's rows and its
+    // downtime (type, times, hours) go together. False when not asked for.
+    bool deleteDowntime();
 
 private:
     // The rows deleted and written again, in one transaction.

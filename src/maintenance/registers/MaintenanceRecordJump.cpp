@@ -24,12 +24,12 @@ MaintenanceRecordJump::MaintenanceRecordJump(core::AppContext &context,
 {
 }
 
-void MaintenanceRecordJump::run(const core::data::Dataset &row) const
+bool MaintenanceRecordJump::run(const core::data::Dataset &row) const
 {
     if (!machines::history::mayOpenMaintenance(m_context))
-        return;
+        return false;
     if (!row.isActive() || row.isEmpty())
-        return;
+        return false;
     core::data::TableDataset &list = m_context.modules->get<core::modules::TDM>().fftUdrzbyAll;
     const QVariantList key{row[m_recordFields[0]].value(), row[m_recordFields[1]].value(),
                            row[m_recordFields[2]].value()};
@@ -40,7 +40,7 @@ void MaintenanceRecordJump::run(const core::data::Dataset &row) const
             found = list.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, key,
                                 core::data::LocateOptions{true, false});
         }))
-        return;
+        return false;
     if (!found) {
         m_context.prompt.warning(
             QCoreApplication::translate("maintenance::registers::MaintenanceRecordJump",
@@ -48,10 +48,10 @@ void MaintenanceRecordJump::run(const core::data::Dataset &row) const
             + u"\n\r"_s
             + QCoreApplication::translate("maintenance::registers::MaintenanceRecordJump",
                                           "Požadovaná údržba není v tomto filtru zahrnuta!"));
-        return;
+        return false;
     }
     // The register stands on the record the list found, its detail shown.
-    core::data::runShowingErrors(&m_context.prompt, [&] {
+    return core::data::runShowingErrors(&m_context.prompt, [&] {
         m_screens.open(u"TfrmUdrzby"_s,
                        key[0].toString() + u'\t' + key[1].toString() + u'\t' + key[2].toString());
     });

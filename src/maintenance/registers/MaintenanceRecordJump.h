@@ -25,7 +25,8 @@ public:
     MaintenanceRecordJump(core::AppContext &context, const core::ScreenRegistry &screens,
                           QStringList recordFields);
 
-    void run(const core::data::Dataset &row) const;
+    // Whether the register now shows the row's record.
+    bool run(const core::data::Dataset &row) const;
 
 private:
     core::AppContext &m_context;

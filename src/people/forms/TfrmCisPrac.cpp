@@ -125,7 +125,7 @@ QList<quint32> TfrmCisPrac::chosenWorkers() const
 void TfrmCisPrac::print()
 {
     if (reporting::printsOf(m_context))
-        PeoplePrints(*reporting::printsOf(m_context), m_context.connection).printWorkers(dataset());
+        PeoplePrints(*reporting::printsOf(m_context)).printWorkers(dataset());
     accept();
 }
 

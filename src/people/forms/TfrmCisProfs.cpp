@@ -57,14 +57,13 @@ TfrmCisProfs::TfrmCisProfs(core::AppContext &context, bool fromMenu, QWidget *ow
                                             ui::forms::FilterLook{.stored = u"btnFastFiltr"_s,
                                                                   .storedCaption = u"…"_s,
                                                                   .inputFiltersOffered = false});
-    m_filter->setList(
-        list, grid(), ui::filters::ListFilter::dataset(list, context.prompt), [this] {
-            // Filtering stays on, with nothing left to filter by.
-            core::data::runShowingErrors(&m_context.prompt, [this] {
-                dataset().setFilterText({});
-                dataset().setFilterOptions({});
-            });
+    m_filter->setList(list, grid(), ui::filters::ListFilter::dataset(list, context.prompt), [this] {
+        // Filtering stays on, with nothing left to filter by.
+        core::data::runShowingErrors(&m_context.prompt, [this] {
+            dataset().setFilterText({});
+            dataset().setFilterOptions({});
         });
+    });
     m_print = new QPushButton(tr("Tisk"), this);
     m_print->setObjectName(u"btnTisk"_s);
     m_filter->row()->addWidget(m_print);
@@ -91,8 +90,7 @@ TfrmCisProfs::~TfrmCisProfs()
 void TfrmCisProfs::print()
 {
     if (reporting::printsOf(m_context))
-        PeoplePrints(*reporting::printsOf(m_context), m_context.connection)
-            .printProfessions(dataset());
+        PeoplePrints(*reporting::printsOf(m_context)).printProfessions(dataset());
     accept();
 }
 

@@ -11,11 +11,11 @@
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "people/MaintenanceWorkerMarks.h"
-#include "people/forms/PeoplePrints.h"
 #include "people/forms/SharedWorkers.h"
 #include "people/forms/TeamList.h"
 #include "people/forms/WorkerPartsTab.h"
 #include "people/forms/WorkerTimeTab.h"
+#include "reporting/forms/ReportMenuCommands.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
@@ -557,10 +557,7 @@ void TfrmPrac::printCard()
         return;
     // The list's controls stay still while the card prints.
     const QSignalBlocker quiet(m_list);
-    core::data::runShowingErrors(&context().prompt, [&] {
-        PeoplePrints(*reporting::printsOf(context()), context().connection)
-            .printCard(workers.field(u"OsobniCislo"_s).value().toUInt());
-    });
+    reporting::printWorkerCard(context(), workers.field(u"OsobniCislo"_s).value().toUInt());
 }
 
 void TfrmPrac::startNewWorkerEntry()

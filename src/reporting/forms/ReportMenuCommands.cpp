@@ -5,7 +5,9 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
+#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/CodeListPrints.h"
 #include "reporting/reports/MachinePrints.h"
@@ -15,6 +17,8 @@
 #include "reporting/reports/WorkStatisticsPrints.h"
 #include "shell/Shell.h"
 #include "ui/forms/ScreenServices.h"
+
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +63,24 @@ void printWorkReport(core::AppContext &context, quint32 worker,
 {
     withPrints(context, [worker, days](ReportCommandContext &prints) {
         WorkStatisticsPrints(prints).printWorkReport(worker, days);
+    });
+}
+
+void printMaterialCatalogue(core::AppContext &context, core::data::Dataset &rows,
+                            const QString &filter)
+{
+    withPrints(context, [&rows, &filter](ReportCommandContext &prints) {
+        QString &line = prints.captions.AktFiltrMatCis;
+        const auto lineBack = qScopeGuard([&line, held = line] { line = held; });
+        line = filter;
+        CodeListPrints(prints).printMaterialCatalogue(rows);
+    });
+}
+
+void printWorkerCard(core::AppContext &context, quint32 worker)
+{
+    withPrints(context, [worker](ReportCommandContext &prints) {
+        CodeListPrints(prints).printWorkerCard(worker);
     });
 }
 
@@ -172,6 +194,7 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         {u"seznampraconvk1", Codes::Workers, u""},
         {u"Profese2", Codes::Professions, u""},
         {u"Seznampartner1", Codes::Partners, u""},
+        {u"selnkmaterilu2", Codes::MaterialCatalogue, u""},
         {u"Vpispodlimitnchpoloekskladu1", Codes::BelowMinimum, u""},
         {u"Nkladovstediska1", Codes::CostCentres, u""},
         {u"Bodyodstvky1", Codes::ShutdownPoints, u""},
@@ -199,6 +222,22 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         if (submenu.compare(u"Statistika1"_s, Qt::CaseInsensitive) == 0)
             menu.setVisible(u"VykonyProfesiSumar"_s, shell.language.current() == czechLanguage);
     });
+    // The installations this setting names hide "Údržby" from a role that
+    // edits EWO analyses; once hidden it stays so for the run.
+    shell.openingRules.push_back(
+        [&context, hidden = false](shell::MainMenu &menu, const QString &submenu) mutable {
+            if (submenu.compare(u"mniTisky"_s, Qt::CaseInsensitive) != 0)
+                return;
+            if (!hidden) {
+                auto &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
+                hidden = core::modules::tdm2::installationRule(
+                             dm, u"Prints/MaintenanceSubmenuHiddenInstallations"_s)
+                    && core::login::RoleRights::load(context.connection, dm.loggedUserRole())
+                           .right(u"EditEWO"_s);
+            }
+            if (hidden)
+                menu.setVisible(u"drba2"_s, false);
+        });
 }
 
 } // namespace reporting

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -8,6 +9,9 @@
 
 namespace core {
 struct AppContext;
+}
+namespace core::data {
+class Dataset;
 }
 namespace shell {
 class Shell;
@@ -29,5 +33,14 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context);
 // quick period, when it has one, is the print's without the dialog.
 void printWorkReport(core::AppContext &context, quint32 worker,
                      const std::optional<std::pair<QDate, QDate>> &days = std::nullopt);
+
+// "Číselník materiálu" of the catalogue list's rows as it shows them, its
+// filter's text on the "Filtr :" line.
+void printMaterialCatalogue(core::AppContext &context, core::data::Dataset &rows,
+                            const QString &filter);
+
+// The card of one worker (a personal number), as the workers register prints
+// it for its current worker.
+void printWorkerCard(core::AppContext &context, quint32 worker);
 
 } // namespace reporting

@@ -67,15 +67,7 @@ void addTree(ReportLayout &layout, const QString &id, const QString &parent, con
              {id, idTitle, 30, {}, rightAligned},
              {parent, parentTitle, 40, {}, rightAligned}},
             {});
-    ReportGroup level;
-    level.name = u"grpLevel"_s;
-    level.field = u"Level"_s;
-    level.keepTogether = true;
-    level.header.name = u"LevelHeader"_s;
-    level.header.height = 7;
-    level.header.elements = {label(u"lblLevel"_s, tr("Hier. úroveň : "), QRectF(0, 1, 30, 5), true),
-                             field(u"fldLevel"_s, u"Level"_s, QRectF(30, 1, 20, 5), true)};
-    layout.groups.insert(layout.groups.begin(), level);
+    layout.groups.insert(layout.groups.begin(), CodeListPrints::levelGroup());
     ReportElement description;
     description.kind = ElementKind::Memo;
     description.name = u"memPopis"_s;
@@ -86,11 +78,75 @@ void addTree(ReportLayout &layout, const QString &id, const QString &parent, con
     layout.detail.height = 10.5;
 }
 
+// One worker: his data in two columns of captions and values, the
+// description under them and the photo beside.
+void addWorkerCard(ReportLayout &layout)
+{
+    layout.detail.name = u"Detail"_s;
+    const struct
+    {
+        const char16_t *field;
+        const char *caption;
+    } lines[] = {
+        {u"OsobniCislo", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Osobní č.:")},
+        {u"Prijmeni", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Jméno, příjmení:")},
+        {u"PracTrida", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Prac. třída :")},
+        {u"Ulice", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Ulice :")},
+        {u"Mesto", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Město :")},
+        {u"PSC", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "PSČ :")},
+        {u"OP", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Pozn1 :")},
+        {u"RC", QT_TRANSLATE_NOOP("reporting::CodeListPrints", "Pozn2 :")},
+    };
+    double y = 2;
+    for (const auto &line : lines) {
+        const QString name = QString::fromUtf16(line.field);
+        layout.detail.elements.push_back(
+            label(u"lbl"_s + name, tr(line.caption), QRectF(0, y, 35, 5), true));
+        layout.detail.elements.push_back(field(u"fld"_s + name, name, QRectF(35, y, 70, 5)));
+        y += 6;
+    }
+    layout.detail.element(u"fldPrijmeni"_s)->name = u"ppVariable2"_s;
+    layout.detail.elements.push_back(
+        label(u"lblProfese"_s, tr("PROFESE :"), QRectF(0, y, 35, 5), true));
+    layout.detail.elements.push_back(field(u"fldKodProfs"_s, u"KodProfs"_s, QRectF(35, y, 15, 5)));
+    layout.detail.elements.push_back(
+        field(u"fldNazevProfs"_s, u"NazevProfs"_s, QRectF(50, y, 55, 5)));
+    y += 8;
+    layout.detail.elements.push_back(label(u"lblPopis"_s, tr("popis :"), QRectF(0, y, 35, 5)));
+    ReportElement description;
+    description.kind = ElementKind::Memo;
+    description.name = u"memPopis"_s;
+    description.field = u"Poznamka"_s;
+    description.rect = QRectF(35, y, 145, 5);
+    description.alignment = Qt::AlignLeft | Qt::AlignTop;
+    layout.detail.elements.push_back(description);
+    ReportElement photo;
+    photo.kind = ElementKind::Image;
+    photo.name = u"imgFoto"_s;
+    photo.field = u"Foto"_s;
+    photo.rect = QRectF(120, 2, 50, 60);
+    layout.detail.elements.push_back(photo);
+    layout.detail.height = std::max(y + 6, 64.0);
+}
+
 } // namespace
 
 CodeListPrints::CodeListPrints(ReportCommandContext &context)
     : m_context(context)
 {
+}
+
+ReportGroup CodeListPrints::levelGroup()
+{
+    ReportGroup level;
+    level.name = u"grpLevel"_s;
+    level.field = u"Level"_s;
+    level.keepTogether = true;
+    level.header.name = u"LevelHeader"_s;
+    level.header.height = 7;
+    level.header.elements = {label(u"lblLevel"_s, tr("Hier. úroveň : "), QRectF(0, 1, 30, 5), true),
+                             field(u"fldLevel"_s, u"Level"_s, QRectF(30, 1, 20, 5), true)};
+    return level;
 }
 
 QString CodeListPrints::reportOf(List list)
@@ -104,6 +160,7 @@ QString CodeListPrints::reportOf(List list)
     case List::BelowMinimum: return u"rMatCisPodlimit"_s;
     case List::CostCentres: return u"rNaklS"_s;
     case List::ShutdownPoints: return u"rBodyO"_s;
+    case List::MaterialCatalogue: return u"rMatCis"_s;
     }
     return {};
 }
@@ -177,10 +234,38 @@ bool CodeListPrints::addBands(const QString &report, ReportLayout &layout)
                 tr("CELKEM MATERIÁLU :"));
         layout.detail.elements.push_back(
             label(u"ppLpodlimitem"_s, tr("podlimitní množství!"), QRectF(232, 0, 40, 5), true));
+    } else if (report == u"rMatCis") {
+        addList(layout,
+                {{u"KodMat"_s, tr("Kód"), 30},
+                 {u"NazevMat"_s, tr("Název"), 70},
+                 {u"Umisteni"_s, tr("Umístění"), 25},
+                 {u"ObjDoba"_s, tr("Objednací doba"), 25, {}, right},
+                 {u"MinLimit"_s, tr("Min.limit"), 20, u"0.00##"_s, right},
+                 {u"Mnozstvi"_s, tr("Množství"), 20, u"0.00##"_s, right},
+                 {u"Jednotka"_s, tr("Jednotka"), 16},
+                 {u"JinyKodMat"_s, tr("Jiný kód"), 30}},
+                tr("CELKEM MATERIÁLU :"));
+        layout.detail.elements.push_back(
+            label(u"ppLpodlimitem"_s, tr("podlimitní množství!"), QRectF(237, 0, 40, 5), true));
+        ReportElement description;
+        description.kind = ElementKind::Memo;
+        description.name = u"memPopis"_s;
+        description.field = u"Popis"_s;
+        description.rect = QRectF(30, 5.5, 200, 4.5);
+        layout.detail.elements.push_back(
+            label(u"lblPopis"_s, tr("popis :"), QRectF(10, 5.5, 20, 4.5)));
+        layout.detail.elements.push_back(description);
+        layout.detail.height = 10.5;
+        layout.detail.subreports = {
+            ListLayout::table(u"MatDod"_s, u"KodMat"_s, u"KodMat"_s, {},
+                              {{u"Partner"_s, tr("Dodavatel"), 20, {}, right},
+                               {u"NazevPartnera"_s, tr("Název"), 80}})};
     } else if (report == u"rNaklS") {
         addTree(layout, u"Blok_ID"_s, u"BlokParent_ID"_s, tr("číslo NS"), tr("č. nadřízeného NS"));
     } else if (report == u"rBodyO") {
         addTree(layout, u"Bod_ID"_s, u"BodParent_ID"_s, tr("číslo BO"), tr("č. nadřízeného BO"));
+    } else if (report == u"rKartaP") {
+        addWorkerCard(layout);
     } else if (report == u"rStrojeBO") {
         // Machines in the shutdown-point order; no command prints it yet.
         addList(layout,
@@ -198,13 +283,21 @@ void CodeListPrints::attachRules(const QString &report, Report &printed)
 {
     if (report == u"rSeznamP")
         PrintPatterns::personName(printed, u"ppVariable1"_s, u"Jmeno"_s, u"Prijmeni"_s);
+    if (report == u"rKartaP")
+        PrintPatterns::personName(printed, u"ppVariable2"_s, u"Jmeno"_s, u"Prijmeni"_s);
     // A node's description line only where it has one.
     if (report == u"rNaklS" || report == u"rBodyO")
         printed.events.beforeElement.insert(u"lblPopis"_s, [](BandPrint &band, ElementPrint &e) {
             e.visible = !band.value(u"Popis"_s).toString().trimmed().isEmpty();
         });
+    // The description only where a material has one.
+    if (report == u"rMatCis")
+        for (const QString &element : {u"lblPopis"_s, u"memPopis"_s})
+            printed.events.beforeElement.insert(element, [](BandPrint &band, ElementPrint &e) {
+                e.visible = !band.value(u"Popis"_s).toString().trimmed().isEmpty();
+            });
     // Only a stock under the minimum; an equal one is no warning.
-    if (report == u"rMatCisPodlimit")
+    if (report == u"rMatCisPodlimit" || report == u"rMatCis")
         printed.events.beforeElement.insert(
             u"ppLpodlimitem"_s, [](BandPrint &band, ElementPrint &e) {
                 const QVariant limit = band.value(u"MinLimit"_s);
@@ -229,6 +322,19 @@ void CodeListPrints::print(List list, const QString &type)
         break;
     case List::CostCentres: rows = &dm.fftNaklStrediskaAll; break;
     case List::ShutdownPoints: rows = &dm.fftBodyOdstavkyAll; break;
+    case List::MaterialCatalogue:
+        // The catalogue as its list has it; one not filtered lists the
+        // active materials for this print.
+        rows = &dm2.fftMatCis;
+        if (!rows->isActive())
+            rows->open();
+        printMaterialCatalogue(*rows, [rows] {
+            if (rows->isFiltered())
+                return;
+            rows->setFilterText(u"[JeNeaktivni] = false"_s);
+            rows->setFiltered(true);
+        });
+        return;
     }
     // The materials to order are read for this print only.
     const bool closeAfter = list == List::BelowMinimum && !rows->isActive();
@@ -313,6 +419,50 @@ void CodeListPrints::print(List list, const QString &type)
             if (!tables.empty())
                 report.setSource(QString::fromUtf16(source), nullptr);
     });
+    m_context.print(job);
+}
+
+void CodeListPrints::printMaterialCatalogue(core::data::Dataset &rows,
+                                            const std::function<void()> &setUp)
+{
+    core::data::QueryDataset suppliers(m_context.modules.context().connection, u"MatDod"_s);
+    suppliers.setSql(u"SELECT D.KodMat, D.Partner, P.Nazev AS NazevPartnera FROM MatDod D "
+                     "LEFT JOIN Partneri P ON P.Kod = D.Partner ORDER BY D.KodMat, D.Partner"_s);
+    suppliers.open();
+    Report &report = m_context.frmTisky.report(reportOf(List::MaterialCatalogue));
+    DatasetReportData data(rows);
+    DatasetReportData supplierRows(suppliers);
+    report.setData(&data);
+    report.setSource(u"MatDod"_s, &supplierRows);
+    const auto release = qScopeGuard([&report] {
+        report.setData(nullptr);
+        report.setSource(u"MatDod"_s, nullptr);
+    });
+    PrintJob job;
+    job.report = &report;
+    job.setIndex = setUp;
+    // The list keeps its filter, order and record.
+    job.lists = {&rows};
+    m_context.print(job);
+}
+
+void CodeListPrints::printWorkerCard(quint32 worker)
+{
+    core::data::QueryDataset card(m_context.modules.context().connection, u"KartaP"_s);
+    card.setSql(u"SELECT P.OsobniCislo, P.Jmeno, P.Prijmeni, P.PracTrida, P.Ulice, P.Mesto, "
+                "P.PSC, P.OP, P.RC, P.KodProfs, R.NazevProfs, P.Poznamka, P.Foto "
+                "FROM Pracovnici P LEFT JOIN Profese R ON R.KodProfs = P.KodProfs "
+                "WHERE P.OsobniCislo = ?"_s);
+    card.setParams({QVariant::fromValue(qint64(worker))});
+    card.open();
+    if (card.isEmpty())
+        return;
+    Report &report = m_context.frmTisky.report(workerCardReport);
+    DatasetReportData data(card);
+    report.setData(&data);
+    const auto release = qScopeGuard([&report] { report.setData(nullptr); });
+    PrintJob job;
+    job.report = &report;
     m_context.print(job);
 }
 

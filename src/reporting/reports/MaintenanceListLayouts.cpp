@@ -374,6 +374,28 @@ void addDetailed(ReportLayout &layout)
                  {{u"KodMat"_s, tr("Kód"), 25},
                   {u"NazevMatLookUp"_s, tr("Název"), 80},
                   {u"Mnozstvi"_s, tr("Množství"), 20, u"0.00##"_s, rightAligned}})};
+    // Each profession's workers under it, indented; the source follows its
+    // profession row.
+    auto workers = subTable(u"UdrzbyPracPodr"_s, tr("=> Pracovníci"),
+                            {{u"OsobniCislo"_s, tr("Osobní č."), 20},
+                             {u"JmenoLookUp"_s, tr("Jméno, příjmení"), 60},
+                             {u"Hodiny"_s, tr("ČlovHod"), 20, hundredths, rightAligned}});
+    ReportLayout &lines = *workers->layout;
+    lines.detail.element(u"fldUdrzbyPracPodrJmenoLookUp"_s)->name = u"ppVariable19"_s;
+    ReportElement note;
+    note.kind = ElementKind::Memo;
+    note.name = u"memUdrzbyPracPodrPopis"_s;
+    note.field = u"Popis"_s;
+    note.rect = QRectF(45, 5, 150, 5);
+    note.alignment = Qt::AlignLeft | Qt::AlignTop;
+    lines.detail.elements.push_back(
+        label(u"lblUdrzbyPracPodrPopis"_s, tr("popis :"), QRectF(25, 5, 20, 5)));
+    lines.detail.elements.push_back(note);
+    lines.detail.height = 10;
+    for (ReportBand *band : {&lines.title, &lines.detail})
+        for (ReportElement &e : band->elements)
+            e.rect.translate(10, 0);
+    layout.detail.subreports.front()->layout->detail.subreports = {workers};
 }
 
 void addWithWorkers(ReportLayout &layout)
@@ -538,6 +560,14 @@ void MaintenanceListLayouts::attachRules(const QString &report, Report &printed)
     } else if (report == u"rUdrzbyPrac") {
         PrintPatterns::personName(printed, u"ppVariable23"_s, u"JmenoLookUp"_s,
                                   u"PrijmeniLookUp"_s);
+    } else if (report == u"rUdrzbyPodr") {
+        PrintPatterns::personName(printed, u"ppVariable19"_s, u"JmenoLookUp"_s,
+                                  u"PrijmeniLookUp"_s);
+        // A worker's description line only where he has one.
+        printed.events.beforeElement.insert(
+            u"lblUdrzbyPracPodrPopis"_s, [](BandPrint &band, ElementPrint &e) {
+                e.visible = !band.value(u"Popis"_s).toString().trimmed().isEmpty();
+            });
     }
 }
 

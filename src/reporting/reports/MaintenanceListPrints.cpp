@@ -132,6 +132,7 @@ bool MaintenanceListPrints::print(List list)
         auto &rep = m_context.modules.get<core::modules::TDMrep>();
         addSource(u"UdrzbyProfsPodr"_s, rep.repUdrzbyProfsPodr);
         addSource(u"UdrzbyMatPodr"_s, rep.repUdrzbyMatPodr);
+        addSource(u"UdrzbyPracPodr"_s, rep.repUdrzbyPracPodr);
     } else if (list == List::WithWorkers) {
         addSource(u"UdrPracAll"_s, m_context.modules.get<core::modules::TDM2>().repUdrzbyPrac);
     }

@@ -2,7 +2,10 @@
 
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/InstallationRule.h"
+#include "reporting/engine/BandPrint.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/Report.h"
 #include "reporting/reports/ParamTisk.h"
@@ -37,6 +40,10 @@ const StatisticEntry statistics[] = {
     {Statistic::ProfessionHours, u"rUdrPrac3", u"KodProfs;Datum", false},
     {Statistic::Material, u"rUdrMat", u"", true},
 };
+
+// Names the installation whose workers' sum prints the worker totals only,
+// without the lines of each day.
+const QString workerTotalsOnlySetting = u"Statistics/WorkerTotalsOnlyInstallation"_s;
 
 const StatisticEntry &entryOf(Statistic statistic)
 {
@@ -103,6 +110,14 @@ bool WorkStatisticsPrints::print(Statistic statistic, const QString &action, con
             dm2.PracUdzbyStat.open();
         records.emplace(dm2.PracUdzbyStat);
         report.setSource(u"PracUdrStat"_s, &*records);
+    }
+    if (statistic == Statistic::WorkerHoursSummary) {
+        const bool totalsOnly = core::modules::tdm2::installationRule(
+            m_context.modules.get<core::modules::TDM>(), workerTotalsOnlySetting);
+        report.events.beforeBand.insert(u"DatumFooter"_s, [totalsOnly](BandPrint &band) {
+            if (totalsOnly)
+                band.visible = false;
+        });
     }
     const auto release = qScopeGuard([&report] { report.setData(nullptr); });
 

@@ -34,23 +34,19 @@ std::optional<TrendTable> MachineTrend::read(const MachineScope &machines, bool 
     values << machines.values();
     const QString sql = u"SELECT EvidCisloStroje, Datum, SUM(COALESCE(Prostoj, 0)), COUNT(*) "
                         u"FROM Udrzby WHERE Datum >= ? AND Datum < ?"_s
-        + machines.conditionOn(u"EvidCisloStroje"_s) + u" GROUP BY EvidCisloStroje, Datum"_s;
+        + machines.conditionOn(u"EvidCisloStroje"_s)
+        + u" GROUP BY Datum, EvidCisloStroje ORDER BY Datum, EvidCisloStroje"_s;
     auto rows = m_connection.select(sql, values);
     const QChar separator = u'_';
-    int read = 0;
-    QString machine;
-    int slot = -1;
+    PeriodProgress step(progress, from, to);
     while (rows->next()) {
-        const QString number = rows->value(0).toString();
-        if (number != machine) {
-            machine = number;
-            slot = perMachine ? int(slots.indexOf(number)) : -1;
-        }
+        const QDate day = PeriodKey::dayOf(rows->value(1));
+        const int slot = perMachine ? int(slots.indexOf(rows->value(0).toString())) : -1;
         if (perMachine && slot < 0)
             continue;
-        table.add(PeriodKey::of(PeriodKey::dayOf(rows->value(1)), kind, separator), slot,
-                  rows->value(2).toDouble(), rows->value(3).toLongLong());
-        if (progress && ++read % 1024 == 0 && !progress())
+        table.add(PeriodKey::of(day, kind, separator), slot, rows->value(2).toDouble(),
+                  rows->value(3).toLongLong());
+        if (!step.row(day))
             return std::nullopt;
     }
     table.sort();

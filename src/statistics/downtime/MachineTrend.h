@@ -18,6 +18,7 @@ namespace statistics::downtime {
 // by machine and day, bucketed by day, week, month or year. Per machine, the
 // k-th of up to ten machines fills slot k; as a summary (any number of
 // machines, a filter or a stop point's subtree) only the sums are filled.
+// The rows come by day, so the share of the period read is the progress.
 class MachineTrend
 {
     Q_DECLARE_TR_FUNCTIONS(statistics::MachineTrend)

@@ -37,16 +37,17 @@ std::optional<TrendTable> RepairTypeTrend::read(const QStringList &types,
     const QString sql = u"SELECT TypOpr1, Datum, SUM(COALESCE(Prostoj, 0)), COUNT(*) FROM Udrzby "
                         u"WHERE Datum >= ? AND Datum < ? AND TypOpr1 IN ("_s
         + marks.join(u", "_s) + u')' + machines.conditionOn(u"EvidCisloStroje"_s)
-        + u" GROUP BY EvidCisloStroje, TypOpr1, Datum"_s;
+        + u" GROUP BY Datum, EvidCisloStroje, TypOpr1 ORDER BY Datum, EvidCisloStroje, TypOpr1"_s;
     auto rows = m_connection.select(sql, values);
-    int read = 0;
+    PeriodProgress step(progress, from, to);
     while (rows->next()) {
         const int slot = int(slots.indexOf(rows->value(0).toString()));
         if (slot < 0)
             continue;
-        table.add(PeriodKey::of(PeriodKey::dayOf(rows->value(1)), kind, u'-'), slot,
-                  rows->value(2).toDouble(), rows->value(3).toLongLong());
-        if (progress && ++read % 1024 == 0 && !progress())
+        const QDate day = PeriodKey::dayOf(rows->value(1));
+        table.add(PeriodKey::of(day, kind, u'-'), slot, rows->value(2).toDouble(),
+                  rows->value(3).toLongLong());
+        if (!step.row(day))
             return std::nullopt;
     }
     table.sort();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "statistics/downtime/FillProgress.h"
 #include "statistics/downtime/MachineScope.h"
 #include "statistics/downtime/PeriodKey.h"
 #include "statistics/downtime/TrendTable.h"
@@ -7,21 +8,16 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <functional>
-
 namespace core::db {
 class Connection;
 }
 
 namespace statistics::downtime {
 
-// Called now and then while a fill reads, so the window stays live; false
-// stops the fill.
-using FillProgress = std::function<bool()>;
-
 // The downtime trend of up to ten level-1 repair types: one grouped read of
 // the period's records by machine, type and day, bucketed by week, month or
-// year, the k-th chosen type in slot k.
+// year, the k-th chosen type in slot k. The rows come by day, so the share
+// of the period read is the fill's progress.
 class RepairTypeTrend
 {
     Q_DECLARE_TR_FUNCTIONS(statistics::RepairTypeTrend)

@@ -241,10 +241,12 @@ void ChartScreen::recalculate(ChartTab &tab)
             m_progressPanel->hide();
             m_filling = false;
         });
-        const bool done = tab.fill([&escape] {
+        const bool done = tab.fill(downtime::FillProgress([this, &escape](int percent) {
+            if (percent != downtime::FillProgress::unknown)
+                showProgress(percent);
             QApplication::processEvents();
             return !escape.pressed;
-        });
+        }));
         if (!done)
             return; // stopped: the previous chart stays, the next click reads again
         showProgress(100);

@@ -99,7 +99,7 @@ public:
     bool filling() const { return m_filling; }
     // The screen's "čekejte prosím..." bar, shown while a read runs.
     QProgressBar *progressBar() const { return m_progress; }
-    // A read that knows how far it is moves the bar (0 to 100).
+    // The bar at this per cent (0 to 100); a read moves it through its progress.
     void showProgress(int percent);
 
     // The target value shared by the screen's charts.

@@ -1,17 +1,23 @@
 #include "statistics/forms/PlanPrints.h"
 
 #include "statistics/forms/PlanQueryQuestions.h"
+#include "statistics/forms/UserSourceFilter.h"
 #include "statistics/planfulfilment/CriticalParts.h"
 #include "statistics/planfulfilment/PlanFulfilmentRun.h"
 
 #include "core/app/AppContext.h"
 #include "core/app/Prompt.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/DataModules.h"
 #include "core/data/MemDataset.h"
+#include "core/modules/TDM.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
+#include "shell/Shell.h"
+#include "ui/forms/ScreenServices.h"
 #include "core/services/forms/WaitCursor.h"
 
 #include <QApplication>
@@ -24,6 +30,10 @@ namespace statistics {
 namespace {
 
 using core::data::FieldType;
+
+// Names the installation whose plan fulfilment counts only the machines the
+// machine register shows while the register is filtered.
+const QString machineGridSetting = u"PlanFulfilment/MachineGridInstallation"_s;
 
 const QColor performedColour(0x80, 0xFF, 0x80); // green: done
 const QColor plannedColour(255, 230, 230);      // light red: still planned
@@ -276,12 +286,17 @@ void PlanPrints::printPlanFulfilment()
         m_context.prompt.message(tr("Vyberte datum od - do !"), core::Prompt::Icon::Warning);
         return;
     }
-    const std::optional<planfulfilment::PlanQuery> query =
+    std::optional<planfulfilment::PlanQuery> query =
         PlanQueryQuestions(m_context, m_shell, QApplication::activeWindow())
             .ask(period->first, period->second);
     if (!query)
         return;
     core::data::runShowingErrors(&m_context.prompt, [&] {
+        const core::data::Dataset *machineRegister = m_shell.filters.lists.stroje;
+        if (machineRegister
+            && core::modules::tdm2::installationRule(
+                ui::forms::dataModules(m_context).get<core::modules::TDM>(), machineGridSetting))
+            query->machines = listSourceFilter(*machineRegister);
         std::vector<planfulfilment::PlanAction> actions;
         {
             const core::services::WaitCursor wait;

@@ -13,7 +13,9 @@
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/filter/FilterError.h"
+#include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
@@ -50,6 +52,11 @@ using reports::CountRow;
 
 const QString form = u"frmGrafHlas"_s;
 const QString reportRegister = u"TfrmHlaseni"_s;
+// Names the installation whose monthly cumulation shows the "%" of resolved
+// among new reports of each month.
+const QString ratioSeriesSetting = u"FailureReports/RatioSeriesInstallation"_s;
+// The cumulation grid's "%" column.
+constexpr int ratioColumn = 3;
 
 // One value Y for every chart with a target line, for the program's life.
 double &targetValue()
@@ -66,6 +73,15 @@ QString dayText(QDate day)
 QString percentText(const std::optional<double> &value)
 {
     return value ? QLocale().toString(*value, 'f', 2) + u" %"_s : QString();
+}
+
+// A share with at most one decimal ("0.# %").
+QString shareText(const std::optional<double> &value)
+{
+    if (!value)
+        return {};
+    const double tenths = std::round(*value * 10.0) / 10.0;
+    return QLocale().toString(tenths, 'f', tenths == std::round(tenths) ? 0 : 1) + u" %"_s;
 }
 
 QTableWidgetItem *numberCell(double value, int decimals = 0)
@@ -439,7 +455,7 @@ void TfrmGrafHlas::btnPrepocetClick()
             m_result =
                 reports::ReportCounts::weekly(groups, m_resultPostponed, m_resultDaily, perPage);
         else if (tab == Cumulation)
-            m_result = reports::ReportCounts::monthlyCumulation(groups, perPage);
+            m_result = reports::ReportCounts::monthlyCumulation(groups, perPage, m_ratioSeries);
         else
             m_result = reports::ReportCounts::monthlyCut(groups, perPage);
         m_resultTab = tab;
@@ -451,9 +467,10 @@ void TfrmGrafHlas::btnPrepocetClick()
         if (tab == Weekly)
             top = std::max(top, reports::Max3(row.NovaHlas, row.VyrizHlas, row.NevyrHlas));
         else if (tab == Cumulation)
-            top = std::max(top,
-                           reports::Max3(row.PocetHlasCelkem, row.PocetVyrHlasCelkem,
-                                         int(std::lround(row.ProcVyrHlasCelkem.value_or(0)))));
+            top = std::max({top,
+                            reports::Max3(row.PocetHlasCelkem, row.PocetVyrHlasCelkem,
+                                          int(std::lround(row.ProcVyrHlasCelkem.value_or(0)))),
+                            m_ratioSeries ? int(std::lround(row.Pomer1().value_or(0))) : 0});
         else
             top = std::max(top,
                            reports::Max3(row.NovaHlas, row.VyrizHlasAktMes, row.VyrizHlasMinMes));
@@ -524,6 +541,12 @@ charts::ChartPicture TfrmGrafHlas::pictureOf(Tab tab) const
         for (const CountRow &row : m_result.rows)
             share.values.push_back(row.ProcVyrHlasCelkem);
         picture.lines.push_back(share);
+        if (m_ratioSeries) {
+            charts::ChartLine ratio{charts::ChartLineKind::Optional, tr("%"), {}, Qt::darkCyan};
+            for (const CountRow &row : m_result.rows)
+                ratio.values.push_back(row.Pomer1());
+            picture.lines.push_back(ratio);
+        }
     } else {
         picture.title = tr("Měsíční řez");
         sets.push_back(series(tr("Nová"), Qt::red, [](const CountRow &r) { return r.NovaHlas; }));
@@ -608,20 +631,23 @@ void TfrmGrafHlas::fillGrid(Tab tab)
             grid->setItem(r, 4, numberCell(row.NevyrHlas));
         }
     } else if (tab == Cumulation) {
-        grid->setColumnCount(8);
-        grid->setHorizontalHeaderLabels({tr("Měsíc"), tr("Nová"), tr("Vyřízená"), tr("Nevyřízená"),
-                                         tr("Počet hlášení celkem"), tr("Počet vyřízených celkem"),
-                                         tr("Procento vyřízených"), tr("Reakční doba(hod)")});
+        grid->setColumnCount(9);
+        grid->setHorizontalHeaderLabels({tr("Měsíc"), tr("Nová"), tr("Vyřízená"), tr("%"),
+                                         tr("Nevyřízená"), tr("Počet hlášení celkem"),
+                                         tr("Počet vyřízených celkem"), tr("Procento vyřízených"),
+                                         tr("Reakční doba(hod)")});
+        grid->setColumnHidden(ratioColumn, !m_ratioSeries);
         for (int r = 0; r < int(rows.size()); ++r) {
             const CountRow &row = rows[std::size_t(r)];
             grid->setItem(r, 0, figureCell(row.Mesic, false));
             grid->setItem(r, 1, numberCell(row.NovaHlas));
             grid->setItem(r, 2, numberCell(row.VyrizHlas));
-            grid->setItem(r, 3, numberCell(row.NevyrHlas));
-            grid->setItem(r, 4, numberCell(row.PocetHlasCelkem));
-            grid->setItem(r, 5, numberCell(row.PocetVyrHlasCelkem));
-            grid->setItem(r, 6, figureCell(percentText(row.ProcVyrHlasCelkem)));
-            grid->setItem(r, 7, figureCell(QLocale().toString(row.ReDoba, 'f', 2) + u" h"_s));
+            grid->setItem(r, ratioColumn, figureCell(shareText(row.Pomer1())));
+            grid->setItem(r, 4, numberCell(row.NevyrHlas));
+            grid->setItem(r, 5, numberCell(row.PocetHlasCelkem));
+            grid->setItem(r, 6, numberCell(row.PocetVyrHlasCelkem));
+            grid->setItem(r, 7, figureCell(percentText(row.ProcVyrHlasCelkem)));
+            grid->setItem(r, 8, figureCell(QLocale().toString(row.ReDoba, 'f', 2) + u" h"_s));
         }
     } else {
         grid->setColumnCount(5);
@@ -827,6 +853,14 @@ void TfrmGrafHlas::storeSettings()
     m_settings.setValue(u"RadioGroup2"_s, RadioGroup2->checkedId());
     m_settings.setValue(u"PageControl1"_s, PageControl1->currentIndex());
     m_settings.setValue(u"eOdsunuta"_s, eOdsunuta->isChecked());
+}
+
+void TfrmGrafHlas::showEvent(QShowEvent *event)
+{
+    m_ratioSeries = core::modules::tdm2::installationRule(
+        ui::forms::dataModules(m_context).get<core::modules::TDM>(), ratioSeriesSetting);
+    m_grids[Cumulation]->setColumnHidden(ratioColumn, !m_ratioSeries);
+    QDialog::showEvent(event);
 }
 
 void TfrmGrafHlas::closeEvent(QCloseEvent *event)

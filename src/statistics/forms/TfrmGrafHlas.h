@@ -85,6 +85,7 @@ public:
     std::function<QString(const QString &initial)> askTarget;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -117,6 +118,8 @@ private:
     std::vector<reports::MachineCount> m_machines;
     std::optional<std::pair<QDate, QDate>> m_machinePeriod;
     bool m_computing = false;
+    // The installation draws the monthly cumulation with its "%" series.
+    bool m_ratioSeries = false;
 };
 
 } // namespace statistics

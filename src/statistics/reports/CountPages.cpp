@@ -3,6 +3,7 @@
 #include "core/services/IsoWeek.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +24,7 @@ std::pair<int, int> extremesOf(const CountRow &row, PageCounts counts)
     switch (counts) {
     case PageCounts::Weekly:
     case PageCounts::MonthlyCumulation:
+    case PageCounts::MonthlyCumulationWithRatio:
         return {Max3(row.NovaHlas, row.VyrizHlas, row.NevyrHlas),
                 Min3(row.NovaHlas, row.VyrizHlas, row.NevyrHlas)};
     case PageCounts::WeeklyPostponed:
@@ -48,11 +50,13 @@ std::vector<PageMax> paginate(std::vector<CountRow> &rows, int perPage, PageCoun
 {
     perPage = std::max(1, perPage);
     std::vector<PageMax> pages;
+    const bool withRatio = counts == PageCounts::MonthlyCumulationWithRatio;
     PageMax page{1, 0, minimumStart};
+    int ratio = 0; // the greatest "%" of the page
     int onPage = 0;
     const auto close = [&](const CountRow &last) {
-        if (counts == PageCounts::MonthlyCumulation)
-            page.Max = last.PocetHlasCelkem;
+        if (counts == PageCounts::MonthlyCumulation || withRatio)
+            page.Max = std::max(last.PocetHlasCelkem, ratio);
         pages.push_back(page);
     };
     for (CountRow &row : rows) {
@@ -60,9 +64,12 @@ std::vector<PageMax> paginate(std::vector<CountRow> &rows, int perPage, PageCoun
         const auto [high, low] = extremesOf(row, counts);
         page.Max = std::max(page.Max, high);
         page.Min = std::min(page.Min, low);
+        if (withRatio)
+            ratio = std::max(ratio, int(std::lround(row.Pomer1().value_or(0))));
         if (++onPage == perPage) {
             close(row);
             page = {page.Page + 1, 0, minimumStart};
+            ratio = 0;
             onPage = 0;
         }
     }

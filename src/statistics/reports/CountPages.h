@@ -40,12 +40,20 @@ struct PageMax
 };
 
 // Which counts of a row a page's extremes cover.
-enum class PageCounts { Weekly, WeeklyPostponed, MonthlyCumulation, MonthlyCut };
+// MonthlyCumulationWithRatio: the cumulation drawn with its "%" series too.
+enum class PageCounts {
+    Weekly,
+    WeeklyPostponed,
+    MonthlyCumulation,
+    MonthlyCut,
+    MonthlyCumulationWithRatio
+};
 
 // Numbers the rows' pages (perPage rows a page, from 1) and gives each page
 // its extremes; a last page partly filled gets a row when its maximum is
 // above 0. The monthly cumulation takes a page's maximum from the cumulative
-// count of new reports of its last row.
+// count of new reports of its last row, or, drawn with its "%" series, the
+// greatest share of the page (rounded) when that is more.
 std::vector<PageMax> paginate(std::vector<CountRow> &rows, int perPage, PageCounts counts);
 
 // The greatest and smallest of a few counts.

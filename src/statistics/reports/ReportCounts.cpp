@@ -168,7 +168,8 @@ CountResult ReportCounts::weekly(const std::vector<ReportGroup> &groups, bool po
     return result;
 }
 
-CountResult ReportCounts::monthlyCumulation(const std::vector<ReportGroup> &groups, int perPage)
+CountResult ReportCounts::monthlyCumulation(const std::vector<ReportGroup> &groups, int perPage,
+                                            bool withRatio)
 {
     Periods<QString> months([](CountRow &row, const QString &key) { row.Mesic = key; });
     const auto rowOf = [&](QDate day) -> CountRow * {
@@ -201,7 +202,9 @@ CountResult ReportCounts::monthlyCumulation(const std::vector<ReportGroup> &grou
         resolved = row.PocetVyrHlasCelkem;
         made = row.PocetHlasCelkem;
     }
-    result.pages = paginate(result.rows, perPage, PageCounts::MonthlyCumulation);
+    result.pages = paginate(result.rows, perPage,
+                            withRatio ? PageCounts::MonthlyCumulationWithRatio
+                                      : PageCounts::MonthlyCumulation);
     return result;
 }
 

@@ -64,7 +64,10 @@ public:
     // reports leave it in the postponed variant.
     static CountResult weekly(const std::vector<ReportGroup> &groups, bool postponed, bool daily,
                               int perPage);
-    static CountResult monthlyCumulation(const std::vector<ReportGroup> &groups, int perPage);
+    // withRatio: drawn with the "%" series, whose share may raise a page's
+    // axis.
+    static CountResult monthlyCumulation(const std::vector<ReportGroup> &groups, int perPage,
+                                         bool withRatio = false);
     static CountResult monthlyCut(const std::vector<ReportGroup> &groups, int perPage);
 
     // Reports per machine made in [from, to] (whole days; invalid dates: all

@@ -10,10 +10,7 @@
 #include "core/db/Connection.h"
 #include "core/db/QuotedSql.h"
 #include "core/db/ResultRows.h"
-#include "core/login/UserFlags.h"
 #include "core/modules/TDM.h"
-#include "maintenance/planview/MultiDayRecords.h"
-#include "maintenance/registers/MaintenanceRecordJump.h"
 #include "maintenance/workpanel/WorkerIdentity.h"
 #include "reporting/forms/FilteredListPrint.h"
 #include "reporting/forms/ReportMenuCommands.h"
@@ -22,6 +19,7 @@
 #include "statistics/workerprints/CostCentreStatistic.h"
 #include "statistics/workerprints/OnlineWorkPrint.h"
 #include "statistics/workerprints/ProductivityPrint.h"
+#include "statistics/workerprints/WorkRowRecordJump.h"
 #include "statistics/workerprints/WorkerHoursSummary.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 
@@ -89,24 +87,6 @@ std::optional<QString> workReportCaption(core::AppContext &context, quint32 work
 // user's worker: made only where the program speaks Czech and there is a
 // picker or the user is a worker, and named again at each showing of the
 // menu (hidden while its worker is nobody the register holds).
-// A user whose machine rights are not restricted by the rights filters
-// (`StrojeRights` off) jumps only to the machines the rights table lists for
-// him; the filters already hide the others' records from the rest.
-bool mayJumpTo(core::AppContext &context, const QString &machine)
-{
-    bool allowed = false;
-    core::data::runShowingErrors(&context.prompt, [&] {
-        const auto &tdm = context.modules->get<core::modules::TDM>();
-        const bool byFilters =
-            core::login::UserFlags::load(context.connection, tdm.loggedUserCode())
-                .flag(u"StrojeRights"_s);
-        allowed = maintenance::planview::MultiDayRecords::machineAllowed(
-            context.connection, tdm.loggedUserCode(), tdm.loggedUserIsAdministrator(), !byFilters,
-            machine);
-    });
-    return allowed;
-}
-
 void addWorkReport(QMenu &prints, QWidget &menu, core::AppContext &context,
                    const people::workrows::WorkRowsRegister &card)
 {
@@ -206,13 +186,9 @@ void registerWorkerPrints(core::AppContext &context)
             jump->setToolTip(
                 QCoreApplication::translate("statistics::workerprints::WorkerPrints",
                                             "Odskok na podrobný zápis provedené údržby"));
-            const maintenance::registers::MaintenanceRecordJump record(
-                context, workers.shell().screens, {u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s});
-            QObject::connect(jump, &QPushButton::clicked, jump,
-                             [&context, record, card = &workers] {
-                                 if (mayJumpTo(context, card->rows()[u"IDstroje"_s].asString()))
-                                     record.run(card->rows());
-                             });
+            auto *record = new WorkRowRecordJump(context, workers.shell(), workers.window());
+            QObject::connect(jump, &QPushButton::clicked, record,
+                             [record, card = &workers] { record->run(card->rows()); });
             return jump;
         });
     contributed->add<WorkRowsRegister>(

@@ -100,14 +100,8 @@ bool StockPickers::workerNames(QString &surname, QString &firstName, const QStri
 
 bool StockPickers::dimension(const QString &current, QString &chosen) const
 {
-    return dimension(m_context, m_owner, current, chosen);
-}
-
-bool StockPickers::dimension(core::AppContext &context, QWidget *owner, const QString &current,
-                             QString &chosen)
-{
-    auto &diag = ui::forms::dataModules(context).get<core::modules::TDMdiag>();
-    TfrmCisDimenze list(diag, context.prompt, false, owner);
+    auto &diag = ui::forms::dataModules(m_context).get<core::modules::TDMdiag>();
+    TfrmCisDimenze list(diag, m_context.prompt, false, m_owner);
     list.positionOn(current.isEmpty() ? QVariant() : QVariant(current));
     if (list.exec() != QDialog::Accepted)
         return false;

@@ -39,9 +39,6 @@ public:
     // argument; empty: the list as it stands).
     bool workerNames(QString &surname, QString &firstName, const QString &request = {}) const;
     bool dimension(const QString &current, QString &chosen) const;
-    // The same for screens of other areas (the BRC checklist's lubricant).
-    static bool dimension(core::AppContext &context, QWidget *owner, const QString &current,
-                          QString &chosen);
     // name: where the chosen partner's name goes, when wanted.
     bool partner(const QVariant &current, QVariant &chosen, QString *name = nullptr) const;
     // The code of the cost centre chosen in the centres' list, which stands

@@ -18,8 +18,8 @@
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/BandPrint.h"
 #include "reporting/engine/Report.h"
+#include "reporting/forms/ReportMenuCommands.h"
 #include "reporting/forms/ReportingServices.h"
-#include "reporting/reports/PrintPatterns.h"
 #include "stock/labels/StockLabels.h"
 
 #include <QMenu>
@@ -435,26 +435,6 @@ namespace {
 
 const QString catalogueKey = u"MatCis"_s;
 
-reporting::ReportLayout catalogueLayout()
-{
-    const auto number = Qt::AlignRight | Qt::AlignVCenter;
-    reporting::ListLayout::Options options;
-    options.filter = true;
-    return reporting::ListLayout::build(
-        catalogueKey, QCoreApplication::translate("stock::TfrmCisMat", "Číselník materiálu"),
-        {{u"KodMat"_s, QCoreApplication::translate("stock::TfrmCisMat", "Kód"), 30, {}},
-         {u"NazevMat"_s, QCoreApplication::translate("stock::TfrmCisMat", "Název"), 60, {}},
-         {u"Mnozstvi"_s,
-          QCoreApplication::translate("stock::TfrmCisMat", "Množství"),
-          20,
-          {},
-          number},
-         {u"Jednotka"_s, QCoreApplication::translate("stock::TfrmCisMat", "MJ"), 10, {}},
-         {u"Cena"_s, QCoreApplication::translate("stock::TfrmCisMat", "Cena"), 20, {}, number},
-         {u"Umisteni"_s, QCoreApplication::translate("stock::TfrmCisMat", "Umístění"), 20, {}}},
-        options);
-}
-
 const QString stockCardKey = u"SklKarta"_s;
 
 // Prints the report over the rows, which stay on their current one.
@@ -549,24 +529,15 @@ void StockPrints::editStockCardTemplate()
 
 void StockPrints::materialCatalogue(core::data::Dataset &catalogue, const QString &filter)
 {
-    if (!m_prints)
-        return;
-    reporting::Report &report =
-        m_prints->frmTisky().registerReport(u"rMatCis"_s, catalogueLayout());
-    reporting::DatasetReportData data(catalogue);
-    report.setData(&data);
-    reporting::PrintPatterns::filterMemo(report, [filter] { return filter; });
-    const auto putBack = qScopeGuard([&report] {
-        report.events.beforeElement.remove(u"memFiltr"_s);
-        report.setData(nullptr);
-    });
-    printStayingOn(*m_prints, report, catalogue);
+    // The report form's catalogue, which "Tisky/grafy" prints as well.
+    if (m_prints)
+        reporting::printMaterialCatalogue(m_context, catalogue, filter);
 }
 
 void StockPrints::editCatalogueTemplate()
 {
     if (m_prints)
-        editLayout(*m_prints, catalogueKey, u"rMatCis"_s, catalogueLayout);
+        m_prints->frmTisky().editTemplate(catalogueKey);
 }
 
 void StockPrints::documentList(core::data::Dataset &heads)

@@ -1007,17 +1007,23 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                                              call.owner);
                  },
                  {}});
-    screens.add({u"TfrmCisDimenze"_s,
-                 core::ScreenKind::CodeList,
-                 u"Dimenze1"_s,
-                 [&context](const core::ScreenCall &call) {
-                     auto &diag = ui::forms::dataModules(context).get<core::modules::TDMdiag>();
-                     auto *list =
-                         new TfrmCisDimenze(diag, context.prompt, call.fromMenu, call.owner);
-                     list->positionOn({});
-                     return list;
-                 },
-                 {}});
+    screens.add(
+        {u"TfrmCisDimenze"_s,
+         core::ScreenKind::CodeList,
+         u"Dimenze1"_s,
+         [&context](const core::ScreenCall &call) {
+             auto &diag = ui::forms::dataModules(context).get<core::modules::TDMdiag>();
+             auto *list = new TfrmCisDimenze(diag, context.prompt, call.fromMenu, call.owner);
+             const auto request = core::requests::CodePickerRequest::fromArgument(call.argument);
+             list->positionOn(request.position.isEmpty() ? QVariant() : QVariant(request.position));
+             // A caller taking the dimension back gets it at OK.
+             ui::forms::answerOnOk(*list, call.ticked, [list] {
+                 const QString chosen = list->chosenDimension();
+                 return chosen.isEmpty() ? QStringList() : QStringList{chosen};
+             });
+             return list;
+         },
+         {}});
 
     registerStockTakingScreens(shell, context);
     registerExchangeCommands(shell, context);

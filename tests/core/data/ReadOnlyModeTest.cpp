@@ -103,6 +103,56 @@ TEST_P(ReadOnlyModeTest, UserWithoutTheFlagIsNotSwitched)
     EXPECT_FALSE(mode->ReadOnlyZrusen);
 }
 
+// A record with its repairs, the repairs' own follower, a list of the
+// machine's repairs that follows the record by the machine alone, and
+// another table.
+class TDMrecord : public DataModule
+{
+public:
+    explicit TDMrecord(DataModules &modules)
+        : DataModule(modules)
+    {
+        repairs.setMaster(&record, u"Kod"_s);
+        repairRows.setMaster(&repairs, u"Stroj;Por"_s);
+        machineRepairs.setMaster(&record, u"Kod"_s);
+    }
+    TableDataset &record = table(u"record"_s, datatest::strojTable());
+    TableDataset &repairs = table(u"repairs"_s, datatest::opravaTable());
+    TableDataset &repairRows = table(u"repairRows"_s, datatest::opravaTable());
+    TableDataset &machineRepairs = table(u"machineRepairs"_s, datatest::opravaTable());
+    TableDataset &other = table(u"other"_s, datatest::strojTable());
+};
+
+TEST_P(ReadOnlyModeTest, ALiftedRecordAloneIsWritableUntilItsLiftEnds)
+{
+    auto &r = modules->create<TDMrecord>();
+    ReadOnlyMode recordMode({&r});
+    const auto readOnly = [&] {
+        QStringList names;
+        for (const TableDataset *d :
+             {&r.record, &r.repairs, &r.repairRows, &r.machineRepairs, &r.other})
+            if (d->isReadOnly())
+                names << d->name();
+        return names;
+    };
+    recordMode.liftRecord({&r.record, &r.repairs});
+    EXPECT_FALSE(recordMode.recordLifted()) << "not for a user who may write";
+
+    recordMode.setUserReadOnly(true);
+    recordMode.NastavReadOnly();
+    recordMode.liftRecord({&r.record, &r.repairs});
+    EXPECT_EQ(readOnly(), (QStringList{u"machineRepairs"_s, u"other"_s}))
+        << "the record, its repairs and their rows are writable";
+    // Another screen's lift for one action, and its end, leave the record writable.
+    recordMode.ZrusReadOnly();
+    recordMode.NastavReadOnly();
+    EXPECT_EQ(readOnly(), (QStringList{u"machineRepairs"_s, u"other"_s}));
+
+    recordMode.endRecordLift();
+    EXPECT_FALSE(recordMode.recordLifted());
+    EXPECT_EQ(readOnly().size(), 5);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ReadOnlyModeTest);
 
 } // namespace

@@ -343,6 +343,10 @@ void PlanTab::buildPlanPage(QWidget *page)
     connect(&p, &core::data::Dataset::currentChanged, this, showDescription);
     connect(&p, &core::data::Dataset::resetDone, this, showDescription);
     connect(&p, &core::data::Dataset::rowChanged, this, showDescription);
+    // A plan run started elsewhere (the diary's replanning after a reading)
+    // reads the machines again: the button shows the new last plan date once
+    // the machine is current again.
+    connect(&dm().fftStroje, &core::data::Dataset::currentChanged, this, &PlanTab::setPlanCaption);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { m_planMenu->popup(m_grid->viewport()->mapToGlobal(at)); });
