@@ -417,6 +417,37 @@ TEST_P(SynchronisationTest, ARefusedRowLeavesNoReportTypeOrWorkerBehind)
     form->close();
 }
 
+// Ours commits before the outside row is marked: a mark the outside database
+// refuses is told and ends the run, and the next run finds the report by the
+// row's id and only marks the row.
+TEST_P(SynchronisationTest, AFailedMarkIsToldAndTheRowGetsNoSecondReport)
+{
+    for (int id = 1; id <= 2; ++id)
+        addRow(id, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s,
+               u"2025-01-02T09:00:00"_s, u"7"_s);
+    outside(u"CREATE TRIGGER refused BEFORE UPDATE ON EXP_FAILURES BEGIN SELECT RAISE(ABORT, "
+            u"'jen ke čtení'); END"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    chooseUser(*form, u"MessageUIS1"_s, 1);
+    runByHand(*form);
+    EXPECT_EQ(stateOf(1), 1);
+    EXPECT_EQ(stateOf(2), 1);
+    EXPECT_EQ(count(u"Hlaseni"_s), 1) << "the run ends at the first failed mark";
+    EXPECT_EQ(count(u"Udrzby"_s), 1);
+    EXPECT_TRUE(form->historyMemo()->toPlainText().contains(u"ID:1. Stav řádku nelze zapsat : "_s));
+    EXPECT_EQ(count(u"Message"_s), 1);
+
+    outside(u"DROP TRIGGER refused"_s);
+    runByHand(*form);
+    EXPECT_EQ(stateOf(1), 2);
+    EXPECT_EQ(stateOf(2), 2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni WHERE IDalarmu = 1"_s).toInt(), 1);
+    EXPECT_EQ(count(u"Hlaseni"_s), 2);
+    EXPECT_EQ(count(u"Udrzby"_s), 2);
+    form->close();
+}
+
 // A refused row is never read again, until a user sets its state back to 1
 // in the outside grid; the grid adds and removes no rows.
 TEST_P(SynchronisationTest, ARowSetBackToNewInTheGridIsTakenAgain)
