@@ -13728,6 +13728,10 @@ Do you really want to open it?</translation>
         <translation>Synchronisation %1 &lt;-&gt; QVX</translation>
     </message>
     <message>
+        <source>Synchronizace</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
         <source>Chcete opravdu spustit?</source>
         <translation>Do you really want to start?</translation>
     </message>
@@ -13758,6 +13762,18 @@ Do you really want to open it?</translation>
     <message>
         <source>Chcete opravdu ukončit automatickou synchronizaci požadavků?</source>
         <translation>Do you really want to end the automatic synchronisation of requests?</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Vyplňte Database (connection string)</source>
+        <translation>Fill in Database (connection string)</translation>
+    </message>
+    <message>
+        <source>Spustí se Dravik TEST</source>
+        <translation>The Dravik TEST will start</translation>
     </message>
 </context>
 <context>
@@ -17260,6 +17276,14 @@ Do you really want to open it?</translation>
     <message>
         <source>Chyba Importu Tamsen!!! [%1]</source>
         <translation>Tamsen import error!!! [%1]</translation>
+    </message>
+    <message>
+        <source>=== Auto Import </source>
+        <translation>=== Automatic import </translation>
+    </message>
+    <message>
+        <source>=== Ruční Import </source>
+        <translation>=== Manual import </translation>
     </message>
 </context>
 <context>
