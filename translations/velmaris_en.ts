@@ -13728,6 +13728,10 @@ Do you really want to open it?</translation>
         <translation>Synchronisation %1 &lt;-&gt; QVX</translation>
     </message>
     <message>
+        <source>Synchronizace</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
         <source>Chcete opravdu spustit?</source>
         <translation>Do you really want to start?</translation>
     </message>
@@ -13758,6 +13762,18 @@ Do you really want to open it?</translation>
     <message>
         <source>Chcete opravdu ukončit automatickou synchronizaci požadavků?</source>
         <translation>Do you really want to end the automatic synchronisation of requests?</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Vyplňte Database (connection string)</source>
+        <translation>Fill in Database (connection string)</translation>
+    </message>
+    <message>
+        <source>Spustí se Dravik TEST</source>
+        <translation>The Dravik TEST will start</translation>
     </message>
 </context>
 <context>
@@ -17220,7 +17236,7 @@ Do you really want to open it?</translation>
     <name>failures::sync::ShopFloorRepairWriter</name>
     <message>
         <source>Druh údržby &quot;%1&quot; v Velmarisu neexistuje.</source>
-        <translation>Maintenance kind &quot;%1&quot; does not exist in Velmaris.</translation>
+        <translation type="vanished">Maintenance kind &quot;%1&quot; does not exist in Velmaris.</translation>
     </message>
     <message>
         <source>Konec opravy chybí.</source>
@@ -17236,7 +17252,7 @@ Do you really want to open it?</translation>
     </message>
     <message>
         <source>Stroj č. %1 v Velmarisu neexistuje.</source>
-        <translation>Machine no. %1 does not exist in Velmaris.</translation>
+        <translation type="vanished">Machine no. %1 does not exist in Velmaris.</translation>
     </message>
     <message>
         <source>Oprava nebyla nalezena.</source>
@@ -17260,6 +17276,14 @@ Do you really want to open it?</translation>
     <message>
         <source>Chyba Importu Tamsen!!! [%1]</source>
         <translation>Tamsen import error!!! [%1]</translation>
+    </message>
+    <message>
+        <source>=== Auto Import </source>
+        <translation>=== Automatic import </translation>
+    </message>
+    <message>
+        <source>=== Ruční Import </source>
+        <translation>=== Manual import </translation>
     </message>
 </context>
 <context>
@@ -33644,7 +33668,7 @@ Machine: </translation>
     <message>
         <source>Chcete opravdu zkopírovat?</source>
         <comment>IDS_96</comment>
-        <translation>Do you really want to copy?</translation>
+        <translation type="vanished">Do you really want to copy?</translation>
     </message>
     <message>
         <source>Přepočítat?</source>
@@ -34135,6 +34159,10 @@ Machine: </translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tip reparaţie 3 : </source>
+        <translation>Repair type 3 : </translation>
     </message>
 </context>
 <context>
@@ -39016,6 +39044,14 @@ Machine: </translation>
     <message>
         <source>Použil jste náhradní díl?</source>
         <translation>Did you use a spare part?</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Chyba zápisu opravy!</source>
+        <translation>Error writing the repair!</translation>
     </message>
 </context>
 <context>

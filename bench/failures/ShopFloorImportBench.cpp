@@ -26,7 +26,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int rowCount = 10000;
+// VELMARIS_BENCH_ROWS takes fewer (for a profile).
+const int rowCount = [] {
+    const int asked = qEnvironmentVariableIntValue("VELMARIS_BENCH_ROWS");
+    return asked > 0 ? asked : 10000;
+}();
 constexpr int machineCount = 100;
 const QString viewConnection = u"shop-floor-bench"_s;
 

@@ -136,6 +136,9 @@ const QSet<QString> &sameInCzech()
         u"Load"_s,
         u"Save"_s,
         u"%"_s, // the share column of the PM/CM/CI charts
+        // One-letter buttons: the archive's sum and the short repair's
+        // take-from-stock.
+        u"S"_s,
         // The chart popup's items of the chart screens, named so in both.
         u"Title Font"_s,
         u"Label Font"_s,

@@ -259,6 +259,61 @@ TEST_P(RegisterRecordEditsTest, TheTabsButtonsSumCopyAndRefuseAUserWhoIsNoWorker
     r->close();
 }
 
+// One installation copies the work into the downtime without asking and
+// keeps the breakdown analysis' own minutes when the downtime changes; the
+// others ask and give the analysis the record's minutes.
+TEST_P(RegisterRecordEditsTest, TheInstallationsCopyAndDowntimeMinutesRules)
+{
+    const struct
+    {
+        const char *what;
+        bool named;
+        QStringList told;
+        int analysisMinutes;
+    } cases[] = {
+        {"any installation",
+         false,
+         {u"Chcete opravdu zkopírovat?"_s, u"Změnit a přepočítat?"_s},
+         180},
+        {"the named installation", true, {u"Změnit a přepočítat?"_s}, 7},
+    };
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    context->modules->context().registry = registry.get();
+    insertRow(u"EWO"_s,
+              {{u"EvidCisloStroje"_s, u"L-01"_s},
+               {u"DruhUdrzby"_s, u"K"_s},
+               {u"ProfPC"_s, 3},
+               {u"ProstojMin"_s, 7}});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *rule :
+             {"EntryCopyToDowntimeUnaskedInstallation", "EntryDowntimeMinutesKeptInstallation"})
+            registry->setValue(QLatin1StringView(rule), c.named ? u"X1"_s : QString());
+        db().exec(u"UPDATE EWO SET ProstojMin = 7"_s);
+        setStored(u"Zacatek"_s, QTime(8, 0));
+        setStored(u"Konec"_s, QTime(12, 0));
+        setStored(u"Trvani"_s, 4.0);
+        TfrmUdrzby *r = openDetail();
+        ASSERT_TRUE(r);
+        prompt.clear();
+        if (!c.named)
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+        press(*r, u"JvLabel1"_s);
+        EXPECT_EQ(stored(u"ZacatekP"_s).toTime(), QTime(8, 0));
+        EXPECT_DOUBLE_EQ(stored(u"Prostoj"_s).toDouble(), 4.0);
+
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        type(*r, u"ZacatekP"_s, QTime(9, 0));
+        EXPECT_DOUBLE_EQ(stored(u"Prostoj"_s).toDouble(), 3.0);
+        EXPECT_EQ(prompt.texts(), c.told);
+        EXPECT_EQ(db().scalar(u"SELECT Zacatek FROM EWO WHERE ProfPC = 3"_s).toDateTime(),
+                  QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
+        EXPECT_EQ(db().scalar(u"SELECT ProstojMin FROM EWO WHERE ProfPC = 3"_s).toInt(),
+                  c.analysisMinutes);
+        r->close();
+    }
+}
+
 // "naplnit do MTBF" writes one row a production day for a failure; a second
 // click asks before replacing them, a type that is no failure writes none.
 TEST_P(RegisterRecordEditsTest, TheFailureDowntimeGoesIntoOneRowADay)
@@ -352,8 +407,9 @@ TEST_P(RegisterRecordEditsTest, AChangedBreakdownDowntimeOpensItsDayRowsOnce)
         QTest::qWait(100);
         EXPECT_EQ(listsShown, c.lists);
         EXPECT_EQ(downtimeRows(), c.rows);
-        if (c.lists > 0)
+        if (c.lists > 0) {
             EXPECT_DOUBLE_EQ(stored(u"Prostoj"_s).toDouble(), 52.0) << "the rows' sum";
+        }
         r->close();
     }
 }
@@ -478,6 +534,73 @@ TEST_P(RegisterRecordEditsTest, ANewLevelClearsTheChainBelowItAndKeepsLevelOne)
     r->close();
 }
 
+// Installations' own rules of the repair-type lists: levels 3 and 5 offer
+// the types of the record's cost centre, level 3 is asked for right after
+// level 2 and its change is kept in the note.
+TEST_P(RegisterRecordEditsTest, TheInstallationsNarrowAndChainTheRepairTypeLevels)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    context->modules->context().registry = registry.get();
+    for (const char *rule :
+         {"RepairTypeCostCentreInstallation", "RepairTypeLevel3AfterLevel2Installation",
+          "RepairTypeLevel3NoteInstallation"})
+        registry->setValue(u"MaintenanceRegister/"_s + QLatin1StringView(rule), u"X1"_s);
+    insertRow(u"TypOpr2"_s, {{u"Typ2"_s, u"X5"_s}});
+    for (const QString &code : {u"S1A5x"_s, u"S1A6y"_s, u"S2A5z"_s})
+        insertRow(u"TypOpr3"_s, {{u"Typ3"_s, code}});
+    for (const QString &code : {u"S1q"_s, u"S2q"_s})
+        insertRow(u"TypOpr5"_s, {{u"Typ5"_s, code}});
+    setStored(u"NaklStredisko"_s, u"S1"_s);
+    setStored(u"Poznamka"_s, u"Vyměněno ložisko"_s);
+    TfrmUdrzby *r = openDetail();
+    ASSERT_TRUE(r);
+    // Each picker shown chooses the first offered type and says what it offered.
+    QList<QStringList> offered;
+    int level = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *picker = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!picker || !picker->isVisible())
+            return;
+        core::data::TableDataset &types = level == 5
+            ? module<core::modules::TDM2>().fftTypOpr5
+            : (offered.isEmpty() ? module<core::modules::TDM2>().fftTypOpr2
+                                 : module<core::modules::TDM2>().fftTypOpr3);
+        const QString field = types.findField(u"Typ5"_s) ? u"Typ5"_s
+            : types.findField(u"Typ3"_s)                 ? u"Typ3"_s
+                                                         : u"Typ2"_s;
+        QStringList codes;
+        for (types.first(); !types.eof(); types.next())
+            codes.append(types[field].asString());
+        offered.append(codes);
+        types.first();
+        picker->accept();
+    });
+    watch.start(10);
+    press(*r, u"RxDBComboEdit2Button"_s);
+    QTest::qWait(50);
+    ASSERT_EQ(offered.size(), 2) << "level 3 is asked for after level 2";
+    EXPECT_EQ(offered[1], QStringList{u"S1A5x"_s});
+    EXPECT_EQ(stored(u"TypOpr2"_s).toString(), u"X5"_s);
+    EXPECT_EQ(stored(u"TypOpr3"_s).toString(), u"S1A5x"_s);
+    const QStringList note = stored(u"Poznamka"_s).toString().split(u'\n');
+    ASSERT_EQ(note.size(), 4) << note.join(u" | "_s).toStdString();
+    EXPECT_EQ(note[0], u"Vyměněno ložisko"_s);
+    EXPECT_TRUE(note[1].isEmpty());
+    EXPECT_TRUE(note[2].startsWith(u"------------------- Jana Správcová "_s))
+        << note[2].toStdString();
+    EXPECT_TRUE(note[2].endsWith(u" -------------------"_s));
+    EXPECT_EQ(note[3], u"Tip reparaţie 3 :  -> S1A5x"_s);
+
+    level = 5;
+    press(*r, u"RxDBComboEdit5Button"_s);
+    QTest::qWait(50);
+    ASSERT_EQ(offered.size(), 3);
+    EXPECT_EQ(offered[2], QStringList{u"S1q"_s});
+    EXPECT_EQ(stored(u"TypOpr5"_s).toString(), u"S1q"_s);
+    r->close();
+}
+
 // Linking a report gives the reaction time; the report's module goes into
 // the record's breakdown analysis, and the user is told.
 TEST_P(RegisterRecordEditsTest, ALinkedReportGivesTheReactionTimeAndItsModule)
@@ -512,6 +635,71 @@ TEST_P(RegisterRecordEditsTest, ALinkedReportGivesTheReactionTimeAndItsModule)
         << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_TRUE(db().scalar(u"SELECT JeOpr FROM Hlaseni WHERE PorHlas = 41"_s).toBool())
         << "a repair answers the report";
+    r->close();
+}
+
+// The module picked on the plan's panel goes into the breakdown analysis and
+// the linked report, each change told; a failure type picked for the
+// downtime writes its day rows at once and shows them.
+TEST_P(RegisterRecordEditsTest, TheModuleAndDowntimeTypePickersReachTheLinkedRows)
+{
+    setStored(u"PorHlas"_s, 41);
+    setStored(u"KodModul"_s, u"M1"_s);
+    setStored(u"DatZacatekP"_s, march(1));
+    setStored(u"ZacatekP"_s, QTime(10, 0));
+    setStored(u"DatKonecP"_s, march(3));
+    setStored(u"KonecP"_s, QTime(14, 0));
+    insertRow(u"Hlaseni"_s,
+              {{u"PorHlas"_s, 41}, {u"EvidCislo"_s, u"L-01"_s}, {u"KodModul"_s, u"M1"_s}});
+    insertRow(u"EWO"_s,
+              {{u"EvidCisloStroje"_s, u"L-01"_s},
+               {u"DruhUdrzby"_s, u"K"_s},
+               {u"ProfPC"_s, 3},
+               {u"KodModul"_s, u"M1"_s}});
+    for (const auto &[code, name] : {std::pair{u"M1"_s, u"Válec"_s}, std::pair{u"M2"_s, u"Píst"_s}})
+        insertRow(u"Moduly"_s,
+                  {{u"SkMod"_s, u"S"_s}, {u"KodModul"_s, code}, {u"NazevModul"_s, name}});
+    TfrmUdrzby *r = openDetail();
+    ASSERT_TRUE(r);
+    press(*r, u"btnPanelPlus"_s);
+    whenModalShows([&](QWidget &modal) {
+        ASSERT_TRUE(module<core::modules::TDM>().nxModuly.locate(u"KodModul"_s, {u"M2"_s}));
+        static_cast<QDialog &>(modal).accept();
+    });
+    prompt.clear();
+    press(*r, u"JvDBComboModulButton"_s);
+    EXPECT_EQ(stored(u"KodModul"_s).toString(), u"M2"_s);
+    EXPECT_EQ(stored(u"NazevModul"_s).toString(), u"Píst"_s);
+    EXPECT_EQ(db().scalar(u"SELECT Ana3 FROM EWO WHERE ProfPC = 3"_s).toString(), u"Píst"_s);
+    EXPECT_EQ(db().scalar(u"SELECT KodModul FROM Hlaseni WHERE PorHlas = 41"_s).toString(),
+              u"M2"_s);
+    EXPECT_EQ(prompt.texts(),
+              (QStringList{u"EWO - změna modulu z M1 na M2"_s,
+                           u"Hlášení č.41 - změna modulu z M1 na M2"_s}));
+
+    // The type's list, then the day rows' list, each a modal screen.
+    QStringList shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
+            return;
+        shown.append(QString::fromLatin1(modal->metaObject()->className()));
+        if (shown.size() == 1) {
+            ASSERT_TRUE(module<core::modules::TDMdiag>().fftCisProstoj.locate(u"Typ"_s, {u"P"_s}));
+            modal->accept();
+        } else {
+            modal->reject();
+        }
+    });
+    watch.start(10);
+    press(*r, u"RxDBComboEdit8Button"_s);
+    QTest::qWait(100);
+    EXPECT_EQ(shown.size(), 2) << shown.join(u" | "_s).toStdString();
+    EXPECT_EQ(stored(u"TypProstoje"_s).toString(), u"P"_s);
+    EXPECT_EQ(downtimeRows(), 3);
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM StrSledPro WHERE PorHlas = 41"_s).toInt(), 3)
+        << "the rows carry the record's report";
     r->close();
 }
 

@@ -2,11 +2,13 @@
 
 #include "core/db/SaveScope.h"
 #include "maintenance/shortrepair/RepairKindDefaults.h"
+#include "maintenance/shortrepair/RequiredEntryFields.h"
 #include "maintenance/shortrepair/ShortRepairSave.h"
 
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using maintenance::shortrepair::RepairKindDefaults;
+using maintenance::shortrepair::RequiredEntryFields;
 using maintenance::shortrepair::ShortRepairEntry;
 using maintenance::shortrepair::ShortRepairSave;
 
@@ -243,6 +246,45 @@ TEST_P(ShortRepairSaveTest, TheDowntimeRunsFromTheReportsStartWithItsTypeAndCost
         EXPECT_EQ(record.value(1).toTime(), c.from);
         EXPECT_EQ(record.value(2).toString(), c.type);
         EXPECT_DOUBLE_EQ(record.value(3).toDouble(), c.hours * 100);
+    }
+}
+
+// A repair of a report keeps the reaction time from the report to the
+// repair's start, and the report's module and module group over the kind's.
+TEST_P(ShortRepairSaveTest, ARepairOfAReportKeepsItsReactionTimeAndModule)
+{
+    db().exec(u"UPDATE StupneUdrzby SET SkMod = ?"_s, {u"KSK"_s});
+    report(5, false);
+    db().exec(u"UPDATE Hlaseni SET Kdy = ?, SkMod = ?, KodModul = ? WHERE PorHlas = 5"_s,
+              {QDateTime(day1.addDays(-1), QTime(20, 30)), u"RSK"_s, u"RMOD"_s});
+    report(6, false);
+    struct Case
+    {
+        const char *what;
+        quint32 report;
+        QVariant reaction;
+        QString moduleGroup;
+        QString module;
+    };
+    const std::vector<Case> cases = {
+        {"a report with its time and module", 5, 11.5, u"RSK"_s, u"RMOD"_s},
+        {"a report without them", 6, {}, u"KSK"_s, {}},
+        {"no report", 0, {}, u"KSK"_s, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ShortRepairEntry e = entry(QDateTime(day1, QTime(8, 0)), QDateTime(day1, QTime(9, 0)));
+        e.report = c.report;
+        const auto key = saver().save(e);
+        QSqlQuery record =
+            db().exec(u"SELECT ReDoba, SkMod, KodModul FROM Udrzby WHERE ProfPC = ?"_s, {key.pc});
+        ASSERT_TRUE(record.next());
+        if (c.reaction.isValid())
+            EXPECT_DOUBLE_EQ(record.value(0).toDouble(), c.reaction.toDouble());
+        else
+            EXPECT_TRUE(record.value(0).isNull());
+        EXPECT_EQ(record.value(1).toString(), c.moduleGroup);
+        EXPECT_EQ(record.value(2).toString(), c.module);
     }
 }
 
@@ -527,6 +569,56 @@ TEST_P(ShortRepairSaveTest, AKindGivesItsTextHoursTypesAndDefaultWorker)
               QDateTime(day1, QTime(9, 30)));
     EXPECT_EQ(RepairKindDefaults::proposedEnd(QDateTime(day1, QTime(8, 0)), 0),
               QDateTime(day1, QTime(8, 0)));
+}
+
+// The installation's required fields of the short repair are judged on
+// everything the entry holds, its material lines too, by the rule's type.
+TEST_P(ShortRepairSaveTest, TheRequiredFieldsAreJudgedOnEveryLineOfTheEntry)
+{
+    createTables({u"Param"_s, u"PovUdaje"_s});
+    insertRow(u"Param"_s, {{u"PovUdaje"_s, true}});
+    struct Case
+    {
+        const char *field;
+        const char *dataType;
+        std::function<void(ShortRepairEntry &)> fill;
+    };
+    const std::vector<Case> cases{
+        {"TypOpr2", "ShortString", [](ShortRepairEntry &e) { e.repairTypes[1] = u"E"_s; }},
+        {"OsobniCislo2", "Word32",
+         [](ShortRepairEntry &e) {
+             e.workers[1] = {8, u"ELE"_s};
+         }},
+        {"KodMatVyb1", "ShortString",
+         [](ShortRepairEntry &e) { e.existing[0] = {u"LOZ"_s, 1, 45, {}, {}, {}}; }},
+        {"MnozstviVyb2", "Double",
+         [](ShortRepairEntry &e) { e.existing[1] = {u"LOZ"_s, 2, 45, {}, {}, {}}; }},
+        {"KodModulVyb1", "ShortString",
+         [](ShortRepairEntry &e) { e.existing[0] = {u"LOZ"_s, 1, 45, u"MOD"_s, {}, {}}; }},
+        {"ArtGrpZap3", "ShortString",
+         [](ShortRepairEntry &e) {
+             e.fresh[2] = {u"ND"_s, u"Těsnění"_s, 1, 5};
+         }},
+        {"CenaMJZap1", "Currency",
+         [](ShortRepairEntry &e) {
+             e.fresh[0] = {u"ND"_s, u"Těsnění"_s, 1, 5};
+         }},
+    };
+    const RequiredEntryFields required(db());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field);
+        db().exec(u"DELETE FROM PovUdaje"_s);
+        db().exec(u"INSERT INTO PovUdaje (%1, Field, Caption, DataType) VALUES ('ZkrOprava', "
+                  "?, ?, ?)"_s.arg(db().dialect().identifier(u"Table"_s)),
+                  {QString::fromLatin1(c.field), u"Pole"_s, QString::fromLatin1(c.dataType)});
+        ShortRepairEntry e = entry(QDateTime(day1, QTime(8, 0)), QDateTime(day1, QTime(9, 0)));
+        e.repairTypes = {u"M"_s, {}, {}, {}};
+        EXPECT_EQ(required.missing(e), u"Pole"_s);
+        c.fill(e);
+        EXPECT_EQ(required.missing(e), std::nullopt);
+    }
+    db().exec(u"UPDATE Param SET PovUdaje = ?"_s, {false});
+    EXPECT_EQ(required.missing(entry({}, {})), std::nullopt) << "the list switched off";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShortRepairSaveTest);

@@ -602,6 +602,10 @@ StartupSequence::Flow StartupSequence::step46()
 {
     if (passwordAge() == Flow::Terminate)
         return Flow::Terminate;
+    // The customer synchronisation's window decides itself whether this is
+    // the workstation of its automatic runs.
+    if (param(u"Brenta"_s).toBool())
+        showScreen(u"TfrmBrentaStart"_s);
     if (userParam(u"MatCis"_s).toBool())
         showScreen(u"TfrmCisMat"_s);
     if (param(u"UpgProc"_s).toInt() < schema::StartupRepairs::highestRepair)

@@ -5,11 +5,14 @@
 #include "core/data/DataModules.h"
 #include "core/db/Connection.h"
 #include "core/modules/TDM.h"
+#include "core/services/forms/WaitCursor.h"
 #include "failures/sync/ExchangeTable.h"
 #include "failures/sync/ExternalDatabase.h"
 #include "failures/sync/SyncRun.h"
+#include "shell/ProgressPanel.h"
 #include "ui/forms/ScreenServices.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QCloseEvent>
@@ -23,12 +26,15 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QSqlError>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QSqlTableModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -39,25 +45,78 @@ namespace failures {
 
 namespace {
 
+// One run under the wait cursor, its progress on the main window's strip
+// (hidden again on every way out). The window stays live during a run; the
+// running flag keeps a second click or tick from starting another.
+sync::SyncRun::Report runShown(sync::SyncRun &run, shell::ProgressPanel *panel)
+{
+    const core::services::WaitCursor wait;
+    if (panel) {
+        panel->setPosition(0);
+        panel->ProgressPanelShow();
+    }
+    const auto hidden = qScopeGuard([&run, panel] {
+        run.progress = {};
+        if (panel)
+            panel->ProgressPanelHide();
+    });
+    run.progress = [panel](int percent) {
+        if (panel)
+            panel->setPosition(percent);
+        QCoreApplication::processEvents();
+    };
+    return run.run();
+}
+
 // The outside rows painted by their state: taken lime green, refused red.
-class StateColouredRows : public QSqlQueryModel
+template<typename Model>
+class StateColoured : public Model
 {
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    using Model::Model;
 
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role != Qt::BackgroundRole)
-            return QSqlQueryModel::data(index, role);
-        const int column = record().indexOf(u"STATE"_s);
+            return Model::data(index, role);
+        const int column = this->record().indexOf(u"STATE"_s);
         if (column < 0)
             return {};
-        switch (QSqlQueryModel::data(this->index(index.row(), column)).toInt()) {
+        switch (Model::data(this->index(index.row(), column)).toInt()) {
         case 2: return QColor(Qt::green);
         case 3: return QColor(Qt::red);
         default: return {};
         }
     }
+};
+
+// The MES table edited in place, each changed value written at once (no
+// rows added or removed); a value the outside database refuses is told.
+class OutsideTable : public StateColoured<QSqlTableModel>
+{
+public:
+    OutsideTable(QObject *parent, const QSqlDatabase &database,
+                 std::function<void(const QString &)> refused)
+        : StateColoured<QSqlTableModel>(parent, database)
+        , m_refused(std::move(refused))
+    {
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (StateColoured<QSqlTableModel>::setData(index, value, role))
+            return true;
+        if (role == Qt::EditRole && m_refused)
+            m_refused(lastError().text());
+        revertAll();
+        return false;
+    }
+
+    bool insertRows(int, int, const QModelIndex &) override { return false; }
+    bool removeRows(int, int, const QModelIndex &) override { return false; }
+
+private:
+    std::function<void(const QString &)> m_refused;
 };
 
 void fillUsers(QComboBox &box, core::db::Connection &connection)
@@ -156,6 +215,11 @@ TfrmBrenta::TfrmBrenta(core::AppContext &context, std::shared_ptr<sync::SyncRun>
     connection->labelForField(m_table)->setVisible(exchange);
     auto *test = new QPushButton(tr("Test"), first);
     test->setObjectName(u"Button2"_s);
+    test->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *connectItem = new QAction(tr("Connect"), test);
+    connectItem->setObjectName(u"MenuItem4"_s);
+    test->addAction(connectItem);
+    connect(connectItem, &QAction::triggered, this, &TfrmBrenta::connectClick);
     connection->addRow(QString(), test);
     firstLayout->addLayout(connection);
 
@@ -184,9 +248,15 @@ TfrmBrenta::TfrmBrenta(core::AppContext &context, std::shared_ptr<sync::SyncRun>
     m_grid = new QTableView(m_tabs);
     m_grid->setObjectName(u"SMDBGrid4"_s);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_rows = new StateColouredRows(this);
+    m_rows = new StateColoured<QSqlQueryModel>(this);
     m_grid->setModel(m_rows);
     m_tabs->addTab(m_grid, u"EXP_FAILURES"_s);
+    m_dravikGrid = new QTableView(m_tabs);
+    m_dravikGrid->setObjectName(u"VELMARISGrid"_s);
+    m_dravikGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_dravikRows = new QSqlQueryModel(this);
+    m_dravikGrid->setModel(m_dravikRows);
+    m_tabs->setTabVisible(m_tabs->addTab(m_dravikGrid, u"VELMARIS"_s), false);
 
     load();
     connect(m_run, &QPushButton::clicked, this, &TfrmBrenta::btnSynchClick);
@@ -214,16 +284,12 @@ TfrmBrenta::TfrmBrenta(core::AppContext &context, std::shared_ptr<sync::SyncRun>
         if (label)
             label->setVisible(running);
     };
-    // The window stays live during a run; the running flag keeps a second
-    // click or tick from starting another.
-    m_sync.progress = [](int) { QCoreApplication::processEvents(); };
     m_sync.setAutomaticStopped(false);
 }
 
 TfrmBrenta::~TfrmBrenta()
 {
     m_sync.runningChanged = {};
-    m_sync.progress = {};
     dropOutside();
 }
 
@@ -233,7 +299,9 @@ void TfrmBrenta::setVariant(const QString &name)
     m_tabs->setTabText(0, name);
     const QString caption = tr("Synchronizace %1 <-> QVX").arg(name);
     m_brenta->setText(caption);
-    m_run->setText(caption);
+    // The exchange table's installation has the button's caption on two lines.
+    m_run->setText(name == u"Solvane"_s ? tr("Synchronizace") + u'\n' + name + u" <-> QVX"_s
+                                        : caption);
 }
 
 void TfrmBrenta::load()
@@ -298,7 +366,7 @@ void TfrmBrenta::btnSynchClick()
     save();
     if (!m_autoStart->isChecked() && !m_context.prompt.confirm(tr("Chcete opravdu spustit?")))
         return;
-    const sync::SyncRun::Report report = m_sync.run();
+    const sync::SyncRun::Report report = runShown(m_sync, m_panel);
     showHistory();
     using Result = sync::SyncRun::Result;
     switch (report.result) {
@@ -318,28 +386,64 @@ void TfrmBrenta::runFromTimer()
 {
     if (m_sync.running())
         return;
-    m_sync.run();
+    runShown(m_sync, m_panel);
     showHistory();
+}
+
+bool TfrmBrenta::connectOutside(const sync::SyncSettings &settings)
+{
+    dropOutside();
+    m_outside = std::make_unique<sync::ExternalDatabase>(settings);
+    if (m_outside->open())
+        return true;
+    m_context.prompt.warning(tr("Connecting fail..! ") + u"\n\r"_s + m_outside->error());
+    m_outside.reset();
+    return false;
 }
 
 void TfrmBrenta::testClick()
 {
     save();
     const sync::SyncSettings settings = m_sync.settings().load();
-    dropOutside();
-    m_outside = std::make_unique<sync::ExternalDatabase>(settings);
-    if (!m_outside->open()) {
-        m_context.prompt.warning(tr("Connecting fail..! ") + u"\n\r"_s + m_outside->error());
-        m_outside.reset();
+    // The exchange table's database is named by its connection string.
+    if (m_sync.mode && m_sync.mode() == sync::SyncRun::Mode::ExchangeTable
+        && settings.database.trimmed().isEmpty()) {
+        m_context.prompt.message(tr("Vyplňte Database (connection string)"));
         return;
     }
-    showOutsideRows(settings);
+    const bool dravik = dravikInstallation && dravikInstallation();
+    if (dravik)
+        m_context.prompt.message(tr("Spustí se Dravik TEST"));
+    if (!connectOutside(settings))
+        return;
+    if (dravik) {
+        m_dravikRows->setQuery(u"SELECT * FROM VELMARIS"_s, m_outside->database());
+        if (m_dravikRows->lastError().isValid()) {
+            m_context.prompt.warning(tr("Connecting fail..! ") + u"\n\r"_s
+                                     + m_dravikRows->lastError().text());
+            dropOutside();
+            return;
+        }
+        while (m_dravikRows->canFetchMore())
+            m_dravikRows->fetchMore();
+        m_tabs->setTabVisible(m_tabs->indexOf(m_dravikGrid), true);
+        m_tabs->setCurrentWidget(m_dravikGrid);
+        m_dravikGrid->scrollToBottom();
+    } else {
+        showOutsideRows(settings);
+    }
     m_context.prompt.message(tr("Connecting OK..."));
+}
+
+void TfrmBrenta::connectClick()
+{
+    save();
+    connectOutside(m_sync.settings().load());
 }
 
 void TfrmBrenta::showOutsideRows(const sync::SyncSettings &settings)
 {
-    m_rows->setQuery(QSqlQuery());
+    dropOutsideRows();
     if (!m_outside || !m_outside->isOpen()) {
         m_outside = std::make_unique<sync::ExternalDatabase>(settings);
         if (!m_outside->open())
@@ -361,7 +465,20 @@ void TfrmBrenta::showOutsideRows(const sync::SyncSettings &settings)
         m_rows->setQuery(u"SELECT * FROM olo_sfc_fails"_s, m_outside->database());
         m_tabs->setTabText(1, u"OLO_SFC_FAILS"_s);
     } else {
-        m_rows->setQuery(u"SELECT * FROM EXP_FAILURES ORDER BY ID"_s, m_outside->database());
+        // The MES table can be edited: a row set back to 1 is taken again.
+        auto *table = new OutsideTable(this, m_outside->database(), [this](const QString &error) {
+            m_context.prompt.warning(error);
+        });
+        table->setTable(u"EXP_FAILURES"_s);
+        table->setEditStrategy(QSqlTableModel::OnFieldChange);
+        table->setSort(table->fieldIndex(u"ID"_s), Qt::AscendingOrder);
+        table->select();
+        while (table->canFetchMore())
+            table->fetchMore();
+        m_mesRows = table;
+        m_grid->setModel(table);
+        m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                | QAbstractItemView::AnyKeyPressed);
     }
     while (m_rows->canFetchMore())
         m_rows->fetchMore();
@@ -369,11 +486,21 @@ void TfrmBrenta::showOutsideRows(const sync::SyncSettings &settings)
     m_grid->scrollToBottom();
 }
 
+void TfrmBrenta::dropOutsideRows()
+{
+    m_grid->setModel(m_rows);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    delete m_mesRows;
+    m_mesRows = nullptr;
+    m_rows->setQuery(QSqlQuery());
+}
+
 void TfrmBrenta::dropOutside()
 {
     // The rows' query must let go of the connection's driver before the
     // connection goes.
-    m_rows->setQuery(QSqlQuery());
+    dropOutsideRows();
+    m_dravikRows->setQuery(QSqlQuery());
     m_outside.reset();
 }
 

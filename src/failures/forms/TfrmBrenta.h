@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -12,11 +13,15 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QSqlQueryModel;
+class QSqlTableModel;
 class QTabWidget;
 class QTableView;
 
 namespace core {
 struct AppContext;
+}
+namespace shell {
+class ProgressPanel;
 }
 
 namespace failures::sync {
@@ -53,14 +58,25 @@ public:
     // The timer's run: no question, nothing shown.
     void runFromTimer();
     void testClick();
+    // The test button's "Connect": connects with the settings, nothing more.
+    void connectClick();
     void clearClick();
     // The blinking label: releases a run that never ended.
     void releaseClick();
+
+    // On the Dravik installation the test reads the outside table VELMARIS
+    // into the third tab instead.
+    std::function<bool()> dravikInstallation;
+
+    // The main window's progress strip, which shows a run's progress.
+    void showProgressOn(shell::ProgressPanel *panel) { m_panel = panel; }
 
     QPushButton *runButton() const { return m_run; }
     QPlainTextEdit *historyMemo() const { return m_history; }
     QPushButton *runningLabel() const { return m_running; }
     QTableView *outsideGrid() const { return m_grid; }
+    QTableView *dravikGrid() const { return m_dravikGrid; }
+    QTabWidget *tabs() const { return m_tabs; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -71,7 +87,10 @@ private:
     void showHistory();
     void updateButtons();
     void showOutsideRows(const sync::SyncSettings &settings);
+    bool connectOutside(const sync::SyncSettings &settings);
     void dropOutside();
+    // Shows no outside rows, letting go of the MES table's model.
+    void dropOutsideRows();
 
     core::AppContext &m_context;
     std::shared_ptr<sync::SyncRun> m_kept;
@@ -94,7 +113,12 @@ private:
     QPushButton *m_run = nullptr;
     QTableView *m_grid = nullptr;
     QSqlQueryModel *m_rows = nullptr;
+    // The MES table's rows while they are shown (edited in place).
+    QSqlTableModel *m_mesRows = nullptr;
+    QTableView *m_dravikGrid = nullptr;
+    QSqlQueryModel *m_dravikRows = nullptr;
     std::unique_ptr<sync::ExternalDatabase> m_outside;
+    shell::ProgressPanel *m_panel = nullptr;
     bool m_loading = false;
 };
 

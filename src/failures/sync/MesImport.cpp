@@ -7,6 +7,8 @@
 #include "core/schema/SqlNames.h"
 #include "failures/sync/MesRepairWriter.h"
 #include "failures/sync/OutsideReport.h"
+#include "failures/sync/RepairSources.h"
+#include "failures/terminal/FirstRow.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +16,8 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using failures::terminal::firstRow;
+using failures::terminal::firstValue;
 
 namespace failures::sync {
 
@@ -128,15 +132,14 @@ int MesImport::take(const Row &row, const QDateTime &now, QStringList &lines)
     }
     core::db::SaveScope scope(m_connection);
     bool refused = false;
-    if (m_connection.scalar(u"SELECT COUNT(*) FROM Stroje WHERE EvidCislo = ?"_s, {row.machine})
-            .toInt()
-        == 0) {
+    if (firstRow(m_connection, u"SELECT 1 FROM Stroje WHERE EvidCislo = ?"_s, {row.machine}, 1)
+            .isEmpty()) {
         lines.append(tr("ID:%1 nebyla přijata! Stroj č. - %2 neexistuje v Velmarisu!!!")
                          .arg(id, row.machine));
         refused = true;
     }
     const QString type = row.type();
-    if (m_connection.scalar(u"SELECT COUNT(*) FROM TypHlas WHERE Typ = ?"_s, {type}).toInt() == 0) {
+    if (firstRow(m_connection, u"SELECT 1 FROM TypHlas WHERE Typ = ?"_s, {type}, 1).isEmpty()) {
         lines.append(tr("ID:%1 přijata s chybou. Přidán nový Typ hlášení - %2 neexistoval v "
                         "Velmarisu! Upravte si na obecnější popis.")
                          .arg(id, row.failureType.toString()));
@@ -151,17 +154,17 @@ int MesImport::take(const Row &row, const QDateTime &now, QStringList &lines)
         return 3;
     }
     for (qint64 number : workers.numbers) {
-        if (m_connection
-                .scalar(u"SELECT COUNT(*) FROM Pracovnici WHERE OsobniCislo = ?"_s, {number})
-                .toInt()
-            > 0)
+        if (!firstRow(m_connection, u"SELECT 1 FROM Pracovnici WHERE OsobniCislo = ?"_s, {number},
+                      1)
+                 .isEmpty())
             continue;
         lines.append(tr("ID:%1 přijata s chybou. Přidán nový Pracovník - %2 neexistoval v "
                         "Velmarisu! Přepište si jméno v číselníku Pracovnici.")
                          .arg(id)
                          .arg(number));
-        const QVariant profession = m_connection.scalar(
-            u"SELECT ZodProfese FROM StupneUdrzby WHERE Nazev = ?"_s, {m_user.repairKind});
+        const QVariant profession =
+            firstValue(m_connection, u"SELECT ZodProfese FROM StupneUdrzby WHERE Nazev = ?"_s,
+                       {m_user.repairKind});
         m_connection.exec(u"INSERT INTO Pracovnici (OsobniCislo, Jmeno, Prijmeni, KodProfs) "
                           u"VALUES (?, ?, ?, ?)"_s,
                           {number, u"Automat"_s, u"Doplňte jméno!"_s, profession});
@@ -169,8 +172,8 @@ int MesImport::take(const Row &row, const QDateTime &now, QStringList &lines)
     if (refused)
         return 3;
     // A report of this row exists: it was taken before (its mark was lost).
-    if (m_connection.scalar(u"SELECT COUNT(*) FROM Hlaseni WHERE IDalarmu = ?"_s, {row.id}).toInt()
-        > 0) {
+    if (!firstRow(m_connection, u"SELECT 1 FROM Hlaseni WHERE IDalarmu = ?"_s, {row.id}, 1)
+             .isEmpty()) {
         scope.commit();
         return 2;
     }
@@ -200,15 +203,7 @@ QString MesImport::author(const QList<qint64> &workers) const
 {
     if (workers.isEmpty())
         return m_user.login;
-    const QString login =
-        m_connection.scalar(u"SELECT JMENOUIS FROM Uis WHERE OsCis = ?"_s, {workers.last()})
-            .toString();
-    if (!login.isEmpty())
-        return login;
-    return m_connection
-        .scalar(u"SELECT Prijmeni FROM Pracovnici WHERE OsobniCislo = ?"_s, {workers.last()})
-        .toString()
-        .left(15);
+    return recordWriter(m_connection, workers.last()).left(15);
 }
 
 qint64 MesImport::writeReport(const Row &row, const QList<qint64> &workers) const

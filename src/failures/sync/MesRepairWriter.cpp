@@ -3,20 +3,23 @@
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/MaintenanceCostBatch.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/schema/SqlNames.h"
 #include "core/services/MaintenanceRecordNumber.h"
 #include "core/services/Money.h"
+#include "failures/sync/RepairSources.h"
+#include "failures/terminal/FirstRow.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
-
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using failures::terminal::firstRow;
+using failures::terminal::firstValue;
 
 namespace failures::sync {
 
@@ -66,83 +69,63 @@ qint64 MesRepairWriter::write(const Repair &repair) const
         throw core::data::DatasetError(tr("Konec opravy je před jejím začátkem."));
     const double h = hours(from, to);
 
-    const QString toColumn = db.dialect().identifier(u"To"_s);
-    QSqlQuery kind =
-        db.exec(u"SELECT Nazev, TypUdr, Interval, Te, %1, TypProstoje, RidU, "
-                u"ZodOsoba, ZodProfese FROM StupneUdrzby WHERE Nazev = ?"_s.arg(toColumn),
-                {repair.kind});
-    if (!kind.next())
-        throw core::data::DatasetError(
-            tr("Druh údržby \"%1\" v Velmarisu neexistuje.").arg(repair.kind));
-    QSqlQuery machine = db.exec(
-        u"SELECT Nazev, NaklStredisko, BodOdstavky, Umisteni, Utvar, CenaProstoje, JeNastroj, "
-        u"SkMod, Riziko, Typ1, Typ2, Typ3, Typ4, ZodOsobaStroj FROM Stroje WHERE EvidCislo = ?"_s,
-        {repair.machine});
-    if (!machine.next())
-        throw core::data::DatasetError(
-            tr("Stroj č. %1 v Velmarisu neexistuje.").arg(repair.machine));
-
+    const RepairKind kind = repairKind(db, repair.kind);
+    const RepairMachine machine = repairMachine(db, repair.machine);
     const qint64 pc =
         core::services::MaintenanceRecordNumber(m_scope).next(repair.machine, repair.kind);
 
     // Who wrote it: the user of the first worker, else the worker's surname.
-    QString writer;
-    if (!repair.workers.isEmpty()) {
-        writer = db.scalar(u"SELECT JMENOUIS FROM Uis WHERE OsCis = ?"_s, {repair.workers.first()})
-                     .toString();
-        if (writer.isEmpty())
-            writer = db.scalar(u"SELECT Prijmeni FROM Pracovnici WHERE OsobniCislo = ?"_s,
-                               {repair.workers.first()})
-                         .toString();
-    }
-    const QString costCentre = machine.value(1).toString();
-    const QString unit = machine.value(4).toString();
-    const QString downtimeType = kind.value(5).toString();
+    const QString writer =
+        repair.workers.isEmpty() ? QString() : recordWriter(db, repair.workers.first());
+    const QString costCentre = machine.costCentre.toString();
+    const QString unit = machine.unit.toString();
+    const QString downtimeType = kind.downtimeType.toString();
     const QDate startDay = from.date();
     const QDate endDay = to.date();
     const QVariantList values{repair.machine,
-                              machine.value(0),
+                              machine.name,
                               dayOf(startDay),
                               dayOf(endDay),
                               from.time(),
                               to.time(),
                               repair.kind,
-                              kind.value(1),
-                              kind.value(2),
-                              kind.value(3),
-                              kind.value(4),
+                              kind.type,
+                              kind.interval,
+                              kind.te,
+                              kind.to,
                               dayOf(startDay),
                               dayOf(endDay),
                               from.time(),
                               to.time(),
-                              kind.value(5),
+                              kind.downtimeType,
                               h,
                               pc,
                               0,
-                              kind.value(7),
-                              kind.value(8),
+                              kind.responsible,
+                              kind.profession,
                               costCentre,
-                              machine.value(2),
-                              machine.value(3),
+                              machine.stopPoint,
+                              machine.location,
                               unit,
-                              machine.value(5),
+                              machine.downtimeCost,
                               h,
-                              kind.value(6),
+                              kind.ridU,
                               orNull(repair.report),
-                              machine.value(6),
-                              machine.value(8),
-                              machine.value(9),
-                              machine.value(10),
-                              machine.value(11),
-                              machine.value(12),
+                              machine.isTool,
+                              machine.risk,
+                              machine.types[0],
+                              machine.types[1],
+                              machine.types[2],
+                              machine.types[3],
                               repair.note,
-                              orNull(machine.value(13).toLongLong()),
+                              orNull(machine.safetyPerson),
                               writer,
                               u"%1/%2/%3"_s.arg(repair.machine, repair.kind).arg(pc),
-                              machine.value(7),
+                              machine.module,
                               repair.written,
                               repair.failureType};
-    QSqlQuery record = db.exec(
+    const QVariant identity = firstValue(
+        db,
         u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, Datum, DatKonec, Zacatek, Konec, "
         u"DruhUdrzby, TypUdr, Interval, Te, %1, DatZacatekP, DatKonecP, ZacatekP, KonecP, "
         u"TypProstoje, Prostoj, ProfPC, Stupen, ZodOsoba, ZodProfese, NaklStredisko, BodOdstavky, "
@@ -150,11 +133,8 @@ qint64 MesRepairWriter::write(const Repair &repair) const
         u"Typ3S, Typ4S, Poznamka, ZodOsobaStroj, Zapsal, CisPracPri, SkMod, DatumZapisu, TypOpr2) "
         u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         u"?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING %2"_s.arg(
-            toColumn, core::schema::sqlnames::rowId),
+            db.dialect().identifier(u"To"_s), core::schema::sqlnames::rowId),
         values);
-    record.next();
-    const QVariant identity = record.value(0);
-    record.finish();
 
     // The kind's professions, then one for each worker's own.
     QStringList professions;
@@ -164,19 +144,23 @@ qint64 MesRepairWriter::write(const Repair &repair) const
                 {repair.machine, repair.kind, pc, code, h, count, dayOf(startDay)});
         professions.append(code);
     };
-    QSqlQuery templates = db.exec(
-        u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE IDprof = ? ORDER BY KodProfs"_s,
-        {repair.kind});
-    while (templates.next())
-        addProfession(templates.value(0).toString(), templates.value(1));
+    QList<std::pair<QString, QVariant>> templates;
+    {
+        const std::unique_ptr<core::db::ResultRows> rows = db.select(
+            u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE IDprof = ? ORDER BY KodProfs"_s,
+            {repair.kind});
+        while (rows->next())
+            templates.append({rows->value(0).toString(), rows->value(1)});
+    }
+    for (const auto &[code, count] : templates)
+        addProfession(code, count);
 
     const QList<WorkerRow> rows = workerRows(from, to);
     for (qint64 worker : repair.workers) {
-        QSqlQuery person =
-            db.exec(u"SELECT KodProfs, HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker});
-        const bool known = person.next();
-        const QString own = known ? person.value(0).toString().trimmed() : QString();
-        const QVariant rate = known ? person.value(1) : QVariant();
+        const QVariantList person = firstRow(
+            db, u"SELECT KodProfs, HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker}, 2);
+        const QString own = person.value(0).toString().trimmed();
+        const QVariant rate = person.value(1);
         QString profession;
         if (!own.isEmpty()) {
             const auto found =
@@ -219,13 +203,15 @@ qint64 MesRepairWriter::write(const Repair &repair) const
         downtime.type = downtimeType;
         downtime.report = quint32(repair.report);
         const bool failure =
-            db.scalar(u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {downtimeType}).toBool();
+            firstValue(db, u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {downtimeType})
+                .toBool();
         machines::mtbf::DowntimeFromMaintenance(db).writeNew(repair.machine, downtime, failure);
     }
 
     core::modules::MaintenanceCosts costs(m_modules);
     core::modules::MaintenanceCostBatch(m_modules, costs)
-        .run({identity}, {{repair.machine, core::services::Money::fromSqlValue(machine.value(5))}});
+        .run({identity},
+             {{repair.machine, core::services::Money::fromSqlValue(machine.downtimeCost)}});
     return pc;
 }
 

@@ -3,12 +3,14 @@
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
 #include "core/schema/SqlNames.h"
+#include "failures/terminal/FirstRow.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
+using failures::terminal::firstRow;
+using failures::terminal::firstValue;
 
 namespace failures::sync {
 
@@ -19,11 +21,12 @@ qint64 insertOutsideReport(core::db::Connection &connection, const QString &mach
                                     u"Umisteni"_s,      u"JeNastroj"_s,   u"Utvar"_s,
                                     u"Typ1"_s,          u"Typ2"_s,        u"Typ3"_s,
                                     u"Typ4"_s,          u"Riziko"_s,      u"Nazev"_s};
-    QSqlQuery row = connection.exec(u"SELECT "_s + copied.join(u", "_s)
-                                        + u", SkMod, ZodOsobaSafety FROM Stroje WHERE "
-                                          u"EvidCislo = ?"_s,
-                                    {machine});
-    if (!row.next())
+    const QVariantList row = firstRow(connection,
+                                      u"SELECT "_s + copied.join(u", "_s)
+                                          + u", SkMod, ZodOsobaSafety FROM Stroje WHERE "
+                                            u"EvidCislo = ?"_s,
+                                      {machine}, int(copied.size()) + 2);
+    if (row.isEmpty())
         throw core::data::DatasetError(
             QCoreApplication::translate("failures::sync::MesImport",
                                         "Stroj č. %1 v Velmarisu neexistuje.")
@@ -32,24 +35,23 @@ qint64 insertOutsideReport(core::db::Connection &connection, const QString &mach
     if (!fields.contains(u"EvidCislo"_s))
         fields.insert(u"EvidCislo"_s, machine);
     for (int i = 0; i < copied.size(); ++i)
-        fields.insert(copied[i], row.value(i));
-    if (const QString module = row.value(copied.size()).toString(); !module.isEmpty())
+        fields.insert(copied[i], row[i]);
+    if (const QString module = row[copied.size()].toString(); !module.isEmpty())
         fields.insert(u"SkMod"_s, module);
-    if (const qint64 safety = row.value(copied.size() + 1).toLongLong(); safety != 0)
+    if (const qint64 safety = row[copied.size() + 1].toLongLong(); safety != 0)
         fields.insert(u"ZodOsobaSafety"_s, safety);
     QStringList marks;
     for (qsizetype i = 0; i < fields.size(); ++i)
         marks.append(u"?"_s);
-    QSqlQuery inserted = connection.exec(
+    const QVariant identity = firstValue(
+        connection,
         u"INSERT INTO Hlaseni (%1) VALUES (%2) RETURNING %3"_s.arg(
             fields.keys().join(u", "_s), marks.join(u", "_s), core::schema::sqlnames::rowId),
         fields.values());
-    inserted.next();
-    const QVariant identity = inserted.value(0);
-    inserted.finish();
-    return connection
-        .scalar(u"SELECT PorHlas FROM Hlaseni WHERE "_s + core::schema::sqlnames::rowId + u" = ?"_s,
-                {identity})
+    return firstValue(connection,
+                      u"SELECT PorHlas FROM Hlaseni WHERE "_s + core::schema::sqlnames::rowId
+                          + u" = ?"_s,
+                      {identity})
         .toLongLong();
 }
 

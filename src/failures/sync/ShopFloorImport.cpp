@@ -3,10 +3,13 @@
 #include "core/data/DatasetError.h"
 #include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 #include "core/schema/SqlNames.h"
 #include "failures/sync/OutsideReport.h"
+#include "failures/sync/RepairSources.h"
 #include "failures/sync/ShopFloorRepairWriter.h"
+#include "failures/terminal/FirstRow.h"
 
 #include <QScopeGuard>
 #include <QSqlError>
@@ -16,6 +19,8 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using failures::terminal::firstRow;
+using failures::terminal::firstValue;
 
 namespace failures::sync {
 
@@ -40,6 +45,30 @@ std::optional<qint64> personalNumber(const QString &text)
     if (!ok || value < 0 || value > 0xFFFFFFFFLL)
         return std::nullopt;
     return value;
+}
+
+// The view's own form "dd.mm.yyyy hh24:mi:ss" read by its positions: Qt's
+// format parser took a tenth of a run. Nothing when the text has another
+// form; an impossible date or time gives an invalid one.
+std::optional<QDateTime> viewTime(QStringView text)
+{
+    constexpr QStringView shape = u"00.00.0000 00:00:00";
+    if (text.size() != shape.size())
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (shape[i] == u'0' ? !text[i].isDigit() || text[i].unicode() > u'9' : text[i] != shape[i])
+            return std::nullopt;
+    const auto number = [&text](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i)
+            value = value * 10 + (text[i].unicode() - u'0');
+        return value;
+    };
+    const QDate day(number(6, 4), number(3, 2), number(0, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!day.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(day, time);
 }
 
 } // namespace
@@ -92,6 +121,8 @@ QDateTime ShopFloorImport::readTime(const QVariant &value)
     const QString text = value.toString().trimmed();
     if (text.isEmpty())
         return {};
+    if (const std::optional<QDateTime> at = viewTime(text))
+        return *at;
     QDateTime at = QDateTime::fromString(text, u"dd.MM.yyyy HH:mm:ss"_s);
     if (!at.isValid())
         at = QDateTime::fromString(text, u"d.M.yyyy H:mm:ss"_s);
@@ -111,13 +142,7 @@ QString ShopFloorImport::personalName(const QString &number) const
     const std::optional<qint64> value = personalNumber(number);
     if (!value || *value == 0)
         return {};
-    QString name =
-        m_connection.scalar(u"SELECT JMENOUIS FROM Uis WHERE OsCis = ?"_s, {*value}).toString();
-    if (name.isEmpty())
-        name = m_connection
-                   .scalar(u"SELECT Prijmeni FROM Pracovnici WHERE OsobniCislo = ?"_s, {*value})
-                   .toString();
-    return name.left(personWidth);
+    return recordWriter(m_connection, *value).left(personWidth);
 }
 
 ShopFloorImport::Outcome ShopFloorImport::run(const QDateTime &now)
@@ -142,6 +167,17 @@ ShopFloorImport::Outcome ShopFloorImport::run(const QDateTime &now)
                      text(7), text(8), text(9), text(10), text(11), read.value(12).toString(),
                      text(13), text(14)});
     read.finish();
+    // The register's spelling of each machine, by its number in capitals: the
+    // view spells them as it likes.
+    m_machines.clear();
+    {
+        const std::unique_ptr<core::db::ResultRows> machines =
+            m_connection.select(u"SELECT EvidCislo FROM Stroje"_s);
+        while (machines->next()) {
+            const QString number = machines->value(0).toString();
+            m_machines.insert(number.toUpper(), number);
+        }
+    }
 
     for (qsizetype n = 0; n < rows.size(); ++n)
         take(rows[n], int(n + 1), int(rows.size()), now, outcome);
@@ -168,11 +204,10 @@ void ShopFloorImport::take(const Row &row, int position, int count, const QDateT
     // A known row is looked at again only when it changed after the report
     // was last resolved or postponed here.
     const QDateTime changed = readTime(row.lastUpdate);
-    QSqlQuery known =
-        m_connection.exec(u"SELECT KdyVyr FROM Hlaseni WHERE IDalarmu = ?"_s, {alarm});
-    if (known.next()) {
-        const QDateTime resolved = known.value(0).toDateTime();
-        known.finish();
+    const QVariantList known =
+        firstRow(m_connection, u"SELECT KdyVyr FROM Hlaseni WHERE IDalarmu = ?"_s, {alarm}, 1);
+    if (!known.isEmpty()) {
+        const QDateTime resolved = known[0].toDateTime();
         if (!changed.isValid()) {
             const QString line =
                 tr("FAILURE_ID:%1 nebyla přijata! Čas - %2 nemá formát data LAST_UPDATE_DATE!")
@@ -185,7 +220,6 @@ void ShopFloorImport::take(const Row &row, int position, int count, const QDateT
         if (resolved.isValid() && changed <= resolved)
             return;
     }
-    known.finish();
     if (progress)
         progress(int(std::lround(100.0 * double(position) / double(count))));
 
@@ -232,10 +266,7 @@ bool ShopFloorImport::checks(const Row &row, QString &machine, QString &professi
 {
     const QString &id = row.id;
     bool rejected = false;
-    machine = m_connection
-                  .scalar(u"SELECT EvidCislo FROM Stroje WHERE UPPER(EvidCislo) = UPPER(?)"_s,
-                          {row.machine})
-                  .toString();
+    machine = m_machines.value(row.machine.toUpper());
     if (machine.isEmpty()) {
         rejected = true;
         if (!m_memory.missingMachines.contains(row.machine.toUpper())) {
@@ -246,38 +277,37 @@ bool ShopFloorImport::checks(const Row &row, QString &machine, QString &professi
             outcome.newProblem = true;
         }
     }
+    // A code its list lacks is added, named as the view names it (else by
+    // the code).
+    const auto added = [this](const QString &table, const QString &column, const QString &code,
+                              const QString &name) {
+        if (code.isEmpty()
+            || !firstRow(m_connection, u"SELECT 1 FROM %1 WHERE %2 = ?"_s.arg(table, column),
+                         {code}, 1)
+                    .isEmpty())
+            return false;
+        m_connection.exec(u"INSERT INTO %1 (%2, Nazev) VALUES (?, ?)"_s.arg(table, column),
+                          {code, name.isEmpty() ? code : name});
+        return true;
+    };
     const QString reportType = typeCode(row.reportType).left(reportTypeWidth);
-    if (!reportType.isEmpty()
-        && m_connection.scalar(u"SELECT COUNT(*) FROM TypHlas WHERE Typ = ?"_s, {reportType})
-                .toInt()
-            == 0) {
+    if (added(u"TypHlas"_s, u"Typ"_s, reportType, row.reportTypeName))
         outcome.lines.append(tr("FAILURE ID:%1 přijata s chybou. Přidán nový Typ hlášení - %2 "
                                 "neexistoval v Velmarisu! Upravte si na obecnější popis.")
                                  .arg(id, reportType));
-        m_connection.exec(
-            u"INSERT INTO TypHlas (Typ, Nazev) VALUES (?, ?)"_s,
-            {reportType, row.reportTypeName.isEmpty() ? reportType : row.reportTypeName});
-    }
     const QString repairType = typeCode(row.repairType).left(repairTypeWidth);
-    if (!repairType.isEmpty()
-        && m_connection.scalar(u"SELECT COUNT(*) FROM TypOpr1 WHERE Typ1 = ?"_s, {repairType})
-                .toInt()
-            == 0) {
+    if (added(u"TypOpr1"_s, u"Typ1"_s, repairType, row.repairTypeName))
         outcome.lines.append(tr("FAILURE ID:%1 přijata s chybou. Přidán nový Typ opravy1 - %2 "
                                 "neexistoval v Velmarisu! Upravte si na obecnější popis.")
                                  .arg(id, repairType));
-        m_connection.exec(
-            u"INSERT INTO TypOpr1 (Typ1, Nazev) VALUES (?, ?)"_s,
-            {repairType, row.repairTypeName.isEmpty() ? repairType : row.repairTypeName});
-    }
     worker(row, row.employee, u"EMPLOYEE_ID"_s, m_memory.worker, true, profession, outcome,
            rejected);
     const qint64 starter = worker(row, row.startedBy, u"REPAIR_STARTED_BY"_s, m_memory.starter,
                                   false, profession, outcome, rejected);
     if (starter > 0) {
         const QString own =
-            m_connection
-                .scalar(u"SELECT KodProfs FROM Pracovnici WHERE OsobniCislo = ?"_s, {starter})
+            firstValue(m_connection, u"SELECT KodProfs FROM Pracovnici WHERE OsobniCislo = ?"_s,
+                       {starter})
                 .toString();
         if (!own.isEmpty())
             profession = own;
@@ -306,9 +336,8 @@ qint64 ShopFloorImport::worker(const Row &row, const QString &number, const QStr
         rejected = true;
         return 0;
     }
-    if (m_connection.scalar(u"SELECT COUNT(*) FROM Pracovnici WHERE OsobniCislo = ?"_s, {*value})
-            .toInt()
-        > 0)
+    if (!firstRow(m_connection, u"SELECT 1 FROM Pracovnici WHERE OsobniCislo = ?"_s, {*value}, 1)
+             .isEmpty())
         return *value;
     QString surname = u"?Příjmení"_s;
     QString name = u"?Jméno"_s;
@@ -330,8 +359,8 @@ qint64 ShopFloorImport::worker(const Row &row, const QString &number, const QStr
                 .arg(row.id, number));
     }
     const QString kindProfession =
-        m_connection
-            .scalar(u"SELECT ZodProfese FROM StupneUdrzby WHERE Nazev = ?"_s, {m_user.repairKind})
+        firstValue(m_connection, u"SELECT ZodProfese FROM StupneUdrzby WHERE Nazev = ?"_s,
+                   {m_user.repairKind})
             .toString();
     if (!kindProfession.isEmpty())
         profession = kindProfession;
@@ -350,16 +379,16 @@ void ShopFloorImport::buildReport(const Row &row, const QDateTime &now) const
     const QDateTime failed = readTime(row.failedFrom);
     if ((row.started() || row.ended()) && !changed.isValid())
         throw core::data::DatasetError(tr("Čas LAST_UPDATE_DATE chybí."));
-    QSqlQuery known = m_connection.exec(
+    const QVariantList known = firstRow(
+        m_connection,
         u"SELECT PorHlas, TypHlas, Vyrizeno, Odsunuto, Kdy FROM Hlaseni WHERE IDalarmu = ?"_s,
-        {alarm});
-    if (known.next()) {
-        const qint64 report = known.value(0).toLongLong();
-        const QString storedType = known.value(1).toString();
-        bool resolved = known.value(2).toBool();
-        const bool postponed = known.value(3).toBool();
-        const QDateTime reported = known.value(4).toDateTime();
-        known.finish();
+        {alarm}, 5);
+    if (!known.isEmpty()) {
+        const qint64 report = known[0].toLongLong();
+        const QString storedType = known[1].toString();
+        const bool resolved = known[2].toBool();
+        const bool postponed = known[3].toBool();
+        const QDateTime reported = known[4].toDateTime();
         if (storedType != type)
             m_connection.exec(u"UPDATE Hlaseni SET TypHlas = ? WHERE PorHlas = ?"_s,
                               {type, report});
@@ -379,7 +408,6 @@ void ShopFloorImport::buildReport(const Row &row, const QDateTime &now) const
         }
         return;
     }
-    known.finish();
     if (!failed.isValid())
         throw core::data::DatasetError(tr("Čas FAILED_FROM chybí."));
     const QString description = row.description.isEmpty()
@@ -410,20 +438,15 @@ void ShopFloorImport::buildReport(const Row &row, const QDateTime &now) const
             fields.insert(u"KdoPrevzal"_s, who);
         }
     }
-    const QString registered =
-        m_connection
-            .scalar(u"SELECT EvidCislo FROM Stroje WHERE UPPER(EvidCislo) = UPPER(?)"_s,
-                    {row.machine})
-            .toString();
-    insertOutsideReport(m_connection, registered, fields);
+    insertOutsideReport(m_connection, m_machines.value(row.machine.toUpper()), fields);
 }
 
 void ShopFloorImport::writeRepair(const Row &row, const QString &machine, const QString &profession,
                                   const QDateTime &now)
 {
     const qint64 report =
-        m_connection
-            .scalar(u"SELECT PorHlas FROM Hlaseni WHERE IDalarmu = ?"_s, {row.id.toLongLong()})
+        firstValue(m_connection, u"SELECT PorHlas FROM Hlaseni WHERE IDalarmu = ?"_s,
+                   {row.id.toLongLong()})
             .toLongLong();
     if (report == 0 || machine.isEmpty())
         return;
@@ -444,13 +467,13 @@ void ShopFloorImport::writeRepair(const Row &row, const QString &machine, const 
     if (row.started() && !repair.repairFrom.isValid())
         throw core::data::DatasetError(tr("Čas REPAIR_FROM nelze přečíst."));
 
-    QSqlQuery found = m_connection.exec(
+    const QVariantList found = firstRow(
+        m_connection,
         u"SELECT "_s + core::schema::sqlnames::rowId
             + u", DatKonec, EvidCisloStroje FROM Udrzby WHERE PorHlas = ? AND DruhUdrzby = ?"_s,
-        {report, m_user.repairKind});
+        {report, m_user.repairKind}, 3);
     const ShopFloorRepairWriter writer(*m_scope, m_modules);
-    if (!found.next()) {
-        found.finish();
+    if (found.isEmpty()) {
         if (row.ended()) {
             if (!repair.repairFrom.isValid())
                 repair.repairFrom = repair.failedFrom;
@@ -460,18 +483,17 @@ void ShopFloorImport::writeRepair(const Row &row, const QString &machine, const 
         }
         return;
     }
-    const QVariant identity = found.value(0);
-    const bool open = found.value(1).isNull() || !found.value(1).toDate().isValid();
-    const QString repairMachine = found.value(2).toString();
-    found.finish();
+    const QVariant identity = found[0];
+    const bool open = found[1].isNull() || !found[1].toDate().isValid();
+    const QString repairMachine = found[2].toString();
     if (row.ended() && open && repairMachine == machine) {
         // The head keeps its start; the end and the resources follow the row.
-        QSqlQuery started = m_connection.exec(u"SELECT Datum, Zacatek FROM Udrzby WHERE "_s
+        const QVariantList started = firstRow(m_connection,
+                                              u"SELECT Datum, Zacatek FROM Udrzby WHERE "_s
                                                   + core::schema::sqlnames::rowId + u" = ?"_s,
-                                              {identity});
-        if (started.next() && !repair.repairFrom.isValid())
-            repair.repairFrom = QDateTime(started.value(0).toDate(), started.value(1).toTime());
-        started.finish();
+                                              {identity}, 2);
+        if (!started.isEmpty() && !repair.repairFrom.isValid())
+            repair.repairFrom = QDateTime(started[0].toDate(), started[1].toTime());
         writer.finish(identity, repair);
     }
 }

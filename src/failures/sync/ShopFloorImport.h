@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,7 @@ private:
     User m_user;
     Memory &m_memory;
     core::db::SaveScope *m_scope = nullptr;
+    QHash<QString, QString> m_machines; // the register's number by its capitals
 };
 
 } // namespace failures::sync

@@ -3,13 +3,17 @@
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/MaintenanceCostBatch.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/schema/SqlNames.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/services/DaySplit.h"
 #include "core/services/MaintenanceRecordNumber.h"
 #include "core/services/Money.h"
+#include "failures/sync/RepairSources.h"
+#include "failures/terminal/FirstRow.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 
 #include <QSqlQuery>
@@ -18,10 +22,37 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using failures::terminal::firstRow;
+using failures::terminal::firstValue;
 
 namespace failures::sync {
 
 namespace {
+
+// The rows of one record in a table keyed by machine, kind and number first,
+// compared as the key compares them so that its index serves.
+QString ofRecord(const QString &table)
+{
+    using core::schema::keyEquals;
+    return keyEquals(table, u"byDefault"_s, 0) + u" AND "_s + keyEquals(table, u"byDefault"_s, 1)
+        + u" AND "_s + keyEquals(table, u"byDefault"_s, 2);
+}
+
+// The statements' texts, made once: the schema does not change while the
+// program runs.
+const QString &professionsOfRecord()
+{
+    static const QString sql =
+        u"SELECT KodProfs FROM UdrzbyProfs WHERE "_s + ofRecord(u"UdrzbyProfs"_s);
+    return sql;
+}
+
+const QString &workersOfRecord()
+{
+    static const QString sql =
+        u"SELECT OsobniCislo FROM UdrzbyPrac WHERE "_s + ofRecord(u"UdrzbyPrac"_s);
+    return sql;
+}
 
 QTime minuteOf(const QDateTime &at)
 {
@@ -40,12 +71,6 @@ QDateTime dayOf(const QDate &day)
 
 } // namespace
 
-struct ShopFloorRepairWriter::Kind
-{
-    QString name;
-    QVariant type, interval, te, to, downtimeType, ridU, responsible, profession;
-};
-
 ShopFloorRepairWriter::ShopFloorRepairWriter(core::db::SaveScope &scope,
                                              core::data::DataModules &modules)
     : m_scope(scope)
@@ -63,41 +88,20 @@ double ShopFloorRepairWriter::hours(const QDateTime &from, const QDateTime &to)
     return std::round(double(from.secsTo(to)) / 36.0) / 100.0;
 }
 
-ShopFloorRepairWriter::Kind ShopFloorRepairWriter::kindOf(const Repair &repair) const
-{
-    core::db::Connection &db = m_scope.connection();
-    QSqlQuery kind = db.exec(u"SELECT Nazev, TypUdr, Interval, Te, %1, TypProstoje, RidU, "
-                             u"ZodOsoba, ZodProfese FROM StupneUdrzby WHERE Nazev = ?"_s.arg(
-                                 db.dialect().identifier(u"To"_s)),
-                             {repair.kind});
-    if (!kind.next())
-        throw core::data::DatasetError(
-            tr("Druh údržby \"%1\" v Velmarisu neexistuje.").arg(repair.kind));
-    return {kind.value(0).toString(),
-            kind.value(1),
-            kind.value(2),
-            kind.value(3),
-            kind.value(4),
-            kind.value(5),
-            kind.value(6),
-            kind.value(7),
-            kind.value(8)};
-}
-
 void ShopFloorRepairWriter::start(const Repair &repair) const
 {
-    insertHead(repair, kindOf(repair), false);
+    insertHead(repair, repairKind(m_scope.connection(), repair.kind), false);
 }
 
 void ShopFloorRepairWriter::complete(const Repair &repair) const
 {
-    const Kind kind = kindOf(repair);
+    const RepairKind kind = repairKind(m_scope.connection(), repair.kind);
     resources(insertHead(repair, kind, true), repair, kind);
 }
 
 void ShopFloorRepairWriter::finish(const QVariant &identity, const Repair &repair) const
 {
-    const Kind kind = kindOf(repair);
+    const RepairKind kind = repairKind(m_scope.connection(), repair.kind);
     if (!repair.repairTo.isValid())
         throw core::data::DatasetError(tr("Konec opravy chybí."));
     if (repair.repairTo < repair.repairFrom)
@@ -126,7 +130,7 @@ void ShopFloorRepairWriter::finish(const QVariant &identity, const Repair &repai
     resources(identity, repair, kind);
 }
 
-QVariant ShopFloorRepairWriter::insertHead(const Repair &repair, const Kind &kind,
+QVariant ShopFloorRepairWriter::insertHead(const Repair &repair, const RepairKind &kind,
                                            bool finished) const
 {
     core::db::Connection &db = m_scope.connection();
@@ -139,24 +143,11 @@ QVariant ShopFloorRepairWriter::insertHead(const Repair &repair, const Kind &kin
     const bool stops = finished && stopsMachine(repair.repairType);
     if (stops && repair.repairTo < repair.failedFrom)
         throw core::data::DatasetError(tr("Konec opravy je před začátkem poruchy."));
-    QSqlQuery machine = db.exec(
-        u"SELECT Nazev, NaklStredisko, BodOdstavky, Umisteni, Utvar, CenaProstoje, JeNastroj, "
-        u"SkMod, Riziko, Typ1, Typ2, Typ3, Typ4, ZodOsobaStroj FROM Stroje WHERE EvidCislo = ?"_s,
-        {repair.machine});
-    if (!machine.next())
-        throw core::data::DatasetError(
-            tr("Stroj č. %1 v Velmarisu neexistuje.").arg(repair.machine));
+    const RepairMachine machine = repairMachine(db, repair.machine);
     const qint64 pc =
         core::services::MaintenanceRecordNumber(m_scope).next(repair.machine, repair.kind);
-
     // Who wrote it: the reporter's user, else the reporter's surname.
-    QString writer =
-        db.scalar(u"SELECT JMENOUIS FROM Uis WHERE OsCis = ?"_s, {repair.reporter.toLongLong()})
-            .toString();
-    if (writer.isEmpty())
-        writer = db.scalar(u"SELECT Prijmeni FROM Pracovnici WHERE OsobniCislo = ?"_s,
-                           {repair.reporter.toLongLong()})
-                     .toString();
+    const QString writer = recordWriter(db, repair.reporter.toLongLong());
 
     QVariantMap fields{
         {u"EvidCisloStroje"_s, repair.machine},
@@ -171,19 +162,19 @@ QVariant ShopFloorRepairWriter::insertHead(const Repair &repair, const Kind &kin
         {u"Interval"_s, kind.interval},
         {u"Te"_s, kind.te},
         {u"To"_s, kind.to},
-        {u"NazevStroje"_s, machine.value(0)},
-        {u"NaklStredisko"_s, machine.value(1)},
-        {u"BodOdstavky"_s, machine.value(2)},
-        {u"Umisteni"_s, machine.value(3)},
-        {u"Utvar"_s, machine.value(4)},
-        {u"CenaProstoje"_s, machine.value(5)},
-        {u"JeNastroj"_s, machine.value(6)},
-        {u"SkMod"_s, machine.value(7)},
-        {u"RizikoS"_s, machine.value(8)},
-        {u"Typ1S"_s, machine.value(9)},
-        {u"Typ2S"_s, machine.value(10)},
-        {u"Typ3S"_s, machine.value(11)},
-        {u"Typ4S"_s, machine.value(12)},
+        {u"NazevStroje"_s, machine.name},
+        {u"NaklStredisko"_s, machine.costCentre},
+        {u"BodOdstavky"_s, machine.stopPoint},
+        {u"Umisteni"_s, machine.location},
+        {u"Utvar"_s, machine.unit},
+        {u"CenaProstoje"_s, machine.downtimeCost},
+        {u"JeNastroj"_s, machine.isTool},
+        {u"SkMod"_s, machine.module},
+        {u"RizikoS"_s, machine.risk},
+        {u"Typ1S"_s, machine.types[0]},
+        {u"Typ2S"_s, machine.types[1]},
+        {u"Typ3S"_s, machine.types[2]},
+        {u"Typ4S"_s, machine.types[3]},
         {u"TypOpr1"_s, repair.repairType},
         {u"DatZacatekP"_s, dayOf(repair.failedFrom.date())},
         {u"ZacatekP"_s, minuteOf(repair.failedFrom)},
@@ -192,8 +183,8 @@ QVariant ShopFloorRepairWriter::insertHead(const Repair &repair, const Kind &kin
         {u"CisPracPri"_s, u"%1/%2/%3"_s.arg(repair.machine, kind.name).arg(pc)},
         {u"DatumZapisu"_s, repair.written},
     };
-    if (const qint64 safety = machine.value(13).toLongLong(); safety != 0)
-        fields.insert(u"ZodOsobaStroj"_s, safety);
+    if (machine.safetyPerson != 0)
+        fields.insert(u"ZodOsobaStroj"_s, machine.safetyPerson);
     if (repair.report > 0)
         fields.insert(u"PorHlas"_s, repair.report);
     if (finished) {
@@ -219,67 +210,65 @@ QVariant ShopFloorRepairWriter::insertHead(const Repair &repair, const Kind &kin
         columns.append(db.dialect().identifier(column));
         marks.append(u"?"_s);
     }
-    QSqlQuery inserted =
-        db.exec(u"INSERT INTO Udrzby (%1) VALUES (%2) RETURNING %3"_s.arg(
-                    columns.join(u", "_s), marks.join(u", "_s), core::schema::sqlnames::rowId),
-                fields.values());
-    inserted.next();
-    const QVariant identity = inserted.value(0);
-    inserted.finish();
-    return identity;
+    return firstValue(
+        db,
+        u"INSERT INTO Udrzby (%1) VALUES (%2) RETURNING %3"_s.arg(
+            columns.join(u", "_s), marks.join(u", "_s), core::schema::sqlnames::rowId),
+        fields.values());
 }
 
 void ShopFloorRepairWriter::resources(const QVariant &identity, const Repair &repair,
-                                      const Kind &kind) const
+                                      const RepairKind &kind) const
 {
     core::db::Connection &db = m_scope.connection();
-    QSqlQuery head =
-        db.exec(u"SELECT ProfPC, Trvani, Datum, TypOpr1, DatZacatekP, ZacatekP, DatKonecP, "
-                u"KonecP, Prostoj, TypProstoje, CenaProstoje, PorHlas FROM Udrzby WHERE "_s
-                    + core::schema::sqlnames::rowId + u" = ?"_s,
-                {identity});
-    if (!head.next())
+    const QVariantList head =
+        firstRow(db,
+                 u"SELECT ProfPC, Trvani, Datum, TypOpr1, DatZacatekP, ZacatekP, DatKonecP, "
+                 u"KonecP, Prostoj, TypProstoje, CenaProstoje, PorHlas FROM Udrzby WHERE "_s
+                     + core::schema::sqlnames::rowId + u" = ?"_s,
+                 {identity}, 12);
+    if (head.isEmpty())
         throw core::data::DatasetError(tr("Oprava nebyla nalezena."));
-    const qint64 pc = head.value(0).toLongLong();
-    const double duration = head.value(1).toDouble();
-    const QDateTime startDay = dayOf(head.value(2).toDate());
-    const QString repairType = head.value(3).toString();
-    const QVariant costOfDowntime = head.value(10);
+    const qint64 pc = head[0].toLongLong();
+    const double duration = head[1].toDouble();
+    const QDateTime startDay = dayOf(head[2].toDate());
+    const QString repairType = head[3].toString();
+    const QVariant costOfDowntime = head[10];
     machines::mtbf::DowntimeFromMaintenance::Record downtime;
     downtime.kind = kind.name;
     downtime.step = quint32(pc);
     downtime.date = startDay;
-    downtime.startDay = dayOf(head.value(4).toDate());
-    downtime.start = head.value(5).toTime();
-    downtime.endDay = dayOf(head.value(6).toDate());
-    downtime.end = head.value(7).toTime();
-    downtime.hours = head.value(8).toDouble();
-    downtime.type = head.value(9).toString();
-    downtime.report = quint32(head.value(11).toLongLong());
-    head.finish();
+    downtime.startDay = dayOf(head[4].toDate());
+    downtime.start = head[5].toTime();
+    downtime.endDay = dayOf(head[6].toDate());
+    downtime.end = head[7].toTime();
+    downtime.hours = head[8].toDouble();
+    downtime.type = head[9].toString();
+    downtime.report = quint32(head[11].toLongLong());
 
     // The kind's professions the head lacks.
     QStringList present;
-    QSqlQuery own = db.exec(
-        u"SELECT KodProfs FROM UdrzbyProfs WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s,
-        {repair.machine, kind.name, pc});
-    while (own.next())
-        present.append(own.value(0).toString().toUpper());
-    QSqlQuery templates = db.exec(
+    const std::unique_ptr<core::db::ResultRows> own =
+        db.select(professionsOfRecord(), {repair.machine, kind.name, pc});
+    while (own->next())
+        present.append(own->value(0).toString().toUpper());
+    QList<std::pair<QString, QVariant>> templates;
+    const std::unique_ptr<core::db::ResultRows> kindRows = db.select(
         u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE IDprof = ? ORDER BY KodProfs"_s,
         {kind.name});
-    while (templates.next()) {
-        const QString code = templates.value(0).toString();
+    while (kindRows->next())
+        templates.append({kindRows->value(0).toString(), kindRows->value(1)});
+    for (const auto &[code, count] : templates) {
         if (present.contains(code.toUpper()))
             continue;
         db.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac, "
                 u"Datum) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                {repair.machine, kind.name, pc, code, duration, templates.value(1), startDay});
+                {repair.machine, kind.name, pc, code, duration, count, startDay});
         present.append(code.toUpper());
     }
 
     const auto professionOf = [&db](qint64 worker) {
-        return db.scalar(u"SELECT KodProfs FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker})
+        return firstValue(db, u"SELECT KodProfs FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker})
             .toString()
             .trimmed();
     };
@@ -299,7 +288,7 @@ void ShopFloorRepairWriter::resources(const QVariant &identity, const Repair &re
     // downtime rows.
     if (stopsMachine(repairType) && !downtime.type.isEmpty()) {
         const bool failure =
-            db.scalar(u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {downtime.type})
+            firstValue(db, u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {downtime.type})
                 .toBool();
         machines::mtbf::DowntimeFromMaintenance(db).writeNew(repair.machine, downtime, failure);
     }
@@ -316,19 +305,19 @@ void ShopFloorRepairWriter::workerRows(const Repair &repair, qint64 pc, qint64 w
     const QVariantList key{repair.machine, repair.kind, pc};
     // Read by the record's key: a filter on the worker lets SQLite choose the
     // worker's index and read all his rows of every record.
-    QSqlQuery present = db.exec(
-        u"SELECT OsobniCislo FROM UdrzbyPrac WHERE IDstroje = ? AND IDprof = ? AND ProfPC = ?"_s,
-        key);
-    while (present.next())
-        if (present.value(0).toLongLong() == worker)
-            return;
-    present.finish();
-    QSqlQuery rows = db.exec(u"SELECT KodProfs FROM UdrzbyProfs WHERE IDstroje = ? AND IDprof = ? "
-                             u"AND ProfPC = ? ORDER BY KodProfs"_s,
-                             key);
+    {
+        const std::unique_ptr<core::db::ResultRows> present = db.select(workersOfRecord(), key);
+        while (present->next())
+            if (present->value(0).toLongLong() == worker)
+                return;
+    }
     QStringList codes;
-    while (rows.next())
-        codes.append(rows.value(0).toString());
+    {
+        const std::unique_ptr<core::db::ResultRows> rows =
+            db.select(professionsOfRecord() + u" ORDER BY KodProfs"_s, key);
+        while (rows->next())
+            codes.append(rows->value(0).toString());
+    }
     const QDateTime startDay = dayOf(repair.repairFrom.date());
     if (profession.isEmpty()) {
         if (codes.isEmpty())
@@ -345,14 +334,12 @@ void ShopFloorRepairWriter::workerRows(const Repair &repair, qint64 pc, qint64 w
                     u"PocPrac, Datum) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
                     key + QVariantList{profession, duration, 1, startDay});
     }
-    QSqlQuery person =
-        db.exec(u"SELECT HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker});
-    const QVariant rate = person.next() ? person.value(0) : QVariant();
-    person.finish();
-    const QVariant costCentre =
-        db.scalar(u"SELECT NaklStredisko FROM Stroje WHERE EvidCislo = ?"_s, {repair.machine});
-    const QVariant unit =
-        db.scalar(u"SELECT Utvar FROM Stroje WHERE EvidCislo = ?"_s, {repair.machine});
+    const QVariant rate =
+        firstValue(db, u"SELECT HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker});
+    const QVariantList place = firstRow(
+        db, u"SELECT NaklStredisko, Utvar FROM Stroje WHERE EvidCislo = ?"_s, {repair.machine}, 2);
+    const QVariant costCentre = place.value(0);
+    const QVariant unit = place.value(1);
     const QList<core::services::DaySpan> spans =
         core::services::splitByDay(toMinute(repair.repairFrom), toMinute(repair.repairTo));
     for (const core::services::DaySpan &span : spans) {

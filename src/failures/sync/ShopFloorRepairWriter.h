@@ -14,6 +14,8 @@ class SaveScope;
 
 namespace failures::sync {
 
+struct RepairKind;
+
 // The repair of a shop-floor failure, under the user's repair kind and linked
 // to its report: a started repair is a head record only (unconfirmed, no
 // end); finishing it, or writing a repair that arrives finished, adds the
@@ -58,10 +60,8 @@ public:
     static double hours(const QDateTime &from, const QDateTime &to);
 
 private:
-    struct Kind;
-    Kind kindOf(const Repair &repair) const;
-    QVariant insertHead(const Repair &repair, const Kind &kind, bool finished) const;
-    void resources(const QVariant &identity, const Repair &repair, const Kind &kind) const;
+    QVariant insertHead(const Repair &repair, const RepairKind &kind, bool finished) const;
+    void resources(const QVariant &identity, const Repair &repair, const RepairKind &kind) const;
     void workerRows(const Repair &repair, qint64 pc, qint64 worker, QString profession,
                     double duration) const;
 

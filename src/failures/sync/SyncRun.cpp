@@ -32,6 +32,15 @@ QString SyncRun::timeText(const QDateTime &at)
     return at.toString(u"dd.MM.yyyy hh:mm:ss"_s);
 }
 
+QString SyncRun::header(Mode mode, bool automatic, const User &user) const
+{
+    const QString at = timeText(m_clock.now());
+    if (mode != Mode::ShopFloor)
+        return u"=== Import "_s + at + u" ("_s + user.login + u")"_s + rule;
+    return (automatic ? tr("=== Auto Import ") : tr("=== Ruční Import ")) + at + u" ("_s
+        + user.login + u") "_s + (workstationAddress ? workstationAddress() : QString()) + rule;
+}
+
 void SyncRun::setRunning(bool running)
 {
     m_running = running;
@@ -69,15 +78,22 @@ SyncRun::Report SyncRun::run()
     const User who = user ? user() : User{};
     const SyncSettings settings = m_settings.load();
     const Mode chosen = mode ? mode() : Mode::Mes;
-    m_history.append(
-        {u"=== Import "_s + timeText(m_clock.now()) + u" ("_s + who.login + u")"_s + rule});
+    m_history.append({header(chosen, settings.autoStart, who)});
     try {
         ExternalDatabase outside(settings);
         if (!outside.open()) {
             report.result = Result::ConnectFailed;
             report.error = outside.error();
-            m_history.append({u"!!! "_s + timeText(m_clock.now()) + u" Connecting fail ...! ["_s
-                              + outside.error() + u"]"_s});
+            const QString failed = u"Connecting fail ...! ["_s + outside.error() + u"]"_s;
+            m_history.append({u"!!! "_s + timeText(m_clock.now()) + u' ' + failed});
+            if (chosen == Mode::ShopFloor && failed != m_toldConnection) {
+                m_toldConnection = failed;
+                SyncMessage(m_connection, who.code)
+                    .send(settings.recipients,
+                          {tr("Chyba Importu Tamsen!!! [%1]").arg(timeText(m_clock.now())), failed,
+                           u"TAMSEN"_s},
+                          m_clock.now());
+            }
             return report;
         }
         if (chosen == Mode::ExchangeTable) {

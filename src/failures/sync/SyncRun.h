@@ -24,7 +24,8 @@ namespace failures::sync {
 // and one internal message. A run while another one runs is ignored; the
 // running flag is cleared on every way out, an error of the mode included,
 // which goes to the history and the message. A connection that fails ends
-// the run with its line; the next run tries again.
+// the run with its line; the next run tries again. The shop-floor mode also
+// tells a connection failure in a message, each text once.
 class SyncRun
 {
     Q_DECLARE_TR_FUNCTIONS(failures::sync::SyncRun)
@@ -67,6 +68,8 @@ public:
     std::function<Mode()> mode;
     // The exchange table's name on this workstation (its default when empty).
     std::function<QString()> exchangeTable;
+    // The workstation's address, which the shop-floor mode's header names.
+    std::function<QString()> workstationAddress;
     // Called before each outside row, with the share done in percent.
     std::function<void(int)> progress;
     // Told when a run starts and ends (the window's blinking label).
@@ -88,6 +91,9 @@ public:
     static QString timeText(const QDateTime &at);
 
 private:
+    // The run's first line in the history; the shop-floor mode's says
+    // whether the timer or a user started it, and from where.
+    QString header(Mode mode, bool automatic, const User &user) const;
     void setRunning(bool running);
     void tell(const SyncSettings &settings, const User &user, Mode mode, const QStringList &lines);
 
@@ -98,6 +104,8 @@ private:
     SyncHistory m_history;
     // The shop-floor problems told while the synchronisation lives.
     ShopFloorImport::Memory m_shopFloor;
+    // The shop-floor mode's last connection failure told in a message.
+    QString m_toldConnection;
     bool m_running = false;
     bool m_automaticStopped = false;
 };

@@ -446,6 +446,8 @@ void RecordMainTab::pickRepairType(int level)
         palette.setColor(QPalette::Text, narrowed ? Qt::blue : Qt::black);
         code->editor()->setPalette(palette);
     }
+    if (level == 2 && edits.level3Wanted())
+        pickRepairType(3);
 }
 
 void RecordMainTab::repairTypeDeleted(int level)

@@ -5,21 +5,30 @@
 #include "core/app/MaterialPick.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/app/Prompt.h"
+#include "core/data/Abort.h"
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
+#include "core/lifecycle/ApplicationErrorHandler.h"
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMsklad.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "maintenance/entry/save/EntrySteps.h"
 #include "maintenance/forms/TfrmZkrDruhyUdr.h"
+#include "maintenance/entry/material/EntryMaterial.h"
+#include "maintenance/entry/material/EntryStockTakeOver.h"
+#include "maintenance/entry/material/NarrowedCatalogue.h"
 #include "maintenance/entry/save/RecordIssue.h"
+#include "maintenance/shortrepair/ReportEntryDefaults.h"
 #include "maintenance/shortrepair/RequiredEntryFields.h"
 #include "maintenance/shortrepair/ShortRepairIssue.h"
 #include "maintenance/shortrepair/ShortRepairMaterial.h"
 #include "maintenance/shortrepair/ShortRepairChecks.h"
+#include "ui/forms/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,11 +43,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -85,16 +97,29 @@ TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument,
     setObjectName(u"TfrmZkrOprava"_s);
     setWindowTitle(tr("Zkrácený zápis opravy"));
     setMinimumSize(774, 562);
+    // The size and place the user gave it come back at the next opening.
+    new ui::forms::WindowPlacement(*this, m_context.registry);
+    // The main window owning the timer is one of the opener's ancestors.
+    for (QObject *owner = parent; owner && !m_reportTimer; owner = owner->parent())
+        m_reportTimer = owner->findChild<QTimer *>(u"TimerHlas"_s, Qt::FindDirectChildrenOnly);
+    if (m_reportTimer && m_reportTimer->isActive())
+        m_reportTimer->stop();
+    else
+        m_reportTimer.clear();
+    if (m_context.readOnly && !m_context.readOnly->ReadOnlyZrusen)
+        m_writable.emplace(m_context.readOnly);
+    m_branchStores =
+        m_context.modules && entry::EntryMaterial::branchStoresInstallation(*m_context.modules);
     core::db::Connection &db = m_context.connection;
+    std::optional<shortrepair::ReportEntry> report;
     if (argument.startsWith(machinePrefix)) {
         m_entry.machine = argument.mid(machinePrefix.size());
     } else {
-        QSqlQuery report = db.exec(u"SELECT EvidCislo, Popis FROM Hlaseni WHERE PorHlas = ?"_s,
-                                   {argument.toUInt()});
-        if (report.next()) {
-            m_entry.machine = report.value(0).toString();
+        report = shortrepair::ReportEntryDefaults::of(db, argument.toUInt(), m_context.clock.now());
+        if (report) {
+            m_entry.machine = report->machine;
             m_entry.report = argument.toUInt();
-            m_reportText = report.value(1).toString();
+            m_reportText = report->description;
         }
     }
     const QVariant name =
@@ -110,11 +135,48 @@ TfrmZkrOprava::TfrmZkrOprava(core::AppContext &context, const QString &argument,
         m_kindHours = kind->hours;
         takeKind(*kind);
     }
+    // A start taken from the report leaves the end not set yet, so the end
+    // proposed from the kind's hours runs from that start.
+    if (report && report->start) {
+        m_start->setDateTime(*report->start);
+        m_end->setDateTime(*report->start);
+    }
     proposeEnd();
+    if (report && report->end)
+        m_end->setDateTime(*report->end);
     if (core::schema::ParamRow(db).value(u"ZkrZapisProstoj"_s).toBool()) {
         // A downtime is always recorded.
         m_downtime->setChecked(true);
         m_downtime->setEnabled(false);
+    }
+}
+
+TfrmZkrOprava::~TfrmZkrOprava()
+{
+    finish();
+}
+
+void TfrmZkrOprava::done(int result)
+{
+    finish();
+    QDialog::done(result);
+}
+
+void TfrmZkrOprava::finish()
+{
+    if (m_reportTimer)
+        m_reportTimer->start();
+    m_reportTimer.clear();
+    m_writable.reset();
+    // The issue's store list offered branch stores only while the entry was open.
+    if (m_branchStores && m_context.modules) {
+        core::data::TableDataset &stores =
+            m_context.modules->get<core::modules::TDMsklad>().fftCisSklad;
+        if (stores.isFiltered())
+            core::data::runShowingErrors(&m_context.prompt, [&] {
+                stores.setFiltered(false);
+                stores.setFilterText({});
+            });
     }
 }
 
@@ -176,19 +238,32 @@ void TfrmZkrOprava::buildLayout()
     showHours();
     auto *types = new QGridLayout;
     for (int level = 0; level < 4; ++level) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(u"cxDBLookupComboBox%1"_s.arg(level + 2));
-        edit->setMaxLength(10);
+        // A repair type is picked from its level's list, never typed.
+        auto *combo = new QComboBox(this);
+        combo->setObjectName(u"cxDBLookupComboBox%1"_s.arg(level + 2));
+        combo->addItem(QString(), QString());
+        for (const auto &[key, typeName] :
+             shortrepair::RepairKindDefaults(m_context.connection).repairTypes(level + 1)) {
+            combo->addItem(key + u" - "_s + typeName, key);
+            combo->setItemData(combo->count() - 1, typeName, Qt::ToolTipRole);
+        }
+        combo->installEventFilter(this);
         auto *name = new QLabel(this);
         name->setObjectName(u"lTyp%1nazev"_s.arg(level + 1));
-        types->addWidget(edit, 0, level);
+        types->addWidget(combo, 0, level);
         types->addWidget(name, 1, level);
-        m_types[size_t(level)] = edit;
+        m_types[size_t(level)] = combo;
         m_typeNames[size_t(level)] = name;
-        m_checked.insert(u"TypOpr%1"_s.arg(level + 1), edit);
-        connect(edit, &QLineEdit::textEdited, this, [this, level, name](const QString &text) {
-            name->setText(shortrepair::RepairKindDefaults(m_context.connection)
-                              .repairTypeName(level + 1, text.trimmed()));
+        m_checked.insert(u"TypOpr%1"_s.arg(level + 1), combo);
+        connect(combo, &QComboBox::currentIndexChanged, this, [combo, name](int index) {
+            name->setText(combo->itemData(index, Qt::ToolTipRole).toString());
+        });
+        // A pick moves on to the next level, after the last to the description.
+        connect(combo, &QComboBox::activated, this, [this, level] {
+            if (level < 3)
+                m_types[size_t(level) + 1]->setFocus();
+            else
+                m_description->setFocus();
         });
     }
     form->addRow(tr("typ opravy"), types);
@@ -199,6 +274,7 @@ void TfrmZkrOprava::buildLayout()
     for (size_t i = 0; i < 3; ++i) {
         m_workers[i] = new QComboBox(this);
         m_workers[i]->setObjectName(workerNames[i]);
+        m_workers[i]->installEventFilter(this);
         form->addRow(i == 0 ? tr("pracovník") : tr("další pracovník"), m_workers[i]);
         // Workers 2 and 3 only where the installation asks for them.
         if (i > 0 && !threeWorkers)
@@ -281,10 +357,17 @@ void TfrmZkrOprava::buildMaterial(QVBoxLayout *layout)
         pick->setText(u"…"_s);
         pick->setEnabled(m_screens && m_screens->contains(u"TfrmCisMat"_s));
         connect(pick, &QToolButton::clicked, this, [this, line] { pickMaterial(int(line)); });
+        auto *fromStock = new QToolButton(existing);
+        fromStock->setText(tr("S"));
+        fromStock->setObjectName(u"btnS"_s + n);
+        fromStock->setVisible(m_branchStores);
+        fromStock->setEnabled(m_screens && m_screens->contains(u"TfrmStavNaSkladech"_s));
+        connect(fromStock, &QToolButton::clicked, this, [this, line] { btnSClick(int(line)); });
         existingGrid->addWidget(m_codes[line], int(line), 0);
         existingGrid->addWidget(pick, int(line), 1);
-        existingGrid->addWidget(m_quantities[line], int(line), 2);
-        existingGrid->addWidget(m_names[line], int(line), 3);
+        existingGrid->addWidget(fromStock, int(line), 2);
+        existingGrid->addWidget(m_quantities[line], int(line), 3);
+        existingGrid->addWidget(m_names[line], int(line), 4);
         m_checked.insert(u"MnozstviVyb"_s + n, m_quantities[line]);
         // A code is looked up once it is left changed; Enter ends it too and
         // goes no further (it would press a button of the dialog).
@@ -331,6 +414,8 @@ void TfrmZkrOprava::buildMaterial(QVBoxLayout *layout)
     }
     materials->addWidget(existing);
     materials->addWidget(fresh);
+    // That installation takes no material new to the catalogue here.
+    fresh->setVisible(!m_branchStores);
     layout->addLayout(materials);
 }
 
@@ -352,15 +437,122 @@ bool TfrmZkrOprava::eventFilter(QObject *watched, QEvent *event)
             materialCodeLeft(int(line - m_codes.begin()));
             return true;
         }
+        // Delete empties a repair type or a worker (their lists start empty).
+        const auto type = std::find(m_types.begin(), m_types.end(), watched);
+        const auto worker = std::find(m_workers.begin(), m_workers.end(), watched);
+        const bool picked = type != m_types.end() || worker != m_workers.end();
+        if (key == Qt::Key_Delete && picked) {
+            static_cast<QComboBox *>(watched)->setCurrentIndex(0);
+            return true;
+        }
+        // A typed character chooses nothing there: a value is only picked
+        // (Space still opens the list).
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        if (picked && !text.isEmpty() && text.front().isPrint() && !text.front().isSpace())
+            return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool TfrmZkrOprava::catalogueKeptReadOnly()
+{
+    core::data::TableDataset &catalogue = m_context.modules->get<core::modules::TDM2>().fftMatCis;
+    if (!m_context.readOnly || !m_context.readOnly->userReadOnly() || catalogue.isReadOnly())
+        return true;
+    return core::data::runShowingErrors(&m_context.prompt, [&] {
+        const bool open = catalogue.isActive();
+        catalogue.close();
+        catalogue.setReadOnly(true);
+        if (open)
+            catalogue.open();
+    });
+}
+
+void TfrmZkrOprava::btnSClick(int line)
+{
+    if (!m_screens || !m_context.modules || !catalogueKeptReadOnly())
+        return;
+    const auto n = size_t(line);
+    core::data::DataModules &modules = *m_context.modules;
+    entry::EntryMaterial material(modules, m_context.prompt);
+    entry::EntryStockTakeOver stock(modules, m_context.prompt, nullptr);
+    const auto unfilter = qScopeGuard(
+        [&] { core::data::runShowingErrors(&m_context.prompt, [&] { stock.unfilter(); }); });
+    const bool locations = stock.byLocation();
+    core::data::TableDataset *levels = nullptr;
+    if (!core::data::runShowingErrors(&m_context.prompt,
+                                      [&] {
+                                          const QString store = material.stockStore(locations);
+                                          if (store.isEmpty())
+                                              return;
+                                          levels = &stock.stockOf(store);
+                                          if (const QString code = m_codes[n]->text().trimmed();
+                                              !code.isEmpty())
+                                              levels->locate(u"KodMat"_s, {code});
+                                      })
+        || !levels)
+        return;
+    if (!m_screens->open(locations ? u"TfrmStavNaSkladechLokace"_s : u"TfrmStavNaSkladech"_s)
+        || levels->isEmpty())
+        return;
+    const QString code = (*levels)[u"KodMat"_s].asString();
+    const double price = (*levels)[locations ? u"CenaCalc"_s : u"Cena"_s].asMoney().toDouble();
+    m_codes[n]->setText(code);
+    if (materialCodeLeft(line))
+        m_existing[n].price = price; // the store's price, not the catalogue's
+    m_quantities[n]->setFocus();
+}
+
+void TfrmZkrOprava::pickFromEveryStore(int line, const QString &code)
+{
+    const auto n = size_t(line);
+    core::data::TableDataset &levels =
+        m_context.modules->get<core::modules::TDMsklad>().fftSkladStavAll;
+    if (!core::data::runShowingErrors(&m_context.prompt, [&] {
+            levels.isActive() ? levels.refresh() : levels.open();
+            if (levels.filterText() != u"JeNeaktivni = False"_s || !levels.isFiltered()) {
+                levels.setFiltered(false);
+                levels.setFilterText(u"JeNeaktivni = False"_s);
+                levels.setFiltered(true);
+            }
+            if (code.isEmpty() || !levels.locate(u"KodMat"_s, {code}))
+                levels.first();
+        }))
+        return;
+    if (m_screens->open(u"TfrmStavNaSkladech"_s) && !levels.isEmpty()) {
+        const QString store = levels[u"CisSklad"_s].asString();
+        m_codes[n]->setText(levels[u"KodMat"_s].asString());
+        // The line is taken as a typed code is; the store it came from stays.
+        if (materialCodeLeft(line))
+            m_existing[n].hybridStore = store;
+    }
+    m_quantities[n]->setFocus();
 }
 
 void TfrmZkrOprava::pickMaterial(int line)
 {
     const auto n = size_t(line);
-    const core::MaterialPick pick =
-        core::pickMaterials(*m_screens, m_context.shellValues, m_codes[n]->text().trimmed());
+    if (!m_screens || !m_context.modules || !catalogueKeptReadOnly())
+        return;
+    const QString code = m_codes[n]->text().trimmed();
+    if (core::schema::ParamRow(m_context.connection).value(u"JeHybrSklad"_s).toBool()) {
+        pickFromEveryStore(line, code);
+        return;
+    }
+    // A card open elsewhere is left alone.
+    if (m_context.shellValues.JeOtevrenCisMat)
+        return;
+    core::data::DataModules &modules = *m_context.modules;
+    core::data::TableDataset &catalogue = modules.get<core::modules::TDM2>().fftMatCis;
+    // An empty line offers the machine's spare parts; a line with a code
+    // opens on it among all materials.
+    entry::NarrowedCatalogue narrowed(catalogue, m_context.prompt);
+    if (!narrowed.narrow([&] {
+            return code.isEmpty() ? entry::EntryMaterial::machineParts(modules, m_entry.machine)
+                                  : QStringList();
+        }))
+        return;
+    const core::MaterialPick pick = core::pickMaterials(*m_screens, m_context.shellValues, code);
     if (!pick.chosen.isEmpty()) {
         m_codes[n]->setText(pick.chosen.first());
         materialCodeLeft(line);
@@ -459,7 +651,8 @@ void TfrmZkrOprava::takeKind(const shortrepair::KindDefaults &kind)
     m_defaultWorker = kind.defaultWorker;
     fillWorkers();
     for (size_t level = 0; level < 4; ++level) {
-        m_types[level]->setText(kind.repairTypes[level]);
+        m_types[level]->setCurrentIndex(
+            std::max(0, m_types[level]->findData(kind.repairTypes[level])));
         m_typeNames[level]->setText(kind.repairTypeNames[level]);
     }
     // The kind's planned material replaces the lines taken from the catalogue.
@@ -485,7 +678,7 @@ shortrepair::ShortRepairEntry TfrmZkrOprava::entry() const
     e.start = m_start->dateTime();
     e.end = m_end->dateTime();
     for (size_t level = 0; level < 4; ++level)
-        e.repairTypes[level] = m_types[level]->text().trimmed();
+        e.repairTypes[level] = m_types[level]->currentData().toString();
     for (size_t i = 0; i < 3; ++i) {
         const QVariantList worker = m_workers[i]->currentData().toList();
         if (worker.size() == 2)
@@ -586,6 +779,19 @@ void TfrmZkrOprava::saveRepair(bool completeOnly)
     const auto chooseStore = [this](QString &store) {
         if (!m_context.modules)
             return false;
+        if (m_branchStores) {
+            // The main store is never offered; the filter stays while the
+            // entry is open.
+            core::data::TableDataset &stores =
+                m_context.modules->get<core::modules::TDMsklad>().fftCisSklad;
+            if (!stores.isActive())
+                stores.open();
+            if (stores.filterText() != u"JeHlavni=False"_s || !stores.isFiltered()) {
+                stores.setFiltered(false);
+                stores.setFilterText(u"JeHlavni=False"_s);
+                stores.setFiltered(true);
+            }
+        }
         return entry::RecordIssue(*m_context.modules, m_context.prompt).chooseStore({}, store);
     };
     if (!shortrepair::ShortRepairIssue(m_context.connection, m_context.clock)
@@ -602,13 +808,18 @@ void TfrmZkrOprava::saveRepair(bool completeOnly)
             [this, resolve = steps->resolveShortRepair](quint32 report, const QString &lines) {
                 return resolve(m_context, report, lines);
             });
-    bool saved = false;
-    core::data::runShowingErrors(&m_context.prompt, [&] {
+    try {
         save.save(e);
-        saved = true;
-    });
-    if (!saved)
+    } catch (const core::data::Abort &) {
+        // A rule refused and said why.
         return;
+    } catch (const std::exception &failure) {
+        // Rolled back whole; the entry stays on screen to be saved again.
+        m_context.prompt.warning(tr("Chyba zápisu opravy!"));
+        m_context.prompt.message(core::lifecycle::ApplicationErrorHandler::errorText(failure),
+                                 core::Prompt::Icon::None);
+        return;
+    }
     QString done = tr("Oprava byla úspěšně zapsána.");
     if (save.reportResolved())
         done += u'\n' + tr("Hlášení bylo automaticky vyřízeno.");
@@ -616,6 +827,11 @@ void TfrmZkrOprava::saveRepair(bool completeOnly)
     // The repair stays written whatever failed after it.
     if (!save.afterCommitError().isEmpty())
         m_context.prompt.warning(save.afterCommitError());
+    if (m_context.modules && save.issued().underLimitWanted)
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            entry::RecordIssue(*m_context.modules, m_context.prompt)
+                .mailUnderLimit({{e.store, save.issued()}});
+        });
     accept();
 }
 

@@ -3,10 +3,14 @@
 #include "maintenance/shortrepair/RepairKindDefaults.h"
 #include "maintenance/shortrepair/ShortRepairSave.h"
 
+#include "core/data/ReadOnlyMode.h"
+
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class QToolButton;
 class QVBoxLayout;
 
@@ -38,6 +43,7 @@ public:
     // screens: where the material card is opened to pick a code from.
     TfrmZkrOprava(core::AppContext &context, const QString &argument, QWidget *parent = nullptr,
                   const core::ScreenRegistry *screens = nullptr);
+    ~TfrmZkrOprava() override;
 
     // False when the opener's machine or report no longer exists (said).
     bool isReady() const { return !m_entry.machine.isEmpty(); }
@@ -61,16 +67,27 @@ public:
     // The code's "…": the material card standing on the line's code; the
     // chosen material fills the line as a typed code does.
     void pickMaterial(int line);
+    // Where every store's stock is picked from (Param.JeHybrSklad): the
+    // line's material and the store it is taken from.
+    void pickFromEveryStore(int line, const QString &code);
+    // "S" (the installation whose picks never offer the main store): the
+    // line's material from the stock of one store, at the store's price.
+    void btnSClick(int line);
 
     void btnUlozitClick();
     // "Doplnit": the repair written for the report, which stays unresolved.
     void btnDoplnitClick();
     void BitBtn2Click();
 
+    // Every way out ends the entry's pause of the report notice and its
+    // lifted read-only mode.
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void finish();
     void buildLayout();
     void fillLists();
     shortrepair::ShortRepairEntry entry() const;
@@ -86,6 +103,9 @@ private:
     void proposeEnd();
     void saveRepair(bool completeOnly);
     void buildMaterial(QVBoxLayout *layout);
+    // A read-only user changes nothing in the catalogue from a picker, even
+    // with the mode lifted for the repair; false after telling why not.
+    bool catalogueKeptReadOnly();
     void clearExisting(size_t line);
 
     core::AppContext &m_context;
@@ -105,7 +125,7 @@ private:
     QDateTimeEdit *m_end = nullptr;
     QLabel *m_hours = nullptr;
     QCheckBox *m_downtime = nullptr;
-    std::array<QLineEdit *, 4> m_types{};
+    std::array<QComboBox *, 4> m_types{};   // repair types of levels 1 to 4
     std::array<QComboBox *, 3> m_workers{}; // the main worker, then the two others
     QPlainTextEdit *m_description = nullptr;
     // Material taken from the catalogue: code, quantity, name, and what the
@@ -119,7 +139,13 @@ private:
     std::array<QLineEdit *, 4> m_newNames{};
     std::array<QDoubleSpinBox *, 4> m_newQuantities{};
     std::array<QDoubleSpinBox *, 4> m_newPrices{};
+    bool m_branchStores = false;         // the installation never issues from the main store
     QHash<QString, QWidget *> m_checked; // by the entry field each control edits
+    // The new-report notice waits while the entry is open.
+    QPointer<QTimer> m_reportTimer;
+    // A read-only user writes the repair: the mode is lifted while the entry
+    // is open, unless the opener has lifted it already.
+    std::optional<core::data::ReadOnlyLift> m_writable;
 };
 
 } // namespace maintenance::forms

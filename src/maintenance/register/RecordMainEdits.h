@@ -38,6 +38,9 @@ public:
     // What the level's picker is asked for; the group level 7 opens on.
     core::requests::RepairTypeRequest repairTypeRequest(int level) const;
     QString machineGroup() const;
+    // After a level 2 was taken: the level-3 picker opens at once where the
+    // installation asks so and the level is empty.
+    bool level3Wanted();
     // The chosen type of a level 1 to 6 (`chosen` stands on it): the levels
     // below that hung under the old one go. True when the level's list was
     // narrowed (its code is drawn in blue).
@@ -65,6 +68,9 @@ public:
 
 private:
     void posted();
+    // Where the installation asks so, the note keeps the change of level 3
+    // under a line of who changed it and when.
+    void noteLevel3Change(const QString &code);
 
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;

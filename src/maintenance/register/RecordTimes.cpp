@@ -114,7 +114,7 @@ void RecordTimes::minutesLeft(bool downtime)
 void RecordTimes::copyToDowntime()
 {
     Dataset &record = recordOf(m_modules);
-    if (m_prompt.ask(tr("Chcete opravdu zkopírovat?", "IDS_96")) != core::Prompt::Answer::Yes)
+    if (!EntryTimes(m_modules, m_prompt).copyConfirmed())
         return;
     entry::editing(record);
     record[u"DatZacatekP"_s] = record[u"Datum"_s].value();

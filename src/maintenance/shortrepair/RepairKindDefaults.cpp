@@ -54,6 +54,18 @@ QString RepairKindDefaults::repairTypeName(int level, const QString &type) const
         .toString();
 }
 
+std::vector<std::pair<QString, QString>> RepairKindDefaults::repairTypes(int level) const
+{
+    std::vector<std::pair<QString, QString>> types;
+    if (level < 1 || level > 4)
+        return types;
+    QSqlQuery rows =
+        m_connection.exec(u"SELECT Typ%1, Nazev FROM TypOpr%1 ORDER BY Typ%1"_s.arg(level));
+    while (rows.next())
+        types.emplace_back(rows.value(0).toString(), rows.value(1).toString());
+    return types;
+}
+
 QDateTime RepairKindDefaults::proposedEnd(const QDateTime &start, double hours)
 {
     if (hours <= 0)

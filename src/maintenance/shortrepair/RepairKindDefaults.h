@@ -5,6 +5,8 @@
 
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace core::db {
 class Connection;
@@ -35,14 +37,18 @@ public:
 
     // Nothing when no kind of that name exists.
     std::optional<KindDefaults> of(const QString &kind) const;
-    // The name of a repair type of level 1 to 4; empty when there is none.
-    QString repairTypeName(int level, const QString &type) const;
+    // Every repair type of level 1 to 4 with its name, by key: what the
+    // entry's drop-down of that level offers.
+    std::vector<std::pair<QString, QString>> repairTypes(int level) const;
 
     // The end proposed for a start: start plus the kind's hours, or the
     // start itself when the kind gives none.
     static QDateTime proposedEnd(const QDateTime &start, double hours);
 
 private:
+    // The name of a repair type of level 1 to 4; empty when there is none.
+    QString repairTypeName(int level, const QString &type) const;
+
     core::db::Connection &m_connection;
 };
 

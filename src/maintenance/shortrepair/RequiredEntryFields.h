@@ -14,8 +14,10 @@ namespace maintenance::shortrepair {
 
 // The fields the installation requires of a short repair (the "ZkrOprava"
 // rows of its required-field list, only while Param.PovUdaje is on), judged
-// on what the entry holds: the machine, kind, dates, repair types and
-// workers. Fields the entry has no control for are not judged.
+// on what the entry holds: the machine, kind, dates, repair types, workers
+// and material lines. The codes the save gives new material and the fields
+// the kind or the machine fill in for display (short text, hours, machine
+// name) are not judged: the user can fill none of them.
 class RequiredEntryFields
 {
 public:

@@ -96,12 +96,12 @@ bool ShortRepairIssue::prepare(const std::array<ExistingMaterial, 4> &lines, cor
     return true;
 }
 
-qint64 ShortRepairIssue::file(const workpanel::RecordKey &key, const QString &store, int userCode,
-                              const QString &loginName,
-                              const std::array<QString, 4> &newCodes) const
+stock::PostingResult ShortRepairIssue::file(const workpanel::RecordKey &key, const QString &store,
+                                            int userCode, const QString &loginName,
+                                            const std::array<QString, 4> &newCodes) const
 {
     if (store.isEmpty())
-        return 0;
+        return {};
     // A stock-taking or closing started since the questions stops the save.
     if (const QString refusal = stockWorkText(m_connection); !refusal.isEmpty())
         throw std::runtime_error(refusal.toStdString());
@@ -114,8 +114,9 @@ qint64 ShortRepairIssue::file(const workpanel::RecordKey &key, const QString &st
         });
     });
     if (draft.lines.isEmpty())
-        return 0;
-    const qint64 number = issue.file(draft, loginName).number;
+        return {};
+    const stock::PostingResult filed = issue.file(draft, loginName);
+    const qint64 number = filed.number;
 
     // Every row of a material the document issued takes its number, price
     // and dimension.
@@ -130,7 +131,7 @@ qint64 ShortRepairIssue::file(const workpanel::RecordKey &key, const QString &st
                           "IDstroje = ? AND IDprof = ? AND ProfPC = ? AND KodMat = ? AND "
                           "CisVyd IS NULL"_s,
                           QVariantList{row[0], row[1], row[2]} + key.values() << row[3]);
-    return number;
+    return filed;
 }
 
 } // namespace maintenance::shortrepair

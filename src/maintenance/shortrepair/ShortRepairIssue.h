@@ -2,6 +2,7 @@
 
 #include "maintenance/shortrepair/ShortRepairMaterial.h"
 #include "maintenance/workpanel/WorkRows.h"
+#include "stock/StockPosting.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -41,11 +42,13 @@ public:
     bool prepare(const std::array<ExistingMaterial, 4> &lines, core::Prompt &prompt,
                  const StoreChooser &chooser, QString &store) const;
 
-    // Inside the save's transaction, after the material rows: the issue
-    // document's number (0 when the record had no row to issue). Throws
-    // when the issue cannot be filed.
-    qint64 file(const workpanel::RecordKey &key, const QString &store, int userCode,
-                const QString &loginName, const std::array<QString, 4> &newCodes) const;
+    // Inside the save's transaction, after the material rows: the filed
+    // issue, its document's number and what it left below its minimum
+    // (number 0 when the record had no row to issue). Throws when the issue
+    // cannot be filed.
+    stock::PostingResult file(const workpanel::RecordKey &key, const QString &store, int userCode,
+                              const QString &loginName,
+                              const std::array<QString, 4> &newCodes) const;
 
     static QString noStoreText();
 

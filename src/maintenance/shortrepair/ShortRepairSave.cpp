@@ -6,6 +6,7 @@
 #include "core/schema/tables/IndexKeys.h"
 #include "core/services/MaintenanceRecordNumber.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
+#include "maintenance/entry/save/MtbfDowntime.h"
 #include "maintenance/shortrepair/ShortRepairChecks.h"
 #include "maintenance/shortrepair/ShortRepairIssue.h"
 #include "maintenance/shortrepair/WorkPerDay.h"
@@ -31,6 +32,12 @@ int minutesOf(double hours)
 QVariant nullIfEmpty(const QString &text)
 {
     return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+}
+
+// The record by its key, as its index compares it (so the index is used).
+QString recordIs()
+{
+    return core::schema::keyCondition(u"Udrzby"_s, u"byMDplan"_s);
 }
 
 // The record's number as people read it, kept in CisPracPri.
@@ -68,6 +75,7 @@ QString ShortRepairSave::shortText(const QString &description)
 
 workpanel::RecordKey ShortRepairSave::save(const ShortRepairEntry &entry)
 {
+    m_issued = {};
     core::db::SaveScope scope(m_connection);
     const core::services::MaintenanceRecordNumber numbers(scope);
     const workpanel::RecordKey key{entry.machine, entry.kind,
@@ -171,6 +179,22 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
     if (entry.report != 0) {
         columns << u"PorHlas"_s;
         values << entry.report;
+        QSqlQuery report = m_connection.exec(
+            u"SELECT Kdy, SkMod, KodModul FROM Hlaseni WHERE PorHlas = ?"_s, {entry.report});
+        if (report.next()) {
+            // The reaction time: from the report to the repair's start.
+            if (const QDateTime reported = report.value(0).toDateTime(); reported.isValid()) {
+                columns << u"ReDoba"_s;
+                values << double(reported.secsTo(entry.start)) / 3600;
+            }
+            // The report's module group replaces the kind's; its module is the record's.
+            if (!report.value(1).toString().isEmpty())
+                values[columns.indexOf(u"SkMod"_s)] = report.value(1);
+            if (!report.value(2).toString().isEmpty()) {
+                columns << u"KodModul"_s;
+                values << report.value(2);
+            }
+        }
     }
     if (entry.downtime) {
         // The machine stood from the report's downtime start, else for the
@@ -213,25 +237,12 @@ void ShortRepairSave::writeRecord(const workpanel::RecordKey &key, const ShortRe
 }
 
 // The downtime's day rows in the machine's journal, which the failure
-// figures read; a failure stops the save with it.
+// figures read, by the entry's own rule; a failure stops the save with it.
 void ShortRepairSave::writeMtbfDowntime(
     const workpanel::RecordKey &key, const machines::mtbf::DowntimeFromMaintenance::Record &record)
 {
-    using Downtime = machines::mtbf::DowntimeFromMaintenance;
     try {
-        bool clearTimes = false;
-        Downtime::piecesOf(record, &clearTimes);
-        if (clearTimes)
-            m_connection.exec(u"UPDATE Udrzby SET ZacatekP = NULL, KonecP = NULL WHERE "
-                              "EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
-                              key.values());
-        const bool failure =
-            m_connection
-                .scalar(u"SELECT JePorucha FROM CisProstoj WHERE "_s
-                            + core::schema::keyEquals(u"CisProstoj"_s, u"byDefault"_s),
-                        {record.type})
-                .toBool();
-        Downtime(m_connection).writeNew(key.machine, record, failure);
+        entry::MtbfDowntime::writeRows(m_connection, key.machine, record);
     } catch (const std::exception &error) {
         throw std::runtime_error(
             tr("Chyba zápisu do MTBF! Zápis proveďte ručně", "IDS_21").toStdString() + "\n"
@@ -261,9 +272,7 @@ void ShortRepairSave::writeWorkers(const workpanel::RecordKey &key, const ShortR
         {entry.start.date(), entry.start.time(), entry.end.date(), entry.end.time(), hours});
     const QVariant day = entry.start.date().startOfDay();
     const QVariant costCentre = m_connection.scalar(
-        u"SELECT NaklStredisko FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? "
-        "AND ProfPC = ?"_s,
-        key.values());
+        u"SELECT NaklStredisko FROM Udrzby WHERE "_s + recordIs(), key.values());
     const auto addProfession = [&](const QString &code, const QVariant &count,
                                    const QVariant &responsible) {
         const QVariantList profession = key.values() << code;
@@ -351,10 +360,8 @@ void ShortRepairSave::writeMaterial(const workpanel::RecordKey &key, const Short
     QVariant module(QMetaType::fromType<QString>());
     QVariant moduleGroup(QMetaType::fromType<QString>());
     if (entry.report != 0) {
-        QSqlQuery record = m_connection.exec(u"SELECT KodModul, SkMod FROM Udrzby WHERE "
-                                             "EvidCisloStroje = ? AND DruhUdrzby = ? AND "
-                                             "ProfPC = ?"_s,
-                                             key.values());
+        QSqlQuery record = m_connection.exec(
+            u"SELECT KodModul, SkMod FROM Udrzby WHERE "_s + recordIs(), key.values());
         if (record.next()) {
             if (!record.value(0).toString().isEmpty())
                 module = record.value(0);
@@ -365,11 +372,11 @@ void ShortRepairSave::writeMaterial(const workpanel::RecordKey &key, const Short
     const std::array<QString, 4> newCodes =
         ShortRepairMaterial(m_connection)
             .write(key, entry.start.date(), entry.existing, entry.fresh, module, moduleGroup);
-    const qint64 document = ShortRepairIssue(m_connection, m_clock)
-                                .file(key, entry.store, m_userCode, m_loginName, newCodes);
+    m_issued = ShortRepairIssue(m_connection, m_clock)
+                   .file(key, entry.store, m_userCode, m_loginName, newCodes);
+    const qint64 document = m_issued.number;
     if (document > 0)
-        m_connection.exec(u"UPDATE Udrzby SET SklDokl = ? WHERE EvidCisloStroje = ? AND "
-                          "DruhUdrzby = ? AND ProfPC = ?"_s,
+        m_connection.exec(u"UPDATE Udrzby SET SklDokl = ? WHERE "_s + recordIs(),
                           QVariantList{document} + key.values());
 }
 
@@ -404,16 +411,16 @@ void ShortRepairSave::writeTotals(const workpanel::RecordKey &key)
                           QVariantList{totals.hours, totals.workers} + key.values() << code);
     }
     // The downtime costs the machine's downtime price per hour.
-    QSqlQuery stood = m_connection.exec(u"SELECT Prostoj, CenaProstoje FROM Udrzby WHERE "
-                                        "EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
-                                        key.values());
+    QSqlQuery stood = m_connection.exec(
+        u"SELECT Prostoj, CenaProstoje FROM Udrzby WHERE "_s + recordIs(), key.values());
     qint64 downtimeCost = 0; // in ten-thousandths
     if (stood.next())
         downtimeCost = std::llround(stood.value(0).toDouble() * stood.value(1).toDouble() * 10'000);
     stood.finish();
     m_connection.exec(
         u"UPDATE Udrzby SET IntNaklady = ?, SumaClovHod = ?, ProstojNaklady = ?, MatNaklady = ? "
-        "WHERE EvidCisloStroje = ? AND DruhUdrzby = ? AND ProfPC = ?"_s,
+        "WHERE "_s
+            + recordIs(),
         QVariantList{double(labourCost) / 10'000, allHours, double(downtimeCost) / 10'000,
                      ShortRepairMaterial(m_connection).cost(key).toSqlValue()}
             + key.values());

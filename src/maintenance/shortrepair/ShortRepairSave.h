@@ -3,6 +3,7 @@
 #include "core/app/Clock.h"
 #include "machines/mtbf/DowntimeFromMaintenance.h"
 #include "maintenance/shortrepair/ShortRepairMaterial.h"
+#include "stock/StockPosting.h"
 #include "maintenance/workpanel/WorkRows.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,9 @@ public:
     bool reportResolved() const { return m_resolved; }
     // What failed after the commit (the repair stays written); empty if nothing.
     const QString &afterCommitError() const { return m_afterCommitError; }
+    // The issue the last save filed (number 0 for none), for the under-limit
+    // mail after the commit.
+    const stock::PostingResult &issued() const { return m_issued; }
     // The lines a report resolved by the repair record's key ends with.
     static QString resolutionLines(const QString &description, const QString &readableKey);
 
@@ -110,6 +114,7 @@ private:
     ReportResolver m_resolver;
     bool m_resolved = false;
     QString m_afterCommitError;
+    stock::PostingResult m_issued;
 };
 
 } // namespace maintenance::shortrepair

@@ -414,6 +414,27 @@ TEST_P(StartupSequenceTest, ReadOnlyUsersOfTheNamedInstallationGetTheirPlanReadO
     }
 }
 
+// The customer synchronisation is asked to open its window only where the
+// installation uses it; whether this workstation runs it is its own rule.
+TEST_P(StartupSequenceTest, TheSynchronisationWindowIsAskedForOnlyWhereItIsSwitchedOn)
+{
+    hooks.serverNow = [&] { return clock.now(); };
+    int asked = 0;
+    screens.add({u"TfrmBrentaStart"_s, core::ScreenKind::Command, {}, {}, [&](const QString &) {
+                     ++asked;
+                     return true;
+                 }});
+    for (const bool switchedOn : {false, true}) {
+        SCOPED_TRACE(switchedOn);
+        param().setValue(u"Brenta"_s, switchedOn);
+        asked = 0;
+        StartupSequence s = sequence();
+        ASSERT_EQ(s.step(8), Flow::Next);
+        EXPECT_EQ(s.step(46), Flow::Next);
+        EXPECT_EQ(asked, switchedOn ? 1 : 0);
+    }
+}
+
 TEST_P(StartupSequenceTest, AnErrorFromStep7OnNamesTheStepAndStops)
 {
     hooks.serverNow = [&] { return clock.now(); };

@@ -2,10 +2,14 @@
 #include "Screenshot.h"
 
 #include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
+#include "core/modules/TDMsklad.h"
 #include "core/services/Money.h"
 #include "failures/forms/TfrmHlaseni.h"
 #include "maintenance/forms/TfrmZkrDruhyUdr.h"
+#include "stock/forms/StorePickerDialog.h"
 #include "stock/forms/TfrmCisMat.h"
+#include "stock/forms/TfrmVyberSklad.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/FilterButtons.h"
 
@@ -18,8 +22,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +62,9 @@ protected:
                    {u"KodProfs"_s, u"ELE"_s},
                    {u"JePracUdrzby"_s, true},
                    {u"HodSazba"_s, 150}});
+        for (int level = 1; level <= 4; ++level)
+            insertRow(u"TypOpr%1"_s.arg(level),
+                      {{u"Typ%1"_s.arg(level), u"T"_s}, {u"Nazev"_s, u"obecná %1"_s.arg(level)}});
     }
 
     // Opens the short entry from the repair menu and runs fill on it.
@@ -128,9 +137,18 @@ protected:
             ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(8, 0)));
         form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)
             ->setDateTime(QDateTime(QDate(2025, 3, 3), QTime(9, 0)));
-        for (int combo = 2; withTypes && combo <= 5; ++combo)
-            type(form, u"cxDBLookupComboBox%1"_s.arg(combo), u"T"_s);
+        if (withTypes)
+            chooseTypes(form);
         QTest::keyClicks(form.findChild<QPlainTextEdit *>(u"Popis"_s), u"dotazeno"_s);
+    }
+    // Every repair type picked from its list.
+    static void chooseTypes(QWidget &form)
+    {
+        for (int combo = 2; combo <= 5; ++combo) {
+            auto *types = form.findChild<QComboBox *>(u"cxDBLookupComboBox%1"_s.arg(combo));
+            ASSERT_TRUE(types);
+            types->setCurrentIndex(types->findData(u"T"_s));
+        }
     }
     static QStringList listed(maintenance::forms::TfrmZkrDruhyUdr &picker)
     {
@@ -195,8 +213,7 @@ TEST_P(ShortRepairFromReportTest, ARepairOverMidnightIsSavedForTheReportWithARow
             ->setDateTime(QDateTime(QDate(2025, 3, 1), QTime(22, 0)));
         form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)
             ->setDateTime(QDateTime(QDate(2025, 3, 2), QTime(6, 0)));
-        for (int combo = 2; combo <= 5; ++combo)
-            type(form, u"cxDBLookupComboBox%1"_s.arg(combo), u"T%1"_s.arg(combo));
+        chooseTypes(form);
         auto *worker = form.findChild<QComboBox *>(u"cxDBLookupComboBox1"_s);
         worker->setCurrentIndex(worker->findText(u"Novák Jan"_s));
         auto *second = form.findChild<QComboBox *>(u"cxDBLookupComboBox6"_s);
@@ -239,6 +256,7 @@ TEST_P(ShortRepairFromReportTest, ThePickedKindBringsItsTypesAndItsPlannedWorker
     db().exec(u"UPDATE StupneUdrzby SET Popis40 = ?, TypOpr1 = ?, TypOpr3 = ?"_s,
               {u"oprava lisu"_s, u"M"_s, u"L"_s});
     insertRow(u"TypOpr1"_s, {{u"Typ1"_s, u"M"_s}, {u"Nazev"_s, u"mechanická"_s}});
+    insertRow(u"TypOpr3"_s, {{u"Typ3"_s, u"L"_s}, {u"Nazev"_s, u"lisování"_s}});
     insertRow(u"StupneUdrzbyProfs"_s, {{u"IDprof"_s, u"Oprava"_s}, {u"KodProfs"_s, u"ELE"_s}});
     insertRow(u"StupneUdrzbyPrac"_s,
               {{u"IDprof"_s, u"Oprava"_s}, {u"KodProfs"_s, u"ELE"_s}, {u"OsobniCislo"_s, 8}});
@@ -267,12 +285,42 @@ TEST_P(ShortRepairFromReportTest, ThePickedKindBringsItsTypesAndItsPlannedWorker
             EXPECT_TRUE(picker.filterLamp()->lit());
         });
         EXPECT_EQ(form.findChild<QLabel *>(u"lPopis40"_s)->text(), u"oprava lisu"_s);
-        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBLookupComboBox2"_s)->text(), u"M"_s);
+        const auto typeOf = [&form](int combo) {
+            return form.findChild<QComboBox *>(u"cxDBLookupComboBox%1"_s.arg(combo))->currentData();
+        };
+        EXPECT_EQ(typeOf(2).toString(), u"M"_s);
         EXPECT_EQ(form.findChild<QLabel *>(u"lTyp1nazev"_s)->text(), u"mechanická"_s);
-        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBLookupComboBox3"_s)->text(), QString());
-        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBLookupComboBox4"_s)->text(), u"L"_s);
+        EXPECT_EQ(typeOf(3).toString(), QString());
+        EXPECT_EQ(typeOf(4).toString(), u"L"_s);
+        EXPECT_EQ(form.findChild<QLabel *>(u"lTyp3nazev"_s)->text(), u"lisování"_s);
+        // Delete empties a type and its name.
+        auto *first = form.findChild<QComboBox *>(u"cxDBLookupComboBox2"_s);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Delete);
+        EXPECT_EQ(typeOf(2).toString(), QString());
+        EXPECT_TRUE(form.findChild<QLabel *>(u"lTyp1nazev"_s)->text().isEmpty());
+        // A typed key picks nothing.
+        QTest::keyClicks(first, u"M"_s);
+        EXPECT_EQ(typeOf(2).toString(), QString());
+        // A pick moves on to the next level, from the last to the description.
+        QTest::keyClick(first, Qt::Key_Down);
+        EXPECT_EQ(typeOf(2).toString(), u"M"_s);
+        EXPECT_EQ(form.focusWidget(), form.findChild<QComboBox *>(u"cxDBLookupComboBox3"_s));
+        auto *last = form.findChild<QComboBox *>(u"cxDBLookupComboBox5"_s);
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Down);
+        EXPECT_EQ(typeOf(5).toString(), u"T"_s);
+        EXPECT_EQ(form.focusWidget(), form.findChild<QPlainTextEdit *>(u"Popis"_s));
         // The kind's own worker is written by the save, not chosen.
         EXPECT_EQ(workersListed(form), QStringList{u"Novák Jan"_s});
+        // Delete empties a chosen worker.
+        auto *worker = form.findChild<QComboBox *>(u"cxDBLookupComboBox1"_s);
+        worker->setCurrentIndex(worker->findText(u"Novák Jan"_s));
+        worker->setFocus();
+        QTest::keyClick(worker, Qt::Key_Delete);
+        EXPECT_TRUE(worker->currentText().isEmpty());
+        QTest::keyClicks(worker, u"N"_s);
+        EXPECT_TRUE(worker->currentText().isEmpty());
 
         // The lamp drops the input filter back to every repair.
         pickKind(form, u"Seřízení"_s, [](maintenance::forms::TfrmZkrDruhyUdr &picker) {
@@ -451,6 +499,370 @@ TEST_P(ShortRepairFromReportTest, TheDefaultKindAndItsHoursAreProposed)
         prompt.queueAnswer(Answer::Yes);
         button(form, u"BitBtn2"_s)->click();
     });
+}
+
+// Where the installation asks, the report gives the repair's start (its first
+// reaction before the time it was written) and the entry's time its end; the
+// kind's hours run from a start so taken.
+TEST_P(ShortRepairFromReportTest, TheReportGivesTheTimesTheInstallationAsksFor)
+{
+    const QDateTime written(QDate(2025, 3, 10), QTime(6, 0));
+    const QDateTime reacted(QDate(2025, 3, 10), QTime(7, 30));
+    db().exec(u"UPDATE Hlaseni SET Dat1Reakce = ?"_s, {reacted});
+    db().exec(u"UPDATE StupneUdrzby SET ImplHodin = ? WHERE Nazev = ?"_s, {1.5, u"Oprava"_s});
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = ? WHERE KodUIS = 1"_s, {u"Oprava"_s});
+    const QDateTime ownStart(clock.now().date(), QTime(clock.now().time().hour(), 0));
+    struct Case
+    {
+        bool fromReaction, fromWritten, endNow;
+        QDateTime start, end;
+    };
+    for (const Case &c : {Case{false, false, false, ownStart, ownStart.addSecs(90 * 60)},
+                          Case{false, true, false, written, written.addSecs(90 * 60)},
+                          Case{true, true, false, reacted, reacted.addSecs(90 * 60)},
+                          Case{true, false, true, reacted, clock.now()}}) {
+        SCOPED_TRACE(c.start.toString(Qt::ISODate).toStdString());
+        db().exec(u"UPDATE Param SET WendrikZacUdr = ?, ZkrZapisZacUdr = ?, WendrikKonUdr = ?"_s,
+                  {c.fromReaction, c.fromWritten, c.endNow});
+        openShortEntry([this, &c](QWidget &form) {
+            EXPECT_EQ(form.findChild<QDateTimeEdit *>(u"cxDBDateEdit1"_s)->dateTime(), c.start);
+            EXPECT_EQ(form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)->dateTime(), c.end);
+            prompt.queueAnswer(Answer::Yes);
+            button(form, u"BitBtn2"_s)->click();
+        });
+    }
+}
+
+// The material card of an empty line lists the machine's active spare
+// parts only; a line with a code opens it among all materials, and the card
+// lists all of them again afterwards.
+TEST_P(ShortRepairFromReportTest, AnEmptyLinesCardOffersTheMachinesActivePartsOnly)
+{
+    for (const QString &code : {u"LOZ"_s, u"SRB"_s, u"OLD"_s})
+        insertRow(u"MatCis"_s, {{u"KodMat"_s, code}, {u"NazevMat"_s, code}});
+    insertRow(u"Soucasti"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s}, {u"EvidCislo"_s, u"LOZ"_s}, {u"Nazev"_s, u"L"_s}});
+    insertRow(u"Soucasti"_s,
+              {{u"EvidCisloStroje"_s, u"P-7"_s},
+               {u"EvidCislo"_s, u"OLD"_s},
+               {u"Nazev"_s, u"O"_s},
+               {u"JeNeaktivni"_s, true}});
+    openShortEntry([this](QWidget &form) {
+        const auto cardLists = [&](const QString &button) {
+            QStringList codes;
+            whenModalShows([&](QWidget &inner) {
+                auto *card = qobject_cast<stock::TfrmCisMat *>(&inner);
+                ASSERT_TRUE(card);
+                core::data::Dataset &rows = card->list()->dataset();
+                for (rows.first(); !rows.eof(); rows.next())
+                    codes << rows[u"KodMat"_s].asString();
+                rows.locate(u"KodMat"_s, {u"LOZ"_s});
+                card->okButton()->click();
+            });
+            form.findChild<QToolButton *>(button)->click();
+            codes.sort();
+            return codes;
+        };
+        EXPECT_EQ(cardLists(u"cxDBButtonEdit6Button"_s), QStringList{u"LOZ"_s});
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit6"_s)->text(), u"LOZ"_s);
+        type(form, u"cxDBButtonEdit9"_s, u"SRB"_s);
+        QTest::keyClick(form.findChild<QLineEdit *>(u"cxDBButtonEdit9"_s), Qt::Key_Return);
+        EXPECT_EQ(cardLists(u"cxDBButtonEdit9Button"_s),
+                  (QStringList{u"LOZ"_s, u"OLD"_s, u"SRB"_s}));
+        prompt.queueAnswer(Answer::Yes);
+        button(form, u"BitBtn2"_s)->click();
+    });
+}
+
+// The failure-report notice waits while the entry is open; a read-only user
+// has the tables writable only meanwhile, and the material card read-only.
+TEST_P(ShortRepairFromReportTest, TheNoticeWaitsAndTheReadOnlyModeIsLiftedOnlyWhileTheEntryIsOpen)
+{
+    auto *notice = window->findChild<QTimer *>(u"TimerHlas"_s);
+    ASSERT_TRUE(notice);
+    notice->start(60'000);
+    db().exec(u"UPDATE Uis SET ReadOnly = ?"_s, {true});
+    module<core::modules::TDM>().copyLoggedUser(1);
+    data->readOnly.setUserReadOnly(true);
+    data->readOnly.NastavReadOnly();
+    const core::data::TableDataset &machines = module<core::modules::TDM>().fftStroje;
+    ASSERT_TRUE(machines.isReadOnly());
+    openShortEntry([&](QWidget &form) {
+        EXPECT_FALSE(notice->isActive());
+        EXPECT_FALSE(machines.isReadOnly());
+        bool carded = false;
+        whenModalShows([&](QWidget &inner) {
+            auto *card = qobject_cast<stock::TfrmCisMat *>(&inner);
+            ASSERT_TRUE(card);
+            carded = true;
+            EXPECT_TRUE(card->list()->dataset().isReadOnly());
+        });
+        form.findChild<QToolButton *>(u"cxDBButtonEdit6Button"_s)->click();
+        EXPECT_TRUE(carded);
+        prompt.queueAnswer(Answer::Yes);
+        button(form, u"BitBtn2"_s)->click();
+    });
+    EXPECT_TRUE(notice->isActive());
+    EXPECT_TRUE(machines.isReadOnly());
+}
+
+// The installation whose picks never offer the main store: "S" takes a
+// line's material from the stock of its only branch store, at that store's
+// price, and material new to the catalogue is not offered.
+TEST_P(ShortRepairFromReportTest, TheBranchStoresInstallationPicksALinesMaterialFromStock)
+{
+    db().exec(u"UPDATE Param SET AdrKod = ?, AutoVydej = ?, ImplDruhPohybu = ?"_s,
+              {u"X1"_s, true, u"V1"_s});
+    insertRow(u"DruhyPoh"_s,
+              {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s}, {u"NazevDrP"_s, u"Spotřeba"_s}});
+    auto &settings = context->modules->context().registry;
+    const auto before = std::exchange(settings, registry.get());
+    const auto restore = qScopeGuard([&] { settings = before; });
+    registry->setValue(u"Maintenance/EntryBranchStoresInstallation"_s, u"X1"_s);
+    insertRow(u"CisSklad"_s,
+              {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}, {u"JeHlavni"_s, true}});
+    insertRow(u"CisSklad"_s,
+              {{u"Cislo"_s, u"03"_s}, {u"Nazev"_s, u"Dílna"_s}, {u"JeHlavni"_s, false}});
+    for (const QString &code : {u"LOZ"_s, u"SRB"_s})
+        insertRow(u"MatCis"_s,
+                  {{u"KodMat"_s, code},
+                   {u"NazevMat"_s, code == u"LOZ"_s ? u"Ložisko"_s : u"Šroub"_s},
+                   {u"Cena"_s, core::services::Money::fromWhole(45).toSqlValue()}});
+    const auto stock = [&](const QString &code, const QString &store, double quantity) {
+        insertRow(u"SkladStav"_s,
+                  {{u"KodMat"_s, code},
+                   {u"CisSklad"_s, store},
+                   {u"Mnozstvi"_s, quantity},
+                   {u"Cena"_s, core::services::Money::fromWhole(40).toSqlValue()}});
+    };
+    stock(u"LOZ"_s, u"03"_s, 5);
+    stock(u"SRB"_s, u"03"_s, 0);
+    stock(u"SRB"_s, u"01"_s, 9);
+    openShortEntry([this](QWidget &form) {
+        EXPECT_FALSE(form.findChild<QComboBox *>(u"cxDBButtonEdit10"_s)->isVisible());
+        auto *fromStock = form.findChild<QToolButton *>(u"btnS1"_s);
+        ASSERT_TRUE(fromStock && fromStock->isVisible());
+        enterOneHour(form, true);
+        QStringList offered;
+        QString shown;
+        whenModalShows([&](QWidget &view) {
+            shown = view.objectName();
+            QAbstractItemModel *rows = view.findChild<ui::forms::DatasetGrid *>()->model();
+            for (int row = 0; row < rows->rowCount(); ++row)
+                offered << rows->index(row, 0).data().toString();
+            QMetaObject::invokeMethod(&view, "accept");
+        });
+        fromStock->click();
+        EXPECT_EQ(shown, u"TfrmStavNaSkladech"_s) << "the only branch store needs no picker";
+        EXPECT_EQ(offered, QStringList{u"LOZ"_s}) << "stock of that store only";
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit6"_s)->text(), u"LOZ"_s);
+        EXPECT_EQ(form.findChild<QLabel *>(u"lNazev1"_s)->text(), u"Ložisko"_s);
+        EXPECT_DOUBLE_EQ(form.findChild<QDoubleSpinBox *>(u"cxDBSpinEdit1"_s)->value(), 1);
+        shelltest::saveScreenshot(form, u"short-repair-branch-stores"_s);
+        // The issue offers the branch store alone: no store picker opens (one
+        // opened by mistake is cancelled, so the test goes on to fail).
+        QString picker;
+        QTimer::singleShot(0, [&form, &picker] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal && modal != &form) {
+                picker = modal->objectName();
+                modal->close();
+            }
+        });
+        button(form, u"btnUlozit"_s)->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(picker.isEmpty()) << picker.toStdString();
+        EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
+    });
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = '03'"_s)
+            .toDouble(),
+        4);
+    EXPECT_FALSE(db().scalar(u"SELECT CisVyd FROM UdrzbyMat"_s).isNull());
+    EXPECT_EQ(module<core::modules::TDMsklad>().fftCisSklad.isFiltered(), false)
+        << "the store list is whole again once the entry is closed";
+}
+
+// Where every store's stock is picked from, the code's "…" lists the active
+// stock of all stores; the line keeps the store its material came from.
+TEST_P(ShortRepairFromReportTest, InHybridStoreModeALineKeepsTheStoreItsMaterialCameFrom)
+{
+    db().exec(u"UPDATE Param SET JeHybrSklad = ?"_s, {true});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
+    insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"03"_s}, {u"Nazev"_s, u"Dílna"_s}});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"NazevMat"_s, u"Ložisko"_s},
+               {u"Cena"_s, core::services::Money::fromWhole(45).toSqlValue()}});
+    for (const QString &store : {u"01"_s, u"03"_s})
+        insertRow(u"SkladStav"_s,
+                  {{u"KodMat"_s, u"LOZ"_s}, {u"CisSklad"_s, store}, {u"Mnozstvi"_s, 5.0}});
+    openShortEntry([this](QWidget &form) {
+        enterOneHour(form, true);
+        QString shown;
+        whenModalShows([&](QWidget &view) {
+            shown = view.objectName();
+            core::data::Dataset &rows = view.findChild<ui::forms::DatasetGrid *>()->dataset();
+            ASSERT_TRUE(rows.locate(u"KodMat;CisSklad"_s, {u"LOZ"_s, u"03"_s}));
+            QMetaObject::invokeMethod(&view, "accept");
+        });
+        form.findChild<QToolButton *>(u"cxDBButtonEdit6Button"_s)->click();
+        EXPECT_EQ(shown, u"TfrmStavNaSkladech"_s);
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBButtonEdit6"_s)->text(), u"LOZ"_s);
+        EXPECT_EQ(form.findChild<QLabel *>(u"lNazev1"_s)->text(), u"Ložisko"_s);
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
+    });
+    EXPECT_EQ(db().scalar(u"SELECT HybridSklad FROM UdrzbyMat"_s).toString(), u"03"_s);
+}
+
+// The entry opens again in the size the user gave it (one the test screen
+// holds).
+TEST_P(ShortRepairFromReportTest, TheEntryKeepsTheSizeTheUserGaveIt)
+{
+    openShortEntry([this](QWidget &form) {
+        EXPECT_NE(form.size(), QSize(786, 575));
+        form.resize(786, 575);
+        prompt.queueAnswer(Answer::Yes);
+        button(form, u"BitBtn2"_s)->click();
+    });
+    openShortEntry([this](QWidget &form) {
+        EXPECT_EQ(form.size(), QSize(786, 575));
+        prompt.queueAnswer(Answer::Yes);
+        button(form, u"BitBtn2"_s)->click();
+    });
+}
+
+// A save the database layer refuses (here a new material whose group numbers
+// no code) is said, rolls back whole and keeps everything typed on screen.
+TEST_P(ShortRepairFromReportTest, AFailedSaveIsSaidAndKeepsTheEntryOnScreen)
+{
+    insertRow(u"CisSkupMat"_s,
+              {{u"Skupina"_s, u"RUC"_s}, {u"Nazev"_s, u"Ruční"_s}, {u"DalsiIntCis"_s, 1}});
+    openShortEntry([this](QWidget &form) {
+        enterOneHour(form, true);
+        auto *group = form.findChild<QComboBox *>(u"cxDBButtonEdit10"_s);
+        ASSERT_TRUE(group);
+        group->setCurrentIndex(group->findText(u"RUC"_s));
+        type(form, u"cxDBTextEdit1"_s, u"Klin"_s);
+        form.findChild<QDoubleSpinBox *>(u"cxDBCurrencyEdit2"_s)->setValue(10);
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(prompt.texts().contains(u"Chyba zápisu opravy!"_s))
+            << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_TRUE(prompt.lastText().contains(u"RUC"_s)) << prompt.lastText().toStdString();
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
+        EXPECT_EQ(count(u"UdrzbyPrac"_s), 0);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM MatCis WHERE ArtGrp = 'RUC'"_s).toInt(), 0);
+        EXPECT_EQ(form.findChild<QLineEdit *>(u"cxDBTextEdit1"_s)->text(), u"Klin"_s);
+        EXPECT_FALSE(stored(u"Vyrizeno"_s).toBool());
+        prompt.queueAnswer(Answer::Yes);
+        button(form, u"BitBtn2"_s)->click();
+    });
+}
+
+// With the automatic issue the store and the stock are asked before anything
+// is written: the picker left without a store or a store short of the
+// material is said, nothing is saved and the entry stays on screen as typed;
+// the next try with a store holding it saves and issues.
+TEST_P(ShortRepairFromReportTest, AnIssueWithoutAStoreOrStockWritesNothingAndKeepsTheEntry)
+{
+    db().exec(u"UPDATE Param SET AutoVydej = ?, ImplDruhPohybu = ?"_s, {true, u"V1"_s});
+    insertRow(u"DruhyPoh"_s,
+              {{u"Zn"_s, u"V"_s}, {u"DrP"_s, u"V1"_s}, {u"NazevDrP"_s, u"Spotřeba"_s}});
+    for (const QString &store : {u"01"_s, u"02"_s}) {
+        insertRow(u"CisSklad"_s, {{u"Cislo"_s, store}, {u"Nazev"_s, QString(u"Sklad "_s + store)}});
+        insertRow(u"SkladRights"_s, {{u"CisSklad"_s, store}, {u"KodUIS"_s, 1}});
+    }
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"NazevMat"_s, u"Ložisko"_s},
+               {u"Cena"_s, core::services::Money::fromWhole(45).toSqlValue()}});
+    insertRow(u"SkladStav"_s,
+              {{u"KodMat"_s, u"LOZ"_s},
+               {u"CisSklad"_s, u"02"_s},
+               {u"Mnozstvi"_s, 5.0},
+               {u"Cena"_s, core::services::Money::fromWhole(40).toSqlValue()}});
+    stock::StorePickerDialog stores(*context);
+    auto &dm2 = module<core::modules::TDM2>();
+    dm2.setStorePicker(&stores);
+    const auto unset = qScopeGuard([&dm2] { dm2.setStorePicker(nullptr); });
+    openShortEntry([this](QWidget &form) {
+        enterOneHour(form, true);
+        auto *code = form.findChild<QLineEdit *>(u"cxDBButtonEdit6"_s);
+        code->setFocus();
+        QTest::keyClicks(code, u"LOZ"_s);
+        QTest::keyClick(code, Qt::Key_Return);
+        bool asked = false;
+        whenModalShows([&](QWidget &modal) {
+            asked = qobject_cast<stock::TfrmVyberSklad *>(&modal) != nullptr;
+            modal.close();
+        });
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(prompt.lastText(), u"Sklad musí být vybrán! Zápis údržby je přerušen."_s);
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
+        EXPECT_EQ(count(u"UdrzbyMat"_s), 0);
+        EXPECT_EQ(count(u"SklDokH"_s), 0);
+        EXPECT_EQ(code->text(), u"LOZ"_s);
+
+        const auto pickSecondStore = [&] {
+            whenModalShows([&](QWidget &modal) {
+                auto *picker = qobject_cast<stock::TfrmVyberSklad *>(&modal);
+                ASSERT_TRUE(picker);
+                ui::forms::DatasetGrid *grid = picker->grid();
+                ASSERT_TRUE(grid->dataset().locate(u"Cislo"_s, {u"02"_s}));
+                picker->okButton()->click();
+            });
+        };
+        // An issue the store cannot cover is refused before anything is written.
+        db().exec(u"UPDATE SkladStav SET Mnozstvi = 0"_s);
+        prompt.clear();
+        pickSecondStore();
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_FALSE(prompt.texts().isEmpty()) << "the refusal is said";
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
+        EXPECT_EQ(count(u"SklDokH"_s), 0);
+
+        // The issue leaves the bearing below its minimum: the under-limit
+        // mail runs after the commit (here it has nobody to go to, and says so).
+        db().exec(u"UPDATE SkladStav SET Mnozstvi = 5"_s);
+        db().exec(u"UPDATE MatCis SET MinLimit = 10"_s);
+        db().exec(u"UPDATE Param SET PodlimitMail = 1"_s);
+        prompt.clear();
+        pickSecondStore();
+        button(form, u"btnUlozit"_s)->click();
+        EXPECT_FALSE(form.isVisible()) << prompt.lastText().toStdString();
+        EXPECT_EQ(
+            prompt.texts(),
+            QStringList({u"Oprava byla úspěšně zapsána.\nHlášení bylo automaticky vyřízeno."_s,
+                         u"Mail není zadán!"_s}));
+    });
+    EXPECT_EQ(count(u"Udrzby"_s), 1);
+    EXPECT_DOUBLE_EQ(
+        db().scalar(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND CisSklad = '02'"_s)
+            .toDouble(),
+        4);
+}
+
+// Where a report is repaired by the short entry only, the "Oprava" button
+// itself opens it.
+TEST_P(ShortRepairFromReportTest, TheRepairButtonOpensTheShortEntryWhereItIsTheOnlyRepair)
+{
+    db().exec(u"UPDATE Param SET HlasJenZkrOprava = ?"_s, {true});
+    failures::TfrmHlaseni *r = openRegister();
+    ASSERT_TRUE(r);
+    QString shown;
+    whenModalShows([&](QWidget &form) {
+        shown = form.objectName();
+        prompt.queueAnswer(Answer::Yes);
+        button(form, u"BitBtn2"_s)->click();
+    });
+    r->LMDButton3()->click();
+    EXPECT_EQ(shown, u"TfrmZkrOprava"_s) << prompt.lastText().toStdString();
+    r->close();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShortRepairFromReportTest);

@@ -1,21 +1,36 @@
 #include "ScreenFixture.h"
 
+#include "admin/directory/InstallationSettings.h"
+#include "core/session/WorkstationAddress.h"
 #include "failures/forms/TfrmBrenta.h"
 #include "failures/sync/ExchangeTable.h"
 #include "failures/sync/MesImport.h"
 #include "failures/sync/MesRepairWriter.h"
 #include "failures/sync/ShopFloorImport.h"
 #include "failures/sync/ShopFloorRepairWriter.h"
+#include "failures/sync/SyncHistory.h"
+#include "failures/sync/SyncSettings.h"
+#include "shell/MainMenu.h"
+#include "shell/ProgressPanel.h"
+#include "shell/Shell.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -249,6 +264,61 @@ TEST_P(SynchronisationTest, NewRowsBecomeResolvedReportsWithRepairsOrAreRefusedW
     form->close();
 }
 
+TEST_P(SynchronisationTest, TheSandrowExportShowsOnItsInstallationOnly)
+{
+    shell::Shell &shell = window->shell();
+    registry->setValue(u"Synchronisation/SandrowInstallations"_s, u"SND, OTH"_s);
+    for (const auto &[installation, visible] :
+         {std::pair{u"snd"_s, true}, std::pair{u"OTH"_s, true}, std::pair{u"JINA"_s, false}}) {
+        SCOPED_TRACE(installation.toStdString());
+        db().exec(u"UPDATE Param SET AdrKod = ?"_s, {installation});
+        for (const auto &rule : shell.menuRules)
+            rule(shell.menu, 1, 0);
+        EXPECT_EQ(shell.menu.isVisible(u"ExportSandrow1"_s), visible);
+    }
+}
+
+// The test of the Dravik installation reads the outside table VELMARIS into
+// the third tab, which other installations never show.
+TEST_P(SynchronisationTest, OnTheDravikInstallationTheTestShowsTheVelmarisTable)
+{
+    registry->setValue(u"Synchronisation/DravikInstallations"_s, u"DRV"_s);
+    outside(u"CREATE TABLE VELMARIS (ID INTEGER, NAME TEXT)"_s);
+    outside(u"INSERT INTO VELMARIS VALUES (1, 'a'), (2, 'b')"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    QTabWidget &tabs = *form->tabs();
+    const int third = tabs.indexOf(form->dravikGrid());
+    auto *test = form->findChild<QPushButton *>(u"Button2"_s);
+    ASSERT_TRUE(test);
+
+    prompt.clear();
+    test->click();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Connecting OK..."_s});
+    EXPECT_FALSE(tabs.isTabVisible(third));
+    EXPECT_EQ(tabs.currentWidget(), form->outsideGrid());
+
+    db().exec(u"UPDATE Param SET AdrKod = 'DRV'"_s);
+    prompt.clear();
+    test->click();
+    EXPECT_EQ(prompt.texts(), (QStringList{u"Spustí se Dravik TEST"_s, u"Connecting OK..."_s}));
+    EXPECT_TRUE(tabs.isTabVisible(third));
+    EXPECT_EQ(tabs.currentWidget(), form->dravikGrid());
+    EXPECT_EQ(form->dravikGrid()->model()->rowCount(), 2);
+
+    // "Connect" only connects: nothing to say when it works, the reason when not.
+    QAction *connectItem = test->findChild<QAction *>(u"MenuItem4"_s);
+    ASSERT_TRUE(connectItem);
+    prompt.clear();
+    connectItem->trigger();
+    EXPECT_TRUE(prompt.texts().isEmpty());
+    type(*form, u"Driver"_s, u"QNEEXISTUJE"_s);
+    connectItem->trigger();
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Connecting fail..! "_s))
+        << prompt.lastText().toStdString();
+    form->close();
+}
+
 TEST_P(SynchronisationTest, ARowWhoseReportExistsGetsNoSecondReportOrRepair)
 {
     insertRow(u"Hlaseni"_s,
@@ -264,6 +334,316 @@ TEST_P(SynchronisationTest, ARowWhoseReportExistsGetsNoSecondReportOrRepair)
     EXPECT_EQ(stateOf(8), 2);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni"_s).toInt(), 1);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM Udrzby"_s).toInt(), 0);
+    form->close();
+}
+
+// A repair is numbered after the highest of the machine's plan positions of
+// its kind (skipped ones aside) and the kind's records there.
+TEST_P(SynchronisationTest, ARepairIsNumberedAfterThePlanAndTheRecordsOfItsKind)
+{
+    struct Case
+    {
+        int plan, skippedPlan, record, expected;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1}, {7, 0, 0, 8}, {7, 0, 9, 10}, {12, 0, 9, 13}, {7, 20, 0, 8}, {0, 0, 4, 5},
+    };
+    int id = 0;
+    for (const Case &c : cases) {
+        const QString machine = u"M-%1"_s.arg(++id);
+        insertRow(u"Stroje"_s, {{u"EvidCislo"_s, machine}, {u"Nazev"_s, u"Lis"_s}});
+        const auto planRow = [&](int pc, bool skipped) {
+            insertRow(u"Plan"_s,
+                      {{u"EvidCisloStroje"_s, machine},
+                       {u"Nazev"_s, u"Lis"_s},
+                       {u"DruhUdrzby"_s, u"OPR"_s},
+                       {u"PC"_s, pc},
+                       {u"JeVynech"_s, skipped}});
+        };
+        if (c.plan > 0)
+            planRow(c.plan, false);
+        if (c.skippedPlan > 0)
+            planRow(c.skippedPlan, true);
+        if (c.record > 0)
+            insertRow(u"Udrzby"_s,
+                      {{u"EvidCisloStroje"_s, machine},
+                       {u"NazevStroje"_s, u"Lis"_s},
+                       {u"DruhUdrzby"_s, u"OPR"_s},
+                       {u"ProfPC"_s, c.record},
+                       {u"Datum"_s, QDateTime(QDate(2024, 12, 1), QTime(0, 0))}});
+        addRow(id, 1, machine, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s,
+               u"2025-01-02T09:00:00"_s, u"7"_s);
+    }
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    id = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(++id);
+        EXPECT_EQ(stateOf(id), 2);
+        EXPECT_EQ(value(u"SELECT u.ProfPC FROM Udrzby u JOIN Hlaseni h ON h.PorHlas = u.PorHlas "
+                        u"WHERE h.IDalarmu = ?"_s,
+                        {id})
+                      .toInt(),
+                  c.expected);
+    }
+    form->close();
+}
+
+// The report type and the worker a refused row would add go with it: the
+// next run finds them missing again and says so again.
+TEST_P(SynchronisationTest, ARefusedRowLeavesNoReportTypeOrWorkerBehind)
+{
+    // The repair would end before it starts.
+    addRow(6, 1, u"L-01"_s, u"NT"_s, QVariant(), u"2025-01-02T10:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"99"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run == 2)
+            outside(u"UPDATE EXP_FAILURES SET STATE = 1"_s);
+        runByHand(*form);
+        EXPECT_EQ(stateOf(6), 3);
+        EXPECT_EQ(count(u"Hlaseni"_s), 0);
+        EXPECT_EQ(count(u"Udrzby"_s), 0);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM TypHlas WHERE Typ = 'NT'"_s).toInt(), 0);
+        EXPECT_EQ(value(u"SELECT COUNT(*) FROM Pracovnici WHERE OsobniCislo = 99"_s).toInt(), 0);
+        const QString history = form->historyMemo()->toPlainText();
+        EXPECT_EQ(history.count(u"ID:6 přijata s chybou. Přidán nový Typ hlášení - NT "_s), run);
+        EXPECT_EQ(history.count(u"ID:6 přijata s chybou. Přidán nový Pracovník - 99 "_s), run);
+        EXPECT_EQ(history.count(u"ID:6. Chyba založení Opravy : "_s), run);
+    }
+    form->close();
+}
+
+// Ours commits before the outside row is marked: a mark the outside database
+// refuses is told and ends the run, and the next run finds the report by the
+// row's id and only marks the row.
+TEST_P(SynchronisationTest, AFailedMarkIsToldAndTheRowGetsNoSecondReport)
+{
+    for (int id = 1; id <= 2; ++id)
+        addRow(id, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s,
+               u"2025-01-02T09:00:00"_s, u"7"_s);
+    outside(u"CREATE TRIGGER refused BEFORE UPDATE ON EXP_FAILURES BEGIN SELECT RAISE(ABORT, "
+            u"'jen ke čtení'); END"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    chooseUser(*form, u"MessageUIS1"_s, 1);
+    runByHand(*form);
+    EXPECT_EQ(stateOf(1), 1);
+    EXPECT_EQ(stateOf(2), 1);
+    EXPECT_EQ(count(u"Hlaseni"_s), 1) << "the run ends at the first failed mark";
+    EXPECT_EQ(count(u"Udrzby"_s), 1);
+    EXPECT_TRUE(form->historyMemo()->toPlainText().contains(u"ID:1. Stav řádku nelze zapsat : "_s));
+    EXPECT_EQ(count(u"Message"_s), 1);
+
+    outside(u"DROP TRIGGER refused"_s);
+    runByHand(*form);
+    EXPECT_EQ(stateOf(1), 2);
+    EXPECT_EQ(stateOf(2), 2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni WHERE IDalarmu = 1"_s).toInt(), 1);
+    EXPECT_EQ(count(u"Hlaseni"_s), 2);
+    EXPECT_EQ(count(u"Udrzby"_s), 2);
+    form->close();
+}
+
+// A refused row is never read again, until a user sets its state back to 1
+// in the outside grid; the grid adds and removes no rows.
+TEST_P(SynchronisationTest, ARowSetBackToNewInTheGridIsTakenAgain)
+{
+    addRow(2, 1, u"X-99"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    ASSERT_EQ(stateOf(2), 3);
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"X-99"_s}, {u"Nazev"_s, u"Vrtačka"_s}});
+    runByHand(*form);
+    EXPECT_EQ(stateOf(2), 3) << "a refused row is not read again by itself";
+
+    QTableView *grid = form->outsideGrid();
+    ASSERT_TRUE(grid->isVisible());
+    QAbstractItemModel *rows = grid->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    int stateColumn = -1;
+    for (int c = 0; c < rows->columnCount(); ++c)
+        if (rows->headerData(c, Qt::Horizontal).toString() == u"STATE"_s)
+            stateColumn = c;
+    ASSERT_GE(stateColumn, 0);
+    const QModelIndex state = rows->index(0, stateColumn);
+    EXPECT_EQ(rows->data(state, Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(rows->removeRows(0, 1));
+    EXPECT_FALSE(rows->insertRows(0, 1));
+
+    // Typed over as a user does: the cell's editor, then Enter.
+    grid->setFocus();
+    grid->setCurrentIndex(state);
+    grid->edit(state);
+    // The editor is the viewport's child; the focus may be on a part of it.
+    QWidget *editor = QApplication::focusWidget();
+    while (editor && editor->parentWidget() != grid->viewport())
+        editor = editor->parentWidget();
+    ASSERT_TRUE(editor);
+    if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        spin->selectAll();
+        QTest::keyClicks(spin, u"1"_s);
+    } else {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        ASSERT_TRUE(line) << editor->metaObject()->className();
+        line->selectAll();
+        QTest::keyClicks(line, u"1"_s);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate hands the value over by a queued call.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stateOf(2), 1);
+
+    runByHand(*form);
+    EXPECT_EQ(stateOf(2), 2);
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Hlaseni WHERE IDalarmu = 2"_s).toInt(), 1);
+    form->close();
+}
+
+// A production day whose downtime row starts at the same time already
+// keeps it: the repair adds only the days it lacks.
+TEST_P(SynchronisationTest, ADowntimeDayAlreadyRecordedGetsNoSecondRow)
+{
+    insertRow(u"StrSledPro"_s,
+              {{u"EvidCisStroje"_s, u"L-01"_s},
+               {u"VyrDat"_s, QDate(2025, 1, 3)},
+               {u"CasProstOd"_s, QTime(0, 0)},
+               {u"CasProstDo"_s, QTime(5, 0)},
+               {u"TypProstoje"_s, u"PO"_s}});
+    addRow(1, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T22:30:00"_s, u"2025-01-03T06:15:00"_s,
+           u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    EXPECT_EQ(stateOf(1), 2);
+    QSqlQuery rows = db().exec(
+        u"SELECT VyrDat, CasProstOd, CasProstDo FROM StrSledPro ORDER BY VyrDat, CasProstOd"_s);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toDate(), QDate(2025, 1, 2));
+    EXPECT_EQ(rows.value(1).toTime(), QTime(22, 30));
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.value(0).toDate(), QDate(2025, 1, 3));
+    EXPECT_EQ(rows.value(2).toTime(), QTime(5, 0)) << "the row kept is the one recorded before";
+    EXPECT_FALSE(rows.next());
+    rows.finish();
+    form->close();
+}
+
+// The history goes to its log file with every change; "Clear" empties both
+// after its question only.
+TEST_P(SynchronisationTest, TheHistoryIsCopiedToItsLogFileAndClearedAfterItsQuestion)
+{
+    addRow(2, 1, u"X-99"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    const auto logText = [&] {
+        QFile file(QDir(context->baseFolder).filePath(u"Gridy/Synchronizace.log"_s));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QString history = form->historyMemo()->toPlainText();
+    EXPECT_TRUE(history.contains(u"X-99 neexistuje"_s));
+    EXPECT_EQ(logText(), history + u'\n');
+
+    auto *clear = form->findChild<QPushButton *>(u"btnClear"_s);
+    ASSERT_TRUE(clear);
+    prompt.queueAnswer(core::Prompt::Answer::No);
+    clear->click();
+    EXPECT_EQ(form->historyMemo()->toPlainText(), history);
+    EXPECT_EQ(logText(), history + u'\n');
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    clear->click();
+    EXPECT_EQ(form->historyMemo()->toPlainText(), QString());
+    EXPECT_EQ(value(u"SELECT Memo FROM LUDROWparam"_s).toString(), QString());
+    EXPECT_EQ(logText(), u"\n"_s);
+    form->close();
+
+    // The history starts again after its last kept run.
+    failures::sync::SyncHistory kept(db(), context->baseFolder);
+    kept.append({u"řádek"_s});
+    for (int run = 1; run < failures::sync::SyncHistory::runsKept; ++run)
+        kept.countRun();
+    EXPECT_EQ(kept.text(), u"\nřádek"_s);
+    kept.countRun();
+    EXPECT_EQ(kept.text(), QString());
+}
+
+// A repair kind the kinds register does not know refuses the row: no report
+// is committed without its repair.
+TEST_P(SynchronisationTest, ARepairKindOfNoMaintenanceKindRefusesTheRow)
+{
+    db().exec(u"UPDATE UisParam SET ImplOsOpr = 'ZADNY' WHERE KodUIS = 1"_s);
+    addRow(1, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s, u"2025-01-02T09:00:00"_s,
+           u"7"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    EXPECT_EQ(stateOf(1), 3);
+    EXPECT_EQ(count(u"Hlaseni"_s), 0);
+    EXPECT_EQ(count(u"Udrzby"_s), 0);
+    EXPECT_TRUE(form->historyMemo()->toPlainText().contains(
+        u"ID:1. Chyba založení Opravy : Druh údržby \"ZADNY\" v Velmarisu neexistuje."_s));
+    form->close();
+}
+
+// The outside password is sealed in the installation's private settings,
+// never kept in the settings row, and nothing is filled in for an empty one.
+TEST_P(SynchronisationTest, TheOutsidePasswordIsSealedOutsideTheDatabase)
+{
+    const QString installationFile =
+        admin::directory::InstallationSettings::besideStore(registry->fileName());
+    // An older row still holds its password in clear; it is used as it is.
+    db().exec(u"DELETE FROM LUDROWparam"_s);
+    db().exec(u"INSERT INTO LUDROWparam (AutoStart, AutoInt, %1) VALUES (?, ?, ?)"_s.arg(
+                  db().dialect().identifier(u"Password"_s)),
+              {false, 15, u"stare-heslo"_s});
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    auto *password = form->findChild<QLineEdit *>(u"Password"_s);
+    ASSERT_TRUE(password);
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    const auto inRow = [&] {
+        return value(u"SELECT %1 FROM LUDROWparam"_s.arg(db().dialect().identifier(u"Password"_s)))
+            .toString();
+    };
+    // Typing the database moved it out of the row at that save.
+    EXPECT_EQ(inRow(), QString());
+    type(*form, u"Password"_s, u"nove-heslo"_s);
+    EXPECT_EQ(inRow(), QString());
+    const QString sealed = admin::directory::InstallationSettings(installationFile)
+                               .value(failures::sync::SyncSettingsStore::passwordName)
+                               .toString();
+    EXPECT_FALSE(sealed.isEmpty());
+    QFile file(installationFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("nove-heslo"));
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(form);
+
+    // Opened again, the window reads it back; emptied, nothing stands in.
+    form = openWindow();
+    ASSERT_TRUE(form);
+    password = form->findChild<QLineEdit *>(u"Password"_s);
+    EXPECT_EQ(password->text(), u"nove-heslo"_s);
+    EXPECT_EQ(form->findChild<QLineEdit *>(u"User"_s)->text(), QString());
+    password->setFocus();
+    password->selectAll();
+    QTest::keyClick(password, Qt::Key_Delete);
+    Q_EMIT password->editingFinished();
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form = openWindow();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->findChild<QLineEdit *>(u"Password"_s)->text(), QString());
+    EXPECT_EQ(form->findChild<QLineEdit *>(u"User"_s)->text(), QString());
+    EXPECT_EQ(inRow(), QString());
     form->close();
 }
 
@@ -343,6 +723,45 @@ TEST_P(SynchronisationTest, AutomaticRunsDisableTheButtonAndRunOnlyForTheirUser)
     EXPECT_FALSE(window->shell().screens.open(u"TfrmBrentaAuto"_s));
 }
 
+// The customer menu items only caption the window: the installation still
+// chooses the mode, here the MES table's.
+TEST_P(SynchronisationTest, TheCustomerMenuItemsCaptionTheWindowOnly)
+{
+    struct Case
+    {
+        QString item, title, button;
+    };
+    const Case cases[] = {
+        {u"TAMSEN1"_s, u"TAMSEN"_s, u"Synchronizace TAMSEN <-> QVX"_s},
+        {u"Solvane1"_s, u"Solvane"_s, u"Synchronizace\nSolvane <-> QVX"_s},
+    };
+    int id = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item.toStdString());
+        ++id;
+        addRow(id, 1, u"L-01"_s, u"EL"_s, QVariant(), u"2025-01-02T08:00:00"_s,
+               u"2025-01-02T09:00:00"_s, u"7"_s);
+        QAction *action = window->menuAction(c.item);
+        ASSERT_TRUE(action);
+        action->trigger();
+        QPointer<TfrmBrenta> form =
+            qobject_cast<TfrmBrenta *>(window->windowHost().openRegister(u"TfrmBrenta"_s));
+        ASSERT_TRUE(form && form->isVisible());
+        EXPECT_EQ(form->windowTitle(), c.title);
+        EXPECT_EQ(form->runButton()->text(), c.button);
+        EXPECT_EQ(form->findChild<QCheckBox *>(u"DBCheckBox1"_s)->text(),
+                  u"Synchronizace "_s + c.title + u" <-> QVX"_s);
+        type(*form, u"Driver"_s, u"QSQLITE"_s);
+        type(*form, u"Database"_s, outsideFile);
+        runByHand(*form);
+        EXPECT_EQ(stateOf(id), 2);
+        EXPECT_TRUE(form->historyMemo()->toPlainText().contains(u"=== Import "_s));
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(form);
+    }
+}
+
 TEST_P(SynchronisationTest, ASecondClickDuringARunIsIgnored)
 {
     for (int id = 1; id <= 3; ++id)
@@ -365,6 +784,32 @@ TEST_P(SynchronisationTest, ASecondClickDuringARunIsIgnored)
 
 // On an installation of the exchange table: tags become open reports and
 // hear of them back.
+// On the exchange table's installation the test asks for the connection
+// string before it connects.
+TEST_P(SynchronisationTest, TheExchangeTableTestAsksForItsDatabaseFirst)
+{
+    db().exec(u"UPDATE Param SET AdrKod = 'SLV'"_s);
+    registry->setValue(u"Synchronisation/ExchangeTableInstallations"_s, u"SLV"_s);
+    outside(u"CREATE TABLE ETAG_DAQIS_VELMARIS (ETAG_CODE TEXT, ETAG_STATE TEXT)"_s);
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    auto *database = form->findChild<QLineEdit *>(u"Database"_s);
+    auto *test = form->findChild<QPushButton *>(u"Button2"_s);
+    ASSERT_TRUE(database && test);
+    database->setFocus();
+    database->selectAll();
+    QTest::keyClick(database, Qt::Key_Delete);
+    Q_EMIT database->editingFinished();
+    test->click();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Vyplňte Database (connection string)"_s});
+
+    prompt.clear();
+    type(*form, u"Database"_s, outsideFile);
+    test->click();
+    EXPECT_EQ(prompt.texts(), QStringList{u"Connecting OK..."_s});
+    form->close();
+}
+
 TEST_P(SynchronisationTest, TheExchangeTableHandsTagsOverBothWays)
 {
     db().exec(u"UPDATE Param SET AdrKod = 'SLV'"_s);
@@ -648,6 +1093,12 @@ TEST_P(ShopFloorTest, StartedAndEndedRepairsFollowTheViewAndAnUnchangedViewWrite
     EXPECT_EQ(history.count(u"X-99 neexistuje"_s), 1);
     EXPECT_EQ(messages(), 1);
 
+    // An end whose change time is not later than the report's is not read.
+    outside(u"UPDATE SFC SET REPAIR_TO = '03.01.2025 06:15:00', REPAIR_ENDED_BY = '7' WHERE "
+            u"FAILURE_ID = '101'"_s);
+    runByHand(*form);
+    EXPECT_EQ(written(), before);
+
     // The shop floor ends the repair after midnight.
     outside(u"UPDATE SFC SET LAST_UPDATE_DATE = '03.01.2025 06:15:00', REPAIR_TO = "
             u"'03.01.2025 06:15:00', REPAIR_ENDED_BY = '7' WHERE FAILURE_ID = '101'"_s);
@@ -726,6 +1177,43 @@ TEST_P(ShopFloorTest, ARowWhoseRepairFailsLeavesNothingAndIsTakenAgain)
     form->close();
 }
 
+// While the rows are taken the wait cursor stands and the main window's
+// progress strip moves; both are gone when the run ends.
+TEST_P(ShopFloorTest, TheRunShowsTheWaitCursorAndItsProgressOnTheMainWindow)
+{
+    for (const QString &id : {u"101"_s, u"102"_s})
+        add({id, u"02.01.2025 08:00:00"_s, u"L-01"_s, u"7"_s, {}, u"02.01.2025 08:00:00"_s});
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    shell::ProgressPanel &panel = window->shell().progress;
+    struct Seen
+    {
+        bool shown;
+        int position;
+        bool waiting;
+    };
+    QList<Seen> seen;
+    const QMetaObject::Connection watched =
+        QObject::connect(&panel, &shell::ProgressPanel::changed, [&] {
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            seen.append(
+                {panel.isShown(), panel.position(), cursor && cursor->shape() == Qt::BusyCursor});
+        });
+    runByHand(*form);
+    QObject::disconnect(watched);
+    ASSERT_EQ(count(u"Hlaseni"_s), 2);
+    const auto at = [&](int position) {
+        return std::any_of(seen.begin(), seen.end(), [&](const Seen &s) {
+            return s.shown && s.waiting && s.position == position;
+        });
+    };
+    EXPECT_TRUE(at(50));
+    EXPECT_TRUE(at(100));
+    EXPECT_FALSE(panel.isShown());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    form->close();
+}
+
 TEST_P(ShopFloorTest, WithoutARepairKindTheHistoryGetsOneLineAndNothingIsRead)
 {
     db().exec(u"UPDATE UisParam SET ImplOsOpr = NULL"_s);
@@ -739,6 +1227,116 @@ TEST_P(ShopFloorTest, WithoutARepairKindTheHistoryGetsOneLineAndNothingIsRead)
     form->close();
 }
 
+// A shop-floor connection that fails goes to the history on every run and
+// into a message once for each new reason; the program keeps running.
+TEST_P(ShopFloorTest, AConnectionFailureIsToldOnceForEachReason)
+{
+    QPointer<TfrmBrenta> form = openWindow(u"QNOSUCHDRIVER"_s);
+    ASSERT_TRUE(form);
+    chooseUser(*form, u"MessageUIS1"_s, 1);
+    runByHand(*form);
+    runByHand(*form);
+    EXPECT_EQ(form->historyMemo()->toPlainText().count(u" Connecting fail ...! ["_s), 2);
+    EXPECT_EQ(messages(), 1);
+    EXPECT_TRUE(
+        value(u"SELECT MsgText FROM Message"_s).toString().startsWith(u"Connecting fail ...! ["_s));
+    // Another reason: a database in a folder that does not exist.
+    type(*form, u"Driver"_s, u"QSQLITE"_s);
+    type(*form, u"Database"_s, folder.filePath(u"missing/mes.sqlite"_s));
+    runByHand(*form);
+    EXPECT_EQ(form->historyMemo()->toPlainText().count(u" Connecting fail ...! ["_s), 3);
+    EXPECT_EQ(messages(), 2);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->runningLabel()->isVisible());
+    form->close();
+}
+
+// The shop-floor history says who started a run, by hand or the timer, and
+// from which workstation.
+TEST_P(ShopFloorTest, TheHeaderSaysHowTheRunStartedAndWhere)
+{
+    QPointer<TfrmBrenta> form = openWindow();
+    ASSERT_TRUE(form);
+    runByHand(*form);
+    const QString where = u") "_s + core::session::WorkstationAddress::IP_adresa() + u" ==="_s;
+    const auto headers = [&](const QString &start) {
+        QStringList found;
+        for (const QString &line : form->historyMemo()->toPlainText().split(u'\n'))
+            if (line.startsWith(start))
+                found.append(line);
+        return found;
+    };
+    const QStringList manual = headers(u"=== Ruční Import "_s);
+    ASSERT_EQ(manual.size(), 1);
+    EXPECT_TRUE(manual.first().contains(where)) << manual.first().toStdString();
+    EXPECT_TRUE(headers(u"=== Import "_s).isEmpty());
+
+    auto *timed = form->findChild<QCheckBox *>(u"DBCheckBox6"_s);
+    ASSERT_TRUE(timed);
+    timed->click();
+    chooseUser(*form, u"AutoUIS"_s, 1);
+    EXPECT_TRUE(window->shell().screens.open(u"TfrmBrentaAuto"_s));
+    const QStringList automatic = headers(u"=== Auto Import "_s);
+    ASSERT_EQ(automatic.size(), 1);
+    EXPECT_TRUE(automatic.first().contains(where)) << automatic.first().toStdString();
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    form->close();
+}
+
+// The program's start opens the window only on the workstation of the
+// automatic runs, captioned for its installation, and its timer then runs
+// without a menu item being used.
+TEST_P(ShopFloorTest, AtStartTheWindowOpensOnTheWorkstationOfTheAutomaticRunsOnly)
+{
+    db().exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, CELEJMENO, TypUIS) VALUES (2, 'DISPECER', "
+              u"'Karel Dispečer', 2)"_s);
+    add({u"101"_s,
+         u"02.01.2025 08:00:00"_s,
+         u"L-01"_s,
+         u"7"_s,
+         {},
+         u"02.01.2025 08:00:00"_s,
+         u"02.01.2025 08:10:00"_s,
+         u"7"_s,
+         u"02.01.2025 09:00:00"_s,
+         u"7"_s,
+         u"3.4"_s});
+    struct Case
+    {
+        int autoUser;
+        bool opens;
+    };
+    for (const Case c : {Case{2, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.autoUser);
+        QPointer<TfrmBrenta> form = openWindow();
+        ASSERT_TRUE(form);
+        auto *timed = form->findChild<QCheckBox *>(u"DBCheckBox6"_s);
+        ASSERT_TRUE(timed);
+        if (!timed->isChecked())
+            timed->click();
+        chooseUser(*form, u"AutoUIS"_s, c.autoUser);
+        if (c.opens)
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(form);
+
+        EXPECT_EQ(window->shell().screens.open(u"TfrmBrentaStart"_s), c.opens);
+        QPointer<TfrmBrenta> started =
+            qobject_cast<TfrmBrenta *>(window->windowHost().openRegister(u"TfrmBrenta"_s));
+        EXPECT_EQ(started && started->isVisible(), c.opens);
+        if (!started)
+            continue;
+        EXPECT_EQ(started->windowTitle(), u"TAMSEN"_s);
+        EXPECT_EQ(started->runButton()->text(), u"Synchronizace TAMSEN <-> QVX"_s);
+        EXPECT_FALSE(started->runButton()->isEnabled());
+        EXPECT_TRUE(window->shell().screens.open(u"TfrmBrentaAuto"_s));
+        EXPECT_EQ(count(u"Hlaseni"_s), 1);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        started->close();
+    }
+}
+
 TEST(ShopFloorValues, TypeCodesAndTimesAreReadAsTheViewGivesThem)
 {
     using failures::sync::ShopFloorImport;
@@ -750,6 +1348,11 @@ TEST(ShopFloorValues, TypeCodesAndTimesAreReadAsTheViewGivesThem)
     EXPECT_FALSE(ShopFloorImport::readTime(u""_s).isValid());
     EXPECT_FALSE(ShopFloorImport::readTime(QVariant()).isValid());
     EXPECT_FALSE(ShopFloorImport::readTime(u"zítra"_s).isValid());
+    EXPECT_FALSE(ShopFloorImport::readTime(u"31.02.2025 08:00:00"_s).isValid());
+    EXPECT_FALSE(ShopFloorImport::readTime(u"02.01.2025 24:00:00"_s).isValid());
+    EXPECT_FALSE(ShopFloorImport::readTime(u"02.01.2025 08-00-00"_s).isValid());
+    EXPECT_EQ(ShopFloorImport::readTime(u"3.1.2025 6:15:09"_s),
+              QDateTime(QDate(2025, 1, 3), QTime(6, 15, 9)));
     using failures::sync::ShopFloorRepairWriter;
     EXPECT_TRUE(ShopFloorRepairWriter::stopsMachine(u"3.2"_s));
     EXPECT_FALSE(ShopFloorRepairWriter::stopsMachine(u"3.4"_s));

@@ -768,6 +768,9 @@ TEST_P(RepairsTabTest, TheSubtreeViewPlansAMembersRepairOnItsMachine)
 // card's machine, linked to no report.
 TEST_P(RepairsTabTest, TheShortEntryWritesARepairOfTheCardsMachine)
 {
+    for (int level = 1; level <= 4; ++level)
+        db().exec(u"INSERT INTO TypOpr%1 (Typ%1, Nazev) VALUES (?, ?)"_s.arg(level),
+                  {u"T"_s, u"obecná"_s});
     machines::TfrmStroje *r = openRepairs();
     ASSERT_TRUE(r);
     QAction *shortEntry = r->repairsTab()->findChild<QAction *>(u"Zkrcenzpisopravy1"_s);
@@ -798,8 +801,10 @@ TEST_P(RepairsTabTest, TheShortEntryWritesARepairOfTheCardsMachine)
             ->setDateTime(march(1).addSecs(8 * 3600));
         form.findChild<QDateTimeEdit *>(u"cxDBDateEdit2"_s)
             ->setDateTime(march(1).addSecs(10 * 3600));
-        for (int combo = 2; combo <= 5; ++combo)
-            form.findChild<QLineEdit *>(u"cxDBLookupComboBox%1"_s.arg(combo))->setText(u"T"_s);
+        for (int combo = 2; combo <= 5; ++combo) {
+            auto *types = form.findChild<QComboBox *>(u"cxDBLookupComboBox%1"_s.arg(combo));
+            types->setCurrentIndex(types->findData(u"T"_s));
+        }
         form.findChild<QPlainTextEdit *>(u"Popis"_s)->setPlainText(u"seřízeno"_s);
         form.findChild<QPushButton *>(u"btnUlozit"_s)->click();
         EXPECT_FALSE(form.isVisible());
@@ -815,6 +820,38 @@ TEST_P(RepairsTabTest, TheShortEntryWritesARepairOfTheCardsMachine)
     EXPECT_TRUE(record.value(3).isNull() || record.value(3).toInt() == 0);
     EXPECT_EQ(record.value(4).toString(), u"B1"_s);
     r->close();
+}
+
+// With breakdown analyses on, or for a role without the right of writing
+// repairs from reports, the short entry does not open.
+TEST_P(RepairsTabTest, TheShortEntryStaysShutWithAnalysesOnOrWithoutTheRight)
+{
+    const std::vector<std::pair<const char *, QString>> refusals{
+        {"breakdown analyses on", u"UPDATE Param SET EWO = ?"_s},
+        {"no right", u"UPDATE Rights SET HlasZapOpr = ?"_s},
+    };
+    for (const auto &[reason, setting] : refusals) {
+        SCOPED_TRACE(reason);
+        db().exec(u"UPDATE Param SET EWO = ?"_s, {false});
+        db().exec(u"UPDATE Rights SET HlasZapOpr = ?"_s, {true});
+        db().exec(setting, {setting.contains(u"EWO"_s)});
+        machines::TfrmStroje *r = openRepairs();
+        ASSERT_TRUE(r);
+        // A form shown by mistake is closed, so the test goes on to fail.
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                shown = true;
+                modal->close();
+            }
+        });
+        prompt.clear();
+        r->repairsTab()->findChild<QAction *>(u"Zkrcenzpisopravy1"_s)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(shown);
+        EXPECT_TRUE(prompt.shown().isEmpty()) << "the item does nothing";
+        r->close();
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(RepairsTabTest);

@@ -7,6 +7,7 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/services/forms/WaitCursor.h"
@@ -15,6 +16,7 @@
 #include "machines/history/MaintenanceRight.h"
 #include "machines/history/RecordCall.h"
 #include "core/requests/KindPickerRequest.h"
+#include "core/schema/upgrade/ParamRow.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -188,6 +190,13 @@ void RepairsTab::buildRepairsPage(QWidget *page)
     shortEntry->setEnabled(m_screens.contains(shortRepairScreen));
     connect(shortEntry, &QAction::triggered, this, [this] {
         run([this] {
+            // Breakdown analyses need the full entry; the short one is the
+            // right of writing repairs from reports.
+            if (core::schema::ParamRow(m_context.connection).value(u"EWO"_s).toBool()
+                || !core::login::RoleRights::load(m_context.connection,
+                                                  tdm(m_context).loggedUserRole())
+                        .right(u"HlasZapOpr"_s))
+                return;
             m_screens.open(shortRepairScreen,
                            u"machine:"_s + tdm(m_context).fftStroje[u"EvidCislo"_s].asString());
         });

@@ -11,6 +11,7 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/InstallationRule.h"
 #include "maintenance/entry/EntryRows.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
@@ -158,7 +159,11 @@ void EntryTimes::downtimeLeft()
                 analysis[u"Rozjezd"_s] = momentOf(record[u"DatKonecP"_s], record[u"KonecP"_s]);
             if (afterMidnight(start)) {
                 analysis[u"Zacatek"_s] = momentOf(record[u"DatZacatekP"_s], record[u"ZacatekP"_s]);
-                analysis[u"ProstojMin"_s] = record[u"ProstojMin"_s].value();
+                // One installation keeps the analysis' own minutes of downtime.
+                if (!core::modules::tdm2::installationRule(
+                        m_modules.get<core::modules::TDM>(),
+                        u"EntryDowntimeMinutesKeptInstallation"_s))
+                    analysis[u"ProstojMin"_s] = record[u"ProstojMin"_s].value();
             }
             analysis.post();
         }
@@ -201,10 +206,18 @@ void EntryTimes::minutesLeft(bool downtime)
     postKeepingEdit(record);
 }
 
+bool EntryTimes::copyConfirmed()
+{
+    if (core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(),
+                                              u"EntryCopyToDowntimeUnaskedInstallation"_s))
+        return true;
+    return m_prompt.ask(tr("Chcete opravdu zkopírovat?")) == core::Prompt::Answer::Yes;
+}
+
 void EntryTimes::copyToDowntime()
 {
     Dataset &record = m_modules.get<core::modules::TDM>().fftUdrzbyAll;
-    if (m_prompt.ask(tr("Chcete opravdu zkopírovat?")) != core::Prompt::Answer::Yes)
+    if (!copyConfirmed())
         return;
     editing(record);
     const bool fromReport =

@@ -50,6 +50,10 @@ public:
     void minutesLeft(bool downtime);
     // "kopie do prostoje": the work interval becomes the downtime, after the question.
     void copyToDowntime();
+    // The question before "kopie do prostoje"; true when the copy goes on. The
+    // installation named by EntryCopyToDowntimeUnaskedInstallation copies
+    // without asking.
+    bool copyConfirmed();
     // "Kopie do prostoje": the current worker's interval into the machine's
     // downtime journal and the record's downtime, once per day and start.
     void copyWorkerToDowntime();

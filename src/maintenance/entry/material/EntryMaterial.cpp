@@ -79,14 +79,21 @@ bool EntryMaterial::startsReader() const
 
 QStringList EntryMaterial::machineParts() const
 {
-    auto &dm = m_modules.get<core::modules::TDM>();
+    return machineParts(
+        m_modules,
+        m_modules.get<core::modules::TDM>().fftUdrzbyAll[u"EvidCisloStroje"_s].asString());
+}
+
+QStringList EntryMaterial::machineParts(core::data::DataModules &modules, const QString &machine)
+{
+    auto &dm = modules.get<core::modules::TDM>();
     for (const QString &setting : wholeCatalogue)
         if (core::modules::tdm2::installationRule(dm, setting))
             return {};
-    QSqlQuery rows = m_modules.context().connection.exec(
+    QSqlQuery rows = modules.context().connection.exec(
         u"SELECT EvidCislo FROM Soucasti WHERE EvidCisloStroje = ? "
         "AND (JeNeaktivni IS NULL OR JeNeaktivni = ?) ORDER BY EvidCislo"_s,
-        {dm.fftUdrzbyAll[u"EvidCisloStroje"_s].value(), false});
+        {machine, false});
     QStringList parts;
     while (rows.next())
         parts.append(shell::RemoveWS(rows.value(0).toString().trimmed()));
@@ -144,8 +151,7 @@ QString EntryMaterial::stockStore(bool locations)
     auto &stock = m_modules.get<core::modules::TDMsklad>();
     stock.shared().VybranySklad.clear();
     core::data::TableDataset &stores = stock.fftCisSklad;
-    const bool branchesOnly = !locations
-        && core::modules::tdm2::installationRule(m_modules.get<core::modules::TDM>(), branchStores);
+    const bool branchesOnly = !locations && branchStoresInstallation(m_modules);
     if (branchesOnly) {
         // The picker's own rule takes a single store without asking.
         if (!stores.isActive())
@@ -163,6 +169,11 @@ QString EntryMaterial::stockStore(bool locations)
     if (!dm2.VyberSklad() || stores.isEmpty())
         return {};
     return stores[u"Cislo"_s].asString();
+}
+
+bool EntryMaterial::branchStoresInstallation(core::data::DataModules &modules)
+{
+    return core::modules::tdm2::installationRule(modules.get<core::modules::TDM>(), branchStores);
 }
 
 void EntryMaterial::takeStockChoice(const core::data::Dataset &levels, bool locations,

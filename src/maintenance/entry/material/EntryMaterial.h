@@ -45,6 +45,8 @@ public:
     // The active spare parts of the record's machine (trimmed, no white
     // space); empty where the installation takes the whole catalogue.
     QStringList machineParts() const;
+    // The same for a given machine.
+    static QStringList machineParts(core::data::DataModules &modules, const QString &machine);
     // The catalogue filtered to the parts and active materials; a filter the
     // data layer refuses is told, then "Chyba, filtr nelze aplikovat!", and
     // only the active materials are shown. No parts: no narrowing.
@@ -59,6 +61,8 @@ public:
     // location) offers only the stores that are not the main one and takes
     // the only such store without asking.
     QString stockStore(bool locations);
+    // The installation whose stock picks never offer the main store.
+    static bool branchStoresInstallation(core::data::DataModules &modules);
     // The stock row chosen in the view, taken by the current line: its code,
     // price and the row's store as HybridSklad (per location also the
     // location); withStore: the line is also issued from that store.

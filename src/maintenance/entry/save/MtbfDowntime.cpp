@@ -81,10 +81,14 @@ int MtbfDowntime::ZapisProstojeMTBF()
 int MtbfDowntime::writeRecordRows()
 {
     auto &dm = m_modules.get<core::modules::TDM>();
-    core::db::Connection &connection = m_modules.context().connection;
     const core::data::TableDataset &record = dm.fftUdrzbyAll;
-    Downtime::Record r = recordOf(record);
-    const QString machine = record[u"EvidCisloStroje"_s].asString();
+    return writeRows(m_modules.context().connection, record[u"EvidCisloStroje"_s].asString(),
+                     recordOf(record));
+}
+
+int MtbfDowntime::writeRows(core::db::Connection &connection, const QString &machine,
+                            const Downtime::Record &r)
+{
     // Without a start day the rows would date from the zero date.
     if (!r.startDay.isValid() || r.startDay.date() <= QDate(1899, 12, 30))
         throw std::runtime_error("downtime without a start day");

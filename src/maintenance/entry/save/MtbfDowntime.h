@@ -1,5 +1,7 @@
 #pragma once
 
+#include "machines/mtbf/DowntimeFromMaintenance.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QTime>
@@ -9,6 +11,9 @@ class Prompt;
 }
 namespace core::data {
 class DataModules;
+}
+namespace core::db {
+class Connection;
 }
 
 namespace maintenance::entry {
@@ -29,6 +34,13 @@ public:
     int ZapisProstojeMTBF();
     // The same inside the caller's transaction, which a failure throws out of.
     int writeRecordRows();
+    // The rule both run on, for any record of a machine (its kind and number
+    // in record), inside the caller's transaction: times that say nothing
+    // (both midnight of one day) are cleared on the record, and the type's
+    // JePorucha marks the rows as failures. Throws when a row cannot be
+    // written or the downtime has no start day.
+    static int writeRows(core::db::Connection &connection, const QString &machine,
+                         const machines::mtbf::DowntimeFromMaintenance::Record &record);
     // One day's interval of a worker of the record ("Kopie do prostoje"), the
     // worker as its operator; an end at 00:00 is the next midnight. Answers
     // the hours written, 0 when the journal holds that day and start already.

@@ -237,6 +237,11 @@ qint64 RecordIssue::post(const Plan &plan)
 
 void RecordIssue::mailUnderLimit()
 {
+    mailUnderLimit(m_filed);
+}
+
+void RecordIssue::mailUnderLimit(const std::vector<Filed> &filed)
+{
     auto &dm = m_modules.get<core::modules::TDM>();
     core::data::DataContext &context = dm.context();
     static core::services::CurlSmtpSender curl;
@@ -247,7 +252,7 @@ void RecordIssue::mailUnderLimit()
         context.connection
             .scalar(u"SELECT Mail FROM UisParam WHERE KodUIS = ?"_s, {dm.loggedUserCode()})
             .toString();
-    for (const Filed &issue : m_filed) {
+    for (const Filed &issue : filed) {
         if (issue.result.underLimitWanted)
             mail.afterFix(issue.result.number, issue.store, userMail, issue.result.underLimit);
     }

@@ -59,6 +59,9 @@ public:
     const std::vector<Filed> &filed() const { return m_filed; }
     // After the save's commit: the under-limit mail of each filed issue.
     void mailUnderLimit();
+    // The same for issues filed by another save of a record (the short
+    // repair's), so every save mails by one rule.
+    void mailUnderLimit(const std::vector<Filed> &filed);
 
     // The store summary ("Výdej materiálu z více skladů:" …) of lines still
     // to issue, by store number.

@@ -1,0 +1,218 @@
+// The MES import of 10,000 new failures of a customer's exchange table
+// (100 machines, a repair kind with one profession, one worker): per row a
+// resolved report and its repair with profession and worker rows and the
+// costs recomputed, one transaction per row, and the outside row marked
+// taken, through failures::sync::MesImport with the table in a second
+// SQLite file. Beside it, in the same run, the floor: the same report,
+// record, profession and worker rows inserted on the SQLite C API, one
+// transaction per row, and the same outside rows marked (*_Raw).
+#include "RawSqlite.h"
+#include "RowSeeder.h"
+#include "ScreenProgram.h"
+
+#include "core/db/Connection.h"
+#include "failures/sync/MesImport.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// VELMARIS_BENCH_ROWS takes fewer (for a profile).
+const int rowCount = [] {
+    const int asked = qEnvironmentVariableIntValue("VELMARIS_BENCH_ROWS");
+    return asked > 0 ? asked : 10000;
+}();
+constexpr int machineCount = 100;
+const QString peerConnection = u"mes-bench"_s;
+
+std::string machineNumber(int i)
+{
+    return "M" + std::to_string(1000 + i % machineCount);
+}
+
+QDateTime failedAt(int i)
+{
+    return QDateTime(QDate(2024, 1, 1), QTime(6, 0)).addSecs(qint64(i) * 600);
+}
+
+void seed(const QString &file)
+{
+    bench::seedRows(file, "Stroje",
+                    "INSERT INTO Stroje (EvidCislo, Nazev, CenaProstoje) VALUES (?, ?, 100)",
+                    machineCount, [](sqlite3_stmt *insert, int i) {
+                        bench::bindText(insert, 1, machineNumber(i));
+                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
+                    });
+    const bench::RawSqlite raw(file);
+    raw.exec("INSERT INTO Pracovnici (OsobniCislo, Jmeno, Prijmeni, KodProfs, HodSazba) VALUES "
+             "(7, 'Petr', 'Dvořák', 'MECH', 200)");
+    raw.exec("INSERT INTO StupneUdrzby (Nazev, TypUdr, Interval, RidU, ZodProfese) VALUES "
+             "('OPR', 'Oprava', 0, 'O', 'MECH')");
+    raw.exec("INSERT INTO StupneUdrzbyProfs (IDprof, KodProfs, PocPrac) VALUES ('OPR', 'MECH', 1)");
+    raw.exec("INSERT INTO TypHlas (Typ, Nazev) VALUES ('EL', 'Elektro')");
+}
+
+bench::ScreenProgram &program()
+{
+    return bench::sharedProgram(seed);
+}
+
+// The customer's exchange table, every row new.
+QString peerFile()
+{
+    static QTemporaryDir folder;
+    return folder.filePath(u"mes.sqlite"_s);
+}
+
+QSqlDatabase peer()
+{
+    if (QSqlDatabase::contains(peerConnection))
+        return QSqlDatabase::database(peerConnection);
+    QSqlDatabase peer = QSqlDatabase::addDatabase(u"QSQLITE"_s, peerConnection);
+    peer.setDatabaseName(peerFile());
+    peer.open();
+    QSqlQuery query(peer);
+    // The outside database is kept as the floor's handle keeps it.
+    query.exec(u"PRAGMA journal_mode = WAL"_s);
+    query.exec(u"PRAGMA synchronous = NORMAL"_s);
+    query.exec(u"CREATE TABLE EXP_FAILURES (ID INTEGER PRIMARY KEY, STATE INTEGER, MACHINE_ID "
+               u"TEXT, FAILURE_ID TEXT, FAILURE_DESC TEXT, FAILURE_TIME TEXT, CREATEDON TEXT, "
+               u"PERSON_ID TEXT, MODIFIEDON TEXT)"_s);
+    query.exec(u"CREATE INDEX EXP_FAILURES_STATE ON EXP_FAILURES (STATE)"_s);
+    peer.transaction();
+    query.prepare(u"INSERT INTO EXP_FAILURES (ID, STATE, MACHINE_ID, FAILURE_ID, FAILURE_DESC, "
+                  u"FAILURE_TIME, CREATEDON, PERSON_ID) VALUES (?, 1, ?, 'EL', 'Stojí', ?, ?, "
+                  u"'7')"_s);
+    for (int i = 1; i <= rowCount; ++i) {
+        query.addBindValue(i);
+        query.addBindValue(QString::fromStdString(machineNumber(i)));
+        query.addBindValue(failedAt(i).toString(Qt::ISODate));
+        query.addBindValue(failedAt(i).addSecs(3600).toString(Qt::ISODate));
+        query.exec();
+    }
+    peer.commit();
+    return peer;
+}
+
+void clear(const QString &file)
+{
+    const bench::RawSqlite raw(file);
+    raw.exec("BEGIN");
+    for (const char *table : {"Hlaseni", "Udrzby", "UdrzbyProfs", "UdrzbyPrac"})
+        raw.exec(std::string("DELETE FROM ") + table);
+    raw.exec("COMMIT");
+    QSqlQuery(peer()).exec(u"UPDATE EXP_FAILURES SET STATE = 1, MODIFIEDON = NULL"_s);
+}
+
+void BM_MesImport(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    peer();
+    int taken = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear(p.file());
+        state.ResumeTiming();
+        failures::sync::MesImport import(p.context().connection, *p.context().modules, peer(),
+                                         {1, u"admin"_s, u"OPR"_s});
+        taken = import.run(QDateTime(QDate(2025, 1, 3), QTime(8, 0))).taken;
+    }
+    if (taken != rowCount)
+        state.SkipWithError("not every row was taken");
+}
+BENCHMARK(BM_MesImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_MesImport_Raw(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    peer();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear(p.file());
+        state.ResumeTiming();
+        const bench::RawSqlite raw(p.file());
+        const bench::RawSqlite outside(peerFile());
+        sqlite3_stmt *read = outside.prepare(
+            "SELECT ID, MACHINE_ID, FAILURE_TIME, CREATEDON FROM EXP_FAILURES WHERE STATE = 1 "
+            "ORDER BY ID");
+        std::vector<std::array<std::string, 3>> rows;
+        while (sqlite3_step(read) == SQLITE_ROW)
+            rows.push_back({reinterpret_cast<const char *>(sqlite3_column_text(read, 1)),
+                            reinterpret_cast<const char *>(sqlite3_column_text(read, 2)),
+                            reinterpret_cast<const char *>(sqlite3_column_text(read, 3))});
+        sqlite3_finalize(read);
+        sqlite3_stmt *mark =
+            outside.prepare("UPDATE EXP_FAILURES SET STATE = 2, MODIFIEDON = ? WHERE ID = ?");
+        sqlite3_stmt *report = raw.prepare(
+            "INSERT INTO Hlaseni (PorHlas, IDalarmu, EvidCislo, Kdy, ProstojOd, Kdo, TypHlas, "
+            "Vyrizeno, Odsunuto, KdyVyr, KdoVyr, Dat1Reakce, ReDoba, DobaStart, Popis, "
+            "ZkratkaHlas) VALUES (?, ?, ?, ?, ?, 'Dvořák', 'EL', 1, 0, ?, 'Dvořák', ?, 1, 1, "
+            "'IDalarmu 1 : Stojí', 'IDalarmu 1 : Stojí')");
+        sqlite3_stmt *record = raw.prepare(
+            "INSERT INTO Udrzby (EvidCisloStroje, DruhUdrzby, TypUdr, ProfPC, Stupen, Datum, "
+            "DatKonec, Trvani, PorHlas, TypOpr2, Poznamka, IntNaklady) VALUES (?, 'OPR', "
+            "'Oprava', ?, 0, ?, ?, 1, ?, 'EL', 'Stojí', 200)");
+        sqlite3_stmt *profession = raw.prepare(
+            "INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) VALUES "
+            "(?, 'OPR', ?, 'MECH', 1, 1)");
+        sqlite3_stmt *worker = raw.prepare(
+            "INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Hodiny, "
+            "HodSazba) VALUES (?, 'OPR', ?, 'MECH', 7, 1, 200)");
+        const std::string now = "2025-01-03T08:00:00";
+        for (int i = 1; i <= int(rows.size()); ++i) {
+            const auto &[machine, failed, done] = rows[size_t(i - 1)];
+            const int pc = (i - 1) / machineCount + 1;
+            raw.exec("BEGIN");
+            sqlite3_bind_int(report, 1, i);
+            sqlite3_bind_int(report, 2, i);
+            bench::bindText(report, 3, machine);
+            bench::bindText(report, 4, failed);
+            bench::bindText(report, 5, failed);
+            bench::bindText(report, 6, done);
+            bench::bindText(report, 7, done);
+            sqlite3_step(report);
+            sqlite3_reset(report);
+            bench::bindText(record, 1, machine);
+            sqlite3_bind_int(record, 2, pc);
+            bench::bindText(record, 3, failed.substr(0, 10));
+            bench::bindText(record, 4, done);
+            sqlite3_bind_int(record, 5, i);
+            sqlite3_step(record);
+            sqlite3_reset(record);
+            bench::bindText(profession, 1, machine);
+            sqlite3_bind_int(profession, 2, pc);
+            sqlite3_step(profession);
+            sqlite3_reset(profession);
+            bench::bindText(worker, 1, machine);
+            sqlite3_bind_int(worker, 2, pc);
+            sqlite3_step(worker);
+            sqlite3_reset(worker);
+            raw.exec("COMMIT");
+            bench::bindText(mark, 1, now);
+            sqlite3_bind_int(mark, 2, i);
+            sqlite3_step(mark);
+            sqlite3_reset(mark);
+        }
+        for (sqlite3_stmt *statement : {mark, report, record, profession, worker})
+            sqlite3_finalize(statement);
+    }
+}
+BENCHMARK(BM_MesImport_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::AddCustomContext("rows", std::to_string(rowCount));
+    return bench::runScreenBenchmarks(argc, argv, [] { program(); });
+}
