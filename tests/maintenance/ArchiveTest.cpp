@@ -643,7 +643,8 @@ TEST_P(ArchiveTest, TimeEditsAskAndRecomputeTheDurationAndNoCancels)
 
 // Unchecking "Vícedenní" asks before it ends the record: Yes saves it ended,
 // No checks it again. "Přepočet" prices the downtime at the machine's
-// current rate; "kopie do prostoje" copies the work times into it.
+// current rate; "kopie do prostoje" copies the work times into it, asking
+// except at the installation the live register's rule names.
 TEST_P(ArchiveTest, EndingAMultiDayRecordAsksAndTheDowntimeIsPricedAndCopied)
 {
     insertRow(u"Stroje"_s,
@@ -680,13 +681,28 @@ TEST_P(ArchiveTest, EndingAMultiDayRecordAsksAndTheDowntimeIsPricedAndCopied)
     QCoreApplication::processEvents();
     EXPECT_TRUE(prompt.texts().isEmpty()) << "checking it asks nothing";
 
-    prompt.queueAnswer(core::Prompt::Answer::Yes);
-    mainButton(*a, u"JvLabel1"_s)->click();
-    EXPECT_EQ(prompt.lastText(), u"Chcete opravdu zkopírovat?"_s);
-    EXPECT_EQ(stored(u"P-7"_s, 2, u"ZacatekP"_s).toTime(), QTime(22, 0));
-    EXPECT_EQ(stored(u"P-7"_s, 2, u"KonecP"_s).toTime(), QTime(6, 0));
-    EXPECT_EQ(stored(u"P-7"_s, 2, u"DatKonecP"_s).toDateTime().date(), QDate(2025, 1, 3));
-    EXPECT_DOUBLE_EQ(stored(u"P-7"_s, 2, u"Prostoj"_s).toDouble(), 8.0);
+    // The copy asks as the live register does; the installation its rule
+    // names copies without asking.
+    db().exec(u"UPDATE Param SET AdrKod = ?"_s, {u"X1"_s});
+    context->modules->context().registry = registry.get();
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        registry->setValue(u"EntryCopyToDowntimeUnaskedInstallation"_s,
+                           named ? u"X1"_s : QString());
+        setStored(u"P-7"_s, 2, u"ZacatekP"_s, QVariant());
+        setStored(u"P-7"_s, 2, u"Prostoj"_s, QVariant());
+        list().refresh();
+        prompt.clear();
+        if (!named)
+            prompt.queueAnswer(core::Prompt::Answer::Yes);
+        mainButton(*a, u"JvLabel1"_s)->click();
+        EXPECT_EQ(prompt.texts(),
+                  named ? QStringList() : QStringList{u"Chcete opravdu zkopírovat?"_s});
+        EXPECT_EQ(stored(u"P-7"_s, 2, u"ZacatekP"_s).toTime(), QTime(22, 0));
+        EXPECT_EQ(stored(u"P-7"_s, 2, u"KonecP"_s).toTime(), QTime(6, 0));
+        EXPECT_EQ(stored(u"P-7"_s, 2, u"DatKonecP"_s).toDateTime().date(), QDate(2025, 1, 3));
+        EXPECT_DOUBLE_EQ(stored(u"P-7"_s, 2, u"Prostoj"_s).toDouble(), 8.0);
+    }
 
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     mainButton(*a, u"btnPrepocet"_s)->click();

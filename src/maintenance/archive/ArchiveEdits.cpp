@@ -165,8 +165,6 @@ void ArchiveEdits::copyToDowntime()
     Dataset &record = m_archive.fftUdrzbyA;
     if (!record.isActive() || record.isEmpty())
         return;
-    if (m_prompt.ask(tr("Chcete opravdu zkopírovat?")) != core::Prompt::Answer::Yes)
-        return;
     editing(record);
     record[u"DatZacatekP"_s] = record[u"Datum"_s].value();
     record[u"DatKonecP"_s] = record[u"DatKonec"_s].value();

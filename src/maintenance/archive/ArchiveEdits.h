@@ -56,7 +56,8 @@ public:
     void minutesLeft(bool downtime);
     // "F": the downtime start from the linked report's entry time.
     void downtimeStartFromReport();
-    // "kopie do prostoje".
+    // "kopie do prostoje", once the caller has it confirmed: the work's dates,
+    // times and duration into the downtime, saved.
     void copyToDowntime();
     // Leaving the remark: an empty Popis40 takes its first 40 characters.
     void remarkLeft();

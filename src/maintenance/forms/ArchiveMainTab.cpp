@@ -13,6 +13,7 @@
 #include "machines/forms/ReportPicker.h"
 #include "shell/Shell.h"
 #include "maintenance/archive/ArchiveEdits.h"
+#include "maintenance/entry/detail/EntryTimes.h"
 #include "maintenance/forms/CostCentreEditor.h"
 #include "maintenance/forms/ModulePicker.h"
 #include "maintenance/forms/TfrmVyberHierTypOpr7.h"
@@ -371,7 +372,12 @@ QWidget *ArchiveMainTab::buildTimes(QWidget *parent)
                              [this] { run([this] { edits(m_context).summarize(); }); }));
     auto *copy =
         qobject_cast<QPushButton *>(button(box, u"JvLabel1"_s, tr("kopie do prostoje"), [this] {
-            run([this] { edits(m_context).copyToDowntime(); });
+            run([this] {
+                // The live register's question, which one installation skips.
+                if (entry::EntryTimes(ui::forms::dataModules(m_context), m_context.prompt)
+                        .copyConfirmed())
+                    edits(m_context).copyToDowntime();
+            });
         }));
     copy->setFlat(true);
     column->addWidget(copy, 0, Qt::AlignLeft);
