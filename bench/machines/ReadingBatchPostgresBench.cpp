@@ -56,6 +56,11 @@ struct PostgresDatabase
                         u"SELECT 'T' || i, 'Forma ' || i, true, 'Napocet', 0 "
                         u"FROM generate_series(0, ?) AS i"_s,
                         {toolCount - 1});
+        // The seed numbers the readings itself: with the counter set first the
+        // numbering trigger leaves it alone instead of rewriting it a million
+        // times in one transaction.
+        connection.exec(u"UPDATE schema_autoinc SET counter = ? WHERE table_name = 'denikdg'"_s,
+                        {readingCount});
         connection.exec(u"INSERT INTO DenikDg (EvidCislo, TypOdectu, MinStavDg, DavkaDg, StavDg, "
                         u"DatOdectu, PorOdectu) SELECT 'T' || (i % ?), 'Napocet', i / ?, 1, "
                         u"i / ? + 1, TIMESTAMP '2015-01-01' + (i / ?) * INTERVAL '1 day', i + 1 "
