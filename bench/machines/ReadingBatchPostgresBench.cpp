@@ -70,6 +70,14 @@ struct PostgresDatabase
     }
 };
 
+// Each case once a batch size: the import is not repeatable on one database.
+void batchSizes(benchmark::internal::Benchmark *run)
+{
+    run->Unit(benchmark::kMillisecond)->Iterations(1);
+    for (int rows : {10000, 20000, 40000, 100000})
+        run->Arg(rows);
+}
+
 PostgresDatabase *postgres(benchmark::State &state)
 {
     static PostgresDatabase db;
@@ -110,11 +118,11 @@ void BM_RawPostgresBatchWrites(benchmark::State &state)
             "'bench', TIMESTAMP '2030-01-01')");
     // The machine found as the program finds it, through the index's
     // collation; a plain "=" would scan the table.
-    const QString machine = core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s);
+    const QString machineIs = core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s);
     prepare("machine",
             (u"UPDATE Stroje SET StavDg = StavDg + 1, DatZapDg = TIMESTAMP '2030-01-01', "
              "PorOdectu = $1, PustitPlan = true WHERE "_s
-             + QString(machine).replace(u'?', u"$2"_s))
+             + QString(machineIs).replace(u'?', u"$2"_s))
                 .toUtf8()
                 .constData());
     const int batchRows = int(state.range(0));
@@ -134,13 +142,7 @@ void BM_RawPostgresBatchWrites(benchmark::State &state)
         run("ROLLBACK");
     }
 }
-BENCHMARK(BM_RawPostgresBatchWrites)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Arg(100000);
+BENCHMARK(BM_RawPostgresBatchWrites)->Apply(batchSizes);
 
 // The batch loaded and imported, once; each batch on days of its own, so that
 // no reading counts as one imported already.
@@ -176,13 +178,7 @@ void BM_BatchImportPostgres(benchmark::State &state)
     if (written != batchRows)
         state.SkipWithError("not every reading was written");
 }
-BENCHMARK(BM_BatchImportPostgres)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Arg(100000);
+BENCHMARK(BM_BatchImportPostgres)->Apply(batchSizes);
 
 } // namespace
 
