@@ -1,15 +1,16 @@
-// The import of a batch of 100,000 readings (its load into the work table
-// and the import) on PostgreSQL, over 1,000 tools with 1,000,000 readings,
-// beside its floor in the same run: the work row, the reading and the
-// machine's state of each row written raw through libpq in one transaction.
-// It runs with the server of VELMARIS_TEST_PG; without it the cases are
-// skipped.
+// The import of a batch of readings (its load into the work table and the
+// import) on PostgreSQL, over 1,000 tools with 1,000,000 readings, beside its
+// floor in the same run: the work row, the reading and the machine's state of
+// each row written raw through libpq in one transaction. Batches of 10,000,
+// 20,000, 40,000 and 100,000 rows show how the time grows with the batch. It runs with
+// the server of VELMARIS_TEST_PG; without it the cases are skipped.
 #include "DatabaseTest.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
 #include "core/log/VypisLog.h"
 #include "core/schema/TableDesigner.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "machines/diagnostics/BatchFile.h"
 #include "machines/diagnostics/BatchImport.h"
@@ -29,7 +30,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int readingCount = 1000000;
-constexpr int batchRows = 100000;
 constexpr int toolCount = 1000;
 
 QString tool(int i)
@@ -56,6 +56,11 @@ struct PostgresDatabase
                         u"SELECT 'T' || i, 'Forma ' || i, true, 'Napocet', 0 "
                         u"FROM generate_series(0, ?) AS i"_s,
                         {toolCount - 1});
+        // The seed numbers the readings itself: with the counter set first the
+        // numbering trigger leaves it alone instead of rewriting it a million
+        // times in one transaction.
+        connection.exec(u"UPDATE schema_autoinc SET counter = ? WHERE table_name = 'denikdg'"_s,
+                        {readingCount});
         connection.exec(u"INSERT INTO DenikDg (EvidCislo, TypOdectu, MinStavDg, DavkaDg, StavDg, "
                         u"DatOdectu, PorOdectu) SELECT 'T' || (i % ?), 'Napocet', i / ?, 1, "
                         u"i / ? + 1, TIMESTAMP '2015-01-01' + (i / ?) * INTERVAL '1 day', i + 1 "
@@ -64,6 +69,14 @@ struct PostgresDatabase
         connection.exec(u"ANALYZE"_s);
     }
 };
+
+// Each case once a batch size: the import is not repeatable on one database.
+void batchSizes(benchmark::internal::Benchmark *run)
+{
+    run->Unit(benchmark::kMillisecond)->Iterations(1);
+    for (int rows : {10000, 20000, 40000, 100000})
+        run->Arg(rows);
+}
 
 PostgresDatabase *postgres(benchmark::State &state)
 {
@@ -103,9 +116,16 @@ void BM_RawPostgresBatchWrites(benchmark::State &state)
             "INSERT INTO DenikDg (EvidCislo, TypOdectu, MinStavDg, DavkaDg, StavDg, "
             "DatOdectu, CisDavky, Kdo, Kdy) VALUES ($1, 'Napocet', 0, 1, 1, $2, 1, "
             "'bench', TIMESTAMP '2030-01-01')");
+    // The machine found as the program finds it, through the index's
+    // collation; a plain "=" would scan the table.
+    const QString machineIs = core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s);
     prepare("machine",
-            "UPDATE Stroje SET StavDg = StavDg + 1, DatZapDg = TIMESTAMP '2030-01-01', "
-            "PorOdectu = $1, PustitPlan = true WHERE EvidCislo = $2");
+            (u"UPDATE Stroje SET StavDg = StavDg + 1, DatZapDg = TIMESTAMP '2030-01-01', "
+             "PorOdectu = $1, PustitPlan = true WHERE "_s
+             + QString(machineIs).replace(u'?', u"$2"_s))
+                .toUtf8()
+                .constData());
+    const int batchRows = int(state.range(0));
     for (auto _ : state) {
         run("BEGIN");
         for (int i = 0; i < batchRows; ++i) {
@@ -122,9 +142,10 @@ void BM_RawPostgresBatchWrites(benchmark::State &state)
         run("ROLLBACK");
     }
 }
-BENCHMARK(BM_RawPostgresBatchWrites)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RawPostgresBatchWrites)->Apply(batchSizes);
 
-// The batch loaded and imported, once.
+// The batch loaded and imported, once; each batch on days of its own, so that
+// no reading counts as one imported already.
 void BM_BatchImportPostgres(benchmark::State &state)
 {
     PostgresDatabase *db = postgres(state);
@@ -133,6 +154,9 @@ void BM_BatchImportPostgres(benchmark::State &state)
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(u"Qvxdgdav.dbf"_s);
     const core::SystemClock clock;
+    const int batchRows = int(state.range(0));
+    static int batches = 0;
+    const QDate first = QDate(2030, 1, 1).addYears(++batches);
     int written = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -141,8 +165,8 @@ void BM_BatchImportPostgres(benchmark::State &state)
         {
             BatchFile file(path);
             for (int i = 0; i < batchRows; ++i)
-                file.append({tool(i), QString(), QDate(2030, 1, 1).addDays(i / toolCount), 1.0,
-                             QString(), false, QString()});
+                file.append({tool(i), QString(), first.addDays(i / toolCount), 1.0, QString(),
+                             false, QString()});
         }
         BatchFile file(path);
         machines::diagnostics::BatchImport batch(db->connection, clock, u"bench"_s, {});
@@ -154,7 +178,7 @@ void BM_BatchImportPostgres(benchmark::State &state)
     if (written != batchRows)
         state.SkipWithError("not every reading was written");
 }
-BENCHMARK(BM_BatchImportPostgres)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BatchImportPostgres)->Apply(batchSizes);
 
 } // namespace
 

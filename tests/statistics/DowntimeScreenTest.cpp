@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -141,6 +142,17 @@ protected:
         for (int row = 0; row < grid.rowCount(); ++row)
             texts << grid.item(row, column)->text();
         return texts;
+    }
+
+    // The trend by machines of M1 and M2 over March and April, read by month.
+    static statistics::ChartTab &machineTrendByMonth(TfrmGrafyOstel &screen)
+    {
+        screen.tabs()->setCurrentIndex(2);
+        statistics::ChartTab &tab = screen.tab(2);
+        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
+        pickRows(*screen.gridStrojeAll3, {0, 1});
+        tab.recalculate->click();
+        return tab;
     }
 };
 
@@ -303,11 +315,7 @@ TEST_P(DowntimeScreenTest, AnEleventhMachineIsRefusedUnlessSummed)
 TEST_P(DowntimeScreenTest, TrendByMachinesAndByAStopPointsSubtree)
 {
     withScreen([&](TfrmGrafyOstel &screen) {
-        screen.tabs()->setCurrentIndex(2);
-        statistics::ChartTab &tab = screen.tab(2);
-        period(tab, QDate(2024, 3, 1), QDate(2024, 4, 30));
-        pickRows(*screen.gridStrojeAll3, {0, 1});
-        tab.recalculate->click();
+        statistics::ChartTab &tab = machineTrendByMonth(screen);
         EXPECT_EQ(column(*screen.gridSumPr3, 0), (QStringList{u"2024_03"_s, u"2024_04"_s}));
         EXPECT_EQ(column(*screen.gridSumPr3, 3), (QStringList{hours(8), hours(4)}));
         screen.rgSumObdobi3->button(0)->click(); // "Den"
@@ -330,6 +338,37 @@ TEST_P(DowntimeScreenTest, TrendByMachinesAndByAStopPointsSubtree)
         tab.recalculate->click();
         EXPECT_EQ(prompt.lastText(), u"Bod odstávky nemá přiřazené žádné stroje."_s);
         EXPECT_FALSE(tab.chart->isVisibleTo(&screen));
+    });
+}
+
+// Esc pressed while a read runs stops it and leaves the chart shown before;
+// a Přepočet clicked meanwhile starts no second read inside the first.
+TEST_P(DowntimeScreenTest, EscStopsARunningReadAndASecondClickWaits)
+{
+    withScreen([&](TfrmGrafyOstel &screen) {
+        statistics::ChartTab &tab = machineTrendByMonth(screen);
+        const QStringList months{u"2024_03"_s, u"2024_04"_s};
+        ASSERT_EQ(column(*screen.gridSumPr3, 0), months);
+        const QString title = tab.chart->picture().title;
+
+        screen.rgSumObdobi3->button(0)->click(); // "Den": a read is needed
+        int reads = screen.reads();
+        // Delivered while the read keeps the window live.
+        QCoreApplication::postEvent(
+            &screen, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        tab.recalculate->click();
+        EXPECT_EQ(screen.reads(), reads + 1);
+        EXPECT_EQ(column(*screen.gridSumPr3, 0), months) << "the previous table stays";
+        EXPECT_EQ(tab.chart->picture().title, title);
+        EXPECT_TRUE(tab.chart->isVisibleTo(&screen));
+        EXPECT_TRUE(screen.isVisible()) << "Esc stopped the read, not the window";
+
+        reads = screen.reads();
+        QMetaObject::invokeMethod(tab.recalculate, &QPushButton::click, Qt::QueuedConnection);
+        tab.recalculate->click();
+        EXPECT_EQ(screen.reads(), reads + 1) << "the click during the read read nothing";
+        EXPECT_EQ(column(*screen.gridSumPr3, 0).first(), u"2024_03_15"_s)
+            << "the stopped read is done again in full";
     });
 }
 
