@@ -209,6 +209,29 @@ TEST_P(ReportMenuTest, WithoutAFilterThePeriodChoosesTheRecordsByDayAndTheRegist
     EXPECT_EQ(records().indexName(), index) << "the order is back after a closed dialog";
 }
 
+// A user who may see M1's records only prints M1's, with or without a
+// period, and keeps that limit on the register afterwards.
+TEST_P(ReportMenuTest, AUsersPrintsKeepHisRightsFilter)
+{
+    performed(u"M1"_s, at(2), u"Oprava"_s, 1);
+    performed(u"M2"_s, at(3), u"Oprava"_s, 2);
+    const shell::UserFilterRights before = window->shell().filters.user();
+    shell::UserFilterRights limited;
+    limited.strojeRights = true;
+    limited.FiltrUdr = u"EvidCisloStroje = 'M1'"_s;
+    window->shell().filters.setUser(limited);
+    records().open();
+    for (const std::optional<std::pair<QDate, QDate>> &period :
+         {std::optional{std::pair{QDate(2024, 12, 1), QDate(2024, 12, 31)}},
+          std::optional<std::pair<QDate, QDate>>{}}) {
+        const QString text = print(u"Soupisprovedenchdrebjednodkov1"_s, period);
+        EXPECT_TRUE(text.contains(u"Stroj M1"_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"Stroj M2"_s)) << text.toStdString();
+        EXPECT_EQ(shown(), 1) << "the register keeps the user's limit";
+    }
+    window->shell().filters.setUser(before);
+}
+
 TEST_P(ReportMenuTest, TheSummaryPerMachineCountsTheRecordsOfEachType)
 {
     performed(u"M1"_s, at(2), u"Stupnovita"_s, 1.5, 100);
