@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -318,6 +319,44 @@ TEST_P(PlanScreensTest, ReportChartsPageWeeksAndCountMachinesOverWholeDays)
         for (shown.first(); !shown.eof(); shown.next())
             ++count;
         EXPECT_EQ(count, 1) << "the register lists the same report";
+    });
+}
+
+// "Denní" lists days, "+Odsunutá" the postponed column; the printed lists end
+// with the sums of new and resolved reports and the last row's balance.
+TEST_P(PlanScreensTest, TheDailyListsAndTheirPrintedSums)
+{
+    report(u"M1"_s, at(QDate(2024, 3, 4)), at(QDate(2024, 3, 6)));
+    report(u"M1"_s, at(QDate(2024, 3, 5)));
+    report(u"M1"_s, at(QDate(2024, 4, 2)));
+    db().exec(u"UPDATE Hlaseni SET Odsunuto = ? WHERE Kdy >= ?"_s,
+              {true, at(QDate(2024, 4, 1), 0)});
+    openRegisterFromMenu(u"TdennmsnpehledHlen1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<TfrmGrafHlas *>(&w);
+        ASSERT_TRUE(screen);
+        screen->PageControl1->setCurrentIndex(TfrmGrafHlas::Weekly);
+        screen->eDenni->setChecked(true);
+        screen->eOdsunuta->setChecked(true);
+        screen->btnPrepocet->click();
+        const QTableWidget *grid = screen->grid(TfrmGrafHlas::Weekly);
+        EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), u"Den"_s);
+        EXPECT_FALSE(grid->isColumnHidden(3)) << "the postponed column";
+        ASSERT_GT(grid->rowCount(), 0);
+        EXPECT_EQ(grid->item(0, 0)->text(),
+                  QLocale().toString(QDate(2024, 3, 4), QLocale::ShortFormat));
+        screen->btnSeznam->click();
+        QString list = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(list.contains(u"Týdenní přehled hlášení"_s)) << list.toStdString();
+        // New and resolved summed, the last day's balance, the postponed summed.
+        EXPECT_TRUE(list.contains(u"Celkem : 3 1 1 1 "_s)) << list.toStdString();
+
+        screen->PageControl1->setCurrentIndex(TfrmGrafHlas::Cut);
+        screen->btnPrepocet->click();
+        screen->btnSeznam->click();
+        list = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(list.contains(u"Měsíční řez"_s)) << list.toStdString();
+        // New and resolved in their month summed, the last month's older ones.
+        EXPECT_TRUE(list.contains(u"Celkem : 3 1 0 "_s)) << list.toStdString();
     });
 }
 
