@@ -229,6 +229,27 @@ TEST_P(ReportMenuTest, AUsersPrintsKeepHisRightsFilter)
         EXPECT_FALSE(text.contains(u"Stroj M2"_s)) << text.toStdString();
         EXPECT_EQ(shown(), 1) << "the register keeps the user's limit";
     }
+
+    // The machine list before the machine register was ever opened.
+    for (const QString &number : {u"M1"_s, u"M2"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, number}, {u"Nazev"_s, QString(u"Stroj "_s + number)}});
+    limited.Filtr = u"EvidCislo = 'M1'"_s;
+    window->shell().filters.setUser(limited);
+    const QString machines = print(u"Seznamstroj1"_s);
+    EXPECT_TRUE(machines.contains(u"Stroj M1"_s)) << machines.toStdString();
+    EXPECT_FALSE(machines.contains(u"Stroj M2"_s)) << machines.toStdString();
+
+    // The workers list before the workers register was ever opened.
+    for (const auto &[number, surname] : {std::pair{7, u"Novák"_s}, std::pair{8, u"Malá"_s}})
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, number}, {u"Jmeno"_s, u"J"_s}, {u"Prijmeni"_s, surname}});
+    limited.jeFiltrPrac = true;
+    limited.FiltrPrac = u"OsobniCislo = 7"_s;
+    window->shell().filters.setUser(limited);
+    const QString workers = print(u"seznampraconvk1"_s);
+    EXPECT_TRUE(workers.contains(u"Novák"_s)) << workers.toStdString();
+    EXPECT_FALSE(workers.contains(u"Malá"_s)) << workers.toStdString();
     window->shell().filters.setUser(before);
 }
 
