@@ -209,6 +209,50 @@ TEST_P(ReportMenuTest, WithoutAFilterThePeriodChoosesTheRecordsByDayAndTheRegist
     EXPECT_EQ(records().indexName(), index) << "the order is back after a closed dialog";
 }
 
+// A user who may see M1's records only prints M1's, with or without a
+// period, and keeps that limit on the register afterwards.
+TEST_P(ReportMenuTest, AUsersPrintsKeepHisRightsFilter)
+{
+    performed(u"M1"_s, at(2), u"Oprava"_s, 1);
+    performed(u"M2"_s, at(3), u"Oprava"_s, 2);
+    const shell::UserFilterRights before = window->shell().filters.user();
+    shell::UserFilterRights limited;
+    limited.strojeRights = true;
+    limited.FiltrUdr = u"EvidCisloStroje = 'M1'"_s;
+    window->shell().filters.setUser(limited);
+    records().open();
+    for (const std::optional<std::pair<QDate, QDate>> &period :
+         {std::optional{std::pair{QDate(2024, 12, 1), QDate(2024, 12, 31)}},
+          std::optional<std::pair<QDate, QDate>>{}}) {
+        const QString text = print(u"Soupisprovedenchdrebjednodkov1"_s, period);
+        EXPECT_TRUE(text.contains(u"Stroj M1"_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"Stroj M2"_s)) << text.toStdString();
+        EXPECT_EQ(shown(), 1) << "the register keeps the user's limit";
+    }
+
+    // The machine list before the machine register was ever opened.
+    for (const QString &number : {u"M1"_s, u"M2"_s})
+        insertRow(u"Stroje"_s,
+                  {{u"EvidCislo"_s, number}, {u"Nazev"_s, QString(u"Stroj "_s + number)}});
+    limited.Filtr = u"EvidCislo = 'M1'"_s;
+    window->shell().filters.setUser(limited);
+    const QString machines = print(u"Seznamstroj1"_s);
+    EXPECT_TRUE(machines.contains(u"Stroj M1"_s)) << machines.toStdString();
+    EXPECT_FALSE(machines.contains(u"Stroj M2"_s)) << machines.toStdString();
+
+    // The workers list before the workers register was ever opened.
+    for (const auto &[number, surname] : {std::pair{7, u"Novák"_s}, std::pair{8, u"Malá"_s}})
+        insertRow(u"Pracovnici"_s,
+                  {{u"OsobniCislo"_s, number}, {u"Jmeno"_s, u"J"_s}, {u"Prijmeni"_s, surname}});
+    limited.jeFiltrPrac = true;
+    limited.FiltrPrac = u"OsobniCislo = 7"_s;
+    window->shell().filters.setUser(limited);
+    const QString workers = print(u"seznampraconvk1"_s);
+    EXPECT_TRUE(workers.contains(u"Novák"_s)) << workers.toStdString();
+    EXPECT_FALSE(workers.contains(u"Malá"_s)) << workers.toStdString();
+    window->shell().filters.setUser(before);
+}
+
 TEST_P(ReportMenuTest, TheSummaryPerMachineCountsTheRecordsOfEachType)
 {
     performed(u"M1"_s, at(2), u"Stupnovita"_s, 1.5, 100);
@@ -690,6 +734,66 @@ TEST_P(ReportMenuTest, TypeOneKeepsTheRegistersOrderAndMachineTypeOneLeavesItsOw
     EXPECT_EQ(records().indexName(), u"byEvidCisloStroje"_s);
     EXPECT_FALSE(print(u"StrojTyp12"_s).isEmpty());
     EXPECT_EQ(records().indexName(), u"byTypOpr1Stroj"_s);
+}
+
+// The remaining lists of the menu, each from its item: its title and its row.
+TEST_P(ReportMenuTest, TheOtherListsPrintTheirRowsFromTheirItems)
+{
+    insertRow(u"Stroje"_s,
+              {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis Alfa"_s}, {u"Riziko"_s, u"R2"_s}});
+    insertRow(u"Pracovnici"_s,
+              {{u"OsobniCislo"_s, 7}, {u"Jmeno"_s, u"Jan"_s}, {u"Prijmeni"_s, u"Novák"_s}});
+    insertRow(u"Profese"_s, {{u"KodProfs"_s, u"ZAM"_s}, {u"NazevProfs"_s, u"Zámečník"_s}});
+    insertRow(u"Partneri"_s, {{u"Kod"_s, 3}, {u"Nazev"_s, u"Ferona"_s}});
+    insertRow(u"MatCis"_s, {{u"KodMat"_s, u"LOZ"_s}, {u"NazevMat"_s, u"Ložisko"_s}});
+    insertRow(u"UdrzbyMat"_s,
+              {{u"IDstroje"_s, u"M1"_s},
+               {u"IDprof"_s, u"OPR"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodMat"_s, u"LOZ"_s},
+               {u"Mnozstvi"_s, 2.0},
+               {u"Datum"_s, at(5)}});
+    const struct
+    {
+        const char16_t *item;
+        const char16_t *button; // the print dialog's, or none
+        const char16_t *title;
+        const char16_t *row;
+    } cases[] = {
+        {u"Strojedlerizikapiporue1", nullptr, u"Seznam strojů dle rizika při poruše", u"Lis Alfa"},
+        {u"seznampraconvk1", nullptr, u"Seznam pracovníků", u"Novák"},
+        {u"Profese2", nullptr, u"Seznam profesí", u"Zámečník"},
+        {u"Seznampartner1", nullptr, u"Seznam Partnerů", u"Ferona"},
+        {u"Statistikavyuitmaterilu1", u"btnUdrMat", u"Statistika spotřeby materiálu", u"LOZ"},
+    };
+    for (const auto &c : cases) {
+        const QString item = QString::fromUtf16(c.item);
+        SCOPED_TRACE(item.toStdString());
+        const QString text = c.button
+            ? print(item, std::pair{QDate(2024, 12, 1), QDate(2024, 12, 31)},
+                    QString::fromUtf16(c.button))
+            : print(item);
+        EXPECT_EQ(m_dialogShown, c.button != nullptr) << "a period only where it is asked";
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.title))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.row))) << text.toStdString();
+    }
+    EXPECT_EQ(module<core::modules::TDM>().fftStroje.indexName(), u"byEvidCisloAsc"_s)
+        << "the risk list gives the machines their order back";
+}
+
+// Types 3 to 6 keep the register's order; "Stroj -> Typ3" leaves its own.
+TEST_P(ReportMenuTest, TheFurtherRepairTypesKeepTheRegistersOrder)
+{
+    performed(u"M1"_s, at(2), u"Oprava"_s, 1);
+    records().open();
+    records().setIndexName(u"byEvidCisloStroje"_s);
+    for (const QString &item : {u"yp31"_s, u"yp41"_s, u"yp51"_s, u"yp61"_s}) {
+        EXPECT_FALSE(print(item).isEmpty()) << item.toStdString();
+        EXPECT_FALSE(m_dialogShown) << "no period";
+        EXPECT_EQ(records().indexName(), u"byEvidCisloStroje"_s) << item.toStdString();
+    }
+    EXPECT_FALSE(print(u"StrojTyp31"_s).isEmpty());
+    EXPECT_EQ(records().indexName(), u"byTypOpr3Stroj"_s);
 }
 
 TEST_P(ReportMenuTest, TheOrderSumAddsTheApprovedPricesOfThePeriodPerSupplier)

@@ -16,9 +16,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,6 +133,19 @@ private:
     std::optional<const QSettings *> m_modulesRegistry;
 
 protected:
+    // The print dialog, when it shows, chooses the days from and to.
+    void answerPeriod(QDate from, QDate to)
+    {
+        whenModalShows([from, to](QWidget &modal) {
+            auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&modal);
+            ASSERT_TRUE(dialog);
+            dialog->odDo()->click();
+            dialog->datumOD()->setDate(from);
+            dialog->datumDO()->setDate(to);
+            dialog->button(u"btnObecnyVyber"_s)->click();
+        });
+    }
+
     static QStringList column(const QTableWidget &grid, int column)
     {
         QStringList texts;
@@ -292,14 +307,7 @@ TEST_P(PlanScreensTest, ReportChartsPageWeeksAndCountMachinesOverWholeDays)
         screen->PageControl1->setCurrentIndex(TfrmGrafHlas::PerMachine);
         EXPECT_FALSE(screen->btnPrepocet->isVisibleTo(screen));
         EXPECT_TRUE(screen->btnPocetHlas->isVisibleTo(screen));
-        whenModalShows([](QWidget &modal) {
-            auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&modal);
-            ASSERT_TRUE(dialog);
-            dialog->odDo()->click();
-            dialog->datumOD()->setDate(QDate(2024, 3, 1));
-            dialog->datumDO()->setDate(QDate(2024, 3, 31));
-            dialog->button(u"btnObecnyVyber"_s)->click();
-        });
+        answerPeriod(QDate(2024, 3, 1), QDate(2024, 3, 31));
         screen->btnPocetHlas->click();
         QTableWidget *machines = screen->grid(TfrmGrafHlas::PerMachine);
         EXPECT_EQ(column(*machines, 0), (QStringList{u"M1"_s, u"M2"_s}));
@@ -312,6 +320,79 @@ TEST_P(PlanScreensTest, ReportChartsPageWeeksAndCountMachinesOverWholeDays)
             ++count;
         EXPECT_EQ(count, 1) << "the register lists the same report";
     });
+}
+
+// "Denní" lists days, "+Odsunutá" the postponed column; the printed lists end
+// with the sums of new and resolved reports and the last row's balance.
+TEST_P(PlanScreensTest, TheDailyListsAndTheirPrintedSums)
+{
+    report(u"M1"_s, at(QDate(2024, 3, 4)), at(QDate(2024, 3, 6)));
+    report(u"M1"_s, at(QDate(2024, 3, 5)));
+    report(u"M1"_s, at(QDate(2024, 4, 2)));
+    db().exec(u"UPDATE Hlaseni SET Odsunuto = ? WHERE Kdy >= ?"_s,
+              {true, at(QDate(2024, 4, 1), 0)});
+    openRegisterFromMenu(u"TdennmsnpehledHlen1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<TfrmGrafHlas *>(&w);
+        ASSERT_TRUE(screen);
+        screen->PageControl1->setCurrentIndex(TfrmGrafHlas::Weekly);
+        screen->eDenni->setChecked(true);
+        screen->eOdsunuta->setChecked(true);
+        screen->btnPrepocet->click();
+        const QTableWidget *grid = screen->grid(TfrmGrafHlas::Weekly);
+        EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), u"Den"_s);
+        EXPECT_FALSE(grid->isColumnHidden(3)) << "the postponed column";
+        ASSERT_GT(grid->rowCount(), 0);
+        EXPECT_EQ(grid->item(0, 0)->text(),
+                  QLocale().toString(QDate(2024, 3, 4), QLocale::ShortFormat));
+        screen->btnSeznam->click();
+        QString list = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(list.contains(u"Týdenní přehled hlášení"_s)) << list.toStdString();
+        // New and resolved summed, the last day's balance, the postponed summed.
+        EXPECT_TRUE(list.contains(u"Celkem : 3 1 1 1 "_s)) << list.toStdString();
+
+        screen->PageControl1->setCurrentIndex(TfrmGrafHlas::Cut);
+        screen->btnPrepocet->click();
+        screen->btnSeznam->click();
+        list = reportingtest::PdfText(printFile).words();
+        EXPECT_TRUE(list.contains(u"Měsíční řez"_s)) << list.toStdString();
+        // New and resolved in their month summed, the last month's older ones.
+        EXPECT_TRUE(list.contains(u"Celkem : 3 1 0 "_s)) << list.toStdString();
+    });
+}
+
+// A user limited to M1 counts only M1's reports, and the drill-down refuses
+// a machine outside his machines without opening the register.
+TEST_P(PlanScreensTest, TheDrillDownRefusesAMachineOutsideTheUsersMachines)
+{
+    report(u"M1"_s, at(QDate(2024, 3, 4)));
+    report(u"M2"_s, at(QDate(2024, 3, 5)));
+    const shell::UserFilterRights before = window->shell().filters.user();
+    shell::UserFilterRights limited;
+    limited.strojeRights = true;
+    limited.Filtr = u"EvidCislo = 'M1'"_s;
+    window->shell().filters.setUser(limited);
+    const auto registerShown = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"TfrmHlaseni"_s && w->isVisible())
+                return true;
+        return false;
+    };
+    openRegisterFromMenu(u"TdennmsnpehledHlen1"_s, [&](QWidget &w) {
+        auto *screen = qobject_cast<TfrmGrafHlas *>(&w);
+        ASSERT_TRUE(screen);
+        screen->PageControl1->setCurrentIndex(TfrmGrafHlas::PerMachine);
+        answerPeriod(QDate(2024, 3, 1), QDate(2024, 3, 31));
+        screen->btnPocetHlas->click();
+        EXPECT_EQ(column(*screen->grid(TfrmGrafHlas::PerMachine), 0), QStringList{u"M1"_s});
+
+        screen->OtevriHlaseniStroje(u"M2"_s);
+        EXPECT_EQ(prompt.lastText(), u"[M2] Nemáte právo!"_s);
+        EXPECT_FALSE(registerShown()) << "the register stays closed";
+        screen->OtevriHlaseniStroje(u"m1"_s);
+        EXPECT_NE(prompt.lastText(), u"[m1] Nemáte právo!"_s) << "a machine of his, any case";
+        EXPECT_TRUE(registerShown());
+    });
+    window->shell().filters.setUser(before);
 }
 
 TEST_P(PlanScreensTest, TheOneInstallationsCumulationShowsTheShareOfResolvedReports)
@@ -391,16 +472,7 @@ TEST_P(PlanScreensTest, PlanPrintsFromTheMenuShowTheTotalsAndOnlyCriticalParts)
     performed(QDate(2024, 12, 11), QDate(2024, 12, 11), u"Oprava"_s);
     planned(QDate(2024, 12, 20), QDate(2025, 1, 2));
     planned(QDate(2024, 12, 30), QDate(2025, 1, 10)); // not due: "Počet ostatních"
-    const auto choosePeriod = [] {
-        whenModalShows([](QWidget &modal) {
-            auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&modal);
-            ASSERT_TRUE(dialog);
-            dialog->odDo()->click();
-            dialog->datumOD()->setDate(QDate(2024, 12, 1));
-            dialog->datumDO()->setDate(QDate(2024, 12, 31));
-            dialog->button(u"btnObecnyVyber"_s)->click();
-        });
-    };
+    const auto choosePeriod = [this] { answerPeriod(QDate(2024, 12, 1), QDate(2024, 12, 31)); };
     choosePeriod();
     prompt.queueAnswer(core::Prompt::Answer::No);
     window->menuAction(u"Procentoplnnplnu2"_s)->trigger();
@@ -459,14 +531,7 @@ TEST_P(PlanScreensTest, TheOneInstallationCountsOnlyTheMachinesTheFilteredRegist
     shell.filters.OnFilterRecStroje(u"EvidCislo = 'M2'"_s);
     shell.filters.lists.stroje->setFiltered(true);
     const auto printed = [&] {
-        whenModalShows([](QWidget &modal) {
-            auto *dialog = qobject_cast<reporting::TfrmParamTisk *>(&modal);
-            ASSERT_TRUE(dialog);
-            dialog->odDo()->click();
-            dialog->datumOD()->setDate(QDate(2024, 12, 1));
-            dialog->datumDO()->setDate(QDate(2024, 12, 31));
-            dialog->button(u"btnObecnyVyber"_s)->click();
-        });
+        answerPeriod(QDate(2024, 12, 1), QDate(2024, 12, 31));
         prompt.queueAnswer(core::Prompt::Answer::No); // no stored filters
         window->menuAction(u"Procentoplnnplnu2"_s)->trigger();
         return reportingtest::PdfText(printFile).words();

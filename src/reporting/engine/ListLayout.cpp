@@ -196,4 +196,33 @@ ReportBand ListLayout::sumBand(const ReportLayout &layout, const QString &name,
     return band;
 }
 
+ReportBand ListLayout::totalsBand(const ReportLayout &layout, const QString &caption,
+                                  const QStringList &sums, const QStringList &lastValues)
+{
+    ReportBand band;
+    band.name = u"Summary"_s;
+    band.height = 7;
+    ReportElement rule;
+    rule.kind = ElementKind::Line;
+    rule.name = u"lnSouhrn"_s;
+    rule.rect = QRectF(0, 0.5, layout.page.printableWidth(), 0);
+    band.elements.push_back(rule);
+    band.elements.push_back(text(u"lblCelkem"_s, caption, QRectF(0, 1.5, 25, 5), true));
+    for (const ReportElement &column : layout.detail.elements) {
+        const bool sum = sums.contains(column.field);
+        if (column.kind != ElementKind::Field || (!sum && !lastValues.contains(column.field)))
+            continue;
+        ReportElement total = column;
+        total.name = (sum ? u"sum"_s : u"last"_s) + column.field;
+        total.rect.moveTop(1.5);
+        total.font.bold = true;
+        if (sum) {
+            total.kind = ElementKind::Aggregate;
+            total.aggregate = AggregateKind::Sum;
+        }
+        band.elements.push_back(total);
+    }
+    return band;
+}
+
 } // namespace reporting

@@ -55,6 +55,10 @@ public:
     static ReportBand sumBand(const ReportLayout &layout, const QString &name,
                               const QString &caption, const QString &field,
                               const QString &resetGroup);
+    // The list's summary: the caption, under the columns of `sums` their sums
+    // and under those of `lastValues` the last row's value.
+    static ReportBand totalsBand(const ReportLayout &layout, const QString &caption,
+                                 const QStringList &sums, const QStringList &lastValues);
 };
 
 } // namespace reporting

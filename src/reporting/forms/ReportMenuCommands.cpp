@@ -56,6 +56,35 @@ void offerMaintenanceRoute(shell::Shell &shell, ReportCommandContext &prints)
     prints.frmParamTisk.registerDataset(u"DM.fftUdrzbyAll"_s, &records);
 }
 
+// A print before its register was ever opened: a restricted user's rights go
+// onto the register's dataset as the register itself would put them. An open
+// register's own filter holds them already.
+enum class Register { Machines, Workers };
+
+void rightsBeforeTheRegister(shell::Shell &shell, ReportCommandContext &prints, Register which)
+{
+    shell::RecordFilters &filters = shell.filters;
+    const shell::UserFilterRights &user = filters.user();
+    auto &dm = prints.modules.get<core::modules::TDM>();
+    const bool machines = which == Register::Machines;
+    core::data::Dataset *&list = machines ? filters.lists.stroje : filters.lists.prac;
+    core::data::TableDataset &rows = machines ? dm.fftStroje : dm.fftPracovnici;
+    const bool restricted = machines ? user.strojeRights && !user.Filtr.trimmed().isEmpty()
+                                     : user.jeFiltrPrac && !user.FiltrPrac.trimmed().isEmpty();
+    if (list || user.administrator || !restricted)
+        return;
+    if (!rows.isActive())
+        rows.open();
+    list = &rows;
+    const auto gone = qScopeGuard([&list] { list = nullptr; });
+    if (machines)
+        filters.OnFilterRecStroje({});
+    else
+        filters.OnFilterRecPrac({});
+    if (!rows.isFiltered())
+        rows.setFiltered(true);
+}
+
 } // namespace
 
 void printWorkReport(core::AppContext &context, quint32 worker,
@@ -159,8 +188,9 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         {u"Strojestupovitdrby1", Machines::SteppedLevels},
     };
     for (const auto &[item, print] : machinePrints)
-        screens.addCommand(QString::fromUtf16(item), [&context, print] {
-            withPrints(context, [print](ReportCommandContext &prints) {
+        screens.addCommand(QString::fromUtf16(item), [&shell, &context, print] {
+            withPrints(context, [&shell, print](ReportCommandContext &prints) {
+                rightsBeforeTheRegister(shell, prints, Register::Machines);
                 MachinePrints(prints).print(print);
             });
         });
@@ -200,12 +230,15 @@ void registerReportCommands(shell::Shell &shell, core::AppContext &context)
         {u"Bodyodstvky1", Codes::ShutdownPoints, u""},
     };
     for (const auto &code : codeLists)
-        screens.addCommand(QString::fromUtf16(code.item),
-                           [&context, list = code.list, type = QString::fromUtf16(code.type)] {
-                               withPrints(context, [&](ReportCommandContext &prints) {
-                                   CodeListPrints(prints).print(list, type);
-                               });
-                           });
+        screens.addCommand(
+            QString::fromUtf16(code.item),
+            [&shell, &context, list = code.list, type = QString::fromUtf16(code.type)] {
+                withPrints(context, [&](ReportCommandContext &prints) {
+                    if (list == Codes::Workers)
+                        rightsBeforeTheRegister(shell, prints, Register::Workers);
+                    CodeListPrints(prints).print(list, type);
+                });
+            });
     templates(u"Editacevlastnablony8"_s, u"Nastavitzptpvodnablonu9"_s,
               CodeListPrints::reportOf(Codes::KindsBrief));
     templates(u"Editacevlastnablony9"_s, u"Nastavitzptpvodnablonu10"_s,

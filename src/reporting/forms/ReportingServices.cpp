@@ -89,9 +89,17 @@ void ReportingServices::printList(core::data::Dataset &dataset, const QString &k
                                   const QString &caption, const std::vector<ListColumn> &columns,
                                   const ListLayout::Options &options)
 {
+    printListLayout(dataset, key, caption,
+                    [&] { return ListLayout::build(key, caption, columns, options); });
+}
+
+void ReportingServices::printListLayout(core::data::Dataset &dataset, const QString &key,
+                                        const QString &caption,
+                                        const std::function<ReportLayout()> &builtIn)
+{
     Report *report = m_tisky.reportForKey(key);
     if (!report)
-        report = &m_tisky.registerReport(key, ListLayout::build(key, caption, columns, options));
+        report = &m_tisky.registerReport(key, builtIn());
     DatasetReportData data(dataset);
     report->setData(&data);
     PrintJob job;

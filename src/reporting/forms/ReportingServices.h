@@ -12,6 +12,7 @@
 #include "reporting/reports/TemplateStore.h"
 #include "reporting/reports/TfrmTisky.h"
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -83,6 +84,9 @@ public:
     // dataset's filter, order and record are as before afterwards.
     void printList(core::data::Dataset &dataset, const QString &key, const QString &caption,
                    const std::vector<ListColumn> &columns, const ListLayout::Options &options = {});
+    // The same with a built-in layout the caller makes, when the key has none yet.
+    void printListLayout(core::data::Dataset &dataset, const QString &key, const QString &caption,
+                         const std::function<ReportLayout()> &builtIn);
 
 private:
     core::modules::TDM &m_dm;

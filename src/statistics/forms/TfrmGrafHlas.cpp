@@ -823,28 +823,39 @@ void TfrmGrafHlas::seznamClick()
     QString title = tab == Weekly ? tr("Týdenní přehled hlášení") : tr("Měsíční řez");
     if (!m_filterText.isEmpty())
         title += u"   "_s + m_filterText;
+    // The summary sums the new and resolved reports and gives the last
+    // row's balance, which is already a running figure.
+    const auto list = [&](const QString &key, const std::vector<reporting::ListColumn> &columns,
+                          const QStringList &sums, const QStringList &last) {
+        prints->printListLayout(rows, key, title, [&] {
+            reporting::ReportLayout layout = reporting::ListLayout::build(key, title, columns);
+            layout.summary = reporting::ListLayout::totalsBand(layout, tr("Celkem :"), sums, last);
+            return layout;
+        });
+    };
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (tab == Weekly)
             // Its own key: the worker statistics keep their list under "VykPrac",
             // and a report is kept per key for the whole session.
-            prints->printList(rows, u"VykPracHlas"_s, title,
-                              {{u"Tyden"_s, tr("Týden"), 25, {}},
-                               {u"NovaHlas"_s, tr("Nová"), 25, {}, right},
-                               {u"VyrizHlas"_s, tr("Vyřízená"), 25, {}, right},
-                               {u"NevyrHlas"_s, tr("Nevyřízená"), 25, {}, right},
-                               {u"OdsunHlas"_s, tr("Odsunutá"), 25, {}, right}});
+            list(u"VykPracHlas"_s,
+                 {{u"Tyden"_s, tr("Týden"), 25, {}},
+                  {u"NovaHlas"_s, tr("Nová"), 25, {}, right},
+                  {u"VyrizHlas"_s, tr("Vyřízená"), 25, {}, right},
+                  {u"NevyrHlas"_s, tr("Nevyřízená"), 25, {}, right},
+                  {u"OdsunHlas"_s, tr("Odsunutá"), 25, {}, right}},
+                 {u"NovaHlas"_s, u"VyrizHlas"_s, u"OdsunHlas"_s}, {u"NevyrHlas"_s});
         else
-            prints->printList(
-                rows, u"VykPracMes"_s, title,
-                {{u"Mesic"_s, tr("Měsíc"), 25, {}},
-                 {u"NovaHlas"_s, tr("Nová"), 25, {}, right},
-                 {u"VyrizHlasAktMes"_s,
-                  tr("Vyřízená v akt.měsíci z pořízených v akt.měsíci"),
-                  55,
-                  {},
-                  right},
-                 {u"ProcVyrizAktMes"_s, tr("% vyřízených"), 25, u"0.00 %"_s, right},
-                 {u"VyrizHlasMinMes"_s, tr("Vyřízená z minulých měsíců"), 40, {}, right}});
+            list(u"VykPracMes"_s,
+                 {{u"Mesic"_s, tr("Měsíc"), 25, {}},
+                  {u"NovaHlas"_s, tr("Nová"), 25, {}, right},
+                  {u"VyrizHlasAktMes"_s,
+                   tr("Vyřízená v akt.měsíci z pořízených v akt.měsíci"),
+                   55,
+                   {},
+                   right},
+                  {u"ProcVyrizAktMes"_s, tr("% vyřízených"), 25, u"0.00 %"_s, right},
+                  {u"VyrizHlasMinMes"_s, tr("Vyřízená z minulých měsíců"), 40, {}, right}},
+                 {u"NovaHlas"_s, u"VyrizHlasAktMes"_s}, {u"VyrizHlasMinMes"_s});
     });
 }
 
