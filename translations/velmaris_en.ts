@@ -4171,6 +4171,10 @@ Save a new number formula in the series.</translation>
         <translation>Register of available working time</translation>
     </message>
     <message>
+        <source>Kontrola disponibilního času pracovníků PracDispCas</source>
+        <translation>Check of workers' available time PracDispCas</translation>
+    </message>
+    <message>
         <source>Partneři</source>
         <translation>Partners</translation>
     </message>

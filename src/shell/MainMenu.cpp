@@ -162,6 +162,8 @@ const Entry entries[] = {
      QT_TRANSLATE_NOOP("TfrmMain", "Naplňování disponibilního času")},
     {u"Evidencepracovnhodisponibilnhoasu1", u"mniPracovnici",
      QT_TRANSLATE_NOOP("TfrmMain", "Evidence pracovního disponibilního času")},
+    {u"KontrolaPracDispCas1", u"mniPracovnici",
+     QT_TRANSLATE_NOOP("TfrmMain", "Kontrola disponibilního času pracovníků PracDispCas")},
 
     {u"mniPartneri", u"", QT_TRANSLATE_NOOP("TfrmMain", "Partneři"), Kind::Submenu},
     {u"Partneri1", u"mniPartneri", QT_TRANSLATE_NOOP("TfrmMain", "Partneři")},

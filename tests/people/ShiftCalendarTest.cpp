@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -1116,7 +1117,7 @@ TEST_P(ShiftCalendarTest, TheAvailableTimeRegisterChecksTheListedWorkersAndJumps
               u"programu o přidělení práva."_s);
 }
 
-TEST_P(ShiftCalendarTest, TheAvailableTimeRegisterOpensUnderTheUsersInputFilter)
+TEST_P(ShiftCalendarTest, TheAvailableTimeRegisterOpensUnderTheUsersInputFilterFromEitherItem)
 {
     for (const int worker : {10, 20})
         insertRow(u"PracDispCas"_s,
@@ -1135,6 +1136,31 @@ TEST_P(ShiftCalendarTest, TheAvailableTimeRegisterOpensUnderTheUsersInputFilter)
         EXPECT_EQ(rows.recordCount(), 1);
         EXPECT_EQ(rows[u"OsobniCislo"_s].value().toInt(), 20);
     });
+
+    // The check's item shows the same window, the input filter applied again
+    // after the user dropped it.
+    QPointer<people::TfrmEvidPracDispCas> first;
+    for (const QString &item :
+         {u"Evidencepracovnhodisponibilnhoasu1"_s, u"KontrolaPracDispCas1"_s}) {
+        SCOPED_TRACE(item.toStdString());
+        QAction *action = window->menuAction(item);
+        ASSERT_TRUE(action && action->isEnabled());
+        action->trigger();
+        auto *shown = qobject_cast<people::TfrmEvidPracDispCas *>(
+            window->windowHost().openRegister(u"TfrmEvidPracDispCas"_s));
+        ASSERT_TRUE(shown && shown->isVisible());
+        if (!first)
+            first = shown;
+        EXPECT_EQ(shown, first.data());
+        core::data::TableDataset &rows = shown->rows();
+        EXPECT_TRUE(rows.isFiltered());
+        EXPECT_EQ(rows.recordCount(), 1);
+        rows.setFiltered(false);
+        EXPECT_EQ(rows.recordCount(), 2);
+    }
+    if (first)
+        first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ShiftCalendarTest);

@@ -14,6 +14,9 @@
 #include "ui/kit/RegisterFilter.h"
 #include "people/workrows/StoredValuesBackFill.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/forms/TfrmDesigner.h"
+#include "reporting/reports/LayoutDesigner.h"
+#include "reporting/engine/LayoutJson.h"
 #include "reporting/reports/PrintState.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
@@ -515,6 +518,52 @@ TEST_P(WorkerRowsRegisterTest, AReadOnlyUserCorrectsOnlyARecentRecordAndOnlyThat
             EXPECT_EQ(records.recordCount(), 3);
             performed->close();
         }
+    });
+}
+
+TEST_P(WorkerRowsRegisterTest, TheLayoutResetOpensTheDesignerOnTheOwnLayoutWhileOthersRemain)
+{
+    reporting::ReportLayout own;
+    own.caption = u"Vlastní"_s;
+    for (const QString &name : {u"UdrzbyPrac"_s, u"Druhá"_s})
+        insertRow(u"Template"_s,
+                  {{u"Report"_s, u"UdrzbyPrac"_s},
+                   {u"Name"_s, name},
+                   {u"Template"_s, reporting::LayoutJson::write(own)}});
+    const auto shownDesigner = []() -> reporting::TfrmDesigner * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<reporting::TfrmDesigner *>(w); d && d->isVisible())
+                return d;
+        return nullptr;
+    };
+    openRegisterFromMenu(u"PRACOVNCI2"_s, [&](QWidget &window) {
+        auto *prints = window.findChild<QToolButton *>(u"btnTisk"_s);
+        ASSERT_TRUE(prints && prints->menu());
+        auto *reset = prints->menu()->findChild<QAction *>(u"Nastavitzptpvodnablonu1"_s);
+        ASSERT_TRUE(reset);
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        reset->trigger();
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Template WHERE Name = 'UdrzbyPrac'"_s).toInt(),
+                  0);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Template"_s).toInt(), 1)
+            << "the other layout stays";
+        reporting::TfrmDesigner *designer = shownDesigner();
+        ASSERT_TRUE(designer) << "another layout remains: the designer opens; "
+                              << prompt.texts().join(u'|').toStdString();
+        EXPECT_NE(designer->designer().layout().caption, u"Vlastní"_s)
+            << "on the report's own layout, no stored one loaded";
+        EXPECT_FALSE(
+            prompt.texts().contains(u"Změna se projeví až při dalším spuštění programu."_s));
+        prompt.queueAnswer(core::Prompt::Answer::No);
+        designer->close();
+
+        // The last layout gone: nothing more opens and nothing is said.
+        db().exec(u"DELETE FROM Template"_s);
+        prompt.clear();
+        prompt.queueAnswer(core::Prompt::Answer::Yes);
+        reset->trigger();
+        EXPECT_FALSE(shownDesigner());
+        EXPECT_EQ(prompt.texts().size(), 1) << prompt.texts().join(u'|').toStdString();
     });
 }
 

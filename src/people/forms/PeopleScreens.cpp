@@ -55,6 +55,11 @@ void registerWorkerRegister(shell::Shell &shell, core::AppContext &context)
                      return new TfrmEvidPracDispCas(context, screens, call.owner);
                  },
                  {}});
+    // The check of the workers' available time is the same register, opened
+    // as its own item opens it (the user's input filter each time).
+    screens.addCommand(u"KontrolaPracDispCas1"_s, [&screens] {
+        screens.openMenuItem(u"Evidencepracovnhodisponibilnhoasu1"_s);
+    });
     screens.add({u"TfrmEvidUdrPrac"_s,
                  core::ScreenKind::EntityRegister,
                  u"PRACOVNCI2"_s,

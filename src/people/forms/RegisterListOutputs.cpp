@@ -19,7 +19,7 @@ namespace people {
 
 void addListOutputs(ui::forms::RegisterWindow &window, core::AppContext &context,
                     core::data::Dataset &rows, const QString &printKey, const QString &caption,
-                    std::function<void()> print)
+                    std::function<void()> print, reporting::LayoutReset layoutReset)
 {
     QWidget *bar = window.listBar();
     auto *prints = new QToolButton(bar);
@@ -30,7 +30,7 @@ void addListOutputs(ui::forms::RegisterWindow &window, core::AppContext &context
     printMenu->setObjectName(u"PopupMenuTisk"_s);
     printMenu->addAction(caption, &window, std::move(print))->setObjectName(u"Tisk1"_s);
     printMenu->addSeparator();
-    reporting::addLayoutItems(*printMenu, context, printKey);
+    reporting::addLayoutItems(*printMenu, context, printKey, layoutReset);
     prints->setMenu(printMenu);
     window.listBarRow()->addWidget(prints);
     auto *exporting =

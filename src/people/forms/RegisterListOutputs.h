@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reporting/forms/FilteredListPrint.h"
+
 #include <QString>
 
 #include <functional>
@@ -23,6 +25,7 @@ namespace people {
 // export wizard over the list's rows and columns).
 void addListOutputs(ui::forms::RegisterWindow &window, core::AppContext &context,
                     core::data::Dataset &rows, const QString &printKey, const QString &caption,
-                    std::function<void()> print);
+                    std::function<void()> print,
+                    reporting::LayoutReset layoutReset = reporting::LayoutReset::NextStart);
 
 } // namespace people

@@ -165,8 +165,13 @@ TfrmEvidUdrPrac::TfrmEvidUdrPrac(shell::Shell &shell, core::AppContext &context,
     totals->setObjectName(u"CalculateTotals1"_s);
     connect(totals, &QPushButton::clicked, this, &TfrmEvidUdrPrac::PrepocetFooter);
     bar->addWidget(totals);
-    addListOutputs(*this, context, m_rows, workrows::listPrintKey, windowTitle(),
-                   [this] { print(); });
+    // Resetting the list's layout opens the designer on its own layout while
+    // other stored layouts of it remain.
+    addListOutputs(
+        *this, context, m_rows, workrows::listPrintKey, windowTitle(), [this] { print(); },
+        reporting::LayoutReset::InDesigner);
+    // Its layout items work before the first print too.
+    ensureListReport();
     m_calculateTotalsButton = totals;
     m_periodBar = new WorkerPeriodBar(*this, context, shell, m_rows);
     if (auto *printMenu = findChild<QMenu *>(u"PopupMenuTisk"_s))
@@ -360,10 +365,15 @@ void TfrmEvidUdrPrac::opened(const core::ScreenCall &call)
     PrepocetFooter();
 }
 
-void TfrmEvidUdrPrac::print()
+void TfrmEvidUdrPrac::ensureListReport()
 {
     if (reporting::ReportingServices *services = reporting::printsOf(context()))
         workrows::workerListReport(*services, m_rows, windowTitle());
+}
+
+void TfrmEvidUdrPrac::print()
+{
+    ensureListReport();
     reporting::printFilteredListForPeriod(context(), m_rows, u"Datum"_s, workrows::listPrintKey,
                                           windowTitle(), workrows::listPrintColumns(),
                                           QPageLayout::Landscape, workrows::listPrintTotals(),

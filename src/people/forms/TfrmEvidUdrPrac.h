@@ -45,6 +45,8 @@ public:
     void PrepocetFooter();
     // The list printed, narrowed to the period the print dialog asks for.
     void print();
+    // The list print's report under its key, for the print and the designer.
+    void ensureListReport();
     // "Zpětné naplnění uložených údajů" (administrator, after the service
     // question): the stored copies of every row taken again from their sources.
     void backFillStoredValues();

@@ -7,6 +7,8 @@
 #include "reporting/reports/ParamTisk.h"
 #include "reporting/reports/PrintState.h"
 #include "reporting/reports/PrintPatterns.h"
+#include "reporting/reports/ReportOutput.h"
+#include "reporting/reports/TemplateStore.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -151,7 +153,8 @@ void printFilteredListForPeriod(core::AppContext &context, core::data::Dataset &
     });
 }
 
-void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key)
+void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key,
+                    LayoutReset resetMode)
 {
     QAction *edit = menu.addAction(
         QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Editace vlastní šablony"));
@@ -163,10 +166,20 @@ void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key)
     QAction *reset = menu.addAction(
         QCoreApplication::translate("costs::TfrmEvidFEXTNR", "Nastavit zpět původní šablonu"));
     reset->setObjectName(u"Nastavitzptpvodnablonu1"_s);
-    QObject::connect(reset, &QAction::triggered, &menu, [&context, key] {
-        if (ReportingServices *services = printsOf(context))
+    QObject::connect(reset, &QAction::triggered, &menu, [&context, key, resetMode] {
+        ReportingServices *services = printsOf(context);
+        if (!services)
+            return;
+        if (resetMode == LayoutReset::NextStart) {
             core::data::runShowingErrors(&context.prompt,
                                          [&] { services->templates().resetTemplate(key); });
+            return;
+        }
+        bool othersLeft = false;
+        core::data::runShowingErrors(
+            &context.prompt, [&] { othersLeft = services->templates().resetOwnTemplate(key); });
+        if (othersLeft)
+            services->frmTisky().editTemplate(key, DesignerStart::BuiltIn);
     });
 }
 

@@ -65,7 +65,11 @@ void printFilteredListForPeriod(core::AppContext &context, core::data::Dataset &
                                 const PeriodRowTest &withinMoments = {});
 
 // "Editace vlastní šablony" and "Nastavit zpět původní šablonu" of the
-// layout key, added to a print menu.
-void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key);
+// layout key, added to a print menu. The reset tells that the change shows
+// at the next start, or (InDesigner) opens the designer on the report's own
+// layout when other stored layouts of the report remain.
+enum class LayoutReset { NextStart, InDesigner };
+void addLayoutItems(QMenu &menu, core::AppContext &context, const QString &key,
+                    LayoutReset reset = LayoutReset::NextStart);
 
 } // namespace reporting

@@ -23,10 +23,15 @@ LayoutDesigner::LayoutDesigner(Report &report, QString key, TemplateStore &templ
 
 void LayoutDesigner::activate()
 {
-    if (m_start == DesignerStart::ChosenTemplate)
-        m_templates.loadTemplate(m_report);
-    m_layout = m_report.layout();
-    setSaveName(m_state.AktTemplate.isEmpty() ? m_key : m_state.AktTemplate);
+    if (m_start == DesignerStart::BuiltIn) {
+        m_layout = m_report.builtInLayout();
+        setSaveName(m_key);
+    } else {
+        if (m_start == DesignerStart::ChosenTemplate)
+            m_templates.loadTemplate(m_report);
+        m_layout = m_report.layout();
+        setSaveName(m_state.AktTemplate.isEmpty() ? m_key : m_state.AktTemplate);
+    }
     m_modified = false;
 }
 

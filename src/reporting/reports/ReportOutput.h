@@ -25,9 +25,11 @@ public:
 };
 
 // How a designer starts and ends: on the user's layout chosen for the key,
-// asking on closing whether to store it, or on the report as it stands (the
-// layout last printed), its edits kept for the rest of the run only.
-enum class DesignerStart { ChosenTemplate, AsItStands };
+// asking on closing whether to store it; on the report as it stands (the
+// layout last printed), its edits kept for the rest of the run only; or on
+// the report's own layout without loading any stored one, asking on closing
+// as the first.
+enum class DesignerStart { ChosenTemplate, AsItStands, BuiltIn };
 
 // The layout designer's window for one report and key; it saves through the
 // template store.

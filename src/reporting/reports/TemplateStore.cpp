@@ -106,19 +106,30 @@ bool TemplateStore::checkEditRight()
     return false;
 }
 
-void TemplateStore::resetTemplate(const QString &key, const QString &question)
+bool TemplateStore::removeOwnLayout(const QString &key, const QString &question)
 {
-    core::Prompt &prompt = m_dm.context().prompt;
-    if (!prompt.confirm(question))
-        return;
+    if (!m_dm.context().prompt.confirm(question))
+        return false;
     if (locateLayout(key, key)) {
         try {
             m_dm.Template.remove();
         } catch (const core::data::Abort &) {
-            return; // the data module told the user
+            return false; // the data module told the user
         }
     }
-    prompt.message(tr("Změna se projeví až při dalším spuštění programu."));
+    return true;
+}
+
+void TemplateStore::resetTemplate(const QString &key, const QString &question)
+{
+    if (removeOwnLayout(key, question))
+        m_dm.context().prompt.message(tr("Změna se projeví až při dalším spuštění programu."));
+}
+
+bool TemplateStore::resetOwnTemplate(const QString &key)
+{
+    return removeOwnLayout(key, tr("Chcete opravdu nastavit zpět původní šablonu?"))
+        && m_dm.Template.locate(u"Report"_s, {TemplateKey::stored(key)});
 }
 
 } // namespace reporting

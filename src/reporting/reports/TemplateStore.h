@@ -52,8 +52,16 @@ public:
         resetTemplate(key, tr("Chcete opravdu nastavit zpět původní šablonu?"));
     }
 
+    // The same without the word about the next start; true when the report
+    // keeps other stored layouts (the caller then opens the designer on the
+    // report's own layout).
+    bool resetOwnTemplate(const QString &key);
+
 private:
     bool locateLayout(const QString &key, const QString &name);
+    // After the question the row named by the key goes; false when the user
+    // said no or the removal failed.
+    bool removeOwnLayout(const QString &key, const QString &question);
 
     core::modules::TDM &m_dm;
     PrintState &m_state;
