@@ -4172,7 +4172,7 @@ Save a new number formula in the series.</translation>
     </message>
     <message>
         <source>Kontrola disponibilního času pracovníků PracDispCas</source>
-        <translation>Check of workers' available time PracDispCas</translation>
+        <translation>Check of workers&apos; available time PracDispCas</translation>
     </message>
     <message>
         <source>Partneři</source>
@@ -34193,7 +34193,7 @@ Machine: </translation>
     </message>
     <message>
         <source>Chcete opravdu zkopírovat?</source>
-        <translation>Do you really want to copy?</translation>
+        <translation type="vanished">Do you really want to copy?</translation>
     </message>
     <message>
         <source>Tímto ukončujete vícedenní (nedokončenou) údržbu!</source>
@@ -49571,6 +49571,10 @@ Machine: </translation>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+    <message>
+        <source>Celkem :</source>
+        <translation>Total :</translation>
     </message>
 </context>
 <context>
