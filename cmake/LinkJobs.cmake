@@ -1,8 +1,9 @@
-# Linking a test or program with debug information takes about 1.3 GiB of
-# memory, 2 GiB with the sanitizers' run time; as many parallel links as cores
+# Linking the desktop program with debug information takes about 4 GiB of
+# memory, 6.5 GiB with the sanitizers' run time (the tests' program library
+# 0.5 and 5.5 GiB; a test itself under 0.2); as many parallel links as cores
 # run the machine out of memory once the compiles come from the cache. Links
 # share a Ninja pool sized to the memory there is, while compiles keep every
-# core.
+# core: the few large links seldom meet, the many small ones must not wait.
 cmake_host_system_information(RESULT velmaris_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
 if(VELMARIS_SANITIZE)
   set(velmaris_mib_per_link 5120)

@@ -8,6 +8,9 @@
 # $VELMARIS_SUITE_REPORT (when set); $suite_ran says "N test cases in P
 # processes" for the phase's line. A failed case fails the run: only the leak
 # checker's known crash runs a shard again (cmake/run-test-shard.sh).
+# A build folder without CTest's timings of an earlier run (a fresh machine)
+# starts from tests/test-costs.txt, so that the slowest processes start first
+# rather than last; CTest keeps its own timings from then on.
 run_suite() {
   local title=$1 build=$2
   shift 2
@@ -17,6 +20,11 @@ run_suite() {
     previous=$arg
   done
   rm -rf "$build/Testing/cases"
+  local costs="$build/Testing/Temporary/CTestCostData.txt"
+  if [ ! -e "$costs" ]; then
+    mkdir -p "$(dirname "$costs")"
+    cp "$(dirname "${BASH_SOURCE[0]}")/../tests/test-costs.txt" "$costs"
+  fi
   local status=0 counts
   VELMARIS_TEST_CASES=$selected ctest --test-dir "$build" --output-on-failure \
     --test-output-size-failed 4194304 --output-junit "$build/Testing/junit.xml" \
