@@ -466,17 +466,17 @@ void TfrmBrenta::showOutsideRows(const sync::SyncSettings &settings)
         m_tabs->setTabText(1, u"OLO_SFC_FAILS"_s);
     } else {
         // The MES table can be edited: a row set back to 1 is taken again.
-        auto *table = new OutsideTable(this, m_outside->database(), [this](const QString &error) {
-            m_context.prompt.warning(error);
-        });
+        auto table = std::make_unique<OutsideTable>(
+            nullptr, m_outside->database(),
+            [this](const QString &error) { m_context.prompt.warning(error); });
         table->setTable(u"EXP_FAILURES"_s);
         table->setEditStrategy(QSqlTableModel::OnFieldChange);
         table->setSort(table->fieldIndex(u"ID"_s), Qt::AscendingOrder);
         table->select();
         while (table->canFetchMore())
             table->fetchMore();
-        m_mesRows = table;
-        m_grid->setModel(table);
+        m_grid->setModel(table.get());
+        m_mesRows = std::move(table);
         m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                 | QAbstractItemView::AnyKeyPressed);
     }
@@ -490,8 +490,7 @@ void TfrmBrenta::dropOutsideRows()
 {
     m_grid->setModel(m_rows);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    delete m_mesRows;
-    m_mesRows = nullptr;
+    m_mesRows.reset();
     m_rows->setQuery(QSqlQuery());
 }
 

@@ -113,11 +113,12 @@ private:
     QPushButton *m_run = nullptr;
     QTableView *m_grid = nullptr;
     QSqlQueryModel *m_rows = nullptr;
-    // The MES table's rows while they are shown (edited in place).
-    QSqlTableModel *m_mesRows = nullptr;
     QTableView *m_dravikGrid = nullptr;
     QSqlQueryModel *m_dravikRows = nullptr;
     std::unique_ptr<sync::ExternalDatabase> m_outside;
+    // The MES table's rows while they are shown (edited in place); declared
+    // after the connection, so that it goes before it.
+    std::unique_ptr<QSqlTableModel> m_mesRows;
     shell::ProgressPanel *m_panel = nullptr;
     bool m_loading = false;
 };

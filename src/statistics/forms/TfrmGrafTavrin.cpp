@@ -90,15 +90,15 @@ reporting::Report &listReport(reporting::ReportingServices &prints)
     };
     const std::vector<reporting::ListColumn> columns{
         {u"OsobniCislo"_s, heading("Osobní č."), 14, {}, right},
-        {u"Jmeno"_s, heading("Jméno"), 34},
-        {u"Profese"_s, heading("Profese"), 26},
+        {u"Jmeno"_s, heading("Jméno"), 34, {}},
+        {u"Profese"_s, heading("Profese"), 26, {}},
         {u"TypOpr10"_s, u"PM"_s, 13, {}, right},
         {u"TypOpr20"_s, u"CM"_s, 13, {}, right},
         {u"TypOpr30"_s, u"CI"_s, 13, {}, right},
         {u"ProcTypOpr10"_s, u"% PM"_s, 15, {}, right},
         {u"ProcTypOpr20"_s, u"% CM"_s, 15, {}, right},
         {u"ProcTypOpr30"_s, u"% CI"_s, 15, {}, right},
-        {u"TypOpr1"_s, u"TypOpr1"_s, 14},
+        {u"TypOpr1"_s, u"TypOpr1"_s, 14, {}},
         {u"Hodiny"_s, heading("Hodiny"), 14, {}, right},
         {u"ProcTypOpr1"_s, u"%"_s, 15, {}, right}};
     reporting::ListLayout::Options options;
