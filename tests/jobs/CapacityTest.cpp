@@ -15,6 +15,9 @@
 
 #include <QDateTime>
 
+#include <optional>
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 using jobs::capacity::CapacityPlanning;
 using jobs::capacity::PeriodClosing;
@@ -253,6 +256,43 @@ TEST_P(CapacityTest, AFailedRunLeavesEveryTableAsItWas)
     const QStringList before = figures();
     EXPECT_THROW(plan(QDate(2024, 3, 29)), core::data::DatasetError);
     EXPECT_EQ(figures(), before);
+}
+
+// A failure at any step of a closing run leaves the figures and the period
+// as they were; unhindered, the same run writes them.
+TEST_P(CapacityTest, AFailureAtAnyStepLeavesTheFiguresAndThePeriod)
+{
+    setParam(u"ZakUco"_s, u"202403"_s);
+    assign(u"SVA"_s, u"M1"_s, 50);
+    available(u"M1"_s, QDate(2024, 3, 26), QTime(7, 30));
+    const int j = job();
+    subAssembly(j, u"V1"_s, 2);
+    operation(j, u"V1"_s, u"SVA"_s, 2.5, 1, true);
+    report(j, u"V1"_s, QDate(2024, 3, 26), 1, u"202403"_s);
+    db().exec(u"UPDATE TypyOperaci SET DispPlanHodin = 12, PlanHodin = 3"_s);
+    const QStringList before = figures();
+    const auto planFailingAt = [&](std::optional<CapacityPlanning::Step> failing) {
+        CapacityPlanning planning(db());
+        planning.setStepHook([failing](CapacityPlanning::Step step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        return planning.run(
+            {.today = today.date(), .horizonEnd = QDate(2024, 3, 29), .closing = true});
+    };
+    using Step = CapacityPlanning::Step;
+    for (const Step step : {Step::ReadTypes, Step::ReadDays, Step::MachineHours,
+                            Step::TypeAvailability, Step::DayRows, Step::TypeRows, Step::ReadMonths,
+                            Step::MonthRows, Step::ClosePeriod, Step::Commit}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_THROW(planFailingAt(step), std::runtime_error);
+        EXPECT_EQ(figures(), before);
+        EXPECT_EQ(stored(u"Param"_s, u"ZakUco"_s, u"1 = 1"_s, {}).toString(), u"202403"_s);
+    }
+    EXPECT_EQ(planFailingAt(std::nullopt), u"202404"_s);
+    EXPECT_DOUBLE_EQ(day(u"StrDispHodin"_s, QDate(2024, 3, 26), u"SVA"_s), 3.75);
+    EXPECT_DOUBLE_EQ(day(u"RealHodin"_s, QDate(2024, 3, 26), u"SVA"_s), 1.0);
+    EXPECT_DOUBLE_EQ(typeValue(u"DispPlanHodin"_s, u"SVA"_s), 3.75);
 }
 
 struct ClosingCase

@@ -439,6 +439,46 @@ TEST_P(PlanningRunTest, FixDatRemovesTheDuplicatesAMovedSteppedItemMeets)
     EXPECT_EQ(passes.StupenDruhuVRade(u"M1"_s, u"S2"_s, 3), 0);
 }
 
+// A failure at any step of FixDat leaves every plan table as it was: items
+// moved off their exception day go back, the fixed dates are not written.
+TEST_P(PlanningRunTest, AFailureAtAnyStepOfTheDateFixLeavesThePlanTables)
+{
+    kind(u"K"_s, 0, {{u"KalVyj"_s, true}});
+    kind(u"F"_s, 0, {{u"JeFixDatum"_s, true}});
+    insertRow(u"KalVyj"_s, {{u"Datum"_s, at(10)}});
+    planRow(u"M1"_s, u"K"_s, 1, 10, {{u"TypUdr"_s, u"Nestupnovita"_s}});
+    planRow(u"M1"_s, u"F"_s, 1, 100, {{u"TypUdr"_s, u"Nestupnovita"_s}});
+    insertRow(u"PlanProfs"_s,
+              {{u"IDstroje"_s, u"M1"_s},
+               {u"IDprof"_s, u"K"_s},
+               {u"ProfPC"_s, 1},
+               {u"KodProfs"_s, u"ZAM"_s},
+               {u"Datum"_s, at(10)}});
+    const auto before = planTables();
+    const auto fixFailingAt = [&](std::optional<PlanPasses::DateStep> failing) {
+        PlanPasses passes(db(), {QDate(2024, 3, 26), 365, false});
+        passes.setDateStepHook([failing](PlanPasses::DateStep step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        core::db::SaveScope scope(db());
+        passes.FixDat();
+        scope.commit();
+    };
+    for (const PlanPasses::DateStep step :
+         {PlanPasses::ReadExceptionDays, PlanPasses::ReadDatedItems,
+          PlanPasses::MoveOffExceptionDay, PlanPasses::KeepFixedDate}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_THROW(fixFailingAt(step), std::runtime_error);
+        EXPECT_EQ(planTables(), before);
+    }
+    fixFailingAt(std::nullopt);
+    EXPECT_EQ(scalar(u"SELECT DatumP FROM Plan WHERE DruhUdrzby = 'K'"_s).toDateTime(), at(9));
+    EXPECT_EQ(scalar(u"SELECT Datum FROM PlanProfs"_s).toDateTime(), at(9));
+    EXPECT_EQ(scalar(u"SELECT DatumZmena FROM Plan WHERE DruhUdrzby = 'F'"_s).toDateTime(),
+              at(100));
+}
+
 struct ShutdownCase
 {
     const char *name;

@@ -49,6 +49,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <optional>
+#include <stdexcept>
 #include <tuple>
 
 QT_BEGIN_NAMESPACE
@@ -1007,6 +1009,55 @@ TEST_P(ShiftCalendarTest, TheControlCalculationCountsTheWorkIntoTheWindowsAndLog
             << "the plan's result replaced";
     });
     context->modules->context().listing = nullptr;
+}
+
+// A failure at any step of the control calculation, the second worker's
+// windows included, leaves every window's row as it was.
+TEST_P(ShiftCalendarTest, AFailureAtAnyStepOfTheControlCalculationLeavesTheWindows)
+{
+    using people::availability::AvailabilityControl;
+    using Step = AvailabilityControl::Step;
+    const QDate monday(2024, 3, 4);
+    for (const int worker : {10, 11}) {
+        insertRow(u"PracDispCas"_s,
+                  {{u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, monday},
+                   {u"CasOd"_s, QTime(6, 0)},
+                   {u"CasDo"_s, QTime(14, 0)},
+                   {u"DispCas"_s, 8.0}});
+        insertRow(u"UdrzbyPrac"_s,
+                  {{u"IDstroje"_s, u"M1"_s},
+                   {u"IDprof"_s, u"OPR"_s},
+                   {u"ProfPC"_s, worker},
+                   {u"KodProfs"_s, u"ZAM"_s},
+                   {u"OsobniCislo"_s, worker},
+                   {u"Datum"_s, monday.startOfDay()},
+                   {u"CasOd"_s, QTime(7, 0)},
+                   {u"CasDo"_s, QTime(9, 0)},
+                   {u"Hodiny"_s, 2.0}});
+    }
+    const auto counted = [&] {
+        return db().scalar(u"SELECT COUNT(*) FROM PracDispCas WHERE CasUdr IS NOT NULL"_s).toInt();
+    };
+    const auto calculateFailingAt = [&](std::optional<Step> failing, int time) {
+        AvailabilityControl control(db());
+        int told = 0;
+        control.setStepHook([&](Step step) {
+            if (step == failing && ++told == time)
+                throw std::runtime_error("injected");
+        });
+        return control.run({.from = monday, .to = monday, .workers = {10, 11}}, false);
+    };
+    const std::pair<Step, int> cases[] = {{Step::ReadWorkers, 1},  {Step::ReadWork, 1},
+                                          {Step::ReadWindows, 1},  {Step::WriteWindows, 1},
+                                          {Step::WriteWindows, 2}, {Step::Commit, 1}};
+    for (const auto &[step, time] : cases) {
+        SCOPED_TRACE(testing::Message() << int(step) << " time " << time);
+        EXPECT_THROW(calculateFailingAt(step, time), std::runtime_error);
+        EXPECT_EQ(counted(), 0);
+    }
+    EXPECT_EQ(calculateFailingAt(std::nullopt, 0).windowsWritten, 2);
+    EXPECT_EQ(counted(), 2);
 }
 
 TEST_P(ShiftCalendarTest, TheAvailableTimeRegisterChecksTheListedWorkersAndJumpsToTheirRow)

@@ -101,11 +101,44 @@ quint32 ReportRepair::number(const QString &machine, const QString &kind,
     return highest > plan->pc ? highest + 1 : plan->pc;
 }
 
+void ReportRepair::enter(Step step)
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
+
 RecordKey ReportRepair::create(qint64 report, const QString &kind,
                                const std::optional<PlannedRepair> &plan, const Worker &worker,
                                const QDateTime &now)
 {
-    const core::db::Dialect &sql = m_connection.dialect();
+    const QVariantList source = readReport(report);
+    const QVariantList kindRow = readKind(kind);
+    const QString machine = source.at(0).toString();
+
+    // Held until the transaction ends: a second workstation numbering this
+    // machine waits, then finds the repair this one made.
+    core::db::SaveScope scope(m_connection);
+    enter(LockNumber);
+    core::services::MaintenanceRecordNumber(scope).lock(machine);
+    const QString kindName = kindRow.at(0).toString();
+    const RecordKey key{machine, kindName, number(machine, kindName, plan)};
+    enter(Record);
+    insertRecord(key, report, source, kindRow, now);
+    enter(Professions);
+    addKindProfessions(key, now.date());
+    enter(WorkerRow);
+    openWorkerRow(key, worker, now, source.at(2).toString());
+    enter(Material);
+    copyReportMaterial(key, report);
+    enter(Costs);
+    recompute(key);
+    enter(Commit);
+    scope.commit();
+    return key;
+}
+
+QVariantList ReportRepair::readReport(qint64 report) const
+{
     QSqlQuery source = m_connection.exec(
         // A report without the machine's name takes the machine's own.
         u"SELECT h.EvidCislo, COALESCE(NULLIF(h.Nazev, ''), s.Nazev), h.NaklStredisko, "
@@ -118,9 +151,12 @@ RecordKey ReportRepair::create(qint64 report, const QString &kind,
     QVariantList r;
     for (int i = 0; i < 17; ++i)
         r << source.value(i);
-    source.finish();
-    const QString machine = r.at(0).toString();
+    return r;
+}
 
+QVariantList ReportRepair::readKind(const QString &kind) const
+{
+    const core::db::Dialect &sql = m_connection.dialect();
     QSqlQuery kindRow = m_connection.exec(
         u"SELECT Nazev, TypUdr, %1, Te, %2, ZodOsoba, ZodProfese, RidU FROM StupneUdrzby "
         "WHERE Nazev = ?"_s.arg(sql.identifier(u"Interval"_s), sql.identifier(u"To"_s)),
@@ -130,14 +166,13 @@ RecordKey ReportRepair::create(qint64 report, const QString &kind,
     QVariantList k;
     for (int i = 0; i < 8; ++i)
         k << kindRow.value(i);
-    kindRow.finish();
+    return k;
+}
 
-    // Held until the transaction ends: a second workstation numbering this
-    // machine waits, then finds the repair this one made.
-    core::db::SaveScope scope(m_connection);
-    core::services::MaintenanceRecordNumber(scope).lock(machine);
-    const RecordKey key{machine, k.at(0).toString(), number(machine, k.at(0).toString(), plan)};
-
+void ReportRepair::insertRecord(const RecordKey &key, qint64 report, const QVariantList &r,
+                                const QVariantList &k, const QDateTime &now)
+{
+    const core::db::Dialect &sql = m_connection.dialect();
     const QDate day = now.date();
     const QTime time(now.time().hour(), now.time().minute());
     auto &dm = m_modules.get<core::modules::TDM>();
@@ -193,7 +228,7 @@ RecordKey ReportRepair::create(qint64 report, const QString &kind,
             values << nullIfEmpty(r.at(15));
             const QString group =
                 m_connection
-                    .scalar(u"SELECT SkupUdaju FROM Stroje WHERE EvidCislo = ?"_s, {machine})
+                    .scalar(u"SELECT SkupUdaju FROM Stroje WHERE EvidCislo = ?"_s, {key.machine})
                     .toString();
             if (!group.isEmpty()) {
                 columns << u"TypOpr1"_s;
@@ -211,8 +246,10 @@ RecordKey ReportRepair::create(qint64 report, const QString &kind,
     m_connection.exec(u"INSERT INTO Udrzby ("_s + quoted.join(u", "_s) + u") VALUES ("_s
                           + QStringList(columns.size(), u"?"_s).join(u", "_s) + u')',
                       values);
+}
 
-    // The kind's professions.
+void ReportRepair::addKindProfessions(const RecordKey &key, const QDate &day)
+{
     QSqlQuery professions = m_connection.exec(
         u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE IDprof = ? ORDER BY KodProfs"_s,
         {key.kind});
@@ -222,8 +259,14 @@ RecordKey ReportRepair::create(qint64 report, const QString &kind,
     for (const auto &[code, workers] : kindProfessions)
         if (!hasProfession(key, code))
             addProfession(key, code, workers, day);
+}
 
-    // The worker's open row.
+// The worker's row, open from now.
+void ReportRepair::openWorkerRow(const RecordKey &key, const Worker &worker, const QDateTime &now,
+                                 const QString &costCentre)
+{
+    const QDate day = now.date();
+    const QTime time(now.time().hour(), now.time().minute());
     const QString profession = professionFor(key, worker.profession, now);
     const maintenance::workpanel::StretchHours hours =
         maintenance::workpanel::stretchHours(time, std::nullopt);
@@ -236,8 +279,10 @@ RecordKey ReportRepair::create(qint64 report, const QString &kind,
                           + QVariantList{worker.number, profession, day.startOfDay(), time,
                                          hours.hours, hours.minutes, rate,
                                          nullIfEmpty(costCentre)});
+}
 
-    // The report's material, one row per material and module.
+void ReportRepair::copyReportMaterial(const RecordKey &key, qint64 report)
+{
     QSqlQuery material = m_connection.exec(
         u"SELECT KodMat, KodModul, SUM(Mnozstvi), MIN(Pozn) FROM HlaseniMat WHERE PorHlas = ? "
         "GROUP BY KodMat, KodModul ORDER BY KodMat, KodModul"_s,
@@ -252,10 +297,6 @@ RecordKey ReportRepair::create(qint64 report, const QString &kind,
                           key.values()
                               + QVariantList{line.at(0), nullIfEmpty(line.at(1)), line.at(2),
                                              nullIfEmpty(line.at(3))});
-
-    recompute(key);
-    scope.commit();
-    return key;
 }
 
 bool ReportRepair::hasProfession(const RecordKey &record, const QString &code) const

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace core::data {
@@ -44,8 +45,16 @@ public:
         QString profession; // PracKodProfs
     };
 
+    // create's steps in their order: the machine's numbers locked, the
+    // record, the kind's professions, the worker's row, the report's
+    // material, the costs.
+    enum Step { LockNumber = 1, Record, Professions, WorkerRow, Material, Costs, Commit };
+
     // installationA: the repair's classification from the report and the machine.
     ReportRepair(core::data::DataModules &modules, bool installationA);
+
+    // Told each of create's steps as it starts (tests make a step fail).
+    void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
 
     // The logged user's personal repair kind (UisParam.ImplOsOpr), empty when none.
     QString personalKind() const;
@@ -87,6 +96,18 @@ public:
     static QString unknownKindText();
 
 private:
+    void enter(Step step);
+    // The report's fields the record takes, in insertRecord's order.
+    QVariantList readReport(qint64 report) const;
+    // The kind's fields the record takes; throws unknownKindText() without it.
+    QVariantList readKind(const QString &kind) const;
+    void insertRecord(const maintenance::workpanel::RecordKey &key, qint64 report,
+                      const QVariantList &source, const QVariantList &kind, const QDateTime &now);
+    void addKindProfessions(const maintenance::workpanel::RecordKey &key, const QDate &day);
+    void openWorkerRow(const maintenance::workpanel::RecordKey &key, const Worker &worker,
+                       const QDateTime &now, const QString &costCentre);
+    // The report's material, one row per material and module.
+    void copyReportMaterial(const maintenance::workpanel::RecordKey &key, qint64 report);
     bool hasProfession(const maintenance::workpanel::RecordKey &record, const QString &code) const;
     void addProfession(const maintenance::workpanel::RecordKey &record, const QString &code,
                        const QVariant &workers, const QDate &day);
@@ -94,6 +115,7 @@ private:
     core::data::DataModules &m_modules;
     core::db::Connection &m_connection;
     bool m_installationA;
+    std::function<void(Step)> m_stepHook;
 };
 
 } // namespace failures::panel

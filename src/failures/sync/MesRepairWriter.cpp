@@ -42,6 +42,21 @@ QDateTime dayOf(const QDate &day)
 
 } // namespace
 
+// A repair as write makes it: the times to the minute, what its kind and
+// machine give, its number and the professions written so far.
+struct MesRepairWriter::Written
+{
+    const Repair &repair;
+    QDateTime from;
+    QDateTime to;
+    double hours = 0;
+    RepairKind kind;
+    RepairMachine machine;
+    qint64 pc = 0;
+    QVariant identity;
+    QStringList professions;
+};
+
 MesRepairWriter::MesRepairWriter(core::db::SaveScope &scope, core::data::DataModules &modules)
     : m_scope(scope)
     , m_modules(modules)
@@ -60,6 +75,12 @@ QList<MesRepairWriter::WorkerRow> MesRepairWriter::workerRows(const QDateTime &f
     return core::services::splitByDay(toMinute(from), toMinute(to));
 }
 
+void MesRepairWriter::enter(Step step) const
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
+
 qint64 MesRepairWriter::write(const Repair &repair) const
 {
     core::db::Connection &db = m_scope.connection();
@@ -67,27 +88,45 @@ qint64 MesRepairWriter::write(const Repair &repair) const
     const QDateTime to = toMinute(repair.to);
     if (to < from)
         throw core::data::DatasetError(tr("Konec opravy je před jejím začátkem."));
-    const double h = hours(from, to);
+    Written record{.repair = repair,
+                   .from = from,
+                   .to = to,
+                   .hours = hours(from, to),
+                   .kind = repairKind(db, repair.kind),
+                   .machine = repairMachine(db, repair.machine)};
+    enter(Record);
+    record.pc = core::services::MaintenanceRecordNumber(m_scope).next(repair.machine, repair.kind);
+    record.identity = insertRecord(record);
+    enter(Professions);
+    addKindProfessions(record);
+    enter(WorkerRows);
+    addWorkerRows(record);
+    enter(Downtime);
+    writeDowntime(record);
+    enter(Costs);
+    computeCosts(record);
+    return record.pc;
+}
 
-    const RepairKind kind = repairKind(db, repair.kind);
-    const RepairMachine machine = repairMachine(db, repair.machine);
-    const qint64 pc =
-        core::services::MaintenanceRecordNumber(m_scope).next(repair.machine, repair.kind);
-
+QVariant MesRepairWriter::insertRecord(const Written &record) const
+{
+    core::db::Connection &db = m_scope.connection();
+    const Repair &repair = record.repair;
+    const RepairKind &kind = record.kind;
+    const RepairMachine &machine = record.machine;
+    const double h = record.hours;
+    const qint64 pc = record.pc;
     // Who wrote it: the user of the first worker, else the worker's surname.
     const QString writer =
         repair.workers.isEmpty() ? QString() : recordWriter(db, repair.workers.first());
-    const QString costCentre = machine.costCentre.toString();
-    const QString unit = machine.unit.toString();
-    const QString downtimeType = kind.downtimeType.toString();
-    const QDate startDay = from.date();
-    const QDate endDay = to.date();
+    const QDate startDay = record.from.date();
+    const QDate endDay = record.to.date();
     const QVariantList values{repair.machine,
                               machine.name,
                               dayOf(startDay),
                               dayOf(endDay),
-                              from.time(),
-                              to.time(),
+                              record.from.time(),
+                              record.to.time(),
                               repair.kind,
                               kind.type,
                               kind.interval,
@@ -95,18 +134,18 @@ qint64 MesRepairWriter::write(const Repair &repair) const
                               kind.to,
                               dayOf(startDay),
                               dayOf(endDay),
-                              from.time(),
-                              to.time(),
+                              record.from.time(),
+                              record.to.time(),
                               kind.downtimeType,
                               h,
                               pc,
                               0,
                               kind.responsible,
                               kind.profession,
-                              costCentre,
+                              machine.costCentre.toString(),
                               machine.stopPoint,
                               machine.location,
-                              unit,
+                              machine.unit.toString(),
                               machine.downtimeCost,
                               h,
                               kind.ridU,
@@ -124,7 +163,7 @@ qint64 MesRepairWriter::write(const Repair &repair) const
                               machine.module,
                               repair.written,
                               repair.failureType};
-    const QVariant identity = firstValue(
+    return firstValue(
         db,
         u"INSERT INTO Udrzby (EvidCisloStroje, NazevStroje, Datum, DatKonec, Zacatek, Konec, "
         u"DruhUdrzby, TypUdr, Interval, Te, %1, DatZacatekP, DatKonecP, ZacatekP, KonecP, "
@@ -135,84 +174,107 @@ qint64 MesRepairWriter::write(const Repair &repair) const
         u"?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING %2"_s.arg(
             db.dialect().identifier(u"To"_s), core::schema::sqlnames::rowId),
         values);
+}
 
-    // The kind's professions, then one for each worker's own.
-    QStringList professions;
-    const auto addProfession = [&](const QString &code, const QVariant &count) {
-        db.exec(u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac, "
-                u"Datum) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                {repair.machine, repair.kind, pc, code, h, count, dayOf(startDay)});
-        professions.append(code);
-    };
+void MesRepairWriter::addProfession(Written &record, const QString &code,
+                                    const QVariant &count) const
+{
+    m_scope.connection().exec(
+        u"INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac, "
+        u"Datum) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+        {record.repair.machine, record.repair.kind, record.pc, code, record.hours, count,
+         dayOf(record.from.date())});
+    record.professions.append(code);
+}
+
+void MesRepairWriter::addKindProfessions(Written &record) const
+{
     QList<std::pair<QString, QVariant>> templates;
     {
-        const std::unique_ptr<core::db::ResultRows> rows = db.select(
+        const std::unique_ptr<core::db::ResultRows> rows = m_scope.connection().select(
             u"SELECT KodProfs, PocPrac FROM StupneUdrzbyProfs WHERE IDprof = ? ORDER BY KodProfs"_s,
-            {repair.kind});
+            {record.repair.kind});
         while (rows->next())
             templates.append({rows->value(0).toString(), rows->value(1)});
     }
     for (const auto &[code, count] : templates)
-        addProfession(code, count);
+        addProfession(record, code, count);
+}
 
-    const QList<WorkerRow> rows = workerRows(from, to);
+void MesRepairWriter::addWorkerRows(Written &record) const
+{
+    core::db::Connection &db = m_scope.connection();
+    const Repair &repair = record.repair;
+    const QString costCentre = record.machine.costCentre.toString();
+    const QString unit = record.machine.unit.toString();
+    const QList<WorkerRow> rows = workerRows(record.from, record.to);
     for (qint64 worker : repair.workers) {
         const QVariantList person = firstRow(
             db, u"SELECT KodProfs, HodSazba FROM Pracovnici WHERE OsobniCislo = ?"_s, {worker}, 2);
         const QString own = person.value(0).toString().trimmed();
         const QVariant rate = person.value(1);
+        const QStringList &professions = record.professions;
         QString profession;
         if (!own.isEmpty()) {
             const auto found =
                 std::find_if(professions.begin(), professions.end(), [&](const QString &code) {
                     return code.compare(own, Qt::CaseInsensitive) == 0;
                 });
-            if (found == professions.end())
-                addProfession(own, 1);
             profession = found == professions.end() ? own : *found;
+            if (found == professions.end())
+                addProfession(record, own, 1);
         } else if (!professions.isEmpty()) {
             profession = professions.first();
         } else {
             continue; // no profession row to belong to
         }
         for (const WorkerRow &row : rows) {
-            const double rowHours =
-                rows.size() == 1 ? h : core::modules::MaintenanceCosts::spanHours(row.from, row.to);
+            const double rowHours = rows.size() == 1
+                ? record.hours
+                : core::modules::MaintenanceCosts::spanHours(row.from, row.to);
             db.exec(
                 u"INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, "
                 u"Datum, CasOd, CasDo, Hodiny, HodSazba, NaklStredisko, Utvar) VALUES (?, ?, ?, "
                 u"?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                {repair.machine, repair.kind, pc, profession, worker, dayOf(row.day), row.from,
-                 row.to, rowHours, rate, costCentre,
+                {repair.machine, repair.kind, record.pc, profession, worker, dayOf(row.day),
+                 row.from, row.to, rowHours, rate, costCentre,
                  rows.size() == 1 ? QVariant() : QVariant(unit)});
         }
     }
+}
 
-    // The journal requires a downtime type: a kind without one has no
-    // downtime rows.
-    if (!downtimeType.isEmpty()) {
-        machines::mtbf::DowntimeFromMaintenance::Record downtime;
-        downtime.kind = repair.kind;
-        downtime.step = quint32(pc);
-        downtime.date = dayOf(startDay);
-        downtime.startDay = dayOf(startDay);
-        downtime.start = from.time();
-        downtime.endDay = dayOf(endDay);
-        downtime.end = to.time();
-        downtime.hours = h;
-        downtime.type = downtimeType;
-        downtime.report = quint32(repair.report);
-        const bool failure =
-            firstValue(db, u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {downtimeType})
-                .toBool();
-        machines::mtbf::DowntimeFromMaintenance(db).writeNew(repair.machine, downtime, failure);
-    }
+// The journal requires a downtime type: a kind without one has no downtime
+// rows.
+void MesRepairWriter::writeDowntime(const Written &record) const
+{
+    const QString downtimeType = record.kind.downtimeType.toString();
+    if (downtimeType.isEmpty())
+        return;
+    core::db::Connection &db = m_scope.connection();
+    machines::mtbf::DowntimeFromMaintenance::Record downtime;
+    downtime.kind = record.repair.kind;
+    downtime.step = quint32(record.pc);
+    downtime.date = dayOf(record.from.date());
+    downtime.startDay = dayOf(record.from.date());
+    downtime.start = record.from.time();
+    downtime.endDay = dayOf(record.to.date());
+    downtime.end = record.to.time();
+    downtime.hours = record.hours;
+    downtime.type = downtimeType;
+    downtime.report = quint32(record.repair.report);
+    const bool failure =
+        firstValue(db, u"SELECT JePorucha FROM CisProstoj WHERE Typ = ?"_s, {downtimeType})
+            .toBool();
+    machines::mtbf::DowntimeFromMaintenance(db).writeNew(record.repair.machine, downtime, failure);
+}
 
+void MesRepairWriter::computeCosts(const Written &record) const
+{
     core::modules::MaintenanceCosts costs(m_modules);
     core::modules::MaintenanceCostBatch(m_modules, costs)
-        .run({identity},
-             {{repair.machine, core::services::Money::fromSqlValue(machine.downtimeCost)}});
-    return pc;
+        .run({record.identity},
+             {{record.repair.machine,
+               core::services::Money::fromSqlValue(record.machine.downtimeCost)}});
 }
 
 } // namespace failures::sync

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 namespace core::data {
 class DataModules;
 }
@@ -43,7 +45,14 @@ public:
     // One worker row as written.
     using WorkerRow = core::services::DaySpan;
 
+    // write's steps in their order: the record numbered and written, the
+    // professions, the workers' rows, the downtime, the costs.
+    enum Step { Record = 1, Professions, WorkerRows, Downtime, Costs };
+
     MesRepairWriter(core::db::SaveScope &scope, core::data::DataModules &modules);
+
+    // Told each step as it starts (tests make a step fail).
+    void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
 
     // Answers the record's sequence number (ProfPC).
     qint64 write(const Repair &repair) const;
@@ -55,8 +64,23 @@ public:
     static double hours(const QDateTime &from, const QDateTime &to);
 
 private:
+    struct Written;
+
+    void enter(Step step) const;
+    // The record's row; answers its identity.
+    QVariant insertRecord(const Written &record) const;
+    void addProfession(Written &record, const QString &code, const QVariant &count) const;
+    // The kind's professions.
+    void addKindProfessions(Written &record) const;
+    // Each worker's rows, under his own profession (added when missing) or
+    // the record's first.
+    void addWorkerRows(Written &record) const;
+    void writeDowntime(const Written &record) const;
+    void computeCosts(const Written &record) const;
+
     core::db::SaveScope &m_scope;
     core::data::DataModules &m_modules;
+    std::function<void(Step)> m_stepHook;
 };
 
 } // namespace failures::sync

@@ -19,30 +19,45 @@ using namespace Qt::StringLiterals;
 
 namespace jobs::capacity {
 
-namespace {
-
-using DayKey = std::pair<QDate, QString>; // Datum, TypOp
-
-struct DayFigures
+// What the run reads and makes in memory before it writes each table once.
+struct CapacityPlanning::Figures
 {
-    double available = 0; // StrDispHodin
-    double reported = 0;  // RealHodin
-};
+    using DayKey = std::pair<QDate, QString>; // Datum, TypOp
 
-struct TypeFigures
-{
-    double dailyCapacity = 0; // DenKapacita
-    QString note;             // Poznamka
-    double available = 0;     // DispPlanHodin
-    double planned = 0;       // PlanHodin
-};
+    struct Day
+    {
+        double available = 0; // StrDispHodin
+        double reported = 0;  // RealHodin
+    };
 
-struct MonthFigures
-{
-    double max = 0, available = 0, reported = 0, planned = 0;
-};
+    struct Type
+    {
+        double dailyCapacity = 0; // DenKapacita
+        QString note;             // Poznamka
+        double available = 0;     // DispPlanHodin
+        double planned = 0;       // PlanHodin
+    };
 
-} // namespace
+    struct Month
+    {
+        double max = 0, available = 0, reported = 0, planned = 0;
+    };
+
+    QDate today;
+    QString period;  // Param.ZakUco
+    QDate start;     // its first day
+    QDate end;       // the horizon's end
+    QString current; // today's period
+    std::map<QString, Type> types;
+    std::map<DayKey, Day> days;
+    std::map<std::pair<QString, QString>, Month> months;
+
+    const Type *typeOf(const QString &code) const
+    {
+        const auto it = types.find(code);
+        return it == types.end() ? nullptr : &it->second;
+    }
+};
 
 CapacityPlanning::CapacityPlanning(core::db::Connection &connection, Progress progress)
     : m_connection(connection)
@@ -71,172 +86,210 @@ void CapacityPlanning::report(int step, qint64 done, qint64 total) const
         m_progress(step, total > 0 ? int(std::lround(double(done) / double(total) * 100.0)) : 100);
 }
 
+void CapacityPlanning::runStep(Step step, Figures &figures,
+                               void (CapacityPlanning::*work)(Figures &))
+{
+    if (m_stepHook)
+        m_stepHook(step);
+    report(step, 0, 1);
+    (this->*work)(figures);
+    report(step, 1, 1);
+}
+
 QString CapacityPlanning::run(const Request &request)
 {
-    const core::db::Connection &db = m_connection;
     core::db::Transaction transaction(m_connection);
-
-    QString period;
-    {
-        const auto param = db.select(u"SELECT ZakUco FROM Param"_s);
-        if (param->next())
-            period = param->value(0).toString().trimmed();
-    }
-    const QDate start = periodStart(period);
-    if (!start.isValid())
-        throw core::data::DatasetError(tr("Neplatné ZakUco v param: ") + period);
-    const QDate end = request.horizonEnd;
-    const QString current = periodOf(request.today);
-
+    Figures figures = readPeriod(request);
     // Every figure is made in memory from grouped reads and each table is
     // written once: the cost follows the rows of the range, not the types
     // times the rows.
-    report(1, 0, 1);
-    std::map<QString, TypeFigures> types;
-    {
-        const auto rows = db.select(u"SELECT Typ, DenKapacita, Poznamka FROM TypyOperaci"_s);
-        while (rows->next())
-            types[rows->value(0).toString()] = {rows->value(1).toDouble(),
-                                                rows->value(2).toString()};
+    runStep(ReadTypes, figures, &CapacityPlanning::readTypes);
+    runStep(ReadDays, figures, &CapacityPlanning::readDays);
+    runStep(MachineHours, figures, &CapacityPlanning::addMachineHours);
+    runStep(TypeAvailability, figures, &CapacityPlanning::sumTypeAvailability);
+    runStep(DayRows, figures, &CapacityPlanning::writeDays);
+    runStep(TypeRows, figures, &CapacityPlanning::writeTypes);
+    runStep(ReadMonths, figures, &CapacityPlanning::readMonths);
+    runStep(MonthRows, figures, &CapacityPlanning::writeMonths);
+    QString next;
+    if (request.closing) {
+        if (m_stepHook)
+            m_stepHook(ClosePeriod);
+        next = closePeriod(figures);
     }
-    const auto typeOf = [&types](const QString &code) -> const TypeFigures * {
-        const auto it = types.find(code);
-        return it == types.end() ? nullptr : &it->second;
-    };
-    report(1, 1, 1);
+    if (m_stepHook)
+        m_stepHook(Commit);
+    transaction.commit();
+    return next;
+}
 
-    // The day rows of the range are made again whole: the ones there were
-    // (zeroed) and the ones the available time and the reports add.
-    report(2, 0, 1);
-    std::map<DayKey, DayFigures> days;
+CapacityPlanning::Figures CapacityPlanning::readPeriod(const Request &request)
+{
+    Figures figures;
     {
-        const auto rows = db.select(
-            u"SELECT Datum, TypOp FROM OperDny WHERE Datum >= ? AND Datum <= ?"_s, {start, end});
-        while (rows->next())
-            days[{dateOf(rows->value(0)), rows->value(1).toString()}];
+        const auto param = m_connection.select(u"SELECT ZakUco FROM Param"_s);
+        if (param->next())
+            figures.period = param->value(0).toString().trimmed();
     }
-    report(2, 1, 1);
+    figures.start = periodStart(figures.period);
+    if (!figures.start.isValid())
+        throw core::data::DatasetError(tr("Neplatné ZakUco v param: ") + figures.period);
+    figures.today = request.today;
+    figures.end = request.horizonEnd;
+    figures.current = periodOf(request.today);
+    return figures;
+}
 
-    // The machines' available time, read once for the range; each machine
-    // gives every type it is assigned to its share of it.
-    report(3, 0, 1);
+void CapacityPlanning::readTypes(Figures &figures)
+{
+    const auto rows = m_connection.select(u"SELECT Typ, DenKapacita, Poznamka FROM TypyOperaci"_s);
+    while (rows->next())
+        figures.types[rows->value(0).toString()] = {rows->value(1).toDouble(),
+                                                    rows->value(2).toString()};
+}
+
+// The day rows of the range are made again whole: the ones there were
+// (zeroed) and the ones the available time and the reports add.
+void CapacityPlanning::readDays(Figures &figures)
+{
+    const auto rows =
+        m_connection.select(u"SELECT Datum, TypOp FROM OperDny WHERE Datum >= ? AND Datum <= ?"_s,
+                            {figures.start, figures.end});
+    while (rows->next())
+        figures.days[{dateOf(rows->value(0)), rows->value(1).toString()}];
+}
+
+// The machines' available time, read once for the range; each machine gives
+// every type it is assigned to its share of it.
+void CapacityPlanning::addMachineHours(Figures &figures)
+{
     QHash<QString, std::vector<std::pair<QDate, double>>> machineHours;
     {
-        const auto rows = db.select(u"SELECT EvidCisStroje, VyrDat, DispCas FROM StrDispCas "
-                                    u"WHERE VyrDat >= ? AND VyrDat <= ?"_s,
-                                    {start, end});
+        const auto rows = m_connection.select(u"SELECT EvidCisStroje, VyrDat, DispCas FROM "
+                                              u"StrDispCas WHERE VyrDat >= ? AND VyrDat <= ?"_s,
+                                              {figures.start, figures.end});
         while (rows->next())
             machineHours[rows->value(0).toString()].emplace_back(dateOf(rows->value(1)),
                                                                  hoursOf(rows->value(2)));
     }
-    {
-        const auto assignments =
-            db.select(u"SELECT TypOp, IDstroje, ProcDispCasStrNaOp FROM OperStroje"_s);
-        while (assignments->next()) {
-            const QString type = assignments->value(0).toString();
-            if (!typeOf(type))
-                continue;
-            const int share = assignments->value(2).toInt();
-            const auto machine = machineHours.constFind(assignments->value(1).toString());
-            if (machine == machineHours.cend())
-                continue;
-            for (const auto &[date, hours] : *machine)
-                days[{date, type}].available += roundHours(share ? share / 100.0 * hours : hours);
-        }
+    const auto assignments =
+        m_connection.select(u"SELECT TypOp, IDstroje, ProcDispCasStrNaOp FROM OperStroje"_s);
+    while (assignments->next()) {
+        const QString type = assignments->value(0).toString();
+        if (!figures.typeOf(type))
+            continue;
+        const int share = assignments->value(2).toInt();
+        const auto machine = machineHours.constFind(assignments->value(1).toString());
+        if (machine == machineHours.cend())
+            continue;
+        for (const auto &[date, hours] : *machine)
+            figures.days[{date, type}].available +=
+                roundHours(share ? share / 100.0 * hours : hours);
     }
-    report(3, 1, 1);
+}
 
-    report(4, 0, 1);
-    for (const auto &[key, figures] : days) {
-        const auto type = types.find(key.second);
-        if (type != types.end() && key.first >= request.today && key.first <= end)
-            type->second.available += figures.available;
+// A type's available hours from today to the horizon's end.
+void CapacityPlanning::sumTypeAvailability(Figures &figures)
+{
+    for (const auto &[key, day] : figures.days) {
+        const auto type = figures.types.find(key.second);
+        if (type != figures.types.end() && key.first >= figures.today && key.first <= figures.end)
+            type->second.available += day.available;
     }
-    report(4, 1, 1);
+}
 
-    // Reports dated on a day of the range, with the type of their operation;
-    // a report whose operation is gone has no type to count for.
-    report(5, 0, 1);
+// Reports dated on a day of the range, with the type of their operation; a
+// report whose operation is gone has no type to count for.
+void CapacityPlanning::writeDays(Figures &figures)
+{
     {
-        const auto rows = db.select(
+        const auto rows = m_connection.select(
             u"SELECT V.Datum, O.TypOp, SUM(V.Hodin) FROM ZakVyk V JOIN ZakOp O ON O.CisZak = "
             u"V.CisZak AND O.CisVykres = V.CisVykres AND O.Por = V.PorOp WHERE V.Datum >= ? AND "
             u"V.Datum < ? GROUP BY V.Datum, O.TypOp"_s,
-            {QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0))});
+            {QDateTime(figures.start, QTime(0, 0)),
+             QDateTime(figures.end.addDays(1), QTime(0, 0))});
         while (rows->next())
-            days[{dateOf(rows->value(0)), rows->value(1).toString()}].reported +=
+            figures.days[{dateOf(rows->value(0)), rows->value(1).toString()}].reported +=
                 rows->value(2).toDouble();
     }
-    db.exec(u"DELETE FROM OperDny WHERE Datum >= ? AND Datum <= ?"_s, {start, end});
-    for (const auto &[key, figures] : days) {
-        const TypeFigures *type = typeOf(key.second);
-        db.exec(u"INSERT INTO OperDny (Datum, TypOp, Uco, MaxPlanHodin, StrDispHodin, RealHodin, "
-                u"PlanHodin) VALUES (?, ?, ?, ?, ?, ?, 0)"_s,
-                {key.first, key.second, periodOf(key.first), type ? type->dailyCapacity : 0.0,
-                 figures.available, figures.reported});
+    m_connection.exec(u"DELETE FROM OperDny WHERE Datum >= ? AND Datum <= ?"_s,
+                      {figures.start, figures.end});
+    for (const auto &[key, day] : figures.days) {
+        const Figures::Type *type = figures.typeOf(key.second);
+        m_connection.exec(
+            u"INSERT INTO OperDny (Datum, TypOp, Uco, MaxPlanHodin, StrDispHodin, RealHodin, "
+            u"PlanHodin) VALUES (?, ?, ?, ?, ?, ?, 0)"_s,
+            {key.first, key.second, periodOf(key.first), type ? type->dailyCapacity : 0.0,
+             day.available, day.reported});
     }
-    report(5, 1, 1);
+}
 
-    // Planned hours for all pieces less the hours worked; an operation
-    // without its sub-assembly has no pieces.
-    report(6, 0, 1);
+// Planned hours for all pieces less the hours worked; an operation without
+// its sub-assembly has no pieces.
+void CapacityPlanning::writeTypes(Figures &figures)
+{
     {
-        const auto rows = db.select(
+        const auto rows = m_connection.select(
             u"SELECT O.TypOp, SUM(COALESCE(O.PlanHodin, 0) * COALESCE(R.PocetKs, 0) - "
             u"COALESCE(O.RealHodin, 0)) FROM ZakOp O LEFT JOIN ZakR R ON R.CisZak = O.CisZak AND "
             u"R.CisVykres = O.CisVykres WHERE O.JeKon IS NULL OR O.JeKon = ? GROUP BY O.TypOp"_s,
             {false});
         while (rows->next())
-            if (const auto it = types.find(rows->value(0).toString()); it != types.end())
+            if (const auto it = figures.types.find(rows->value(0).toString());
+                it != figures.types.end())
                 it->second.planned += rows->value(1).toDouble();
     }
-    for (const auto &[code, type] : types)
-        db.exec(u"UPDATE TypyOperaci SET DispPlanHodin = ?, PlanHodin = ? WHERE Typ = ?"_s,
-                {type.available, type.planned, code});
-    report(6, 1, 1);
+    for (const auto &[code, type] : figures.types)
+        m_connection.exec(
+            u"UPDATE TypyOperaci SET DispPlanHodin = ?, PlanHodin = ? WHERE Typ = ?"_s,
+            {type.available, type.planned, code});
+}
 
-    // The month rows of the open period through this month, made again from
-    // their day rows; a month row without day rows keeps its key at zero.
-    report(7, 0, 1);
-    std::map<std::pair<QString, QString>, MonthFigures> months;
-    {
-        const auto rows = db.select(u"SELECT Uco, TypOp FROM OperMes WHERE Uco >= ? AND Uco <= ?"_s,
-                                    {period, current});
-        while (rows->next())
-            months[{rows->value(0).toString(), rows->value(1).toString()}];
-    }
-    report(7, 1, 1);
+// The month rows of the open period through this month, made again from
+// their day rows; a month row without day rows keeps its key at zero.
+void CapacityPlanning::readMonths(Figures &figures)
+{
+    const auto rows =
+        m_connection.select(u"SELECT Uco, TypOp FROM OperMes WHERE Uco >= ? AND Uco <= ?"_s,
+                            {figures.period, figures.current});
+    while (rows->next())
+        figures.months[{rows->value(0).toString(), rows->value(1).toString()}];
+}
 
-    report(8, 0, 1);
+void CapacityPlanning::writeMonths(Figures &figures)
+{
     {
-        const auto rows = db.select(
+        const auto rows = m_connection.select(
             u"SELECT Uco, TypOp, SUM(MaxPlanHodin), SUM(StrDispHodin), SUM(RealHodin), "
             u"SUM(PlanHodin) FROM OperDny WHERE Uco >= ? AND Uco <= ? GROUP BY Uco, TypOp"_s,
-            {period, current});
+            {figures.period, figures.current});
         while (rows->next())
-            months[{rows->value(0).toString(), rows->value(1).toString()}] = {
+            figures.months[{rows->value(0).toString(), rows->value(1).toString()}] = {
                 rows->value(2).toDouble(), rows->value(3).toDouble(), rows->value(4).toDouble(),
                 rows->value(5).toDouble()};
     }
-    db.exec(u"DELETE FROM OperMes WHERE Uco >= ? AND Uco <= ?"_s, {period, current});
-    for (const auto &[key, figures] : months) {
-        const TypeFigures *type = typeOf(key.second);
-        db.exec(u"INSERT INTO OperMes (Uco, TypOp, MaxPlanHodin, StrDispHodin, RealHodin, "
-                u"PlanHodin, Poznamka) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-                {key.first, key.second, figures.max, figures.available, figures.reported,
-                 figures.planned, type ? QVariant(type->note) : QVariant()});
+    m_connection.exec(u"DELETE FROM OperMes WHERE Uco >= ? AND Uco <= ?"_s,
+                      {figures.period, figures.current});
+    for (const auto &[key, month] : figures.months) {
+        const Figures::Type *type = figures.typeOf(key.second);
+        m_connection.exec(
+            u"INSERT INTO OperMes (Uco, TypOp, MaxPlanHodin, StrDispHodin, RealHodin, "
+            u"PlanHodin, Poznamka) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+            {key.first, key.second, month.max, month.available, month.reported, month.planned,
+             type ? QVariant(type->note) : QVariant()});
     }
-    report(8, 1, 1);
+}
 
-    QString next;
-    if (request.closing) {
-        // Nothing of the period may have been reopened since it was checked.
-        if (const QString refusal = PeriodClosing::refusal(db, period); !refusal.isEmpty())
-            throw core::data::DatasetError(refusal);
-        next = PeriodClosing::nextPeriod(period);
-        db.exec(u"UPDATE Param SET ZakUco = ?"_s, {next});
-    }
-    transaction.commit();
+// Nothing of the period may have been reopened since it was checked; the
+// next period in its place.
+QString CapacityPlanning::closePeriod(const Figures &figures)
+{
+    if (const QString refusal = PeriodClosing::refusal(m_connection, figures.period);
+        !refusal.isEmpty())
+        throw core::data::DatasetError(refusal);
+    const QString next = PeriodClosing::nextPeriod(figures.period);
+    m_connection.exec(u"UPDATE Param SET ZakUco = ?"_s, {next});
     return next;
 }
 

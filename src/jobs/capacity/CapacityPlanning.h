@@ -33,10 +33,28 @@ public:
         bool closing = false;
     };
 
+    // The run's steps in their order; the first eight report their progress
+    // under their number, a closing run closes the period before the commit.
+    enum Step {
+        ReadTypes = 1,
+        ReadDays,
+        MachineHours,
+        TypeAvailability,
+        DayRows,
+        TypeRows,
+        ReadMonths,
+        MonthRows,
+        ClosePeriod,
+        Commit
+    };
+
     // Step 1 to 8 and the percentage done of it.
     using Progress = std::function<void(int step, int percent)>;
 
     explicit CapacityPlanning(core::db::Connection &connection, Progress progress = {});
+
+    // Told each step as it starts (tests make a step fail).
+    void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
 
     // "nulování TypyOperaci (DispPlanHodin, PlanHodin)" and the others.
     static QString stepText(int step);
@@ -46,10 +64,25 @@ public:
     QString run(const Request &request);
 
 private:
+    struct Figures;
+
     void report(int step, qint64 done, qint64 total) const;
+    // The step told to the hook, then worked with its progress around it.
+    void runStep(Step step, Figures &figures, void (CapacityPlanning::*work)(Figures &));
+    Figures readPeriod(const Request &request);
+    void readTypes(Figures &figures);
+    void readDays(Figures &figures);
+    void addMachineHours(Figures &figures);
+    void sumTypeAvailability(Figures &figures);
+    void writeDays(Figures &figures);
+    void writeTypes(Figures &figures);
+    void readMonths(Figures &figures);
+    void writeMonths(Figures &figures);
+    QString closePeriod(const Figures &figures);
 
     core::db::Connection &m_connection;
     Progress m_progress;
+    std::function<void(Step)> m_stepHook;
 };
 
 } // namespace jobs::capacity

@@ -75,56 +75,99 @@ bool RepairPlanning::kindPlanned(const QString &machine, const QString &kind) co
         > 0;
 }
 
+void RepairPlanning::enter(Step step)
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
+
 std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &repairs)
 {
-    auto &dm = m_modules.get<core::modules::TDM>();
-    core::data::TableDataset &plan = dm.fftPlan;
-    core::db::Connection &db = plan.connection();
+    core::data::TableDataset &plan = m_modules.get<core::modules::TDM>().fftPlan;
     if (repairs.isEditing())
         repairs.post();
     const QString machine = repairs[u"EvidCislostroje"_s].asString();
     const QString kind = repairs[u"IDstupneU"_s].asString();
 
-    core::db::SaveScope scope(db, core::data::rereadCursors({&repairs, &plan}));
-    // The machine's numbers first, as every writer of them takes it: a repair
-    // saved meanwhile on the handheld waits and numbers after this one.
-    core::services::MaintenanceRecordNumber(scope).lock(machine);
-    // The repair rows of the kind, locked until the end: a second workstation
-    // planning the same repair waits here and then finds it planned.
-    std::vector<core::planitems::RepairSequence::Row> rows;
-    {
-        const auto locked =
-            db.select(u"SELECT PoslPC, PocPlan FROM StrojeProf WHERE "_s
-                          + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0) + u" AND "_s
-                          + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 1)
-                          + u" AND TypUdr = ?"_s + db.dialect().lockRowsSql(),
-                      {machine, kind, repairType});
-        while (locked->next())
-            rows.push_back({quint32(std::max<qint64>(locked->value(0).toLongLong(), 0)),
-                            locked->value(1).toInt()});
-    }
-    // The repair row as stored now, a change from elsewhere included.
-    repairs.refresh();
-    const int after = PoradiOpravy(
-        machine, kind,
-        {quint32(std::max(repairs[u"PoslPC"_s].asInt(), 0)), repairs[u"PocPlan"_s].asInt()}, rows);
-    const int next = after + 1;
-    if (db.scalar(u"SELECT COUNT(*) FROM Plan WHERE "_s + planOfKind() + u" AND PC = ?"_s,
-                  {machine, kind, false, next})
-            .toInt()
-        > 0) {
+    core::db::SaveScope scope(plan.connection(), core::data::rereadCursors({&repairs, &plan}));
+    enter(LockRepairRows);
+    const std::vector<RepairSequence::Row> rows = lockRepairRows(scope, machine, kind);
+    enter(CountRepair);
+    const std::optional<int> after = countRepair(repairs, machine, kind, rows);
+    if (!after) {
         scope.rollback();
         m_prompt.message(tr("Tato oprava je již v plánu zařazena."),
                          core::Prompt::Icon::Information);
         return std::nullopt;
     }
+    const int next = *after + 1;
+    enter(PlanRow);
+    const bool kindFound = appendPlanRow(repairs, machine, kind, next);
+    // The kind's resources, in the order of its rows; a kind deleted
+    // meanwhile leaves the plan row without them.
+    const QVariant planned = plan[u"DatumP"_s].value();
+    enter(KindResources);
+    if (kindFound)
+        copyKindResourcesToPlan(plan.connection(), machine, kind, next, planned);
+    enter(Commit);
+    scope.commit();
+    refreshShownPlan();
+    return PlannedRepair{machine, kind, next, planned.toDateTime(), repairs[u"PorHlas"_s].asInt()};
+}
+
+std::vector<RepairSequence::Row> RepairPlanning::lockRepairRows(core::db::SaveScope &scope,
+                                                                const QString &machine,
+                                                                const QString &kind)
+{
+    // The machine's numbers first, as every writer of them takes it: a repair
+    // saved meanwhile on the handheld waits and numbers after this one.
+    core::services::MaintenanceRecordNumber(scope).lock(machine);
+    // The repair rows of the kind, locked until the end: a second workstation
+    // planning the same repair waits here and then finds it planned.
+    const core::db::Connection &db = m_modules.get<core::modules::TDM>().fftPlan.connection();
+    std::vector<RepairSequence::Row> rows;
+    const auto locked =
+        db.select(u"SELECT PoslPC, PocPlan FROM StrojeProf WHERE "_s
+                      + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0) + u" AND "_s
+                      + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 1)
+                      + u" AND TypUdr = ?"_s + db.dialect().lockRowsSql(),
+                  {machine, kind, repairType});
+    while (locked->next())
+        rows.push_back({quint32(std::max<qint64>(locked->value(0).toLongLong(), 0)),
+                        locked->value(1).toInt()});
+    return rows;
+}
+
+std::optional<int> RepairPlanning::countRepair(core::data::Dataset &repairs, const QString &machine,
+                                               const QString &kind,
+                                               const std::vector<RepairSequence::Row> &rows)
+{
+    // The repair row as stored now, a change from elsewhere included.
+    repairs.refresh();
+    const int after = PoradiOpravy(
+        machine, kind,
+        {quint32(std::max(repairs[u"PoslPC"_s].asInt(), 0)), repairs[u"PocPlan"_s].asInt()}, rows);
+    if (m_modules.get<core::modules::TDM>()
+            .fftPlan.connection()
+            .scalar(u"SELECT COUNT(*) FROM Plan WHERE "_s + planOfKind() + u" AND PC = ?"_s,
+                    {machine, kind, false, after + 1})
+            .toInt()
+        > 0)
+        return std::nullopt;
     repairs.edit();
     repairs[u"PoslPC"_s] = after;
     repairs[u"PocPlan"_s] = 1;
     repairs.post();
+    return after;
+}
 
-    // The plan row: the plan cursor's rules add the kind's defaults, the
-    // caption, the colour and the schedule.
+// The plan row: the plan cursor's rules add the kind's defaults, the
+// caption, the colour and the schedule.
+bool RepairPlanning::appendPlanRow(const core::data::Dataset &repairs, const QString &machine,
+                                   const QString &kind, int number)
+{
+    core::data::TableDataset &plan = m_modules.get<core::modules::TDM>().fftPlan;
+    const core::db::Connection &db = plan.connection();
     const auto machineRow = db.select(
         u"SELECT Nazev, Diagnostika, BodOdstavky, NaklStredisko, Umisteni, Utvar, Riziko, JeNastroj"
         " FROM Stroje WHERE "_s
@@ -142,7 +185,7 @@ std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &
     plan[u"TypUdr"_s] = repairType;
     plan[u"DruhUdrzby"_s] = kind;
     plan[u"Stupen"_s] = QVariant(0);
-    plan[u"PC"_s] = next;
+    plan[u"PC"_s] = number;
     QDateTime date = last;
     if (byCalendar) {
         date = last.addDays(repairs[u"Interval"_s].asInt());
@@ -182,21 +225,18 @@ std::optional<PlannedRepair> RepairPlanning::OpravaDoPlanu(core::data::Dataset &
             plan[u"ZodProfese"_s] = kindRow->value(1);
     }
     plan.post();
+    return kindFound;
+}
 
-    // The kind's resources, in the order of its rows; a kind deleted
-    // meanwhile leaves the plan row without them.
-    const QVariant planned = plan[u"DatumP"_s].value();
-    if (kindFound)
-        copyKindResourcesToPlan(db, machine, kind, next, planned);
-    scope.commit();
-
+void RepairPlanning::refreshShownPlan()
+{
+    auto &dm = m_modules.get<core::modules::TDM>();
     for (core::data::Dataset *shown : {static_cast<core::data::Dataset *>(&dm.fftPlanDetail),
                                        static_cast<core::data::Dataset *>(&dm.fftPlanProfsForm),
                                        static_cast<core::data::Dataset *>(&dm.fftPlanPracForm),
                                        static_cast<core::data::Dataset *>(&dm.fftPlanMatForm)})
         if (shown->isActive())
             shown->refresh();
-    return PlannedRepair{machine, kind, next, planned.toDateTime(), repairs[u"PorHlas"_s].asInt()};
 }
 
 } // namespace machines::nonstepped

@@ -6,6 +6,7 @@
 
 #include "core/planitems/RepairSequence.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace core::data {
 class DataModules;
 class Dataset;
 } // namespace core::data
+namespace core::db {
+class SaveScope;
+}
 
 namespace machines::nonstepped {
 
@@ -41,7 +45,14 @@ class RepairPlanning
     Q_DECLARE_TR_FUNCTIONS(machines::TfrmStroje)
 
 public:
+    // OpravaDoPlanu's steps in their order: the repair rows locked, the
+    // repair's number counted on its row, the plan row, the kind's resources.
+    enum Step { LockRepairRows = 1, CountRepair, PlanRow, KindResources, Commit };
+
     RepairPlanning(core::data::DataModules &modules, core::Prompt &prompt);
+
+    // Told each step as it starts (tests make a step fail).
+    void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
 
     // The number the repair comes after (PoradiOpravy), as the planning run
     // gives it (RepairSequence): from the repair's own counter and mark, the
@@ -61,8 +72,22 @@ public:
     std::optional<PlannedRepair> OpravaDoPlanu(core::data::Dataset &repairs);
 
 private:
+    void enter(Step step);
+    std::vector<core::planitems::RepairSequence::Row>
+    lockRepairRows(core::db::SaveScope &scope, const QString &machine, const QString &kind);
+    // The repair row read again and given its number; none when the repair
+    // after it is in the plan already.
+    std::optional<int> countRepair(core::data::Dataset &repairs, const QString &machine,
+                                   const QString &kind,
+                                   const std::vector<core::planitems::RepairSequence::Row> &rows);
+    // True when the kind is there to give its resources.
+    bool appendPlanRow(const core::data::Dataset &repairs, const QString &machine,
+                       const QString &kind, int number);
+    void refreshShownPlan();
+
     core::data::DataModules &m_modules;
     core::Prompt &m_prompt;
+    std::function<void(Step)> m_stepHook;
 };
 
 } // namespace machines::nonstepped

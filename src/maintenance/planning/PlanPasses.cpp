@@ -16,8 +16,10 @@
 #include <QSet>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -139,6 +141,66 @@ struct PlanPasses::ResourceFill
     // The items holding a fixed resource (fixedKey).
     QSet<QString> fixed;
     std::vector<FillItem> items;
+};
+
+// A plan item as FixDat dates it.
+struct PlanPasses::DatedItem
+{
+    QString machine, kind, type;
+    qint64 number = 0;
+    int series = 0;
+    int level = 0;
+    double planned = 0, before = 0, start = 0, finish = 0;
+    int daysBefore = 0;
+    bool respectsExceptions = false, fixedDate = false, gone = false;
+
+    QVariantList key() const { return {machine, kind, number}; }
+    bool isStepped() const { return type == stepped; }
+    // Start and finish follow the item onto its day.
+    void scheduleOnto()
+    {
+        const double shift = std::floor(planned) - std::floor(start);
+        if (start != 0 && shift != 0) {
+            start += shift;
+            if (finish != 0)
+                finish += shift;
+        }
+    }
+};
+
+// The exception days and the items FixDat works through, with the stepped
+// items of a machine on a date as the pass's second cursor finds them.
+struct PlanPasses::DateFix
+{
+    QSet<QDate> exceptions;
+    std::vector<DatedItem> items;
+    std::multimap<std::pair<QString, double>, std::size_t> onDate;
+    // A kind's level in a machine's series, read once.
+    QHash<QString, int> levels;
+    QStringList lines;
+
+    std::size_t indexOf(const DatedItem &item) const { return std::size_t(&item - items.data()); }
+
+    // The other items still there on the item's date.
+    std::vector<std::size_t> others(const DatedItem &item) const
+    {
+        std::vector<std::size_t> found;
+        const auto [from, to] = onDate.equal_range(std::pair(item.machine, item.planned));
+        for (auto it = from; it != to; ++it)
+            if (&items[it->second] != &item && !items[it->second].gone)
+                found.push_back(it->second);
+        return found;
+    }
+
+    void takeOffDate(const DatedItem &item)
+    {
+        const auto [from, to] = onDate.equal_range(std::pair(item.machine, item.planned));
+        for (auto it = from; it != to; ++it)
+            if (&items[it->second] == &item) {
+                onDate.erase(it);
+                return;
+            }
+    }
 };
 
 PlanPasses::PlanPasses(core::db::Connection &connection, Settings settings, PlanProgress *progress)
@@ -429,199 +491,191 @@ int PlanPasses::StupenDruhuVRade(const QString &machine, const QString &kind, in
     return 0;
 }
 
+void PlanPasses::enter(DateStep step)
+{
+    if (m_dateStepHook)
+        m_dateStepHook(step);
+}
+
 QStringList PlanPasses::FixDat(const QString &machine)
 {
-    QSet<QDate> exceptions;
-    {
-        const auto rows = m_connection.select(u"SELECT Datum FROM KalVyj"_s);
-        while (rows->next())
-            exceptions.insert(core::planitems::DayValue::date(dayOf(rows->value(0))));
-    }
-    struct Item
-    {
-        QString machine, kind, type;
-        qint64 number = 0;
-        int series = 0;
-        int level = 0;
-        double planned = 0, before = 0, start = 0, finish = 0;
-        int daysBefore = 0;
-        bool respectsExceptions = false, fixedDate = false, gone = false;
-    };
-    std::vector<Item> items;
-    {
-        const auto rows = m_connection.select(
-            u"SELECT p.EvidCisloStroje, p.DruhUdrzby, p.PC, p.TypUdr, p.RadaStup, p.Stupen,"
-            " p.DatumP, p.DatumPuv, p.DatumStart, p.DatumFinish, p.DniPred, k.KalVyj, k.JeFixDatum"
-            " FROM Plan p LEFT JOIN StupneUdrzby k ON k.Nazev = p.DruhUdrzby"
-            " WHERE (p.JeVynech IS NULL OR p.JeVynech = ?) AND p.TypUdr IN (?, ?)"_s
-                + machineCondition(machine, u"Plan"_s, false, u"p"_s)
-                + u" ORDER BY p.DatumP, p.EvidCisloStroje, p.DruhUdrzby, p.PC"_s,
-            machineValue(machine, {false, stepped, nonStepped}));
-        while (rows->next()) {
-            Item item;
-            item.machine = rows->value(0).toString();
-            item.kind = rows->value(1).toString();
-            item.number = rows->value(2).toLongLong();
-            item.type = rows->value(3).toString();
-            item.series = rows->value(4).toInt();
-            item.level = rows->value(5).toInt();
-            item.planned = dayOf(rows->value(6));
-            item.before = dayOf(rows->value(7));
-            item.start = dayOf(rows->value(8));
-            item.finish = dayOf(rows->value(9));
-            item.daysBefore = rows->value(10).toInt();
-            item.respectsExceptions = rows->value(11).toBool();
-            item.fixedDate = rows->value(12).toBool();
-            items.push_back(item);
-        }
-    }
-    // The stepped items of a machine on a date, as the pass's second cursor
-    // finds them.
-    std::multimap<std::pair<QString, double>, std::size_t> onDate;
-    for (std::size_t k = 0; k < items.size(); ++k)
-        if (items[k].type == stepped)
-            onDate.emplace(std::pair(items[k].machine, items[k].planned), k);
-    QHash<QString, int> levels;
-    const auto levelOf = [&](const Item &item) {
-        const QString key =
-            item.machine + u'\x1f' + item.kind + u'\x1f' + QString::number(item.series);
-        auto found = levels.find(key);
-        if (found == levels.end())
-            found = levels.insert(key, StupenDruhuVRade(item.machine, item.kind, item.series));
-        return *found;
-    };
-    QStringList lines;
-    const auto remove = [&](Item &item) {
-        removeItem(item.machine, item.kind, item.number, true);
-        item.gone = true;
-        if (m_settings.logDuplicates)
-            lines << tr("Tato duplicitní údržba vymazána - ") + item.machine + u" / "_s + item.kind
-                    + u" / "_s
-                    + core::planitems::DayValue::date(item.planned).toString(u"d.M.yyyy"_s)
-                    + u" / "_s + QString::number(item.number) + u" [řada:"_s
-                    + QString::number(item.series) + u']';
-    };
-    const auto others = [&](const Item &item) {
-        std::vector<std::size_t> found;
-        const auto [from, to] = onDate.equal_range(std::pair(item.machine, item.planned));
-        for (auto it = from; it != to; ++it)
-            if (&items[it->second] != &item && !items[it->second].gone)
-                found.push_back(it->second);
-        return found;
-    };
-    // Start and finish follow the item onto its day.
-    const auto scheduleOnto = [](Item &item) {
-        const double shift = std::floor(item.planned) - std::floor(item.start);
-        if (item.start != 0 && shift != 0) {
-            item.start += shift;
-            if (item.finish != 0)
-                item.finish += shift;
-        }
-    };
+    DateFix fix;
+    enter(ReadExceptionDays);
+    readExceptionDays(fix);
+    enter(ReadDatedItems);
+    readDatedItems(fix, machine);
     const QDate last = m_settings.today.addDays(m_settings.horizonDays);
-    const qint64 total = qint64(items.size());
+    const qint64 total = qint64(fix.items.size());
     qint64 i = 0;
-    for (Item &item : items) {
+    // One item at a time, in the order of their dates: an item moved off an
+    // exception day may meet, and remove, an item later in the list.
+    for (DatedItem &item : fix.items) {
         if (m_progress)
             m_progress->row(++i, total);
         if (item.gone)
             continue;
-        const QVariantList key{item.machine, item.kind, item.number};
-        if (item.respectsExceptions && CalendarSeries::isException(item.planned, exceptions)) {
-            const std::optional<double> free = CalendarSeries::freeDay(
-                item.planned, 0, -1e9, exceptions, [](double) { return false; });
-            if (!free) {
-                lines << tr("Nenalezen volný den mimo kalendář výjimek - ") + item.machine
-                        + u" / "_s + item.kind + u" / "_s
-                        + core::planitems::DayValue::date(item.planned).toString(u"d.M.yyyy"_s)
-                        + u" / "_s + QString::number(item.number);
-            } else {
-                if (item.type == stepped) {
-                    const auto [from, to] =
-                        onDate.equal_range(std::pair(item.machine, item.planned));
-                    for (auto it = from; it != to; ++it)
-                        if (&items[it->second] == &item) {
-                            onDate.erase(it);
-                            break;
-                        }
-                }
-                item.before = item.planned;
-                item.planned = *free;
-                scheduleOnto(item);
-                m_connection.exec(
-                    u"UPDATE Plan SET DatumPuv = ?, DatumP = ?, DatumStart = ?, DatumFinish = ?,"
-                    " DatumHlasit = ? WHERE "_s
-                        + planKey(),
-                    QVariantList{core::planitems::DayValue::toVariant(item.before),
-                                 core::planitems::DayValue::toVariant(item.planned),
-                                 core::planitems::DayValue::toVariant(item.start),
-                                 core::planitems::DayValue::toVariant(item.finish),
-                                 core::planitems::DayValue::toVariant(
-                                     PlanItemRules::noticeDate(item.planned, item.daysBefore))}
-                        + key);
-                for (const QString &table : {u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s})
-                    m_connection.exec(
-                        u"UPDATE "_s + table + u" SET Datum = ? WHERE "_s + resourceKey(table),
-                        QVariantList{core::planitems::DayValue::toVariant(item.planned)} + key);
-                for (std::size_t k : others(item)) {
-                    Item &other = items[k];
-                    if (other.type != stepped || other.gone)
-                        continue;
-                    if (other.kind == item.kind && other.number != item.number && other.before == 0)
-                        remove(other);
-                }
-                if (item.type == stepped) {
-                    const int mine = levelOf(item);
-                    for (std::size_t k : others(item)) {
-                        const Item &other = items[k];
-                        if (other.series != item.series || mine == 0)
-                            continue;
-                        const int theirs = levelOf(other);
-                        if (theirs != 0 && theirs > mine) {
-                            remove(item);
-                            break;
-                        }
-                    }
-                    if (!item.gone)
-                        onDate.emplace(std::pair(item.machine, item.planned),
-                                       std::size_t(&item - items.data()));
-                }
-                if (item.gone)
-                    continue;
-            }
-        }
-        if (!item.fixedDate)
-            continue;
-        if (core::planitems::DayValue::date(item.planned) > last) {
-            removeItem(item.machine, item.kind, item.number, true);
-            item.gone = true;
-            continue;
-        }
-        if (item.type == stepped) {
-            bool included = false;
-            for (std::size_t k : others(item)) {
-                const Item &other = items[k];
-                if (other.series == item.series && other.level == item.level + 1)
-                    included = true;
-            }
-            if (included) {
-                removeItem(item.machine, item.kind, item.number, true);
-                item.gone = true;
+        if (item.respectsExceptions && CalendarSeries::isException(item.planned, fix.exceptions)) {
+            enter(MoveOffExceptionDay);
+            moveOffExceptionDay(fix, item);
+            if (item.gone)
                 continue;
-            }
         }
-        scheduleOnto(item);
-        m_connection.exec(u"UPDATE Plan SET DatumZmena = ?, DatumPuv = ?, DatumStart = ?,"
-                          " DatumFinish = ? WHERE "_s
-                              + planKey(),
-                          QVariantList{core::planitems::DayValue::toVariant(item.planned),
-                                       core::planitems::DayValue::toVariant(item.planned),
-                                       core::planitems::DayValue::toVariant(item.start),
-                                       core::planitems::DayValue::toVariant(item.finish)}
-                              + key);
+        if (item.fixedDate) {
+            enter(KeepFixedDate);
+            keepFixedDate(fix, item, last);
+        }
     }
     announce(m_connection, {u"Plan"_s, u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s});
-    return lines;
+    return fix.lines;
+}
+
+void PlanPasses::readExceptionDays(DateFix &fix)
+{
+    const auto rows = m_connection.select(u"SELECT Datum FROM KalVyj"_s);
+    while (rows->next())
+        fix.exceptions.insert(core::planitems::DayValue::date(dayOf(rows->value(0))));
+}
+
+void PlanPasses::readDatedItems(DateFix &fix, const QString &machine)
+{
+    const auto rows = m_connection.select(
+        u"SELECT p.EvidCisloStroje, p.DruhUdrzby, p.PC, p.TypUdr, p.RadaStup, p.Stupen,"
+        " p.DatumP, p.DatumPuv, p.DatumStart, p.DatumFinish, p.DniPred, k.KalVyj, k.JeFixDatum"
+        " FROM Plan p LEFT JOIN StupneUdrzby k ON k.Nazev = p.DruhUdrzby"
+        " WHERE (p.JeVynech IS NULL OR p.JeVynech = ?) AND p.TypUdr IN (?, ?)"_s
+            + machineCondition(machine, u"Plan"_s, false, u"p"_s)
+            + u" ORDER BY p.DatumP, p.EvidCisloStroje, p.DruhUdrzby, p.PC"_s,
+        machineValue(machine, {false, stepped, nonStepped}));
+    while (rows->next()) {
+        DatedItem item;
+        item.machine = rows->value(0).toString();
+        item.kind = rows->value(1).toString();
+        item.number = rows->value(2).toLongLong();
+        item.type = rows->value(3).toString();
+        item.series = rows->value(4).toInt();
+        item.level = rows->value(5).toInt();
+        item.planned = dayOf(rows->value(6));
+        item.before = dayOf(rows->value(7));
+        item.start = dayOf(rows->value(8));
+        item.finish = dayOf(rows->value(9));
+        item.daysBefore = rows->value(10).toInt();
+        item.respectsExceptions = rows->value(11).toBool();
+        item.fixedDate = rows->value(12).toBool();
+        fix.items.push_back(item);
+    }
+    for (std::size_t k = 0; k < fix.items.size(); ++k)
+        if (fix.items[k].isStepped())
+            fix.onDate.emplace(std::pair(fix.items[k].machine, fix.items[k].planned), k);
+}
+
+// The item goes to the nearest free day with its resources; of the stepped
+// items it meets there, an unmoved one of its kind goes, and the item itself
+// goes where a higher level of its series stands.
+void PlanPasses::moveOffExceptionDay(DateFix &fix, DatedItem &item)
+{
+    const std::optional<double> free = CalendarSeries::freeDay(
+        item.planned, 0, -1e9, fix.exceptions, [](double) { return false; });
+    if (!free) {
+        fix.lines << tr("Nenalezen volný den mimo kalendář výjimek - ") + item.machine + u" / "_s
+                + item.kind + u" / "_s
+                + core::planitems::DayValue::date(item.planned).toString(u"d.M.yyyy"_s) + u" / "_s
+                + QString::number(item.number);
+        return;
+    }
+    if (item.isStepped())
+        fix.takeOffDate(item);
+    item.before = item.planned;
+    item.planned = *free;
+    item.scheduleOnto();
+    m_connection.exec(u"UPDATE Plan SET DatumPuv = ?, DatumP = ?, DatumStart = ?, DatumFinish = ?,"
+                      " DatumHlasit = ? WHERE "_s
+                          + planKey(),
+                      QVariantList{core::planitems::DayValue::toVariant(item.before),
+                                   core::planitems::DayValue::toVariant(item.planned),
+                                   core::planitems::DayValue::toVariant(item.start),
+                                   core::planitems::DayValue::toVariant(item.finish),
+                                   core::planitems::DayValue::toVariant(
+                                       PlanItemRules::noticeDate(item.planned, item.daysBefore))}
+                          + item.key());
+    for (const QString &table : {u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s})
+        m_connection.exec(u"UPDATE "_s + table + u" SET Datum = ? WHERE "_s + resourceKey(table),
+                          QVariantList{core::planitems::DayValue::toVariant(item.planned)}
+                              + item.key());
+    for (std::size_t k : fix.others(item)) {
+        DatedItem &other = fix.items[k];
+        if (!other.isStepped() || other.gone)
+            continue;
+        if (other.kind == item.kind && other.number != item.number && other.before == 0)
+            removeDuplicate(fix, other);
+    }
+    if (!item.isStepped())
+        return;
+    const int mine = levelOf(fix, item);
+    for (std::size_t k : fix.others(item)) {
+        const DatedItem &other = fix.items[k];
+        if (other.series != item.series || mine == 0)
+            continue;
+        const int theirs = levelOf(fix, other);
+        if (theirs != 0 && theirs > mine) {
+            removeDuplicate(fix, item);
+            break;
+        }
+    }
+    if (!item.gone)
+        fix.onDate.emplace(std::pair(item.machine, item.planned), fix.indexOf(item));
+}
+
+// A fixed-date kind keeps its day, noted as its change and original date;
+// it goes beyond the horizon, and where the next level of its series stands
+// on the same day, which includes it.
+void PlanPasses::keepFixedDate(DateFix &fix, DatedItem &item, const QDate &last)
+{
+    if (core::planitems::DayValue::date(item.planned) > last) {
+        removeItem(item.machine, item.kind, item.number, true);
+        item.gone = true;
+        return;
+    }
+    if (item.isStepped()) {
+        const std::vector<std::size_t> others = fix.others(item);
+        const bool included = std::any_of(others.begin(), others.end(), [&](std::size_t k) {
+            const DatedItem &other = fix.items[k];
+            return other.series == item.series && other.level == item.level + 1;
+        });
+        if (included) {
+            removeItem(item.machine, item.kind, item.number, true);
+            item.gone = true;
+            return;
+        }
+    }
+    item.scheduleOnto();
+    m_connection.exec(u"UPDATE Plan SET DatumZmena = ?, DatumPuv = ?, DatumStart = ?,"
+                      " DatumFinish = ? WHERE "_s
+                          + planKey(),
+                      QVariantList{core::planitems::DayValue::toVariant(item.planned),
+                                   core::planitems::DayValue::toVariant(item.planned),
+                                   core::planitems::DayValue::toVariant(item.start),
+                                   core::planitems::DayValue::toVariant(item.finish)}
+                          + item.key());
+}
+
+int PlanPasses::levelOf(DateFix &fix, const DatedItem &item)
+{
+    const QString key = item.machine + u'\x1f' + item.kind + u'\x1f' + QString::number(item.series);
+    auto found = fix.levels.find(key);
+    if (found == fix.levels.end())
+        found = fix.levels.insert(key, StupenDruhuVRade(item.machine, item.kind, item.series));
+    return *found;
+}
+
+void PlanPasses::removeDuplicate(DateFix &fix, DatedItem &item)
+{
+    removeItem(item.machine, item.kind, item.number, true);
+    item.gone = true;
+    if (m_settings.logDuplicates)
+        fix.lines << tr("Tato duplicitní údržba vymazána - ") + item.machine + u" / "_s + item.kind
+                + u" / "_s + core::planitems::DayValue::date(item.planned).toString(u"d.M.yyyy"_s)
+                + u" / "_s + QString::number(item.number) + u" [řada:"_s
+                + QString::number(item.series) + u']';
 }
 
 void PlanPasses::VypocetPropadlychStroju()

@@ -51,6 +51,13 @@ public:
     // FixDat: exception days outwards, duplicates, fixed-date kinds. Answers
     // the lines for the message list.
     QStringList FixDat(const QString &machine = {});
+    // FixDat's steps in their order: the exception days and the items are
+    // read, then each item on an exception day moves off it and each item of
+    // a fixed-date kind keeps its day.
+    enum DateStep { ReadExceptionDays = 1, ReadDatedItems, MoveOffExceptionDay, KeepFixedDate };
+    // Told each of FixDat's steps as it starts, the last two for each item
+    // they take (tests make a step fail).
+    void setDateStepHook(std::function<void(DateStep)> hook) { m_dateStepHook = std::move(hook); }
     // VypocetPropadlychStroju: JePropad and DatumPropadu of every machine.
     void VypocetPropadlychStroju();
     // SpecToleranceZapisu: the kind's special tolerance as the item's window.
@@ -71,10 +78,23 @@ private:
     void keepFixedResources(const FillItem &item);
     void removeItem(const QString &machine, const QString &kind, qint64 number, bool allResources);
 
+    struct DatedItem;
+    struct DateFix;
+
+    void enter(DateStep step);
+    void readExceptionDays(DateFix &fix);
+    void readDatedItems(DateFix &fix, const QString &machine);
+    void moveOffExceptionDay(DateFix &fix, DatedItem &item);
+    void keepFixedDate(DateFix &fix, DatedItem &item, const QDate &last);
+    int levelOf(DateFix &fix, const DatedItem &item);
+    // The item removed as a duplicate, logged where the installation asks.
+    void removeDuplicate(DateFix &fix, DatedItem &item);
+
     core::db::Connection &m_connection;
     Settings m_settings;
     PlanProgress *m_progress;
     std::function<void(FillStep)> m_fillStepHook;
+    std::function<void(DateStep)> m_dateStepHook;
 };
 
 } // namespace maintenance::planning

@@ -98,7 +98,108 @@ QString text(const char *source, bool translated)
 // The work of a kind, by worker, in the order of its day and start.
 using WorkByWorker = QHash<quint32, QList<Work>>;
 
+CheckKey keyOf(quint32 worker, const Work &row)
+{
+    return CheckKey{worker, row.stamp, secondsOf(row.start), secondsOf(row.end)};
+}
+
+bool hasDay(const QList<Work> &work, const QDate &day)
+{
+    return std::any_of(work.begin(), work.end(), [&](const Work &row) { return row.day() == day; });
+}
+
 } // namespace
+
+// What a run reads before it writes, and what it finds.
+struct AvailabilityControl::Run
+{
+    Run(const core::db::Connection &connection, const Request &request, bool translated)
+        : request(request)
+        , translated(translated)
+        , moments{request.from.startOfDay(), request.to.addDays(1).startOfDay()}
+    {
+        const QString byDay =
+            quotedSql(connection,
+                      u"UPDATE {PracDispCas} SET {CasUdr} = ?, {PocAkci} = ?, {Prescas} = ?, "
+                      u"{Podcas} = ?%1 WHERE {OsobniCislo} = ? AND {Datum} = ? AND %2"_s);
+        const QString planFields =
+            quotedSql(connection, u", {CasPlan} = ?, {PocAkciPlan} = ?, {RozdilCasPlan} = ?"_s);
+        update = byDay.arg(request.withPlan ? planFields : QString(),
+                           quotedSql(connection, u"{CasOd} = ?"_s));
+        updateWithoutStart = byDay.arg(request.withPlan ? planFields : QString(),
+                                       quotedSql(connection, u"{CasOd} IS NULL"_s));
+    }
+
+    // Counts the work of the window's day into it; answers hours and rows.
+    static std::pair<double, int> count(const Window &window, const QList<Work> &work,
+                                        std::map<CheckKey, Checked> &checked)
+    {
+        std::pair<double, int> counted{0.0, 0};
+        for (const Work &row : work) {
+            if (row.day() != window.day)
+                continue;
+            const CheckKey key = keyOf(window.worker, row);
+            if (fit(window.from, window.to, row.start, row.end) == WorkFit::Outside) {
+                checked.try_emplace(key, Checked{window.day, window.from, window.to, true});
+                continue;
+            }
+            counted.first += row.hours;
+            ++counted.second;
+            checked.try_emplace(key, Checked{window.day, window.from, window.to, false})
+                .first->second.outside = false;
+        }
+        return counted;
+    }
+
+    // The log lines of the work on a day without a window of the worker.
+    void daylessLines(quint32 worker, const QList<Work> &work, const QList<Window> &own,
+                      const char *caption)
+    {
+        for (const Work &row : work) {
+            const bool covered = std::any_of(own.begin(), own.end(),
+                                             [&](const Window &w) { return w.day == row.day(); });
+            if (!covered)
+                outcome.log << text(caption, translated) + QString::number(worker) + u" ["_s
+                        + names.value(worker) + u"] "_s + shown(row.stamp) + u" ["_s + row.machine
+                        + u'/' + row.kind + u'/' + QString::number(row.number) + u']';
+        }
+    }
+
+    // The log lines of the work that fits no window of its day.
+    void outsideLines(const std::map<CheckKey, Checked> &checked, const char *caption)
+    {
+        for (const auto &[key, found] : checked) {
+            if (!found.outside)
+                continue;
+            const quint32 worker = std::get<0>(key);
+            const QDateTime stamp = std::get<1>(key);
+            const auto timeOf = [](int seconds) {
+                return seconds < 0 ? QTime() : QTime(0, 0).addSecs(seconds);
+            };
+            outcome.log << text(caption, translated) + QString::number(worker) + u" ["_s
+                    + names.value(worker) + u"] "_s + u" ("_s
+                    + core::data::formatDate(found.windowDay) + u' ' + shown(found.windowFrom)
+                    + u'-' + shown(found.windowTo) + u")  x  ("_s + shown(stamp) + u' '
+                    + shown(timeOf(std::get<2>(key))) + u'-' + shown(timeOf(std::get<3>(key)))
+                    + u')';
+        }
+    }
+
+    const Request &request;
+    const bool translated;
+    const QVariantList moments; // the period's first and following day
+    Outcome outcome;
+    QHash<quint32, std::pair<QString, QString>> persons; // first name, surname
+    QHash<quint32, QString> names;                       // both, as the log lines write them
+    WorkByWorker maintenance;
+    WorkByWorker plan;
+    QHash<quint32, QList<Window>> windows;
+    std::map<CheckKey, Checked> checkedWork;
+    std::map<CheckKey, Checked> checkedPlan;
+    // A window's row by its start, or the row without one.
+    QString update;
+    QString updateWithoutStart;
+};
 
 AvailabilityControl::AvailabilityControl(core::db::Connection &connection)
     : m_connection(connection)
@@ -119,28 +220,58 @@ WorkFit AvailabilityControl::fit(const QTime &windowFrom, const QTime &windowTo,
     return WorkFit::Outside;
 }
 
+void AvailabilityControl::enter(Step step)
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
+
 AvailabilityControl::Outcome AvailabilityControl::run(const Request &request, bool translated,
                                                       const Progress &progress)
 {
-    Outcome outcome;
     if (!request.from.isValid() || !request.to.isValid())
-        return outcome;
-    const QVariantList moments{request.from.startOfDay(), request.to.addDays(1).startOfDay()};
+        return {};
+    Run run(m_connection, request, translated);
+    enter(ReadWorkers);
+    readWorkers(run);
+    enter(ReadWork);
+    readWork(run);
+    enter(ReadWindows);
+    readWindows(run);
 
-    QHash<quint32, std::pair<QString, QString>> persons; // first name, surname
-    QHash<quint32, QString> names;                       // both, as the log lines write them
-    {
-        const auto read = m_connection.select(quotedSql(
-            m_connection, u"SELECT {OsobniCislo}, {Jmeno}, {Prijmeni} FROM {Pracovnici}"_s));
-        while (read->next()) {
-            const quint32 number = read->value(0).toUInt();
-            persons.insert(number, {read->value(1).toString(), read->value(2).toString()});
-            names.insert(number, read->value(1).toString() + u' ' + read->value(2).toString());
-        }
+    core::db::SaveScope scope(m_connection);
+    int done = 0;
+    for (const quint32 worker : request.workers) {
+        enter(WriteWindows);
+        writeWindows(run, worker);
+        if (progress)
+            progress(++done, int(request.workers.size()));
     }
-    const auto readWork = [&](const QString &sql) {
+    enter(Commit);
+    scope.commit();
+
+    run.outsideLines(run.checkedWork, QT_TR_NOOP("Zápis údržby mimo disp.čas: "));
+    if (request.withPlan)
+        run.outsideLines(run.checkedPlan, QT_TR_NOOP("Plán mimo disp.čas: "));
+    return run.outcome;
+}
+
+void AvailabilityControl::readWorkers(Run &run)
+{
+    const auto read = m_connection.select(
+        quotedSql(m_connection, u"SELECT {OsobniCislo}, {Jmeno}, {Prijmeni} FROM {Pracovnici}"_s));
+    while (read->next()) {
+        const quint32 number = read->value(0).toUInt();
+        run.persons.insert(number, {read->value(1).toString(), read->value(2).toString()});
+        run.names.insert(number, read->value(1).toString() + u' ' + read->value(2).toString());
+    }
+}
+
+void AvailabilityControl::readWork(Run &run)
+{
+    const auto readRows = [&](const QString &sql) {
         WorkByWorker work;
-        const auto read = m_connection.select(quotedSql(m_connection, sql), moments);
+        const auto read = m_connection.select(quotedSql(m_connection, sql), run.moments);
         while (read->next()) {
             Work row;
             row.stamp = storedMoment(read->value(1));
@@ -154,159 +285,82 @@ AvailabilityControl::Outcome AvailabilityControl::run(const Request &request, bo
         }
         return work;
     };
-    const WorkByWorker maintenance = readWork(
+    run.maintenance = readRows(
         u"SELECT {OsobniCislo}, {Datum}, {CasOd}, {CasDo}, {Hodiny}, {IDstroje}, {IDprof}, "
         u"{ProfPC} FROM {UdrzbyPrac} WHERE {Datum} >= ? AND {Datum} < ? "
         u"ORDER BY {OsobniCislo}, {Datum}, {CasOd}"_s);
     // A planned row's window is the time of day of its plan item's start and
     // finish.
-    const WorkByWorker plan = request.withPlan
-        ? readWork(u"SELECT w.{OsobniCislo}, w.{Datum}, p.{DatumStart}, p.{DatumFinish}, "
-                   u"w.{Hodiny}, w.{IDstroje}, w.{IDprof}, w.{ProfPC} FROM {PlanPrac} w "
-                   u"LEFT JOIN {Plan} p ON p.{EvidCisloStroje} = w.{IDstroje} AND "
-                   u"p.{DruhUdrzby} = w.{IDprof} AND p.{PC} = w.{ProfPC} "
-                   u"WHERE w.{Datum} >= ? AND w.{Datum} < ? "
-                   u"ORDER BY w.{OsobniCislo}, w.{Datum}, p.{DatumStart}"_s)
-        : WorkByWorker();
-    QHash<quint32, QList<Window>> windows;
-    {
-        const auto read = m_connection.select(
-            quotedSql(m_connection,
-                      u"SELECT {OsobniCislo}, {Datum}, {CasOd}, {CasDo}, {Smena}, {Team}, "
-                      u"{DispCas} FROM {PracDispCas} WHERE {Datum} >= ? AND {Datum} <= ? "
-                      u"ORDER BY {OsobniCislo}, {Datum}, {CasOd}"_s),
-            {request.from, request.to});
-        while (read->next()) {
-            Window window;
-            window.worker = read->value(0).toUInt();
-            window.day = storedMoment(read->value(1)).date();
-            window.from = storedTime(read->value(2));
-            window.to = storedTime(read->value(3));
-            window.shift = read->value(4).toInt();
-            window.team = read->value(5).toString();
-            window.available = read->value(6).toDouble();
-            windows[window.worker].append(window);
-        }
-    }
+    if (run.request.withPlan)
+        run.plan = readRows(u"SELECT w.{OsobniCislo}, w.{Datum}, p.{DatumStart}, p.{DatumFinish}, "
+                            u"w.{Hodiny}, w.{IDstroje}, w.{IDprof}, w.{ProfPC} FROM {PlanPrac} w "
+                            u"LEFT JOIN {Plan} p ON p.{EvidCisloStroje} = w.{IDstroje} AND "
+                            u"p.{DruhUdrzby} = w.{IDprof} AND p.{PC} = w.{ProfPC} "
+                            u"WHERE w.{Datum} >= ? AND w.{Datum} < ? "
+                            u"ORDER BY w.{OsobniCislo}, w.{Datum}, p.{DatumStart}"_s);
+}
 
-    const QString byDay =
+void AvailabilityControl::readWindows(Run &run)
+{
+    const auto read = m_connection.select(
         quotedSql(m_connection,
-                  u"UPDATE {PracDispCas} SET {CasUdr} = ?, {PocAkci} = ?, {Prescas} = ?, "
-                  u"{Podcas} = ?%1 WHERE {OsobniCislo} = ? AND {Datum} = ? AND %2"_s);
-    const QString planFields =
-        quotedSql(m_connection, u", {CasPlan} = ?, {PocAkciPlan} = ?, {RozdilCasPlan} = ?"_s);
-    const QString update = byDay.arg(request.withPlan ? planFields : QString(),
-                                     quotedSql(m_connection, u"{CasOd} = ?"_s));
-    const QString updateWithoutStart = byDay.arg(request.withPlan ? planFields : QString(),
-                                                 quotedSql(m_connection, u"{CasOd} IS NULL"_s));
-
-    std::map<CheckKey, Checked> checkedWork;
-    std::map<CheckKey, Checked> checkedPlan;
-    QStringList dayless;
-    const auto keyOf = [](quint32 worker, const Work &row) {
-        return CheckKey{worker, row.stamp, secondsOf(row.start), secondsOf(row.end)};
-    };
-    // Counts the work of the window's day into it; answers hours and rows.
-    const auto count = [&](const Window &window, const QList<Work> &work,
-                           std::map<CheckKey, Checked> &checked) {
-        std::pair<double, int> counted{0.0, 0};
-        for (const Work &row : work) {
-            if (row.day() != window.day)
-                continue;
-            const CheckKey key = keyOf(window.worker, row);
-            if (fit(window.from, window.to, row.start, row.end) == WorkFit::Outside) {
-                checked.try_emplace(key, Checked{window.day, window.from, window.to, true});
-                continue;
-            }
-            counted.first += row.hours;
-            ++counted.second;
-            checked.try_emplace(key, Checked{window.day, window.from, window.to, false})
-                .first->second.outside = false;
-        }
-        return counted;
-    };
-    const auto hasDay = [](const QList<Work> &work, const QDate &day) {
-        return std::any_of(work.begin(), work.end(),
-                           [&](const Work &row) { return row.day() == day; });
-    };
-    const auto daylessLines = [&](quint32 worker, const QList<Work> &work, const QList<Window> &own,
-                                  const char *caption) {
-        for (const Work &row : work) {
-            const bool covered = std::any_of(own.begin(), own.end(),
-                                             [&](const Window &w) { return w.day == row.day(); });
-            if (!covered)
-                outcome.log << text(caption, translated) + QString::number(worker) + u" ["_s
-                        + names.value(worker) + u"] "_s + shown(row.stamp) + u" ["_s + row.machine
-                        + u'/' + row.kind + u'/' + QString::number(row.number) + u']';
-        }
-    };
-
-    core::db::SaveScope scope(m_connection);
-    int done = 0;
-    for (const quint32 worker : request.workers) {
-        QList<Window> &own = windows[worker];
-        const QList<Work> work = maintenance.value(worker);
-        const QList<Work> planned = plan.value(worker);
-        daylessLines(worker, work, own, QT_TR_NOOP("Prov.údržba nemá v tento den disp.čas: "));
-        if (request.withPlan)
-            daylessLines(worker, planned, own,
-                         QT_TR_NOOP("Plán.údržba nemá v tento den disp.čas: "));
-        for (Window &window : own) {
-            std::tie(window.firstName, window.surname) = persons.value(worker);
-            const auto [hours, rows] = count(window, work, checkedWork);
-            Window counted = window;
-            counted.hours = hours;
-            counted.rows = rows;
-            if (rows > 0 || !hasDay(work, window.day))
-                outcome.maintenance << counted;
-            QVariantList values{
-                hours, rows,
-                hours - window.available > 0 ? QVariant(hours - window.available) : QVariant(),
-                hours < window.available ? QVariant(window.available - hours) : QVariant()};
-            if (request.withPlan) {
-                const auto [plannedHours, plannedRows] = count(window, planned, checkedPlan);
-                Window inPlan = window;
-                inPlan.hours = plannedHours;
-                inPlan.rows = plannedRows;
-                if (plannedRows > 0 || !hasDay(planned, window.day))
-                    outcome.plan << inPlan;
-                values << plannedHours << plannedRows << window.available - plannedHours;
-            }
-            values << worker << window.day;
-            if (window.from.isValid()) {
-                values << window.from;
-                m_connection.exec(update, values);
-            } else {
-                m_connection.exec(updateWithoutStart, values);
-            }
-            ++outcome.windowsWritten;
-        }
-        if (progress)
-            progress(++done, int(request.workers.size()));
+                  u"SELECT {OsobniCislo}, {Datum}, {CasOd}, {CasDo}, {Smena}, {Team}, "
+                  u"{DispCas} FROM {PracDispCas} WHERE {Datum} >= ? AND {Datum} <= ? "
+                  u"ORDER BY {OsobniCislo}, {Datum}, {CasOd}"_s),
+        {run.request.from, run.request.to});
+    while (read->next()) {
+        Window window;
+        window.worker = read->value(0).toUInt();
+        window.day = storedMoment(read->value(1)).date();
+        window.from = storedTime(read->value(2));
+        window.to = storedTime(read->value(3));
+        window.shift = read->value(4).toInt();
+        window.team = read->value(5).toString();
+        window.available = read->value(6).toDouble();
+        run.windows[window.worker].append(window);
     }
-    scope.commit();
+}
 
-    const auto outsideLines = [&](const std::map<CheckKey, Checked> &checked, const char *caption) {
-        for (const auto &[key, found] : checked) {
-            if (!found.outside)
-                continue;
-            const quint32 worker = std::get<0>(key);
-            const QDateTime stamp = std::get<1>(key);
-            const auto timeOf = [](int seconds) {
-                return seconds < 0 ? QTime() : QTime(0, 0).addSecs(seconds);
-            };
-            outcome.log << text(caption, translated) + QString::number(worker) + u" ["_s
-                    + names.value(worker) + u"] "_s + u" ("_s
-                    + core::data::formatDate(found.windowDay) + u' ' + shown(found.windowFrom)
-                    + u'-' + shown(found.windowTo) + u")  x  ("_s + shown(stamp) + u' '
-                    + shown(timeOf(std::get<2>(key))) + u'-' + shown(timeOf(std::get<3>(key)))
-                    + u')';
+void AvailabilityControl::writeWindows(Run &run, quint32 worker)
+{
+    const bool withPlan = run.request.withPlan;
+    QList<Window> &own = run.windows[worker];
+    const QList<Work> work = run.maintenance.value(worker);
+    const QList<Work> planned = run.plan.value(worker);
+    run.daylessLines(worker, work, own, QT_TR_NOOP("Prov.údržba nemá v tento den disp.čas: "));
+    if (withPlan)
+        run.daylessLines(worker, planned, own,
+                         QT_TR_NOOP("Plán.údržba nemá v tento den disp.čas: "));
+    for (Window &window : own) {
+        std::tie(window.firstName, window.surname) = run.persons.value(worker);
+        const auto [hours, rows] = Run::count(window, work, run.checkedWork);
+        Window counted = window;
+        counted.hours = hours;
+        counted.rows = rows;
+        if (rows > 0 || !hasDay(work, window.day))
+            run.outcome.maintenance << counted;
+        QVariantList values{
+            hours, rows,
+            hours - window.available > 0 ? QVariant(hours - window.available) : QVariant(),
+            hours < window.available ? QVariant(window.available - hours) : QVariant()};
+        if (withPlan) {
+            const auto [plannedHours, plannedRows] = Run::count(window, planned, run.checkedPlan);
+            Window inPlan = window;
+            inPlan.hours = plannedHours;
+            inPlan.rows = plannedRows;
+            if (plannedRows > 0 || !hasDay(planned, window.day))
+                run.outcome.plan << inPlan;
+            values << plannedHours << plannedRows << window.available - plannedHours;
         }
-    };
-    outsideLines(checkedWork, QT_TR_NOOP("Zápis údržby mimo disp.čas: "));
-    if (request.withPlan)
-        outsideLines(checkedPlan, QT_TR_NOOP("Plán mimo disp.čas: "));
-    return outcome;
+        values << worker << window.day;
+        if (window.from.isValid()) {
+            values << window.from;
+            m_connection.exec(run.update, values);
+        } else {
+            m_connection.exec(run.updateWithoutStart, values);
+        }
+        ++run.outcome.windowsWritten;
+    }
 }
 
 } // namespace people::availability

@@ -67,7 +67,15 @@ public:
     // Workers done and workers in all, after each worker.
     using Progress = std::function<void(int done, int total)>;
 
+    // run's steps in their order: the workers' names, their work and their
+    // windows read, the windows of each worker written, the commit.
+    enum Step { ReadWorkers = 1, ReadWork, ReadWindows, WriteWindows, Commit };
+
     explicit AvailabilityControl(core::db::Connection &connection);
+
+    // Told each step as it starts, WriteWindows for each worker (tests make
+    // a step fail).
+    void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
 
     // An end of 00:00 (or none) is read as 23:59:00, for the window and for
     // the work row alike.
@@ -79,7 +87,18 @@ public:
     Outcome run(const Request &request, bool translated, const Progress &progress = {});
 
 private:
+    struct Run;
+
+    void enter(Step step);
+    void readWorkers(Run &run);
+    void readWork(Run &run);
+    void readWindows(Run &run);
+    // The worker's work and plan counted into each of his windows, each
+    // window's row written.
+    void writeWindows(Run &run, quint32 worker);
+
     core::db::Connection &m_connection;
+    std::function<void(Step)> m_stepHook;
 };
 
 } // namespace people::availability

@@ -144,21 +144,6 @@ QHash<QString, std::vector<MovementRow>> readMovements(const core::db::Connectio
     return movements;
 }
 
-struct CatalogueRow
-{
-    qint64 id = 0;
-    QString material;
-    double mnozstvi = 0, prijem = 0, vydej = 0;
-    Money cena, prijemKc, vydejKc;
-};
-
-// What the store rows of one material add up to.
-struct MaterialSums
-{
-    double quantity = 0, receipts = 0, issues = 0;
-    Money receiptValue, issueValue, stockValue;
-};
-
 QVariant storedMoney(Money value)
 {
     return value.toSqlValue();
@@ -170,6 +155,31 @@ bool storedDiffers(const QVariant &stored, Money value)
 }
 
 } // namespace
+
+struct CatalogueSums::CatalogueRow
+{
+    qint64 id = 0;
+    QString material;
+    double mnozstvi = 0, prijem = 0, vydej = 0;
+    Money cena, prijemKc, vydejKc;
+};
+
+// What the store rows of one material add up to.
+struct CatalogueSums::MaterialSums
+{
+    double quantity = 0, receipts = 0, issues = 0;
+    Money receiptValue, issueValue, stockValue;
+};
+
+// What a sum reads, its log and the rows it writes.
+struct CatalogueSums::Pass
+{
+    QHash<QString, std::vector<RunningStoreRow>> stores;
+    QHash<QString, std::vector<MovementRow>> movements;
+    std::vector<CatalogueRow> catalogue;
+    QStringList log;
+    QList<QVariantList> rebuiltStores, summedStores, movementUpdates, catalogueUpdates;
+};
 
 CatalogueSums::CatalogueSums(core::db::Connection &connection, const ClosingProgress &progress)
     : m_connection(connection)
@@ -194,146 +204,188 @@ QStringList CatalogueSums::missingMaterials() const
     return lines;
 }
 
+void CatalogueSums::enter(Step step)
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
+
 QStringList CatalogueSums::run()
 {
     core::db::SaveScope scope(m_connection);
-    QStringList log;
-    auto stores = readStoreRows(m_connection);
-    auto movements = readMovements(m_connection, m_rebuildStoreRows);
-    std::vector<CatalogueRow> catalogue;
-    {
-        const auto rows = m_connection.select(
-            u"SELECT %1, KodMat, Mnozstvi, Cena, Prijem, PrijemKc, Vydej, VydejKc FROM MatCis "
-            u"ORDER BY %2"_s.arg(rowId, core::schema::keyColumn(u"MatCis"_s, u"byKodMat"_s, 0)));
-        while (rows->next())
-            catalogue.push_back({rows->value(0).toLongLong(), rows->value(1).toString(),
-                                 rows->value(2).toDouble(), rows->value(4).toDouble(),
-                                 rows->value(6).toDouble(), Money::fromSqlValue(rows->value(3)),
-                                 Money::fromSqlValue(rows->value(5)),
-                                 Money::fromSqlValue(rows->value(7))});
-    }
+    Pass pass;
+    enter(ReadRows);
+    readRows(pass);
 
+    enter(SumMaterials);
     int steps = 0;
     ClosingRun progress(m_progress, steps, 1);
-    progress.beginLabelled(QString(), int(catalogue.size()));
-    QList<QVariantList> rebuiltStores, summedStores, movementUpdates, catalogueUpdates;
-    for (CatalogueRow &material : catalogue) {
+    progress.beginLabelled(QString(), int(pass.catalogue.size()));
+    for (CatalogueRow &material : pass.catalogue) {
         progress.row();
-        const QString key = codeKey(material.material);
-        const QString item = tr("U položky ") + material.material;
-        const auto storesOf = stores.find(key);
-        std::vector<MovementRow> *moves = nullptr;
-        if (const auto found = movements.find(key); found != movements.end())
-            moves = &found.value();
-        bool changed = false;
-        if (storesOf == stores.end() || storesOf->empty()) {
-            if (material.mnozstvi > 0 || material.cena > Money()) {
-                log << item + tr(" změněno množství z : ") + numberText(material.mnozstvi)
-                        + tr(" na 0 z důvodu nenalezení položky v místních skladech");
-                material = {material.id, material.material, 0, 0, 0, {}, {}, {}};
-                changed = true;
-            }
-        } else {
-            MaterialSums sums;
-            for (RunningStoreRow &store : *storesOf) {
-                const QString &here = store.storeKey;
-                if (m_rebuildStoreRows) {
-                    std::vector<MovementRow *> ofStore;
-                    if (moves)
-                        for (MovementRow &row : *moves)
-                            if (row.storeKey == here || (row.zn == u"M"_s && row.targetKey == here))
-                                ofStore.push_back(&row);
-                    StoreRowRebuild::rebuild(store, ofStore, log);
-                }
-                sums.quantity += store.mnozstvi;
-                sums.receipts += store.prijem - store.prevodPrij;
-                sums.issues += store.vydej - store.prevodVyd;
-                Money receiptValue, issueValue;
-                if (moves)
-                    for (const MovementRow &row : *moves) {
-                        if (row.storeKey != here)
-                            continue;
-                        if (row.zn == u"P"_s)
-                            receiptValue += Money::product(row.prijem, row.fakCena);
-                        else if (row.zn == u"V"_s)
-                            issueValue += Money::product(row.vydej, row.cenaMJ);
-                    }
-                if (storedDiffers(store.prijemBezPrevodekKc, receiptValue)
-                    || storedDiffers(store.vydejBezPrevodekKc, issueValue)) {
-                    store.prijemBezPrevodekKc = storedMoney(receiptValue);
-                    store.vydejBezPrevodekKc = storedMoney(issueValue);
-                    store.summed = true;
-                }
-                sums.receiptValue += receiptValue;
-                sums.issueValue += issueValue;
-                sums.stockValue += Money::product(store.mnozstvi, store.cena);
-                // A row only summed writes its two values, a rebuilt one all.
-                if (store.rebuilt)
-                    rebuiltStores.append({store.id, store.mnozstvi, store.cena.toSqlValue(),
-                                          store.prijem, store.prijemKc.toSqlValue(), store.vydej,
-                                          store.vydejKc.toSqlValue(), store.prevodVyd,
-                                          store.prevodPrij, store.prijemBezPrevodekKc,
-                                          store.vydejBezPrevodekKc});
-                else if (store.summed)
-                    summedStores.append(
-                        {store.id, store.prijemBezPrevodekKc, store.vydejBezPrevodekKc});
-            }
-            const double quantity = roundQuantity(sums.quantity);
-            const double receipts = roundQuantity(sums.receipts);
-            const double issues = roundQuantity(sums.issues);
-            const bool priced = quantity > 0;
-            if (differsAtFourPlaces(material.mnozstvi, quantity)) {
-                log << item + tr(" změněno množství z : ") + numberText(material.mnozstvi)
-                        + tr(" na : ") + numberText(quantity) + tr(" dle stavu v SkladStav");
-                material.mnozstvi = quantity;
-                material.prijem = receipts;
-                material.vydej = issues;
-                material.prijemKc = sums.receiptValue;
-                material.vydejKc = sums.issueValue;
-                if (sums.stockValue > Money() && priced)
-                    material.cena = averagePrice(sums.stockValue, quantity);
-                changed = true;
-            }
-            const Money average = priced ? averagePrice(sums.stockValue, quantity) : Money();
-            if (material.cena != average && material.cena == Money()) {
-                material.prijem = receipts;
-                material.vydej = issues;
-                material.prijemKc = sums.receiptValue;
-                material.vydejKc = sums.issueValue;
-                if (priced)
-                    material.cena = average;
-                log << item + tr(" změna ceny z 0  na : ") + numberText(material.cena.toDouble());
-                changed = true;
-            }
-            if (differsInWholeUnits(material.prijem, receipts)
-                || differsInWholeUnits(material.vydej, issues)
-                || differsInWholeUnits(material.prijemKc, sums.receiptValue)
-                || differsInWholeUnits(material.vydejKc, sums.issueValue)) {
-                if (differsInWholeUnits(material.prijem, receipts))
-                    material.prijem = receipts;
-                if (differsInWholeUnits(material.vydej, issues))
-                    material.vydej = issues;
-                if (differsInWholeUnits(material.prijemKc, sums.receiptValue))
-                    material.prijemKc = sums.receiptValue;
-                if (differsInWholeUnits(material.vydejKc, sums.issueValue))
-                    material.vydejKc = sums.issueValue;
-                if (priced)
-                    material.cena = average;
-                log << item + tr(" změna údajů o příjmu a výdeji");
-                changed = true;
-            }
-        }
-        if (changed)
-            catalogueUpdates.append({material.id, material.mnozstvi, material.cena.toSqlValue(),
-                                     material.prijem, material.prijemKc.toSqlValue(),
-                                     material.vydej, material.vydejKc.toSqlValue()});
-        if (moves)
-            for (const MovementRow &row : *moves)
-                if (row.changed)
-                    movementUpdates.append({row.id, row.stavPred, row.stavPo});
+        sumMaterial(pass, material);
     }
     progress.full();
 
+    enter(StoreRows);
+    writeStoreRows(pass);
+    enter(DocumentRows);
+    writeDocumentRows(pass);
+    enter(CatalogueRows);
+    writeCatalogueRows(pass);
+    enter(Commit);
+    scope.commit();
+    return pass.log;
+}
+
+void CatalogueSums::readRows(Pass &pass) const
+{
+    pass.stores = readStoreRows(m_connection);
+    pass.movements = readMovements(m_connection, m_rebuildStoreRows);
+    const auto rows = m_connection.select(
+        u"SELECT %1, KodMat, Mnozstvi, Cena, Prijem, PrijemKc, Vydej, VydejKc FROM MatCis "
+        u"ORDER BY %2"_s.arg(rowId, core::schema::keyColumn(u"MatCis"_s, u"byKodMat"_s, 0)));
+    while (rows->next())
+        pass.catalogue.push_back({rows->value(0).toLongLong(), rows->value(1).toString(),
+                                  rows->value(2).toDouble(), rows->value(4).toDouble(),
+                                  rows->value(6).toDouble(), Money::fromSqlValue(rows->value(3)),
+                                  Money::fromSqlValue(rows->value(5)),
+                                  Money::fromSqlValue(rows->value(7))});
+}
+
+void CatalogueSums::sumMaterial(Pass &pass, CatalogueRow &material) const
+{
+    const QString key = codeKey(material.material);
+    const auto storesOf = pass.stores.find(key);
+    std::vector<MovementRow> *moves = nullptr;
+    if (const auto found = pass.movements.find(key); found != pass.movements.end())
+        moves = &found.value();
+    bool changed = false;
+    if (storesOf == pass.stores.end() || storesOf->empty()) {
+        if (material.mnozstvi > 0 || material.cena > Money()) {
+            pass.log << tr("U položky ") + material.material + tr(" změněno množství z : ")
+                    + numberText(material.mnozstvi)
+                    + tr(" na 0 z důvodu nenalezení položky v místních skladech");
+            material = {material.id, material.material, 0, 0, 0, {}, {}, {}};
+            changed = true;
+        }
+    } else {
+        changed = takeSums(material, sumStores(pass, *storesOf, moves), pass.log);
+    }
+    if (changed)
+        pass.catalogueUpdates.append({material.id, material.mnozstvi, material.cena.toSqlValue(),
+                                      material.prijem, material.prijemKc.toSqlValue(),
+                                      material.vydej, material.vydejKc.toSqlValue()});
+    if (moves)
+        for (const MovementRow &row : *moves)
+            if (row.changed)
+                pass.movementUpdates.append({row.id, row.stavPred, row.stavPo});
+}
+
+CatalogueSums::MaterialSums CatalogueSums::sumStores(Pass &pass,
+                                                     std::vector<RunningStoreRow> &stores,
+                                                     std::vector<MovementRow> *moves) const
+{
+    MaterialSums sums;
+    for (RunningStoreRow &store : stores) {
+        const QString &here = store.storeKey;
+        if (m_rebuildStoreRows) {
+            std::vector<MovementRow *> ofStore;
+            if (moves)
+                for (MovementRow &row : *moves)
+                    if (row.storeKey == here || (row.zn == u"M"_s && row.targetKey == here))
+                        ofStore.push_back(&row);
+            StoreRowRebuild::rebuild(store, ofStore, pass.log);
+        }
+        sums.quantity += store.mnozstvi;
+        sums.receipts += store.prijem - store.prevodPrij;
+        sums.issues += store.vydej - store.prevodVyd;
+        Money receiptValue, issueValue;
+        if (moves)
+            for (const MovementRow &row : *moves) {
+                if (row.storeKey != here)
+                    continue;
+                if (row.zn == u"P"_s)
+                    receiptValue += Money::product(row.prijem, row.fakCena);
+                else if (row.zn == u"V"_s)
+                    issueValue += Money::product(row.vydej, row.cenaMJ);
+            }
+        if (storedDiffers(store.prijemBezPrevodekKc, receiptValue)
+            || storedDiffers(store.vydejBezPrevodekKc, issueValue)) {
+            store.prijemBezPrevodekKc = storedMoney(receiptValue);
+            store.vydejBezPrevodekKc = storedMoney(issueValue);
+            store.summed = true;
+        }
+        sums.receiptValue += receiptValue;
+        sums.issueValue += issueValue;
+        sums.stockValue += Money::product(store.mnozstvi, store.cena);
+        // A row only summed writes its two values, a rebuilt one all.
+        if (store.rebuilt)
+            pass.rebuiltStores.append({store.id, store.mnozstvi, store.cena.toSqlValue(),
+                                       store.prijem, store.prijemKc.toSqlValue(), store.vydej,
+                                       store.vydejKc.toSqlValue(), store.prevodVyd,
+                                       store.prevodPrij, store.prijemBezPrevodekKc,
+                                       store.vydejBezPrevodekKc});
+        else if (store.summed)
+            pass.summedStores.append(
+                {store.id, store.prijemBezPrevodekKc, store.vydejBezPrevodekKc});
+    }
+    return sums;
+}
+
+bool CatalogueSums::takeSums(CatalogueRow &material, const MaterialSums &sums, QStringList &log)
+{
+    const QString item = tr("U položky ") + material.material;
+    const double quantity = roundQuantity(sums.quantity);
+    const double receipts = roundQuantity(sums.receipts);
+    const double issues = roundQuantity(sums.issues);
+    const bool priced = quantity > 0;
+    bool changed = false;
+    if (differsAtFourPlaces(material.mnozstvi, quantity)) {
+        log << item + tr(" změněno množství z : ") + numberText(material.mnozstvi) + tr(" na : ")
+                + numberText(quantity) + tr(" dle stavu v SkladStav");
+        material.mnozstvi = quantity;
+        material.prijem = receipts;
+        material.vydej = issues;
+        material.prijemKc = sums.receiptValue;
+        material.vydejKc = sums.issueValue;
+        if (sums.stockValue > Money() && priced)
+            material.cena = averagePrice(sums.stockValue, quantity);
+        changed = true;
+    }
+    const Money average = priced ? averagePrice(sums.stockValue, quantity) : Money();
+    if (material.cena != average && material.cena == Money()) {
+        material.prijem = receipts;
+        material.vydej = issues;
+        material.prijemKc = sums.receiptValue;
+        material.vydejKc = sums.issueValue;
+        if (priced)
+            material.cena = average;
+        log << item + tr(" změna ceny z 0  na : ") + numberText(material.cena.toDouble());
+        changed = true;
+    }
+    if (differsInWholeUnits(material.prijem, receipts)
+        || differsInWholeUnits(material.vydej, issues)
+        || differsInWholeUnits(material.prijemKc, sums.receiptValue)
+        || differsInWholeUnits(material.vydejKc, sums.issueValue)) {
+        if (differsInWholeUnits(material.prijem, receipts))
+            material.prijem = receipts;
+        if (differsInWholeUnits(material.vydej, issues))
+            material.vydej = issues;
+        if (differsInWholeUnits(material.prijemKc, sums.receiptValue))
+            material.prijemKc = sums.receiptValue;
+        if (differsInWholeUnits(material.vydejKc, sums.issueValue))
+            material.vydejKc = sums.issueValue;
+        if (priced)
+            material.cena = average;
+        log << item + tr(" změna údajů o příjmu a výdeji");
+        changed = true;
+    }
+    return changed;
+}
+
+void CatalogueSums::writeStoreRows(const Pass &pass)
+{
     updateByKey(m_connection, u"SkladStav"_s, rowId,
                 {{u"Mnozstvi"_s, BatchType::Real},
                  {u"Cena"_s, BatchType::Integer},
@@ -345,14 +397,22 @@ QStringList CatalogueSums::run()
                  {u"PrevodPrij"_s, BatchType::Real},
                  {u"PrijemBezPrevodekKc"_s, BatchType::Integer},
                  {u"VydejBezPrevodekKc"_s, BatchType::Integer}},
-                rebuiltStores);
+                pass.rebuiltStores);
     updateByKey(m_connection, u"SkladStav"_s, rowId,
                 {{u"PrijemBezPrevodekKc"_s, BatchType::Integer},
                  {u"VydejBezPrevodekKc"_s, BatchType::Integer}},
-                summedStores);
+                pass.summedStores);
+}
+
+void CatalogueSums::writeDocumentRows(const Pass &pass)
+{
     updateByKey(m_connection, u"SklDokR"_s, rowId,
                 {{u"StavPred"_s, BatchType::Real}, {u"StavPo"_s, BatchType::Real}},
-                movementUpdates);
+                pass.movementUpdates);
+}
+
+void CatalogueSums::writeCatalogueRows(const Pass &pass)
+{
     updateByKey(m_connection, u"MatCis"_s, rowId,
                 {{u"Mnozstvi"_s, BatchType::Real},
                  {u"Cena"_s, BatchType::Integer},
@@ -360,9 +420,7 @@ QStringList CatalogueSums::run()
                  {u"PrijemKc"_s, BatchType::Integer},
                  {u"Vydej"_s, BatchType::Real},
                  {u"VydejKc"_s, BatchType::Integer}},
-                catalogueUpdates);
-    scope.commit();
-    return log;
+                pass.catalogueUpdates);
 }
 
 } // namespace stock::closing

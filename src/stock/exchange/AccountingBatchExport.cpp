@@ -47,6 +47,23 @@ using BalanceKey = std::pair<QString, QString>; // material, store
 
 } // namespace
 
+// What a batch is made of before anything of it is written.
+struct AccountingBatchExport::Batch
+{
+    int number = 0;
+    // The file's rows, a debit and a credit for each line.
+    std::vector<Row> rows;
+    // Each row's moment as a number: comparing QDateTimes converts both to
+    // UTC on every comparison of the sort.
+    std::vector<std::pair<bool, qint64>> moments;
+    // The rows' indices in the file's order.
+    std::vector<std::size_t> order;
+    std::map<BalanceKey, Balance> balances;
+    // The work table's rows a line at a time: the statement makes its debit
+    // and its credit row, so each value is bound once.
+    QList<QVariantList> workLines;
+};
+
 AccountingBatchExport::AccountingBatchExport(core::db::Connection &connection)
     : m_connection(connection)
 {
@@ -129,19 +146,52 @@ void AccountingBatchExport::appendLine(QString &out, const QString &date, const 
         out += u"\r\n"_s;
 }
 
+void AccountingBatchExport::enter(Step step)
+{
+    if (m_stepHook)
+        m_stepHook(step);
+}
+
 AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request,
                                                           const QString &path)
 {
-    Outcome outcome;
     // Inside a caller's transaction a failure undoes the caller's work too:
     // a batch is never kept in part, and its many statements pay no savepoint.
     core::db::SaveScope scope(m_connection, {}, core::db::SaveScope::Undo::ByCaller);
+    enter(LockBatch);
     // Held until the end: a second workstation's export waits here.
     m_connection.exec(u"UPDATE Param SET NewCisDavkyE = NewCisDavkyE"_s);
-    outcome.batch = batchOf(request);
-    const int batch = outcome.batch;
-    const QString batchText = u"%1"_s.arg(batch, 5, 10, QChar(u'0'));
+    Batch batch;
+    batch.number = batchOf(request);
+    enter(ReadLines);
+    readLines(batch, request);
+    orderRows(batch);
+    enter(OpeningBalances);
+    openBalances(batch);
+    // The file first, whole: nothing is recorded for a batch without it.
+    enter(WriteFile);
+    writeFile(batch, path);
 
+    Outcome outcome{.batch = batch.number, .rows = int(batch.rows.size())};
+    try {
+        enter(WorkRows);
+        writeWorkRows(batch);
+        enter(Balances);
+        writeBalances(batch);
+        enter(MarkDocuments);
+        outcome.documents = markDocuments(batch, request);
+        enter(Commit);
+        scope.commit();
+    } catch (...) {
+        QFile::remove(path);
+        throw;
+    }
+    return outcome;
+}
+
+void AccountingBatchExport::readLines(Batch &batch, const Request &request)
+{
+    const QString batchText = u"%1"_s.arg(batch.number, 5, 10, QChar(u'0'));
     QVariantList values{false, false};
     const QString filter = headFilter(request, &values);
     auto lines = m_connection.select(
@@ -153,15 +203,6 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
         u"WHERE COALESCE(m.JeNeskl, ?) = ? AND COALESCE(m.JeDoSpotreby, ?) = ? AND "_s
             + filter + u" ORDER BY h.CDokl, r.Por"_s,
         QVariantList{false, false} + values);
-
-    std::vector<Row> rows;
-    // Each row's moment as a number: comparing QDateTimes converts both to
-    // UTC on every comparison of the sort.
-    std::vector<std::pair<bool, qint64>> moments;
-    std::map<BalanceKey, Balance> balances;
-    // The work table's rows a line at a time: the statement makes its debit
-    // and its credit row, so each value is bound once.
-    QList<QVariantList> workLines;
     // The lines of a document share its moment: read and converted once.
     QVariant lastStamp;
     QDateTime lastMoment;
@@ -177,7 +218,7 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
         const double quantity = kind == u"P"_s ? received : kind == u"V"_s ? issued : moved;
         const Money value = Money::product(quantity, price);
 
-        Balance &balance = balances[{code, lines->value(3).toString()}];
+        Balance &balance = batch.balances[{code, lines->value(3).toString()}];
         balance.prijem += received;
         balance.vydej += issued;
         balance.prevod += moved;
@@ -208,59 +249,67 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
         const QString counterAccount = lines->value(16).toString();
         const QString &debitAccount = kind == u"P"_s ? stockAccount : counterAccount;
         const QString &creditAccount = kind == u"P"_s ? counterAccount : stockAccount;
-        workLines.push_back({row.cDokl, row.datumPoh, debitAccount, creditAccount,
-                             value.toSqlValue(), row.text, row.dim1, row.dim2, row.naklStred,
-                             row.dim4, row.vs});
+        batch.workLines.push_back({row.cDokl, row.datumPoh, debitAccount, creditAccount,
+                                   value.toSqlValue(), row.text, row.dim1, row.dim2, row.naklStred,
+                                   row.dim4, row.vs});
         row.debit = true;
         row.ucet = debitAccount;
-        rows.push_back(row);
+        batch.rows.push_back(row);
         row.debit = false;
         row.ucet = creditAccount;
-        rows.push_back(row);
-        moments.insert(moments.end(), 2, moment);
+        batch.rows.push_back(row);
+        batch.moments.insert(batch.moments.end(), 2, moment);
     }
-    // The file's order: date, document, account; a debit before its credit.
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+}
+
+void AccountingBatchExport::orderRows(Batch &batch) const
+{
+    const std::vector<Row> &rows = batch.rows;
+    const std::vector<std::pair<bool, qint64>> &moments = batch.moments;
+    batch.order.resize(rows.size());
+    std::iota(batch.order.begin(), batch.order.end(), std::size_t(0));
+    std::stable_sort(batch.order.begin(), batch.order.end(), [&](std::size_t a, std::size_t b) {
         if (moments[a] != moments[b])
             return moments[a] < moments[b];
         if (rows[a].cDokl != rows[b].cDokl)
             return rows[a].cDokl < rows[b].cDokl;
         return rows[a].ucet.compare(rows[b].ucet, Qt::CaseInsensitive) < 0;
     });
-    outcome.rows = int(rows.size());
+}
 
-    // Opening from the batch before; what it still held carries over.
+// Opening from the batch before; what it still held carries over.
+void AccountingBatchExport::openBalances(Batch &batch)
+{
     auto previous =
         m_connection.select(u"SELECT KodPol, Sklad, SklUcet, KonStav, KonStavKc FROM SklStavDavka "
                             u"WHERE CisDavkyE = ?"_s,
-                            {batch - 1});
+                            {batch.number - 1});
     while (previous->next()) {
         const BalanceKey key{previous->value(0).toString(), previous->value(1).toString()};
         const double closing = previous->value(3).toDouble();
         const Money closingKc = Money::fromSqlValue(previous->value(4));
-        auto found = balances.find(key);
-        if (found == balances.end()) {
+        auto found = batch.balances.find(key);
+        if (found == batch.balances.end()) {
             if (closing <= 0)
                 continue;
             Balance carried;
             carried.sklUcet = previous->value(2).toString();
-            found = balances.emplace(key, carried).first;
+            found = batch.balances.emplace(key, carried).first;
         }
         found->second.pocStav = closing;
         found->second.pocStavKc = closingKc;
     }
-    QList<QVariantList> balanceRows;
-    for (auto &[key, b] : balances) {
+    for (auto &[key, b] : batch.balances) {
         b.konStav = b.pocStav + b.prijem - b.vydej;
         b.konStavKc = b.pocStavKc + b.prijemKc - b.vydejKc;
-        balanceRows.push_back({batch, key.first, key.second, b.sklUcet, b.pocStav, b.prijem,
-                               b.vydej, b.prevod, b.konStav, b.pocStavKc.toSqlValue(),
-                               b.prijemKc.toSqlValue(), b.vydejKc.toSqlValue(),
-                               b.prevodKc.toSqlValue(), b.konStavKc.toSqlValue()});
     }
-    // The file first, whole: nothing is recorded for a batch without it.
+}
+
+void AccountingBatchExport::writeFile(const Batch &batch, const QString &path) const
+{
+    const std::vector<Row> &rows = batch.rows;
+    const std::vector<std::pair<bool, qint64>> &moments = batch.moments;
+    const std::vector<std::size_t> &order = batch.order;
     const int offset = m_connection.scalar(u"SELECT PosuvCisSklDokl FROM Param"_s).toInt();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -283,50 +332,59 @@ AccountingBatchExport::Outcome AccountingBatchExport::run(const Request &request
     }
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw FileError(file.errorString().toStdString());
+}
 
-    try {
-        m_connection.exec(u"DELETE FROM ExUctSkl"_s);
-        using closing::BatchType;
-        closing::withValueRows(
-            m_connection,
-            {BatchType::Timestamp, BatchType::Text, BatchType::Text, BatchType::Integer,
-             BatchType::Text, BatchType::Text, BatchType::Text, BatchType::Text, BatchType::Text,
-             BatchType::Text},
-            workLines,
-            u"INSERT INTO ExUctSkl (DatumPoh, CDokl, Ucet, CastkaMD, CastkaDAL, Text, Dim1, Dim2, "
-            u"NaklStred, Dim4, VS) SELECT v.column2, v.column1, "
-            u"CASE WHEN s.column1 = 1 THEN v.column3 ELSE v.column4 END, "
-            u"CASE WHEN s.column1 = 1 THEN v.column5 END, "
-            u"CASE WHEN s.column1 = 2 THEN v.column5 END, "
-            u"v.column6, v.column7, v.column8, v.column9, v.column10, v.column11 "
-            u"FROM (VALUES %1) AS v CROSS JOIN (VALUES (1), (2)) AS s"_s);
-        // A new batch replaces stale balances of its number as a repeat does.
-        m_connection.exec(u"DELETE FROM SklStavDavka WHERE CisDavkyE = ?"_s, {batch});
-        closing::insertRows(m_connection, u"SklStavDavka"_s,
-                            {u"CisDavkyE"_s, u"KodPol"_s, u"Sklad"_s, u"SklUcet"_s, u"PocStav"_s,
-                             u"Prijem"_s, u"Vydej"_s, u"Prevod"_s, u"KonStav"_s, u"PocStavKc"_s,
-                             u"PrijemKc"_s, u"VydejKc"_s, u"PrevodKc"_s, u"KonStavKc"_s},
-                            balanceRows);
-        if (!request.repeat) {
-            QVariantList markValues{batch};
-            const QString markFilter = headFilter(request, &markValues);
-            outcome.documents =
-                m_connection
-                    .exec(u"UPDATE SklDokH SET CisDavkyE = ? WHERE CDokl IN (SELECT h.CDokl FROM "
-                          u"SklDokH h WHERE "_s
-                              + markFilter + u')',
-                          markValues)
-                    .numRowsAffected();
-            m_connection.exec(u"UPDATE Param SET NewCisDavkyE = NewCisDavkyE + 1"_s);
-        } else {
-            outcome.documents = documentCount(request);
-        }
-        scope.commit();
-    } catch (...) {
-        QFile::remove(path);
-        throw;
-    }
-    return outcome;
+void AccountingBatchExport::writeWorkRows(const Batch &batch)
+{
+    m_connection.exec(u"DELETE FROM ExUctSkl"_s);
+    using closing::BatchType;
+    closing::withValueRows(
+        m_connection,
+        {BatchType::Timestamp, BatchType::Text, BatchType::Text, BatchType::Integer,
+         BatchType::Text, BatchType::Text, BatchType::Text, BatchType::Text, BatchType::Text,
+         BatchType::Text},
+        batch.workLines,
+        u"INSERT INTO ExUctSkl (DatumPoh, CDokl, Ucet, CastkaMD, CastkaDAL, Text, Dim1, Dim2, "
+        u"NaklStred, Dim4, VS) SELECT v.column2, v.column1, "
+        u"CASE WHEN s.column1 = 1 THEN v.column3 ELSE v.column4 END, "
+        u"CASE WHEN s.column1 = 1 THEN v.column5 END, "
+        u"CASE WHEN s.column1 = 2 THEN v.column5 END, "
+        u"v.column6, v.column7, v.column8, v.column9, v.column10, v.column11 "
+        u"FROM (VALUES %1) AS v CROSS JOIN (VALUES (1), (2)) AS s"_s);
+}
+
+void AccountingBatchExport::writeBalances(const Batch &batch)
+{
+    QList<QVariantList> balanceRows;
+    for (const auto &[key, b] : batch.balances)
+        balanceRows.push_back({batch.number, key.first, key.second, b.sklUcet, b.pocStav, b.prijem,
+                               b.vydej, b.prevod, b.konStav, b.pocStavKc.toSqlValue(),
+                               b.prijemKc.toSqlValue(), b.vydejKc.toSqlValue(),
+                               b.prevodKc.toSqlValue(), b.konStavKc.toSqlValue()});
+    // A new batch replaces stale balances of its number as a repeat does.
+    m_connection.exec(u"DELETE FROM SklStavDavka WHERE CisDavkyE = ?"_s, {batch.number});
+    closing::insertRows(m_connection, u"SklStavDavka"_s,
+                        {u"CisDavkyE"_s, u"KodPol"_s, u"Sklad"_s, u"SklUcet"_s, u"PocStav"_s,
+                         u"Prijem"_s, u"Vydej"_s, u"Prevod"_s, u"KonStav"_s, u"PocStavKc"_s,
+                         u"PrijemKc"_s, u"VydejKc"_s, u"PrevodKc"_s, u"KonStavKc"_s},
+                        balanceRows);
+}
+
+int AccountingBatchExport::markDocuments(const Batch &batch, const Request &request)
+{
+    if (request.repeat)
+        return documentCount(request);
+    QVariantList markValues{batch.number};
+    const QString markFilter = headFilter(request, &markValues);
+    const int documents =
+        m_connection
+            .exec(u"UPDATE SklDokH SET CisDavkyE = ? WHERE CDokl IN (SELECT h.CDokl FROM "
+                  u"SklDokH h WHERE "_s
+                      + markFilter + u')',
+                  markValues)
+            .numRowsAffected();
+    m_connection.exec(u"UPDATE Param SET NewCisDavkyE = NewCisDavkyE + 1"_s);
+    return documents;
 }
 
 } // namespace stock::exchange

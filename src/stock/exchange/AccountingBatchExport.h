@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -62,7 +63,24 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // run's steps in their order: the counter locked, the lines read into
+    // rows and balances, the balances opened from the batch before, the
+    // file, then the work rows, the balances and the marks recorded.
+    enum Step {
+        LockBatch = 1,
+        ReadLines,
+        OpeningBalances,
+        WriteFile,
+        WorkRows,
+        Balances,
+        MarkDocuments,
+        Commit
+    };
+
     explicit AccountingBatchExport(core::db::Connection &connection);
+
+    // Told each step as it starts (tests make a step fail).
+    void setStepHook(std::function<void(Step)> hook) { m_stepHook = std::move(hook); }
 
     // The batch the request writes: the next number for a new one.
     int batchOf(const Request &request) const;
@@ -81,7 +99,20 @@ public:
     static QString amountText(core::services::Money amount);
 
 private:
+    struct Batch;
+
+    void enter(Step step);
     QString headFilter(const Request &request, QVariantList *values) const;
+    void readLines(Batch &batch, const Request &request);
+    // The file's order: date, document, account; a debit before its credit.
+    void orderRows(Batch &batch) const;
+    void openBalances(Batch &batch);
+    void writeFile(const Batch &batch, const QString &path) const;
+    void writeWorkRows(const Batch &batch);
+    void writeBalances(const Batch &batch);
+    // The documents of the batch: marked with it in a new batch, which moves
+    // the counter on; counted in a repeat.
+    int markDocuments(const Batch &batch, const Request &request);
     // The date field, the same for many lines: formatted once for them.
     static QString dateField(const QDateTime &moment);
     // Appends the line (with CR LF when `crlf`) to `out`.
@@ -89,6 +120,7 @@ private:
                            bool crlf);
 
     core::db::Connection &m_connection;
+    std::function<void(Step)> m_stepHook;
 };
 
 } // namespace stock::exchange

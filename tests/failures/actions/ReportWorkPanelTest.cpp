@@ -8,6 +8,7 @@
 #include "failures/forms/TfrmHlaseni.h"
 #include "failures/forms/TfrmHlaseniPanel2.h"
 #include "core/modules/TDM.h"
+#include "failures/panel/ReportRepair.h"
 #include "maintenance/forms/TfrmUdrzby.h"
 #include "shell/Shell.h"
 #include "shell/forms/WindowHost.h"
@@ -21,6 +22,9 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <optional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using Answer = core::Prompt::Answer;
@@ -594,6 +598,36 @@ TEST_P(ReportWorkPanelTest, TheFirstRepairOfTheKindTakesTheReportsMaterialSummed
         db().scalar(u"SELECT Mnozstvi FROM UdrzbyMat WHERE KodModul IS NULL"_s).toDouble(), 3.0);
     EXPECT_DOUBLE_EQ(
         db().scalar(u"SELECT Mnozstvi FROM UdrzbyMat WHERE KodModul = 'M1'"_s).toDouble(), 4.0);
+}
+
+// A failure at any step of making the report's repair leaves none of it:
+// record, professions, worker row and material go together.
+TEST_P(ReportWorkPanelTest, AFailureAtAnyStepOfTheNewRepairLeavesNothingOfIt)
+{
+    using failures::panel::ReportRepair;
+    using Step = ReportRepair::Step;
+    insertRow(u"StupneUdrzbyProfs"_s,
+              {{u"IDprof"_s, u"OSOBNI"_s}, {u"KodProfs"_s, u"ELE"_s}, {u"PocPrac"_s, 1}});
+    insertRow(u"HlaseniMat"_s, {{u"PorHlas"_s, 1}, {u"KodMat"_s, u"LOZ-1"_s}, {u"Mnozstvi"_s, 2}});
+    const QString tables[] = {u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s, u"UdrzbyMat"_s};
+    const auto createFailingAt = [&](std::optional<Step> failing) {
+        ReportRepair repair(*context->modules, false);
+        repair.setStepHook([failing](Step step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        return repair.create(1, u"OSOBNI"_s, std::nullopt, {100, QString()}, clock.now());
+    };
+    for (const Step step : {Step::LockNumber, Step::Record, Step::Professions, Step::WorkerRow,
+                            Step::Material, Step::Costs, Step::Commit}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_THROW(createFailingAt(step), std::runtime_error);
+        for (const QString &table : tables)
+            EXPECT_EQ(rows(u"SELECT COUNT(*) FROM "_s + table), 0) << table.toStdString();
+    }
+    EXPECT_EQ(createFailingAt(std::nullopt).pc, 1u);
+    for (const QString &table : tables)
+        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM "_s + table), 1) << table.toStdString();
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportWorkPanelTest);

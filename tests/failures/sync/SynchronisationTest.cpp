@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "admin/directory/InstallationSettings.h"
+#include "core/db/SaveScope.h"
 #include "core/session/WorkstationAddress.h"
 #include "failures/forms/TfrmBrenta.h"
 #include "failures/sync/ExchangeTable.h"
@@ -33,6 +34,9 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using failures::TfrmBrenta;
@@ -532,6 +536,43 @@ TEST_P(SynchronisationTest, ADowntimeDayAlreadyRecordedGetsNoSecondRow)
     EXPECT_FALSE(rows.next());
     rows.finish();
     form->close();
+}
+
+// A failure at any step of writing the repair, inside the caller's scope,
+// leaves neither record nor professions, worker rows or downtime.
+TEST_P(SynchronisationTest, AFailureAtAnyStepOfTheRepairLeavesNothingOfIt)
+{
+    using failures::sync::MesRepairWriter;
+    using Step = MesRepairWriter::Step;
+    const QString tables[] = {u"Udrzby"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s, u"StrSledPro"_s};
+    const auto writeFailingAt = [&](std::optional<Step> failing) {
+        core::db::SaveScope scope(db());
+        MesRepairWriter writer(scope, *context->modules);
+        writer.setStepHook([failing](Step step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        const qint64 pc = writer.write({.kind = u"OPR"_s,
+                                        .machine = u"L-01"_s,
+                                        .from = QDateTime(QDate(2025, 1, 2), QTime(8, 0)),
+                                        .to = QDateTime(QDate(2025, 1, 2), QTime(9, 30)),
+                                        .workers = {7},
+                                        .written = QDateTime(QDate(2025, 1, 2), QTime(10, 0))});
+        scope.commit();
+        return pc;
+    };
+    for (const Step step :
+         {Step::Record, Step::Professions, Step::WorkerRows, Step::Downtime, Step::Costs}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_THROW(writeFailingAt(step), std::runtime_error);
+        for (const QString &table : tables)
+            EXPECT_EQ(count(table), 0) << table.toStdString();
+    }
+    EXPECT_EQ(writeFailingAt(std::nullopt), 1);
+    for (const QString &table : tables)
+        EXPECT_GT(count(table), 0) << table.toStdString();
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM UdrzbyProfs"_s).toInt(), 2)
+        << "the kind's MECH and the worker's own ELE";
 }
 
 // The history goes to its log file with every change; "Clear" empties both

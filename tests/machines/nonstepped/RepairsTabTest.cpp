@@ -41,6 +41,8 @@
 #include <QTreeView>
 
 #include <chrono>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 #include <thread>
 
@@ -424,6 +426,38 @@ TEST_P(RepairsTabTest, AFailureWhilePlanningLeavesNothingBehind)
     prompt.queueAnswer(Prompt::Answer::Yes);
     button(*r, u"btnOpravaPlan"_s)->click();
     EXPECT_EQ(scalar(u"SELECT PC FROM Plan"_s).toInt(), 8) << "an archived 7 gives 8";
+}
+
+// A failure at any step of putting a repair into the plan leaves the plan
+// tables and the repair's counter as they were.
+TEST_P(RepairsTabTest, AFailureAtAnyStepOfThePlanningLeavesPlanAndCounter)
+{
+    machines::TfrmStroje *r = openRepairs();
+    ASSERT_TRUE(r);
+    addRepair(march(10));
+    using Step = RepairPlanning::Step;
+    const auto planFailingAt = [&](std::optional<Step> failing) {
+        RepairPlanning planning(*context->modules, prompt);
+        planning.setStepHook([failing](Step step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        return planning.OpravaDoPlanu(repairs());
+    };
+    for (const Step step : {Step::LockRepairRows, Step::CountRepair, Step::PlanRow,
+                            Step::KindResources, Step::Commit}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_THROW(planFailingAt(step), std::runtime_error);
+        for (const QString &table : {u"Plan"_s, u"PlanProfs"_s, u"PlanPrac"_s, u"PlanMat"_s})
+            EXPECT_EQ(count(table), 0) << table.toStdString();
+        EXPECT_EQ(scalar(u"SELECT COALESCE(PoslPC, 0) FROM StrojeProf"_s).toInt(), 0);
+        EXPECT_EQ(scalar(u"SELECT COALESCE(PocPlan, 0) FROM StrojeProf"_s).toInt(), 0);
+    }
+    const std::optional<machines::nonstepped::PlannedRepair> planned = planFailingAt(std::nullopt);
+    ASSERT_TRUE(planned);
+    EXPECT_EQ(planned->pc, 1);
+    EXPECT_EQ(count(u"PlanMat"_s), 1);
+    EXPECT_EQ(scalar(u"SELECT PocPlan FROM StrojeProf"_s).toInt(), 1);
 }
 
 // Another workstation planned the same repair after this one read its rows:

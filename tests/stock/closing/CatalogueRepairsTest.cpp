@@ -8,6 +8,8 @@
 #include "stock/closing/UnfinishedDocuments.h"
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +263,42 @@ TEST_P(CatalogueRepairsTest, EscRollsTheSumBackWhole)
     progress.stopRequested = [] { return true; };
     EXPECT_THROW(sum(), stock::closing::ClosingStopped);
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM MatCis WHERE Cena = 0"_s).toInt(), 0);
+}
+
+// A failure at any step of the sum leaves catalogue, store rows and document
+// rows as they were.
+TEST_P(CatalogueRepairsTest, AFailureAtAnyStepOfTheSumLeavesEveryRow)
+{
+    using Step = stock::closing::CatalogueSums::Step;
+    addMaterial({u"LOZ"_s, 5, 12, 5});
+    addStore({u"LOZ"_s, u"01"_s, 9, 12, 4, 50});
+    addLine({100, u"P"_s, u"LOZ"_s, 4, Money::fromDouble(12.5)});
+    addLine({101, u"V"_s, u"LOZ"_s, 1, Money::fromWhole(10)});
+    db().exec(u"UPDATE SklDokR SET StavPred = 7, StavPo = 99"_s);
+    const auto everyRow = [this] {
+        return rowsOf(u"MatCis"_s, u"KodMat"_s) + rowsOf(u"SkladStav"_s, u"KodMat, CisSklad"_s)
+            + rowsOf(u"SklDokR"_s, u"CDokl"_s);
+    };
+    const QStringList before = everyRow();
+    const auto sumFailingAt = [&](std::optional<Step> failing) {
+        stock::closing::CatalogueSums sums(db(), progress);
+        sums.setRebuildStoreRows(true);
+        sums.setStepHook([failing](Step step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        return sums.run();
+    };
+    for (const Step step : {Step::ReadRows, Step::SumMaterials, Step::StoreRows, Step::DocumentRows,
+                            Step::CatalogueRows, Step::Commit}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_THROW(sumFailingAt(step), std::runtime_error);
+        EXPECT_EQ(everyRow(), before);
+    }
+    EXPECT_FALSE(sumFailingAt(std::nullopt).isEmpty());
+    EXPECT_EQ(value(u"SELECT Mnozstvi FROM SkladStav"_s).toDouble(), 3.0);
+    EXPECT_EQ(value(u"SELECT Mnozstvi FROM MatCis"_s).toDouble(), 3.0);
+    EXPECT_EQ(value(u"SELECT StavPo FROM SklDokR WHERE CDokl = 100"_s).toDouble(), 11.0);
 }
 
 TEST_P(CatalogueRepairsTest, LastOrderDatesTakeTheLatestIssueWhateverTheHeadsOrder)

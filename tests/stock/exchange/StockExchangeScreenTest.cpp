@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 using core::services::Money;
 
@@ -204,6 +207,41 @@ TEST_P(StockExchangeScreenTest, AxaptaBatchTakesOldDocumentsAndWritesElevenField
     EXPECT_EQ(fileLines(again).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
     EXPECT_EQ(counter(), 3);
     EXPECT_EQ(mark(42), 1);
+}
+
+// A failure at any step of a batch records nothing of it and leaves no
+// file; unhindered, the same batch is written and recorded.
+TEST_P(StockExchangeScreenTest, AFailureAtAnyStepOfABatchRecordsNothingAndLeavesNoFile)
+{
+    using stock::exchange::AccountingBatchExport;
+    using Step = AccountingBatchExport::Step;
+    const QString path = folder.filePath(u"ExUctSkl.csv"_s);
+    const auto exportFailingAt = [&](std::optional<Step> failing) {
+        AccountingBatchExport batch(db());
+        batch.setStepHook([failing](Step step) {
+            if (step == failing)
+                throw std::runtime_error("injected");
+        });
+        return batch.run({.repeat = false, .month = 2, .year = 2024}, path);
+    };
+    for (const Step step :
+         {Step::LockBatch, Step::ReadLines, Step::OpeningBalances, Step::WriteFile, Step::WorkRows,
+          Step::Balances, Step::MarkDocuments, Step::Commit}) {
+        SCOPED_TRACE(int(step));
+        EXPECT_THROW(exportFailingAt(step), std::runtime_error);
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ExUctSkl"_s).toInt(), 0);
+        EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM SklStavDavka"_s).toInt(), 0);
+        EXPECT_EQ(mark(42), 0);
+        EXPECT_EQ(counter(), 1);
+    }
+    const AccountingBatchExport::Outcome outcome = exportFailingAt(std::nullopt);
+    EXPECT_EQ(outcome.batch, 1);
+    EXPECT_EQ(outcome.documents, 2);
+    EXPECT_EQ(outcome.rows, 4);
+    EXPECT_EQ(fileLines(path).size(), 4);
+    EXPECT_EQ(mark(42), 1);
+    EXPECT_EQ(counter(), 2);
 }
 
 TEST_P(StockExchangeScreenTest, AxaptaSaveDialogEndsATypedNameInCsv)
