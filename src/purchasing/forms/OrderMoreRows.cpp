@@ -9,6 +9,7 @@
 #include <QAbstractItemModel>
 #include <QLayout>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -54,6 +55,13 @@ void OrderMoreRows::btnViceRadkuClick()
             m_hidden.push_back(widget);
             widget->hide();
         }
+    // The tabs take the room the rows below them gave up.
+    if (auto *split = qobject_cast<QSplitter *>(m_form.tabs()->parentWidget());
+        split && split->count() == 2) {
+        m_sizes = split->sizes();
+        const int below = split->widget(1)->minimumSizeHint().height();
+        split->setSizes({m_sizes[0] + m_sizes[1] - below, below});
+    }
     m_grid->setFocus();
 }
 
@@ -65,6 +73,10 @@ void OrderMoreRows::VratRadky()
     for (QWidget *widget : m_hidden)
         widget->show();
     m_hidden.clear();
+    if (auto *split = qobject_cast<QSplitter *>(m_form.tabs()->parentWidget());
+        split && !m_sizes.isEmpty())
+        split->setSizes(m_sizes);
+    m_sizes.clear();
     setTabVisible(false);
 }
 

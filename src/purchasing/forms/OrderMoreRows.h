@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 #include <functional>
@@ -46,6 +47,7 @@ private:
     std::function<bool()> m_hasPartner;
     ui::forms::DatasetGrid *m_grid = nullptr;
     std::vector<QWidget *> m_hidden; // what the large layout hid, to show again
+    QList<int> m_sizes;              // the tabs' and the rows' heights before it
     bool m_shown = false;
 };
 
