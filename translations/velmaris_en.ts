@@ -42264,10 +42264,56 @@ Machine: </translation>
     </message>
 </context>
 <context>
+    <name>purchasing::OrderMoreRows</name>
+    <message>
+        <source>Přepnout do záložky s více řádky obj. </source>
+        <translation>Switch to the tab with more order rows </translation>
+    </message>
+</context>
+<context>
     <name>purchasing::OrderRowsPane</name>
     <message>
         <source>Copy to clipboard</source>
         <translation>Copy to clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>purchasing::OrderServiceTools</name>
+    <message>
+        <source>Otevřít soubor dávky *.dbf</source>
+        <translation>Open batch file *.dbf</translation>
+    </message>
+    <message>
+        <source>Naplnění z DBF</source>
+        <translation>Fill from DBF</translation>
+    </message>
+    <message>
+        <source>Naplnění NazevMat do hlavičky</source>
+        <translation>Fill NazevMat into the header</translation>
+    </message>
+    <message>
+        <source>Naplnění FilePath do hlavičky</source>
+        <translation>Fill FilePath into the header</translation>
+    </message>
+    <message>
+        <source>Zakázka</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Soubor nelze načíst jako tabulku dBASE: </source>
+        <translation>The file cannot be read as a dBASE table: </translation>
+    </message>
+    <message>
+        <source>Opravdu importovat?</source>
+        <translation>Really import?</translation>
+    </message>
+    <message>
+        <source>Import proběhl v pořádku.</source>
+        <translation>The import finished correctly.</translation>
+    </message>
+    <message>
+        <source>Hotovo.</source>
+        <translation>Done.</translation>
     </message>
 </context>
 <context>
@@ -43960,6 +44006,22 @@ Machine: </translation>
     <message>
         <source>NÁSTROJ : (</source>
         <translation>TOOL : (</translation>
+    </message>
+    <message>
+        <source>Výmaz napojení na pohyb nástroje</source>
+        <translation>Remove the link to the tool movement</translation>
+    </message>
+    <message>
+        <source>Řádky</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Chyba importu: </source>
+        <translation>Import error: </translation>
+    </message>
+    <message>
+        <source>Kód materiálu není v číselníku.</source>
+        <translation>The material code is not in the catalogue.</translation>
     </message>
 </context>
 <context>

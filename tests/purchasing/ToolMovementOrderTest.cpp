@@ -75,6 +75,25 @@ TEST_P(ToolMovementOrderTest, TheOrderTakesARepairMovementAndTheMovementTheOrder
                     .contains(u"F-1"_s));
 }
 
+// "Výmaz napojení na pohyb nástroje" on the header: the movement lets go of
+// the order and the order of the movement.
+TEST_P(ToolMovementOrderTest, TheMovementsLinkIsRemovedOnBothSides)
+{
+    const qint64 linked = movement(0);
+    const qint64 order = addOrder(issuing, {{u"PorPoh"_s, linked}});
+    db().exec(u"UPDATE PohNastr SET CisObj = ? WHERE PorPoh = ?"_s, {order, linked});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        auto *unlink = form.findChild<QToolButton *>(u"LMDButton10"_s);
+        ASSERT_TRUE(unlink);
+        unlink->click();
+        EXPECT_TRUE(orders()[u"PorPoh"_s].isNull());
+        EXPECT_FALSE(orders().isEditing());
+    });
+    EXPECT_TRUE(db().scalar(u"SELECT PorPoh FROM ObjH WHERE CisObj = ?"_s, {order}).isNull());
+    EXPECT_TRUE(db().scalar(u"SELECT CisObj FROM PohNastr WHERE PorPoh = ?"_s, {linked}).isNull());
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(ToolMovementOrderTest);

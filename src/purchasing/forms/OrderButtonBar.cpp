@@ -47,7 +47,7 @@ OrderButtonBar::OrderButtonBar(QWidget &owner, core::AppContext &context, Action
                     QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Poslat ke schválení"));
     m_copy = button(u"btnKopie"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Kopie obj."));
     m_text = button(u"btnTxt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Txt"));
-    QPushButton *more =
+    m_moreRows =
         button(u"btnViceRadku"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "více řádků"));
     QPushButton *find =
         button(u"LMDButton3"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Najít"));
@@ -64,8 +64,6 @@ OrderButtonBar::OrderButtonBar(QWidget &owner, core::AppContext &context, Action
     row->addWidget(m_sent);
     connect(m_finished, &QCheckBox::clicked, this, [this] { m_actions.finishedClicked(); });
     connect(m_sent, &QCheckBox::clicked, this, [this](bool sent) { m_actions.sentClicked(sent); });
-    // More rows come with their own feature: the button stays off until then.
-    more->setEnabled(false);
     connect(close, &QPushButton::clicked, this, [this] { m_actions.close(); });
     connect(ok, &QPushButton::clicked, this, [this] { m_actions.ok(); });
     connect(m_send, &QPushButton::clicked, this, [this] { m_actions.send(); });

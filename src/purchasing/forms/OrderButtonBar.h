@@ -45,6 +45,7 @@ public:
     QPushButton *send() const { return m_send; }
     QPushButton *copy() const { return m_copy; }
     QPushButton *text() const { return m_text; }
+    QPushButton *moreRows() const { return m_moreRows; }
     QCheckBox *finished() const { return m_finished; }
     QCheckBox *sent() const { return m_sent; }
     QMenu *printMenu() const { return m_printMenu; }
@@ -64,6 +65,7 @@ private:
     QPushButton *m_send = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_text = nullptr;
+    QPushButton *m_moreRows = nullptr;
     QCheckBox *m_finished = nullptr;
     QCheckBox *m_sent = nullptr;
     QMenu *m_printMenu = nullptr;

@@ -117,14 +117,13 @@ QWidget *OrderRowsPane::buildNavigators(QWidget *lower)
     return bar;
 }
 
-void OrderRowsPane::buildRows(QWidget *lower)
+ui::forms::DatasetGrid *OrderRowsPane::rowsGrid(QWidget *parent, const QString &name)
 {
     core::modules::TDMobj &obj = m_dm;
-    auto *column = static_cast<QVBoxLayout *>(lower->layout());
-    m_rows = new ui::forms::DatasetGrid(obj.fftObjR, m_context.prompt, lower);
-    m_rows->setObjectName(u"SMDBGrid2"_s);
-    m_rows->setColumns(rowColumns, "purchasing::TfrmObjednavky");
-    ui::grid::GridColumns &columns = m_rows->columns();
+    auto *grid = new ui::forms::DatasetGrid(obj.fftObjR, m_context.prompt, parent);
+    grid->setObjectName(name);
+    grid->setColumns(rowColumns, "purchasing::TfrmObjednavky");
+    ui::grid::GridColumns &columns = grid->columns();
     for (const QString &field : {u"KodMat"_s, u"Jednotka"_s})
         if (const int index = columns.indexOfField(field); index >= 0)
             columns[index].ellipsisButton = true;
@@ -132,19 +131,28 @@ void OrderRowsPane::buildRows(QWidget *lower)
                                  u"CMPrij"_s, u"DatPrij"_s, u"CDokl"_s})
         if (const int index = columns.indexOfField(field); index >= 0)
             columns[index].readOnly = true;
-    connect(m_rows, &ui::forms::TSMDBGrid::editButtonClicked, this, &OrderRowsPane::pickRowCell);
+    // Both grids have the same columns, so a position means the same field.
+    connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, &OrderRowsPane::pickRowCell);
     // The accounts of the current series' cost centre.
-    if (const int account = m_rows->columnOf(u"Ucet"_s); account >= 0) {
+    if (const int account = grid->columnOf(u"Ucet"_s); account >= 0) {
         auto *accounts =
             new ui::forms::LookupDelegate(ui::kit::FieldEditorSpec::of(obj.fftObjR[u"Ucet"_s]),
-                                          obj.nxObjUctyRady, u"Ucet"_s, u"Nazev"_s, m_rows);
+                                          obj.nxObjUctyRady, u"Ucet"_s, u"Nazev"_s, grid);
         accounts->setObjectName(u"DBLookupComboBox1"_s);
-        m_rows->setItemDelegateForColumn(account, accounts);
+        grid->setItemDelegateForColumn(account, accounts);
     }
     // The unit is picked from its list or from the usual units.
-    if (const int unit = m_rows->columnOf(u"Jednotka"_s); unit >= 0)
-        m_rows->setItemDelegateForColumn(
-            unit, new ui::forms::PickListDelegate(obj.fftObjR[u"Jednotka"_s], unitChoices, m_rows));
+    if (const int unit = grid->columnOf(u"Jednotka"_s); unit >= 0)
+        grid->setItemDelegateForColumn(
+            unit, new ui::forms::PickListDelegate(obj.fftObjR[u"Jednotka"_s], unitChoices, grid));
+    return grid;
+}
+
+void OrderRowsPane::buildRows(QWidget *lower)
+{
+    core::modules::TDMobj &obj = m_dm;
+    auto *column = static_cast<QVBoxLayout *>(lower->layout());
+    m_rows = rowsGrid(lower, u"SMDBGrid2"_s);
     // "Copy to clipboard": the current row's name, description, price and
     // total as the grid shows them, one tab-separated line.
     QAction *copy = m_rows->popupMenu()->addAction(tr("Copy to clipboard"));

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QString;
 class QWidget;
 
 namespace core {
@@ -47,6 +48,9 @@ public:
 
     // The row grid's "..." buttons: material and unit.
     void pickRowCell(int position);
+    // A grid of the current order's rows with the columns, pickers and
+    // choices of the one below the tabs.
+    ui::forms::DatasetGrid *rowsGrid(QWidget *parent, const QString &name);
 
 private:
     QWidget *buildNavigators(QWidget *lower);

@@ -9,6 +9,8 @@
 #include "purchasing/forms/OrderDetailTab.h"
 #include "purchasing/forms/OrderHeaderPicking.h"
 #include "purchasing/forms/OrderListTab.h"
+#include "purchasing/forms/OrderMoreRows.h"
+#include "purchasing/forms/OrderServiceTools.h"
 #include "purchasing/forms/OrderRowsPane.h"
 #include "purchasing/forms/OrderFollowUpTools.h"
 
@@ -54,6 +56,7 @@
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/TFilterDlg.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/forms/TnxFilterDialog.h"
 #include "ui/widgets/ProcessRunner.h"
@@ -167,7 +170,17 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
         *this, *m_list, context, *m_copy, [this] { storePendingEdits(); },
         [this] { DBEdit12Change(); });
     buildDocuments();
+    buildTools();
     applyOverrides(u"frmObjednavky"_s, u"feObjednavky"_s);
+    // Insert adds a row in the order's grids, so only the list's item starts it.
+    m_designer =
+        ui::forms::addScreenDesigner(*this, context,
+                                     {.formName = u"frmObjednavky"_s,
+                                      .switchField = u"feObjednavky"_s,
+                                      .listPage = orders::OrderTabs::List,
+                                      .list = m_list,
+                                      .administrator = [this] { return isAdministrator(); },
+                                      .insertKey = false});
 
     core::modules::TDMobj &obj = dm();
     connect(&obj.fftObjH, &core::data::Dataset::currentChanged, this,
@@ -423,6 +436,34 @@ void TfrmObjednavky::buildDocuments()
         [summary](core::data::Dataset &) { summary().stored(); }));
     m_subscriptions.push_back(obj.fftDokumentyObj.events.afterDelete.attach(
         [summary](core::data::Dataset &) { summary().removed(); }));
+}
+
+void TfrmObjednavky::buildTools()
+{
+    m_moreRows = new OrderMoreRows(*this, *m_pane, *m_buttons->moreRows(), [this] {
+        const core::data::TableDataset &orders = dm().fftObjH;
+        return orders.isActive() && !orders.isEmpty()
+            && OrderStateDisplay::flagsOf(orders).hasPartner;
+    });
+    m_serviceTools =
+        new OrderServiceTools(*this, context(), m_shell, *m_list, *m_rows,
+                              {.storePending = [this] { storePendingEdits(); },
+                               .rowsEditable = [this] { return m_orders.LzeEditRadky; },
+                               .jumpToJob = [this] { m_pickers->jumpToJob(); },
+                               .changed = [this] { DBEdit12Change(); },
+                               .jobLinkInstallation = installation(Installation::JobLink)});
+    if (ui::forms::FieldEditor *movement = detailEditor(u"PorPoh"_s)) {
+        auto *unlink = new QToolButton(movement);
+        unlink->setObjectName(u"LMDButton10"_s);
+        unlink->setText(u"X"_s);
+        unlink->setToolTip(tr("Výmaz napojení na pohyb nástroje"));
+        movement->layout()->addWidget(unlink);
+        connect(unlink, &QToolButton::clicked, this, [this] {
+            core::data::runShowingErrors(&context().prompt,
+                                         [this] { m_choices->unlinkMovement(); });
+            DBEdit12Change();
+        });
+    }
 }
 
 void TfrmObjednavky::buildNote()

@@ -31,6 +31,7 @@ namespace ui::forms {
 class DatasetGrid;
 class FieldEditor;
 class FieldForm;
+class ScreenDesigner;
 } // namespace ui::forms
 namespace ui::widgets {
 class TAngleLabel;
@@ -56,6 +57,8 @@ class OrderListTab;
 class OrderRowsPane;
 class OrderFollowUpTools;
 class OrderCopyTools;
+class OrderMoreRows;
+class OrderServiceTools;
 using ui::widgets::RichTextField;
 
 // "Objednávky": the purchase orders of TDMobj declared on the register piece,
@@ -127,6 +130,9 @@ public:
     QPushButton *mailButton() const { return m_mailButton; }
     QPushButton *copyButton() const { return m_copy; }
     OrderCopyTools *copyTools() const { return m_copyTools; }
+    OrderMoreRows *moreRows() const { return m_moreRows; }
+    OrderServiceTools *serviceTools() const { return m_serviceTools; }
+    ui::forms::ScreenDesigner *designer() const { return m_designer; }
     QPushButton *textRowButton() const { return m_text; }
     // The text the rich-text toolbar works on.
     RichTextField *richEditor() const;
@@ -180,6 +186,7 @@ private:
     void buildList();
     void buildDocuments();
     void buildNote();
+    void buildTools();
     void buildButtons();
     void buildFinishedMenu();
     void navigatorInsert();
@@ -207,6 +214,9 @@ private:
     OrderApprovalTab *m_approvalTab = nullptr;
     OrderFollowUpTools *m_followUp = nullptr;
     OrderCopyTools *m_copyTools = nullptr;
+    OrderMoreRows *m_moreRows = nullptr;
+    OrderServiceTools *m_serviceTools = nullptr;
+    ui::forms::ScreenDesigner *m_designer = nullptr;
     orders::OrderStateDisplay::State m_state;
     std::vector<core::data::Subscription> m_subscriptions;
     ui::forms::DatasetGrid *m_list = nullptr;

@@ -31,6 +31,7 @@
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QColor>
@@ -110,6 +111,18 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
     connect(&dm.fftPoptH, &core::data::Dataset::stateChanged, this, &TfrmPoptavky::headerChanged);
     headerChanged();
     resize(1006, 650);
+    // The designer works at one fixed size, the smallest.
+    setMinimumSize(1006, 700);
+    applyOverrides(u"frmPoptavky"_s, u"fePoptavky"_s);
+    // Insert adds a row in the rows grid, so only the list's item starts it.
+    m_designer =
+        ui::forms::addScreenDesigner(*this, context,
+                                     {.formName = u"frmPoptavky"_s,
+                                      .switchField = u"fePoptavky"_s,
+                                      .listPage = requests::enquiryTabs.list,
+                                      .list = masterGrid(),
+                                      .administrator = [this] { return isAdministrator(); },
+                                      .insertKey = false});
 }
 
 void TfrmPoptavky::buildDetail()

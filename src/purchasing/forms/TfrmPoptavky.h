@@ -22,6 +22,7 @@ class DesktopOpener;
 namespace ui::forms {
 class DatasetGrid;
 class DatasetNavigator;
+class ScreenDesigner;
 } // namespace ui::forms
 namespace ui::widgets {
 class RichTextField;
@@ -98,6 +99,9 @@ public:
     // The texts' pending changes written into the header; false when refused.
     bool commitTexts();
 
+    // The run-time designer of the list's "Editor formuláře".
+    ui::forms::ScreenDesigner *designer() const { return m_designer; }
+
     void opened(const core::ScreenCall &call) override;
     void accept() override;
     // The enquiry of that number, else the last one.
@@ -138,6 +142,7 @@ private:
     ui::widgets::RichTextField *m_textAfter = nullptr;
     ui::widgets::RichTextField *m_note = nullptr;
     bool m_multiPartner = false;
+    ui::forms::ScreenDesigner *m_designer = nullptr;
 };
 
 } // namespace purchasing

@@ -27,6 +27,7 @@
 #include "ui/forms/FieldEditor.h"
 #include "ui/forms/FieldForm.h"
 #include "ui/forms/GridPopupMenu.h"
+#include "ui/forms/ScreenDesigner.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/kit/RegisterFilter.h"
 #include "ui/overrides/StoredColour.h"
@@ -144,6 +145,18 @@ TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegist
     connect(&dm.fftPozadH, &core::data::Dataset::stateChanged, this, &TfrmPozadavky::headerChanged);
     headerChanged();
     resize(1006, 650);
+    // The designer works at one fixed size, the smallest.
+    setMinimumSize(1006, 650);
+    applyOverrides(u"frmPozadavky"_s, u"fePozadavky"_s);
+    // Insert adds a row in the rows grid, so only the list's item starts it.
+    m_designer =
+        ui::forms::addScreenDesigner(*this, context,
+                                     {.formName = u"frmPozadavky"_s,
+                                      .switchField = u"fePozadavky"_s,
+                                      .listPage = requests::requestTabs.list,
+                                      .list = masterGrid(),
+                                      .administrator = [this] { return isAdministrator(); },
+                                      .insertKey = false});
 }
 
 bool TfrmPozadavky::mayEditRequests() const

@@ -22,6 +22,7 @@ class DesktopOpener;
 namespace ui::forms {
 class DatasetGrid;
 class DatasetNavigator;
+class ScreenDesigner;
 class FieldForm;
 } // namespace ui::forms
 namespace ui::widgets {
@@ -89,6 +90,9 @@ public:
     // The texts' changes written into the header; false when it refused.
     bool commitTexts();
 
+    // The run-time designer of the list's "Editor formuláře".
+    ui::forms::ScreenDesigner *designer() const { return m_designer; }
+
 public Q_SLOTS:
     void accept() override;
 
@@ -128,6 +132,7 @@ private:
     ui::forms::DatasetGrid *m_rows = nullptr;
     ui::forms::DatasetNavigator *m_rowsNavigator = nullptr;
     std::vector<ui::widgets::RichTextField *> m_texts;
+    ui::forms::ScreenDesigner *m_designer = nullptr;
 };
 
 } // namespace purchasing

@@ -219,6 +219,24 @@ void HeaderChoices::takeMovement(qint64 movement, core::data::TableDataset &part
     write.commit();
 }
 
+void HeaderChoices::unlinkMovement()
+{
+    core::data::TableDataset &order = m_dm.fftObjH;
+    if (!order.isActive() || order.isEmpty() || order[u"PorPoh"_s].isNull())
+        return;
+    const QVariant movement = order[u"PorPoh"_s].value();
+    editHeader();
+    order[u"PorPoh"_s] = QVariant();
+    // A new order's movement learns of it only when it is stored.
+    if (order.state() == core::data::Dataset::State::Insert)
+        return;
+    core::db::Connection &connection = m_dm.context().connection;
+    core::db::SaveScope write(connection);
+    connection.exec(u"UPDATE PohNastr SET CisObj = NULL WHERE PorPoh = ?"_s, {movement});
+    order.post();
+    write.commit();
+}
+
 } // namespace purchasing::orders
 
 namespace purchasing::orders {

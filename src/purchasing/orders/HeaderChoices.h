@@ -60,6 +60,9 @@ public:
     // the order in the header's transaction, whose rules link the chosen one
     // (a new order's at its first save).
     void takeMovement(qint64 movement, core::data::TableDataset &partners);
+    // "Výmaz napojení na pohyb nástroje": the movement lets go of the order
+    // and the order of the movement, in one transaction for a stored order.
+    void unlinkMovement();
 
     // Closing the form of an order made for a failure report: the report is
     // postponed with the user's resolution type and a journal block, in one

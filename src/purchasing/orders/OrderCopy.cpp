@@ -4,6 +4,7 @@
 #include "core/data/AfterRollback.h"
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
+#include "core/data/ViewHold.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
@@ -89,8 +90,13 @@ int OrderCopy::daysBetween(const QDateTime &from, const QDateTime &to)
 std::vector<qint64> OrderCopy::make(const std::vector<qint64> &sources, Source source)
 {
     core::db::Connection &connection = m_dm.context().connection;
+    // The form and its grids hear of the new orders once, after the last.
+    const core::data::ViewHold hold({&m_dm.fftObjH, &m_dm.fftObjR});
     core::db::SaveScope scope(connection,
                               core::data::rereadCursors({&m_dm.fftObjH, &m_dm.fftObjR}));
+    // The sources as stored now, read once for the whole selection.
+    core::data::TableDataset &stored = m_dm.nxObjHdat;
+    stored.isActive() ? stored.refresh() : stored.open();
     std::vector<qint64> made;
     for (const qint64 order : sources)
         if (const qint64 copy = makeOne(order, source); copy != 0)
@@ -104,9 +110,6 @@ qint64 OrderCopy::makeOne(qint64 order, Source source)
 {
     core::db::Connection &connection = m_dm.context().connection;
     core::data::TableDataset &sources = m_dm.nxObjHdat;
-    if (!sources.isActive())
-        sources.open();
-    sources.refresh();
     if (!sources.locate(u"CisObj"_s, {order}))
         return 0;
     std::vector<std::pair<QString, QVariant>> values;

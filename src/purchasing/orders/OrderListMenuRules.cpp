@@ -36,4 +36,14 @@ OrderListMenuRules::Offer OrderListMenuRules::offer(const core::data::Dataset &o
     return offer;
 }
 
+OrderListMenuRules::JobOffer OrderListMenuRules::jobOffer(const core::data::Dataset &orders,
+                                                          bool jobLinkInstallation)
+{
+    if (!jobLinkInstallation)
+        return {};
+    return {.shown = true,
+            .enabled = orders.isActive() && !orders.isEmpty()
+                && !orders[u"PCisZak"_s].asString().trimmed().isEmpty()};
+}
+
 } // namespace purchasing::orders

@@ -27,6 +27,14 @@ public:
 
     OrderListMenuRules(const core::db::Connection &connection, int user, bool administrator);
 
+    // "Zakázka": in the job-link installation only, for an order with its job.
+    struct JobOffer
+    {
+        bool shown = false;
+        bool enabled = false;
+    };
+    static JobOffer jobOffer(const core::data::Dataset &orders, bool jobLinkInstallation);
+
     // orders stands on the current order (or is empty).
     Offer offer(const core::data::Dataset &orders) const;
 

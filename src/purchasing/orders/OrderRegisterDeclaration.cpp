@@ -151,6 +151,8 @@ ui::kit::RegisterDeclaration orderRegisterDeclaration(core::modules::TDMobj &dm)
             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Poznámka")},
         Tab{.name = OrderTabs::Invoices,
             .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Faktury")},
+        Tab{.name = OrderTabs::Rows,
+            .caption = QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Řádky")},
     };
     d.askedOnClose = {&dm.fftObjR};
     d.list = {

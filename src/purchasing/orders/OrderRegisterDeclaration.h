@@ -19,6 +19,8 @@ struct OrderTabs
     static inline const QString Approval = QStringLiteral("TabSheet4");
     static inline const QString Note = QStringLiteral("TabSheet6");
     static inline const QString Invoices = QStringLiteral("TabSheet7");
+    // "Řádky": shown only while "více řádků" lays the rows out large.
+    static inline const QString Rows = QStringLiteral("TabSheet5");
 };
 
 // "Objednávky" on the register piece: the order headers of TDMobj with the

@@ -5,6 +5,7 @@
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
+#include "ui/forms/VisibilityDesignerMenu.h"
 #include "ui/kit/FormEditorHost.h"
 #include "ui/overrides/DesignOverlay.h"
 
@@ -30,9 +31,11 @@ ScreenDesigner::ScreenDesigner(RegisterWindow &window, core::AppContext &context
             disconnect(editor, &QAction::triggered, &m_window, nullptr);
             connect(editor, &QAction::triggered, this, &ScreenDesigner::start);
         }
-    auto *key = new QShortcut(Qt::Key_Insert, &m_window);
-    key->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(key, &QShortcut::activated, this, &ScreenDesigner::start);
+    if (m_screen.insertKey) {
+        auto *key = new QShortcut(Qt::Key_Insert, &m_window);
+        key->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(key, &QShortcut::activated, this, &ScreenDesigner::start);
+    }
     m_window.installEventFilter(this);
 }
 
@@ -63,6 +66,13 @@ bool ScreenDesigner::eventFilter(QObject *watched, QEvent *event)
         && m_window.size() != m_window.minimumSize())
         m_window.resize(m_window.minimumSize());
     return QObject::eventFilter(watched, event);
+}
+
+ScreenDesigner *addScreenDesigner(RegisterWindow &window, core::AppContext &context,
+                                  ScreenDesigner::Screen screen)
+{
+    new VisibilityDesignerMenu(window, context, screen.formName);
+    return new ScreenDesigner(window, context, std::move(screen));
 }
 
 } // namespace ui::forms

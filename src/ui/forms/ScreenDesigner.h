@@ -35,6 +35,8 @@ public:
         QString listPage;    // the tab it starts from
         DatasetGrid *list = nullptr;
         std::function<bool()> administrator;
+        // The Insert key starts it too; off where Insert adds a row of a grid.
+        bool insertKey = true;
     };
 
     ScreenDesigner(RegisterWindow &window, core::AppContext &context, Screen screen);
@@ -51,5 +53,10 @@ private:
     Screen m_screen;
     QPointer<overrides::DesignOverlay> m_overlay;
 };
+
+// The designer of a register whose overrides were applied, with the
+// designer menu's "Visible" for the register's controls.
+ScreenDesigner *addScreenDesigner(RegisterWindow &window, core::AppContext &context,
+                                  ScreenDesigner::Screen screen);
 
 } // namespace ui::forms
