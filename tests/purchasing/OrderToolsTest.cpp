@@ -297,10 +297,15 @@ TEST_P(OrderToolsTest, TheFormEditorDesignsTheFormForTheAdministratorOnTheListOn
         item->trigger();
         EXPECT_FALSE(form.designer()->designing()) << "not on the detail";
         form.showTab(purchasing::orders::OrderTabs::List);
+        const QString placement = form.objectName() + u"/Geometry"_s;
+        registry->setValue(placement, QByteArray("stored"));
         item->trigger();
         ASSERT_TRUE(form.designer()->designing());
         EXPECT_EQ(form.size(), QSize(1006, 645));
         form.findChild<ui::overrides::DesignOverlay *>()->setActive(false);
+        // The designer's size is not the user's, also once it is off.
+        form.hide();
+        EXPECT_EQ(registry->value(placement).toByteArray(), QByteArray("stored"));
     });
 
     db().exec(u"UPDATE Uis SET TypUIS = ? WHERE KODUIS = 1"_s, {2});

@@ -6,6 +6,7 @@
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
 #include "ui/forms/VisibilityDesignerMenu.h"
+#include "ui/forms/WindowPlacement.h"
 #include "ui/kit/FormEditorHost.h"
 #include "ui/overrides/DesignOverlay.h"
 
@@ -48,7 +49,9 @@ void ScreenDesigner::start()
         || !ui::kit::formEditorOf(m_context)
         || m_window.tabs()->currentWidget() != m_window.page(m_screen.listPage))
         return;
-    // The designer works on the screen at its smallest size.
+    // The designer works on the screen at its smallest size, which the
+    // screen then does not store as the user's.
+    WindowPlacement::stopStoring(m_window);
     m_window.resize(m_window.minimumSize());
     if (ui::kit::formEditorOf(m_context)->SetFilterFormCaption(&m_window, m_screen.formName))
         m_overlay = m_window.findChild<overrides::DesignOverlay *>();

@@ -82,6 +82,13 @@ void WindowPlacement::fitOnScreen(QWidget &window)
     window.move(window.pos() + (fitted.topLeft() - frame.topLeft()));
 }
 
+void WindowPlacement::stopStoring(QWidget &window)
+{
+    if (auto *placement =
+            window.findChild<WindowPlacement *>(QString(), Qt::FindDirectChildrenOnly))
+        placement->m_storing = false;
+}
+
 QString WindowPlacement::key() const
 {
     return m_window.objectName() + u"/Geometry"_s;
@@ -95,7 +102,7 @@ bool WindowPlacement::designed() const
 
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_window && event->type() == QEvent::Hide && !designed())
+    if (watched == &m_window && event->type() == QEvent::Hide && m_storing && !designed())
         m_registry.setValue(key(), m_window.saveGeometry());
     return QObject::eventFilter(watched, event);
 }

@@ -10,7 +10,8 @@ namespace ui::forms {
 // Keeps a window's size and place in the workstation's settings under its
 // form name ("<form>/Geometry"): restored now onto a screen there is, stored
 // whenever it hides, except while the window is being designed (the designer
-// shrinks it).
+// shrinks it) and, once a screen's designer has begun, for the rest of the
+// program's run (the size the designer set is not the user's).
 class WindowPlacement : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     static void fitOnScreen(QWidget &window);
     // Fits it now and at every showing.
     static void keepOnScreen(QWidget &window);
+    // The window's place stays as stored until the program ends.
+    static void stopStoring(QWidget &window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,6 +36,7 @@ private:
 
     QWidget &m_window;
     QSettings &m_registry;
+    bool m_storing = true;
 };
 
 } // namespace ui::forms
