@@ -247,6 +247,22 @@ TEST_P(SeriesSetUpTest, TheFormulasTextIsStoredThoughItsEditorKeepsTheFocus)
         << obj().PriradIntCisObj(id).toStdString();
 }
 
+// The series' description is laid out under the list of series, not over
+// its first columns.
+TEST_P(SeriesSetUpTest, TheSeriesDescriptionStandsUnderTheList)
+{
+    openRegisterFromMenu(u"adyobjednvek1"_s, [&](QWidget &shown) {
+        auto *memo = shown.findChild<ui::forms::FieldEditor *>(u"DBMemo1"_s);
+        auto *series = shown.findChild<ui::forms::DatasetGrid *>(u"SMDBGrid1"_s);
+        ASSERT_TRUE(memo);
+        ASSERT_TRUE(series);
+        const QRect description(memo->mapTo(&shown, QPoint()), memo->size());
+        const QRect list(series->mapTo(&shown, QPoint()), series->size());
+        EXPECT_TRUE(memo->isVisible());
+        EXPECT_GT(description.top(), list.bottom());
+    });
+}
+
 // Every column the order and enquiry forms' lists offer in their layout
 // editor, shown or not, carries a title, not its field's stored name.
 TEST_P(SeriesSetUpTest, TheOrderAndEnquiryFormsOfferEveryColumnUnderATitle)

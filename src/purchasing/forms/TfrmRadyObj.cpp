@@ -124,6 +124,7 @@ TfrmRadyObj::TfrmRadyObj(core::AppContext &context, const core::ScreenRegistry &
     page->layout()->addWidget(detailNavigator());
     ui::forms::FieldEditor *description = addEditor(page, u"Popis"_s);
     description->setObjectName(u"DBMemo1"_s);
+    page->layout()->addWidget(description);
 
     auto *tools = new QHBoxLayout;
     auto *budget = new QPushButton(tr("Budget řady"), page);
