@@ -363,6 +363,43 @@ TEST_P(ReportCostsTest, TheReportsEwoSheetsNameTheirPeopleByExactKeys)
     r->close();
 }
 
+TEST_P(ReportCostsTest, TheReportsEwoSheetsShowTheirRecordAndTheTimeBetweenFailures)
+{
+    maintenance(1, 10.0, u"první"_s);
+    db().exec(u"UPDATE Udrzby SET NazevModul = ?, Trvani = ? WHERE ProfPC = 1"_s,
+              {u"Hydraulika"_s, 2.5});
+    for (int pc : {1, 7}) // the second sheet's record does not exist
+        insertRow(u"EWO"_s,
+                  {{u"EvidCisloStroje"_s, u"L-01"_s},
+                   {u"DruhUdrzby"_s, u"OPR"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"PorHlas"_s, 1}});
+    TfrmHlaseni *r = openRegister(1);
+    ASSERT_TRUE(r);
+    core::data::TableDataset &sheets = r->details().tblEWO;
+    const std::pair<QVariant, QString> cases[] = {
+        {QVariant(), u"0"_s}, {0, u"0"_s},     {60, u"60m"_s},  {61, u"1h"_s},
+        {1440, u"24h"_s},     {1441, u"1d"_s}, {4000, u"2d"_s}, {-5, QString()},
+    };
+    for (const auto &[minutes, text] : cases) {
+        SCOPED_TRACE(minutes.toString().toStdString());
+        db().exec(u"UPDATE EWO SET TBF = ?"_s,
+                  {minutes.isNull() ? QVariant(QMetaType(QMetaType::Int)) : minutes});
+        sheets.close();
+        sheets.open();
+        ASSERT_EQ(sheets.recordCount(), 2);
+        ASSERT_TRUE(sheets.locate(u"ProfPC"_s, {1}));
+        EXPECT_EQ(sheets[u"TBFcalc"_s].asString(), text);
+    }
+    EXPECT_EQ(sheets[u"NazevModulCalc"_s].asString(), u"Hydraulika"_s);
+    EXPECT_DOUBLE_EQ(sheets[u"TrvaniCalc"_s].asFloat(), 2.5);
+    ASSERT_TRUE(sheets.locate(u"ProfPC"_s, {7}));
+    EXPECT_EQ(sheets[u"NazevModulCalc"_s].asString(), QString()) << "no such record";
+    EXPECT_TRUE(sheets[u"TrvaniCalc"_s].isNull());
+    sheets.close();
+    r->close();
+}
+
 TEST_P(ReportCostsTest, AFailingImportStoresNothingOfItsFile)
 {
     const QStringList header{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s};
