@@ -561,6 +561,26 @@ TEST_P(ReportCostsTest, TheCostPrintListsTheMaintenanceAndItsLayoutGoesBackAlone
     r->close();
 }
 
+TEST_P(ReportCostsTest, TheFileTheReportOrTheListIsPrintedToIsTheProgramsLastPrintFile)
+{
+    TfrmHlaseni *r = openRegister(1);
+    ASSERT_TRUE(r);
+    prints->setReportPrintFile(folder.filePath(u"older.pdf"_s));
+    r->findChild<QAction *>(u"Skladovkarta1"_s)->trigger();
+    EXPECT_TRUE(QFile::exists(printFile));
+    EXPECT_EQ(prints->reportPrintFile(), printFile);
+
+    // The cost print is neither.
+    prints->setReportPrintFile({});
+    r->findChild<QAction *>(u"Aktulnhlennklady2"_s)->trigger();
+    EXPECT_EQ(prints->reportPrintFile(), QString());
+    QFile::remove(printFile);
+    r->findChild<QAction *>(u"selnkmaterilu1"_s)->trigger();
+    EXPECT_TRUE(QFile::exists(printFile));
+    EXPECT_EQ(prints->reportPrintFile(), printFile);
+    r->close();
+}
+
 } // namespace
 
 VELMARIS_INSTANTIATE_BACKENDS(ReportCostsTest);
