@@ -41,7 +41,7 @@ QString MaterialImportMapping::lettersOf(int column)
 {
     QString letters;
     for (; column > 0; column = (column - 1) / 26)
-        letters.prepend(QChar(u'A' + (column - 1) % 26));
+        letters.prepend(QChar(char16_t(u'A' + (column - 1) % 26)));
     return letters;
 }
 

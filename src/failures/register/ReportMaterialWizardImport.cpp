@@ -90,20 +90,19 @@ ReportMaterialWizardImport::run(int porHlas, const core::services::XlsxSheet &sh
                 if (!cells.contains(field))
                     continue;
                 const QString cell = cells.value(field);
+                // An empty cell writes nothing: it leaves what a code brought.
+                if (cell.isEmpty())
+                    continue;
                 if (numeric(field)) {
-                    if (cell.isEmpty())
-                        continue;
                     const std::optional<double> number = ReportMaterialImport::numberOf(cell);
                     if (!number)
                         throw failure(tr("%1 \"%2\" není číslo").arg(field, cell));
                     values.insert(field, *number);
                     continue;
                 }
-                values.insert(field, cell.isEmpty() ? QVariant() : QVariant(cell));
+                values.insert(field, cell);
                 if (field == code) {
                     codeUnknown = false;
-                    if (cell.isEmpty())
-                        continue;
                     const std::optional<QVariant> other = catalogue(
                         m_connection, u"SELECT JinyKodMat FROM MatCis WHERE KodMat = ?"_s, cell);
                     otherUnknown = !other;
@@ -115,8 +114,6 @@ ReportMaterialWizardImport::run(int porHlas, const core::services::XlsxSheet &sh
                                 .arg(cell));
                 } else if (field == otherCode) {
                     otherUnknown = false;
-                    if (cell.isEmpty())
-                        continue;
                     const std::optional<QVariant> known =
                         catalogue(m_connection,
                                   u"SELECT KodMat FROM MatCis WHERE JinyKodMat = ? "
