@@ -12805,6 +12805,57 @@ Do you really want to open it?</translation>
     </message>
 </context>
 <context>
+    <name>failures::MaterialImportWizard</name>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>xlsx (*.xlsx)</source>
+        <translation>xlsx (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Soubor</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>První řádek dat</source>
+        <translation>First data row</translation>
+    </message>
+    <message>
+        <source>Uložit mapování</source>
+        <translation>Save mapping</translation>
+    </message>
+    <message>
+        <source>Načíst mapování</source>
+        <translation>Load mapping</translation>
+    </message>
+    <message>
+        <source>Mapování importu (*.ini)</source>
+        <translation>Import mapping (*.ini)</translation>
+    </message>
+    <message>
+        <source>Mapování nelze uložit do souboru %1.</source>
+        <translation>The mapping cannot be saved to the file %1.</translation>
+    </message>
+    <message>
+        <source>Soubor %1 neobsahuje mapování importu.</source>
+        <translation>The file %1 holds no import mapping.</translation>
+    </message>
+    <message>
+        <source>Vyberte sešit, ze kterého se má importovat.</source>
+        <translation>Choose the workbook to import from.</translation>
+    </message>
+    <message>
+        <source>Sloupec &quot;%1&quot; neexistuje.</source>
+        <translation>The column &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Zadejte sloupec alespoň jedné položky.</source>
+        <translation>Enter the column of at least one item.</translation>
+    </message>
+</context>
+<context>
     <name>failures::ReportCostLayout</name>
     <message>
         <source>Hlášení poruchy - náklady</source>
@@ -13219,6 +13270,33 @@ Do you really want to open it?</translation>
     <message>
         <source>doplněn do číselníku materiálu</source>
         <translation>added to the material catalogue</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+</context>
+<context>
+    <name>failures::ReportMaterialWizardImport</name>
+    <message>
+        <source>Řádek %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; není číslo</source>
+        <translation>%1 &quot;%2&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>Kód materiálu (KodMat) &quot;%1&quot; není v číselníku materiálu!</source>
+        <translation>Material code (KodMat) &quot;%1&quot; is not in the material catalogue!</translation>
+    </message>
+    <message>
+        <source>Jiný kód (JinyKodMat) &quot;%1&quot; není v číselníku materiálu!</source>
+        <translation>Other code (JinyKodMat) &quot;%1&quot; is not in the material catalogue!</translation>
+    </message>
+    <message>
+        <source>chybí kód materiálu</source>
+        <translation>the material code is missing</translation>
     </message>
 </context>
 <context>

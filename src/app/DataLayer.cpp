@@ -44,6 +44,11 @@ void DataLayer::createNotifications(core::AppContext &context,
             return reporting::printsOf(context) ? &reporting::printsOf(context)->frmTisky()
                                                 : nullptr;
         };
+    if (!platform.lastPrintFile)
+        platform.lastPrintFile = [&context] {
+            return reporting::printsOf(context) ? reporting::printsOf(context)->reportPrintFile()
+                                                : QString();
+        };
     notifications = std::make_unique<failures::notify::ReportNotifications>(
         context, std::move(platform), failures::notify::ChannelSettings::read(context.registry));
     context.services.set<failures::notify::ReportNotifications>(notifications.get());

@@ -12,7 +12,9 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/forms/WaitCursor.h"
+#include "failures/forms/MaterialImportWizard.h"
 #include "failures/register/ReportMaterialImport.h"
+#include "failures/register/ReportMaterialWizardImport.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
@@ -61,6 +63,11 @@ ReportMaterialPage::ReportMaterialPage(core::AppContext &context,
         QAction *import = popup->addAction(tr("Import XLSX"));
         import->setObjectName(u"ImportXLSX"_s);
         connect(import, &QAction::triggered, this, &ReportMaterialPage::ImportXLSXClick);
+        // Designed hidden; the form designer may show it.
+        QAction *wizard = popup->addAction(tr("Import"));
+        wizard->setObjectName(u"Import1"_s);
+        wizard->setVisible(false);
+        connect(wizard, &QAction::triggered, this, &ReportMaterialPage::Import1Click);
     }
     column->addWidget(m_grid);
     m_chooseFile = [this] {
@@ -133,6 +140,41 @@ void ReportMaterialPage::ImportXLSXClick()
         m_context.prompt.message(tr("Jiný kód (JinyKodMat) :") + u"\r\n"_s + other + u"\r\n"_s
                                      + name + u"\r\n"_s + tr("doplněn do číselníku materiálu"),
                                  core::Prompt::Icon::Information);
+    showImported();
+}
+
+void ReportMaterialPage::Import1Click()
+{
+    const int report = currentReport();
+    if (report < 1)
+        return;
+    MaterialImportWizard wizard(m_context.prompt, this);
+    if (wizard.exec() != QDialog::Accepted)
+        return;
+    const QString path = wizard.path();
+    const MaterialImportMapping mapping = wizard.mapping();
+    core::data::TableDataset &rows = material();
+    ReportMaterialWizardImport::Result result;
+    try {
+        const core::services::WaitCursor wait;
+        if (rows.isEditing())
+            rows.cancel();
+        result = ReportMaterialWizardImport(m_context.connection,
+                                            core::services::XlsxLimits::read(m_context.registry))
+                     .run(report, path, mapping);
+    } catch (const MaterialImportError &error) {
+        m_context.prompt.warning(tr("Chyba importu: ") + QString::fromUtf8(error.what()));
+        return;
+    }
+    // Told together after the commit, not a box a row while it runs.
+    if (!result.told.isEmpty())
+        m_context.prompt.warning(result.told.join(u'\n'));
+    showImported();
+}
+
+void ReportMaterialPage::showImported()
+{
+    core::data::TableDataset &rows = material();
     core::data::runShowingErrors(&m_context.prompt, [&] {
         if (rows.isActive())
             rows.refresh();

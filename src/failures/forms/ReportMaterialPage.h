@@ -21,7 +21,7 @@ namespace failures {
 // current report needs (DMdiag.nxHlaseniMat, grid SMDBGrid10), typed in the
 // grid, its code picked from the material card (the "…" of "KodMat", only
 // while no card is open elsewhere) and whole lists imported from a workbook
-// ("Import XLSX" of the grid's pop-up).
+// ("Import XLSX" of the grid's pop-up, and the hidden "Import" wizard).
 class ReportMaterialPage : public QWidget
 {
     Q_OBJECT
@@ -36,9 +36,13 @@ public:
 
     void GridHlaseniMatEditButtonClick();
     void ImportXLSXClick();
+    // The hidden "Import": the wizard's workbook and mapping, no material added.
+    void Import1Click();
 
 private:
     core::data::TableDataset &material() const;
+    // The page's rows read again after an import.
+    void showImported();
     int currentReport() const;
 
     core::AppContext &m_context;

@@ -33,11 +33,19 @@ ReportPrints::ReportPrints(reporting::ReportingServices &services)
 {
 }
 
+auto ReportPrints::keepPrintFile()
+{
+    // A file an earlier print of another screen wrote is not this print's.
+    m_services.takePrintFile();
+    return qScopeGuard([this] { m_services.setReportPrintFile(m_services.takePrintFile()); });
+}
+
 void ReportPrints::selnkmaterilu1Click(core::data::Dataset &reports,
                                        const std::vector<core::data::Bookmark> &ticked)
 {
     if (!reports.isActive() || reports.isEmpty())
         return;
+    const auto keepFile = keepPrintFile();
     reporting::Report *report = &reportLayout();
     report->setLayout(report->builtInLayout());
     m_services.templates().loadTemplate(*report);
@@ -123,6 +131,7 @@ std::vector<reporting::ListColumn> ReportPrints::listColumns()
 
 void ReportPrints::Skladovkarta1Click(core::data::Dataset &reports)
 {
+    const auto keepFile = keepPrintFile();
     m_services.printList(reports, listKey, tr("Seznam hlášení"), listColumns());
 }
 

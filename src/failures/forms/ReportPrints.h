@@ -61,6 +61,11 @@ public:
                                const core::db::Connection &connection);
 
 private:
+    // The file the print of a report or of the list goes to becomes the
+    // program's last print file (empty when it is not written to a file),
+    // also when the print fails.
+    auto keepPrintFile();
+
     reporting::Report &reportLayout();
     reporting::Report &listLayout();
     static std::vector<reporting::ListColumn> listColumns();

@@ -36,6 +36,9 @@ struct NotifyPlatform
     std::function<bool()> noDeliveryLines;
     // Where refused filters and other quiet findings are written.
     std::function<void(const QString &)> log;
+    // The program's last print file: where the last print of a failure
+    // report or of their list went (empty when none went to a file).
+    std::function<QString()> lastPrintFile;
 };
 
 } // namespace failures::notify

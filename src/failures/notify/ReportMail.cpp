@@ -261,8 +261,30 @@ ReportMail::Outcome ReportMail::OdeslatMailHlaseni(const QString &event,
         m_scope.context.prompt.message(u"PDF: "_s + error, core::Prompt::Icon::Warning);
         return Outcome::Failed;
     }
+    // The program's last print file is shown (SMTP route) and opened once the
+    // mail's own PDF is written.
+    if (const QString printed =
+            m_scope.platform.lastPrintFile ? m_scope.platform.lastPrintFile() : QString();
+        !printed.isEmpty()) {
+        if (smtp)
+            m_scope.context.prompt.message(printed);
+        OtevriSoubor(m_scope.context.prompt, m_scope.platform.opener, printed);
+    }
     return smtp ? sendSmtp(pdf, subjectSuffix, attach, text)
                 : sendToClient(pdf, attach, type, text);
+}
+
+void ReportMail::OtevriSoubor(core::Prompt &prompt, core::services::DesktopOpener &opener,
+                              const QString &Soubor)
+{
+    using Result = core::services::DesktopOpener::Result;
+    switch (opener.openFile(Soubor)) {
+    case Result::Opened: return;
+    case Result::FileNotFound: prompt.warning(tr("Chyba! Soubor neexistuje.", "IDS_203")); return;
+    case Result::NoAssociatedProgram:
+        prompt.warning(tr("Chyba! K souboru není přiřazena aplikace.", "IDS_204"));
+        return;
+    }
 }
 
 ReportMail::Outcome ReportMail::sendSmtp(const QString &pdf, const QString &subjectSuffix,

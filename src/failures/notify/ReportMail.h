@@ -7,6 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace core {
+class Prompt;
+}
+namespace core::services {
+class DesktopOpener;
+}
+
 namespace failures::notify {
 
 class RecipientWalk;
@@ -43,6 +50,9 @@ public:
     // The "mailto:" link of the mail-client route.
     static QString mailtoLink(const QStringList &recipients, const QString &subject,
                               const QString &body);
+    // Opens a produced file with the program the desktop associates with it.
+    static void OtevriSoubor(core::Prompt &prompt, core::services::DesktopOpener &opener,
+                             const QString &Soubor);
     // The user's attachment folder; empty when the login name is no folder name.
     QString attachFolder() const;
 

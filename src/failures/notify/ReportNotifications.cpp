@@ -7,7 +7,6 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/BusyScope.h"
-#include "core/services/DesktopOpener.h"
 #include "failures/notify/Beacon.h"
 #include "failures/notify/PagerFiles.h"
 #include "failures/notify/RecipientWalk.h"
@@ -116,16 +115,7 @@ void ReportNotifications::ZapisPagerSouborZmena(const QString &word, int number)
 
 void ReportNotifications::OtevriSoubor(const QString &Soubor)
 {
-    using Result = core::services::DesktopOpener::Result;
-    switch (m_platform.opener.openFile(Soubor)) {
-    case Result::Opened: return;
-    case Result::FileNotFound:
-        m_context.prompt.warning(tr("Chyba! Soubor neexistuje.", "IDS_203"));
-        return;
-    case Result::NoAssociatedProgram:
-        m_context.prompt.warning(tr("Chyba! K souboru není přiřazena aplikace.", "IDS_204"));
-        return;
-    }
+    ReportMail::OtevriSoubor(m_context.prompt, m_platform.opener, Soubor);
 }
 
 } // namespace failures::notify

@@ -33,6 +33,8 @@ ReportDetailData::ReportDetailData(core::modules::TDMdiag &diag)
     tblEWO.setIndexName(u"byPorHlas"_s);
     tblEWO.setMaster(&reports, u"PorHlas"_s);
     core::modules::tdm2::BreakdownAnalysisRules::addPeopleFields(tblEWO, diag.lookUpSources());
+    // The fields the print of the report's maintenance sheet offers.
+    core::modules::tdm2::BreakdownAnalysisRules::addRecordFields(tblEWO, diag.lookUpSources());
     tblPocketa.setIndexName(u"byDefault"_s);
     tblPocketa.setMaster(&reports, u"PorHlas"_s);
     for (core::data::TableDataset *rows : {&tblUdrzby, &tblUkonyUdrzby, &tblEWOhlas, &tblEWO,

@@ -53,6 +53,16 @@ QString ReportingServices::takePrintFile()
     return std::exchange(m_state.printFile, QString());
 }
 
+QString ReportingServices::reportPrintFile() const
+{
+    return m_state.reportPrintFile;
+}
+
+void ReportingServices::setReportPrintFile(const QString &file)
+{
+    m_state.reportPrintFile = file;
+}
+
 void ReportingServices::setPdfFileNamer(std::function<QString(const Report &)> namer)
 {
     m_preview->setFileNamer(std::move(namer));

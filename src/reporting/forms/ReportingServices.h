@@ -60,6 +60,9 @@ public:
     // The file the last print was saved to, forgotten here: empty when it
     // went to the screen or the printer only.
     QString takePrintFile();
+    // The program's last print file (PrintState::reportPrintFile).
+    QString reportPrintFile() const;
+    void setReportPrintFile(const QString &file);
     TemplateStore &templates() { return m_templates; }
     // Where prints go; the preview unless replaced (mail senders, tests).
     void setOutput(ReportOutput *output);

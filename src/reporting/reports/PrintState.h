@@ -14,6 +14,10 @@ struct PrintState
     QDateTime DatumTiskDo;
     QString AktTemplate;
     QString printFile;
+    // The file the last print of a failure report or of their list went to
+    // (empty when it went to the screen or a printer): the program's last
+    // print file, which the report mail opens.
+    QString reportPrintFile;
 
     bool wholePeriod() const { return DatumTiskOd.isNull(); }
 };

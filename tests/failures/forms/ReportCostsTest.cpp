@@ -3,6 +3,7 @@
 #include "core/data/TableDataset.h"
 #include "core/modules/TDMdiag.h"
 #include "core/services/Money.h"
+#include "failures/forms/MaterialImportWizard.h"
 #include "failures/forms/ReportMaterialPage.h"
 #include "failures/forms/ReportPanelPlus.h"
 #include "failures/forms/ReportPrintMenu.h"
@@ -16,6 +17,7 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -29,6 +31,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QTest>
 #include <QTextEdit>
 
 #include <xlsxwriter.h>
@@ -282,6 +286,102 @@ TEST_P(ReportCostsTest, ImportXlsxAddsUnknownCodesOnceAndMultipliesByTheLength)
     r->close();
 }
 
+TEST_P(ReportCostsTest, TheHiddenImportWizardTakesTheMappedColumnsAndAddsNoMaterial)
+{
+    TfrmHlaseni *r = openRegister(1);
+    ASSERT_TRUE(r);
+    r->showTab(u"tabHlaseniMat"_s);
+    QAction *item = r->materialPage().grid()->findChild<QAction *>(u"Import1"_s);
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->isVisible()) << "designed hidden";
+    const QString specification = folder.filePath(u"mapovani.ini"_s);
+    const auto type = [](QWidget &wizard, const QString &name, const QString &text) {
+        auto *edit = wizard.findChild<QLineEdit *>(name);
+        ASSERT_TRUE(edit) << name.toStdString();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    };
+    const auto button = [](QWidget &wizard, const QString &name) {
+        return wizard.findChild<QPushButton *>(name);
+    };
+    const auto boxButton = [](QWidget &wizard, QDialogButtonBox::StandardButton which) {
+        return wizard.findChild<QDialogButtonBox *>()->button(which);
+    };
+    // The user's file and columns typed into the wizard, the mapping saved, then OK.
+    const auto runWizard = [&](const QString &path, const QList<std::pair<QString, QString>> &map) {
+        whenModalShows([&](QWidget &wizard) {
+            dynamic_cast<failures::MaterialImportWizard &>(wizard).setSpecificationChooser(
+                [&](bool) { return specification; });
+            QPushButton *ok = boxButton(wizard, QDialogButtonBox::Ok);
+            ok->click();
+            EXPECT_TRUE(wizard.isVisible()) << "no file chosen yet";
+            type(wizard, u"edtSoubor"_s, path);
+            type(wizard, u"edtKodMat"_s, u"1"_s);
+            ok->click();
+            EXPECT_TRUE(wizard.isVisible()) << "no such column";
+            type(wizard, u"edtKodMat"_s, QString());
+            for (const auto &[field, column] : map)
+                type(wizard, u"edt"_s + field, column);
+            button(wizard, u"btnUlozitMapovani"_s)->click();
+            ok->click();
+        });
+        item->trigger();
+    };
+    const QString parts = workbook(u"wizard.xlsx"_s,
+                                   {{u"Kód"_s, u"Jiný"_s, u"Množství"_s, u"Modul"_s},
+                                    {u"M-1"_s, QString(), u"2,5"_s, u"M1"_s},
+                                    {QString(), u"J-1"_s, u"1"_s, u"M2"_s},
+                                    {u"NEZNÁMÝ"_s, QString(), u"1"_s, u"M3"_s},
+                                    {QString(), u"X-0"_s, u"1"_s, u"M4"_s},
+                                    {},
+                                    {u"M-1"_s, u"X-0"_s, u"4"_s, u"M5"_s}});
+    prompt.clear();
+    runWizard(parts,
+              {{u"KodMat"_s, u"a"_s},
+               {u"JinyKodMat"_s, u"B"_s},
+               {u"Mnozstvi"_s, u"C"_s},
+               {u"KodModul"_s, u"D"_s}});
+    EXPECT_EQ(stored(u"SELECT KodMat, JinyKodMat, Mnozstvi, KodModul FROM HlaseniMat "
+                     "WHERE PorHlas = 1 ORDER BY KodModul"_s),
+              (QList<QStringList>{{u"M-1"_s, u"J-1"_s, u"2.5"_s, u"M1"_s},
+                                  {u"M-1"_s, u"J-1"_s, u"1"_s, u"M2"_s}}))
+        << "the header skipped; a code or other code the catalogue lacks leaves its row out";
+    EXPECT_EQ(count(u"MatCis"_s), 1) << "nothing added to the catalogue";
+    EXPECT_TRUE(
+        prompt.texts().contains(u"Kód materiálu (KodMat) \"NEZNÁMÝ\" není v číselníku materiálu!\n"
+                                "Jiný kód (JinyKodMat) \"X-0\" není v číselníku materiálu!\n"
+                                "Jiný kód (JinyKodMat) \"X-0\" není v číselníku materiálu!"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(module<core::modules::TDMdiag>().nxHlaseniMat.recordCount(), 2);
+
+    // The saved mapping loaded into a new wizard; cancelled, nothing is imported.
+    whenModalShows([&](QWidget &wizard) {
+        dynamic_cast<failures::MaterialImportWizard &>(wizard).setSpecificationChooser(
+            [&](bool) { return specification; });
+        type(wizard, u"edtPozn"_s, u"F"_s);
+        button(wizard, u"btnNacistMapovani"_s)->click();
+        const auto text = [&](const QString &name) {
+            return wizard.findChild<QLineEdit *>(name)->text();
+        };
+        EXPECT_EQ(text(u"edtKodMat"_s), u"A"_s);
+        EXPECT_EQ(text(u"edtKodModul"_s), u"D"_s);
+        EXPECT_EQ(text(u"edtPozn"_s), QString()) << "not in the mapping";
+        boxButton(wizard, QDialogButtonBox::Cancel)->click();
+    });
+    item->trigger();
+    EXPECT_EQ(count(u"HlaseniMat"_s), 2);
+
+    // A quantity that is no number undoes the whole file and names its row.
+    prompt.clear();
+    runWizard(workbook(u"wrong.xlsx"_s,
+                       {{u"Kód"_s, u"Množství"_s}, {u"M-1"_s, u"1"_s}, {u"M-1"_s, u"tři"_s}}),
+              {{u"KodMat"_s, u"A"_s}, {u"Mnozstvi"_s, u"B"_s}, {u"KodModul"_s, u"Z"_s}});
+    EXPECT_EQ(count(u"HlaseniMat"_s), 2);
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Chyba importu: Řádek 3"_s))
+        << prompt.lastText().toStdString();
+    r->close();
+}
+
 TEST_P(ReportCostsTest, TheCodesEllipsisPicksFromTheMaterialCardUnlessOneIsOpen)
 {
     TfrmHlaseni *r = openRegister(1);
@@ -359,6 +459,43 @@ TEST_P(ReportCostsTest, TheReportsEwoSheetsNameTheirPeopleByExactKeys)
     EXPECT_EQ(sheets[u"OpaProtiKdo1LookUp"_s].asString(), u"Novák Petr"_s);
     EXPECT_EQ(sheets[u"OpaProtiKdo2LookUp"_s].asString(), QString()) << "no such worker";
     EXPECT_EQ(sheets[u"OpaProtiKdo3LookUp"_s].asString(), QString()) << "none given";
+    sheets.close();
+    r->close();
+}
+
+TEST_P(ReportCostsTest, TheReportsEwoSheetsShowTheirRecordAndTheTimeBetweenFailures)
+{
+    maintenance(1, 10.0, u"první"_s);
+    db().exec(u"UPDATE Udrzby SET NazevModul = ?, Trvani = ? WHERE ProfPC = 1"_s,
+              {u"Hydraulika"_s, 2.5});
+    for (int pc : {1, 7}) // the second sheet's record does not exist
+        insertRow(u"EWO"_s,
+                  {{u"EvidCisloStroje"_s, u"L-01"_s},
+                   {u"DruhUdrzby"_s, u"OPR"_s},
+                   {u"ProfPC"_s, pc},
+                   {u"PorHlas"_s, 1}});
+    TfrmHlaseni *r = openRegister(1);
+    ASSERT_TRUE(r);
+    core::data::TableDataset &sheets = r->details().tblEWO;
+    const std::pair<QVariant, QString> cases[] = {
+        {QVariant(), u"0"_s}, {0, u"0"_s},     {60, u"60m"_s},  {61, u"1h"_s},
+        {1440, u"24h"_s},     {1441, u"1d"_s}, {4000, u"2d"_s}, {-5, QString()},
+    };
+    for (const auto &[minutes, text] : cases) {
+        SCOPED_TRACE(minutes.toString().toStdString());
+        db().exec(u"UPDATE EWO SET TBF = ?"_s,
+                  {minutes.isNull() ? QVariant(QMetaType(QMetaType::Int)) : minutes});
+        sheets.close();
+        sheets.open();
+        ASSERT_EQ(sheets.recordCount(), 2);
+        ASSERT_TRUE(sheets.locate(u"ProfPC"_s, {1}));
+        EXPECT_EQ(sheets[u"TBFcalc"_s].asString(), text);
+    }
+    EXPECT_EQ(sheets[u"NazevModulCalc"_s].asString(), u"Hydraulika"_s);
+    EXPECT_DOUBLE_EQ(sheets[u"TrvaniCalc"_s].asFloat(), 2.5);
+    ASSERT_TRUE(sheets.locate(u"ProfPC"_s, {7}));
+    EXPECT_EQ(sheets[u"NazevModulCalc"_s].asString(), QString()) << "no such record";
+    EXPECT_TRUE(sheets[u"TrvaniCalc"_s].isNull());
     sheets.close();
     r->close();
 }
@@ -521,6 +658,26 @@ TEST_P(ReportCostsTest, TheCostPrintListsTheMaintenanceAndItsLayoutGoesBackAlone
     r->findChild<QAction *>(u"Nastavitzptpvodnablonu1"_s)->trigger();
     EXPECT_EQ(count(u"Template"_s), 1);
     EXPECT_TRUE(prompt.texts().contains(u"Nemáte právo!"_s));
+    r->close();
+}
+
+TEST_P(ReportCostsTest, TheFileTheReportOrTheListIsPrintedToIsTheProgramsLastPrintFile)
+{
+    TfrmHlaseni *r = openRegister(1);
+    ASSERT_TRUE(r);
+    prints->setReportPrintFile(folder.filePath(u"older.pdf"_s));
+    r->findChild<QAction *>(u"Skladovkarta1"_s)->trigger();
+    EXPECT_TRUE(QFile::exists(printFile));
+    EXPECT_EQ(prints->reportPrintFile(), printFile);
+
+    // The cost print is neither.
+    prints->setReportPrintFile({});
+    r->findChild<QAction *>(u"Aktulnhlennklady2"_s)->trigger();
+    EXPECT_EQ(prints->reportPrintFile(), QString());
+    QFile::remove(printFile);
+    r->findChild<QAction *>(u"selnkmaterilu1"_s)->trigger();
+    EXPECT_TRUE(QFile::exists(printFile));
+    EXPECT_EQ(prints->reportPrintFile(), printFile);
     r->close();
 }
 

@@ -432,6 +432,39 @@ TEST_P(MailTest, AProducedFileOpensWithItsProgramOrSaysItIsMissing)
     EXPECT_EQ(desktop.openedFiles, (QStringList{pdf, pdf}));
 }
 
+TEST_P(MailTest, TheLastPrintFileIsShownAndOpenedOnceTheMailsPdfIsWritten)
+{
+    mailSettings(true);
+    addRecipient(addReportRule(u"NoveHlas"_s, u"TypHlas = 'POR'"_s),
+                 {{u"CisPager"_s, u"01"_s}, {u"Adresa"_s, address(u"a"_s)}});
+    report();
+    EXPECT_EQ(notify().OdeslatMailHlaseni(u"NoveHlas"_s), Outcome::Sent);
+    EXPECT_TRUE(desktop.openedFiles.isEmpty()) << "no print went to a file";
+
+    const QString printed = folder.filePath(u"seznam.pdf"_s);
+    QFile file(printed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    prints->setReportPrintFile(printed);
+    prompt.clear();
+    report();
+    EXPECT_EQ(notify().OdeslatMailHlaseni(u"NoveHlas"_s), Outcome::Sent);
+    EXPECT_TRUE(prompt.texts().contains(printed));
+    EXPECT_EQ(desktop.openedFiles, QStringList{printed});
+
+    // The mail client's route opens it without naming it; a rule that reaches
+    // nobody makes no PDF and opens nothing.
+    db().exec(u"UPDATE Eparam SET SMTPtype = 3"_s);
+    prompt.clear();
+    report();
+    EXPECT_EQ(notify().OdeslatMailHlaseni(u"NoveHlas"_s), Outcome::HandedOver);
+    EXPECT_FALSE(prompt.texts().contains(printed));
+    EXPECT_EQ(desktop.openedFiles, (QStringList{printed, printed}));
+    report();
+    EXPECT_EQ(notify().OdeslatMailHlaseni(u"VyrizeniHlas"_s), Outcome::NoRecipient);
+    EXPECT_EQ(desktop.openedFiles.size(), 2);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(MailTest);
 
 } // namespace

@@ -43,17 +43,8 @@ BreakdownAnalysisRules::BreakdownAnalysisRules(TDM2 &dm, tdm::LookupSources &loo
         addPeopleFields(*sheets, lookUps);
     }
 
-    lookUps.addLookup(analyses, u"NazevModulCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey,
-                      u"NazevModul"_s);
-    lookUps
-        .addLookup(analyses, u"TrvaniCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey,
-                   u"Trvani"_s)
-        .setDisplayFormat(u"0.00h"_s);
+    addRecordFields(analyses, lookUps);
     analyses[u"StartVyr"_s].onChange += [this](data::Field &restart) { restartChanged(restart); };
-    analyses.addCalculatedField(u"TBFcalc"_s, data::FieldType::String, 20);
-    analyses.events.onCalcFields += [](Dataset &analysis) {
-        analysis[u"TBFcalc"_s] = tbfText(analysis[u"TBF"_s].value());
-    };
 
     documents.setIndexName(u"byPorHlas"_s);
     documents.setMaster(&analyses, u"PorHlas"_s);
@@ -61,6 +52,19 @@ BreakdownAnalysisRules::BreakdownAnalysisRules(TDM2 &dm, tdm::LookupSources &loo
         return documentOfReport(document[u"FileName"_s].asString(), document[u"PorHlas"_s].value());
     };
     documents.setFiltered(true);
+}
+
+void BreakdownAnalysisRules::addRecordFields(data::TableDataset &sheets,
+                                             tdm::LookupSources &lookUps)
+{
+    lookUps.addLookup(sheets, u"NazevModulCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey,
+                      u"NazevModul"_s);
+    lookUps
+        .addLookup(sheets, u"TrvaniCalc"_s, u"Udrzby"_s, u"byMDplan"_s, maintenanceKey, u"Trvani"_s)
+        .setDisplayFormat(u"0.00h"_s);
+    sheets.addCalculatedField(u"TBFcalc"_s, data::FieldType::String, 20);
+    sheets.events.onCalcFields +=
+        [](Dataset &sheet) { sheet[u"TBFcalc"_s] = tbfText(sheet[u"TBF"_s].value()); };
 }
 
 void BreakdownAnalysisRules::addPeopleFields(data::TableDataset &analyses,

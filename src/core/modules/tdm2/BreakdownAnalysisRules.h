@@ -39,6 +39,10 @@ public:
     // OpaProtiKdo1LookUp..3 (the workers of the countermeasures), empty
     // where the key is empty or unknown.
     static void addPeopleFields(data::TableDataset &analyses, tdm::LookupSources &lookUps);
+    // What a maintenance record's sheet shows of its record and its TBF:
+    // NazevModulCalc and TrvaniCalc (the record's module name and duration,
+    // by its exact key, empty when unknown) and TBFcalc (tbfText of TBF).
+    static void addRecordFields(data::TableDataset &sheets, tdm::LookupSources &lookUps);
 
 private:
     void checkLock() const;

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QStringList>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <minizip/unzip.h>
@@ -169,13 +168,24 @@ struct Place
     int column = 0;
 };
 
-std::optional<Place> placeOf(const QString &reference)
+// "B12": one to three capital letters, then a row number without a leading
+// zero of at most seven digits, and nothing else. Read by hand: a sheet of
+// many cells checks one reference a cell.
+std::optional<Place> placeOf(QStringView reference)
 {
-    static const QRegularExpression form(u"^([A-Z]{1,3})([1-9][0-9]{0,6})$"_s);
-    const QRegularExpressionMatch match = form.match(reference);
-    if (!match.hasMatch())
+    qsizetype letters = 0;
+    while (letters < reference.size() && reference[letters] >= u'A' && reference[letters] <= u'Z')
+        ++letters;
+    const QStringView digits = reference.mid(letters);
+    if (letters < 1 || letters > 3 || digits.isEmpty() || digits.size() > 7 || digits[0] == u'0')
         return std::nullopt;
-    const Place place{match.captured(2).toInt(), XlsxSheet::columnNumber(match.capturedView(1))};
+    int row = 0;
+    for (const QChar digit : digits) {
+        if (digit < u'0' || digit > u'9')
+            return std::nullopt;
+        row = row * 10 + (digit.unicode() - u'0');
+    }
+    const Place place{row, XlsxSheet::columnNumber(reference.left(letters))};
     if (place.row > XlsxSheet::maxRows || place.column > XlsxSheet::maxColumns)
         return std::nullopt;
     return place;
@@ -217,11 +227,12 @@ XlsxSheet XlsxSheet::readFirst(const QString &path, const XlsxLimits &limits)
         }
         if (!xml.isStartElement() || xml.name() != u"c"_s)
             continue;
-        const QString reference = xml.attributes().value(u"r"_s).toString();
-        const QString type = xml.attributes().value(u"t"_s).toString();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const QStringView reference = attributes.value(u"r"_s);
+        const QString type = attributes.value(u"t"_s).toString();
         const auto place = placeOf(reference);
         if (!place || place->row > last.row || place->column > last.column)
-            throw outside(reference, declared);
+            throw outside(reference.toString(), declared);
         QString value;
         while (!(xml.isEndElement() && xml.name() == u"c"_s) && !xml.atEnd()) {
             xml.readNext();
@@ -231,7 +242,7 @@ XlsxSheet XlsxSheet::readFirst(const QString &path, const XlsxLimits &limits)
         if (type == u"s"_s) {
             const int index = value.toInt();
             if (index < 0 || index >= strings.size())
-                throw XlsxError("damaged shared string in " + reference.toStdString());
+                throw XlsxError("damaged shared string in " + reference.toString().toStdString());
             value = strings.at(index);
         } else if (type == u"b"_s) {
             value = value == u"1"_s ? u"True"_s : u"False"_s;
