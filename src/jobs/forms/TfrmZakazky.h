@@ -37,6 +37,7 @@ class SeriesRights;
 namespace jobs::forms {
 
 class JobDocumentsTab;
+class JobLowerGrids;
 class JobPickers;
 struct NormCopy;
 
@@ -57,10 +58,10 @@ public:
     ~TfrmZakazky() override;
 
     ui::forms::DatasetGrid *listGrid() const { return m_list; }
-    ui::forms::DatasetGrid *rowsGrid() const { return m_rows; }
-    ui::forms::DatasetGrid *materialGrid() const { return m_material; }
-    ui::forms::DatasetGrid *operationsGrid() const { return m_operations; }
-    ui::forms::DatasetGrid *reportsGrid() const { return m_reports; }
+    ui::forms::DatasetGrid *rowsGrid() const;
+    ui::forms::DatasetGrid *materialGrid() const;
+    ui::forms::DatasetGrid *operationsGrid() const;
+    ui::forms::DatasetGrid *reportsGrid() const;
     // The tabs built on first showing, built now when not yet.
     QPlainTextEdit *noteInput();
     JobDocumentsTab *documentsTab();
@@ -149,18 +150,7 @@ private:
     void buildDetail();
     void buildList();
     void buildNote(QWidget &on);
-    QWidget *buildLowerGrids();
-    // The operations' plan commands where the installation plans operations.
-    void buildOperationPlanCommands();
-    // The jumps to the machine's plan and to performed maintenance.
-    void buildNavigation();
-    // The material's "Výdejka" at the same installation.
-    void buildMaterialIssue();
     QPushButton *buildPrintButton(QWidget *parent);
-    ui::forms::DatasetGrid *lowerGrid(QWidget *parent, const QString &name, const char *caption,
-                                      core::data::Dataset &dataset,
-                                      const std::vector<ui::kit::ListColumn> &columns);
-    void colourFinished(ui::forms::DatasetGrid &grid, const QString &finishedField);
     void finishFromReport();
 
     const core::ScreenRegistry &m_screens;
@@ -172,10 +162,7 @@ private:
     std::vector<core::data::Subscription> m_subscriptions;
     bool m_writingPartner = false;
     ui::forms::DatasetGrid *m_list = nullptr;
-    ui::forms::DatasetGrid *m_rows = nullptr;
-    ui::forms::DatasetGrid *m_material = nullptr;
-    ui::forms::DatasetGrid *m_operations = nullptr;
-    ui::forms::DatasetGrid *m_reports = nullptr;
+    JobLowerGrids *m_lower = nullptr;
     ui::forms::TDBFinderEdit *m_finder = nullptr;
     QWidget *m_finishedBox = nullptr;
     QWidget *m_toPlanBox = nullptr;

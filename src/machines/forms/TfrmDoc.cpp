@@ -142,6 +142,22 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
     });
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(buildPages(plant, dm.loggedUserRole() == 1), 1);
+    layout->addLayout(buildButtons(readOnly));
+    layout->addWidget(buildViewer());
+
+    // The user's input filter of the plant's documents.
+    m_filters->setList(plant, m_grids[Plant]);
+    m_filters->applyInputFilter();
+    connect(m_pages, &QTabWidget::currentChanged, m_widgets.whileStanding(),
+            [this] { PageControl1Change(); });
+    if (request.overview)
+        m_pages->setCurrentIndex(Overview);
+    PageControl1Change();
+}
+
+QTabWidget *TfrmDoc::buildPages(core::data::TableDataset &plant, bool administrator)
+{
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(u"PageControl1"_s);
     using Button = ui::forms::DatasetNavigator::Button;
@@ -151,7 +167,7 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
         auto *page = new QWidget(m_pages);
         page->setObjectName(documentTabs[tab].name);
         auto *pageLayout = new QVBoxLayout(page);
-        auto *grid = new ui::forms::DatasetGrid(rows, context.prompt, page);
+        auto *grid = new ui::forms::DatasetGrid(rows, m_context.prompt, page);
         grid->setObjectName(u"SMDBGrid"_s + QString::number(tab + 1));
         grid->setColumns(columns, "machines::TfrmDoc");
         connect(grid, &ui::forms::TSMDBGrid::editButtonClicked, this, [this, grid](int position) {
@@ -165,7 +181,7 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
         });
         m_grids[tab] = grid;
         pageLayout->addWidget(grid, 1);
-        auto *navigator = new ui::forms::DatasetNavigator(rows, context.prompt, page);
+        auto *navigator = new ui::forms::DatasetNavigator(rows, m_context.prompt, page);
         navigator->setObjectName(u"DBNavigator"_s + QString::number(tab + 1));
         if (tab == Overview)
             navigator->setVisibleButtons(
@@ -206,18 +222,19 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
                              ListSort({{u"Typ"_s, u"byTyp"_s},
                                        {u"FileName"_s, u"byFileName"_s},
                                        {u"FilePopis"_s, u"byPopis"_s}}),
-                             context.prompt);
+                             m_context.prompt);
     new ui::forms::TitleSort(*m_grids[Machines], *m_machineDocuments,
                              ListSort({{u"Typ"_s, u"byTyp"_s},
                                        {u"FileName"_s, u"byFileName"_s},
                                        {u"EvidCisloStroje"_s, u"byEvidCisloStroje"_s},
                                        {u"DatPoslRevize"_s, u"byDatPoslRevize"_s}}),
-                             context.prompt);
-    new ui::forms::TitleSort(
-        *m_grids[Overview], *m_overview,
-        ListSort::byFields(
-            {u"Typ"_s, u"FileName"_s, u"EvidCisloStroje"_s, u"DatPoslRevize"_s, u"Table"_s}),
-        context.prompt, [this](const QString &fields) { m_overview->setIndexFieldNames(fields); });
+                             m_context.prompt);
+    new ui::forms::TitleSort(*m_grids[Overview], *m_overview,
+                             ListSort::byFields({u"Typ"_s, u"FileName"_s, u"EvidCisloStroje"_s,
+                                                 u"DatPoslRevize"_s, u"Table"_s}),
+                             m_context.prompt, [this](const QString &fields) {
+                                 m_overview->setIndexFieldNames(fields);
+                             });
     for (Tab tab : {Plant, Machines})
         for (ui::grid::GridColumn &each : m_grids[tab]->columns())
             each.ellipsisButton =
@@ -235,9 +252,12 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
             menu.exec(m_grids[Overview]->viewport()->mapToGlobal(at));
         });
     // The machines' documents are the administrators'.
-    m_pages->setTabVisible(Machines, dm.loggedUserRole() == 1);
-    layout->addWidget(m_pages, 1);
+    m_pages->setTabVisible(Machines, administrator);
+    return m_pages;
+}
 
+QHBoxLayout *TfrmDoc::buildButtons(bool readOnly)
+{
     auto *buttons = new QHBoxLayout;
     const auto button = [&](const QString &name, const QString &text, void (TfrmDoc::*slot)()) {
         auto *b = new QPushButton(text, this);
@@ -251,7 +271,7 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
     m_delete = button(u"btnVymazat"_s, tr("Vymazat"), &TfrmDoc::deleteLink);
     button(u"btnOtevrit"_s, tr("Otevřít"), &TfrmDoc::openDocument);
     button(u"btnNajit"_s, tr("Najít"), &TfrmDoc::findDocument);
-    m_filters = new ui::forms::ListFilterButtons(context, this);
+    m_filters = new ui::forms::ListFilterButtons(m_context, this);
     buttons->addWidget(m_filters->filterButton());
     buttons->addWidget(m_filters->storedButton());
     m_card = button(u"btnKartaStroje"_s, tr("Karta stroje"), &TfrmDoc::showMachineCard);
@@ -264,10 +284,13 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
     close->setObjectName(u"btnZavrit"_s);
     connect(close, &QPushButton::clicked, this, &TfrmDoc::accept);
     buttons->addWidget(close);
-    layout->addLayout(buttons);
     for (QPushButton *writing : {m_add, m_web, m_delete})
         writing->setEnabled(!readOnly);
+    return buttons;
+}
 
+QGroupBox *TfrmDoc::buildViewer()
+{
     auto *viewerBox = new QGroupBox(tr("Náhled souboru"), this);
     auto *viewerRow = new QHBoxLayout(viewerBox);
     m_viewer = new QLabel(viewerBox);
@@ -281,17 +304,9 @@ TfrmDoc::TfrmDoc(core::AppContext &context, core::ScreenRegistry &screens,
     m_zoom->hide();
     viewerRow->addWidget(m_viewer, 1);
     viewerRow->addWidget(m_zoom);
-    layout->addWidget(viewerBox);
     connect(m_preview, &QCheckBox::toggled, this, &TfrmDoc::showPreview);
     connect(m_zoom, &QSlider::valueChanged, this, &TfrmDoc::showPreview);
-
-    // The user's input filter of the plant's documents.
-    m_filters->setList(plant, m_grids[Plant]);
-    m_filters->applyInputFilter();
-    connect(m_pages, &QTabWidget::currentChanged, standing, [this] { PageControl1Change(); });
-    if (request.overview)
-        m_pages->setCurrentIndex(Overview);
-    PageControl1Change();
+    return viewerBox;
 }
 
 TfrmDoc::~TfrmDoc() = default;

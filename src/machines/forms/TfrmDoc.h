@@ -9,6 +9,8 @@
 #include <memory>
 
 class QCheckBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -98,6 +100,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The three tabs of documents; the machines' only for an administrator.
+    QTabWidget *buildPages(core::data::TableDataset &plant, bool administrator);
+    QHBoxLayout *buildButtons(bool readOnly);
+    // The file preview with its zoom.
+    QGroupBox *buildViewer();
     void buildOverview();
     void showPreview();
     void previewOff();

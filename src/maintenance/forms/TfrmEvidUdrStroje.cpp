@@ -66,51 +66,11 @@ constexpr TypeFilter typeFilters[] = {
      "TypUdr='Stupnovita' AND RidU='DG'"},
 };
 
-} // namespace
-
-TfrmEvidUdrStroje::TfrmEvidUdrStroje(core::AppContext &context, Mode mode, QWidget *owner)
-    : QDialog(owner)
-    , m_context(context)
-    , m_mode(mode)
-    , m_rows(std::make_unique<core::data::MemDataset>(u"memUdrzbyStroje"_s))
+// The list's columns; the machine first where every machine shows.
+std::vector<ui::kit::ListColumn> listColumns(TfrmEvidUdrStroje::Mode mode)
 {
-    setObjectName(u"TfrmEvidUdrStroje"_s);
-    setWindowTitle(tr("Druhy údržby"));
-    setMinimumSize(750, 550);
-    setModal(true);
-    core::data::DataContext &data = ui::forms::dataModules(context).context();
-    kinds::MachineKindsList(context.connection, data.table(u"StupneUdrzby"_s)).declare(*m_rows);
-    m_rows->setFilterCompiler(data.filterCompiler);
-    m_rows->open();
-
-    auto *column = new QVBoxLayout(this);
-    auto *bar = new QHBoxLayout;
-    m_machine = new QLabel(this);
-    m_machine->setObjectName(u"lblStroj"_s);
-    bar->addWidget(m_machine, 1);
-    auto *types = new QToolButton(this);
-    types->setObjectName(u"btnTypy"_s);
-    types->setText(tr("Typ údržby"));
-    types->setPopupMode(QToolButton::InstantPopup);
-    auto *menu = new QMenu(types);
-    for (const TypeFilter &filter : typeFilters) {
-        QAction *item = menu->addAction(tr(filter.caption));
-        item->setObjectName(QString::fromLatin1(filter.name));
-        connect(item, &QAction::triggered, this,
-                [this, &filter] { filterByType(QString::fromUtf8(filter.caption)); });
-    }
-    QAction *every = menu->addAction(tr("Vše"));
-    every->setObjectName(u"ve1"_s);
-    every->setVisible(false);
-    connect(every, &QAction::triggered, this, [this] { filterByType({}); });
-    types->setMenu(menu);
-    bar->addWidget(types);
-    column->addLayout(bar);
-    m_grid = new ui::forms::DatasetGrid(*m_rows, context.prompt, this);
-    m_grid->setObjectName(mode == Mode::OneMachine ? u"GridUdrzbyStroje"_s
-                                                   : u"GridUdrzbyStrojeAll"_s);
     std::vector<ui::kit::ListColumn> columns;
-    if (mode == Mode::OneMachine)
+    if (mode == TfrmEvidUdrStroje::Mode::OneMachine)
         columns.push_back({u"Udrzba"_s, "_"});
     else
         columns.insert(
@@ -236,7 +196,53 @@ TfrmEvidUdrStroje::TfrmEvidUdrStroje(core::AppContext &context, Mode mode, QWidg
           0,
           {},
           false}});
-    m_grid->setColumns(columns, "maintenance::forms::TfrmEvidUdrStroje");
+    return columns;
+}
+
+} // namespace
+
+TfrmEvidUdrStroje::TfrmEvidUdrStroje(core::AppContext &context, Mode mode, QWidget *owner)
+    : QDialog(owner)
+    , m_context(context)
+    , m_mode(mode)
+    , m_rows(std::make_unique<core::data::MemDataset>(u"memUdrzbyStroje"_s))
+{
+    setObjectName(u"TfrmEvidUdrStroje"_s);
+    setWindowTitle(tr("Druhy údržby"));
+    setMinimumSize(750, 550);
+    setModal(true);
+    core::data::DataContext &data = ui::forms::dataModules(context).context();
+    kinds::MachineKindsList(context.connection, data.table(u"StupneUdrzby"_s)).declare(*m_rows);
+    m_rows->setFilterCompiler(data.filterCompiler);
+    m_rows->open();
+
+    auto *column = new QVBoxLayout(this);
+    auto *bar = new QHBoxLayout;
+    m_machine = new QLabel(this);
+    m_machine->setObjectName(u"lblStroj"_s);
+    bar->addWidget(m_machine, 1);
+    auto *types = new QToolButton(this);
+    types->setObjectName(u"btnTypy"_s);
+    types->setText(tr("Typ údržby"));
+    types->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(types);
+    for (const TypeFilter &filter : typeFilters) {
+        QAction *item = menu->addAction(tr(filter.caption));
+        item->setObjectName(QString::fromLatin1(filter.name));
+        connect(item, &QAction::triggered, this,
+                [this, &filter] { filterByType(QString::fromUtf8(filter.caption)); });
+    }
+    QAction *every = menu->addAction(tr("Vše"));
+    every->setObjectName(u"ve1"_s);
+    every->setVisible(false);
+    connect(every, &QAction::triggered, this, [this] { filterByType({}); });
+    types->setMenu(menu);
+    bar->addWidget(types);
+    column->addLayout(bar);
+    m_grid = new ui::forms::DatasetGrid(*m_rows, context.prompt, this);
+    m_grid->setObjectName(mode == Mode::OneMachine ? u"GridUdrzbyStroje"_s
+                                                   : u"GridUdrzbyStrojeAll"_s);
+    m_grid->setColumns(listColumns(mode), "maintenance::forms::TfrmEvidUdrStroje");
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pages = new TfrmEvidUdrStrojePages(*m_rows, this);
     auto *split = new QSplitter(Qt::Vertical, this);

@@ -63,35 +63,7 @@ TfrmOsobniPlan::TfrmOsobniPlan(core::AppContext &context, core::ScreenRegistry &
     setModal(false);
     setMinimumSize(600, 400);
     setWindowOpacity(240.0 / 255.0);
-    auto &modules = ui::forms::dataModules(context);
-    core::modules::TDM &dm = modules.get<core::modules::TDM>();
-    m_workerList = std::make_unique<core::data::TableDataset>(
-        context.connection, dm.fftPracovnici.table(), u"tblPracovnici"_s);
-    m_workerList->setIndexName(u"byPrijmeni"_s);
-    m_workerList->addCalculatedField(u"CeleJmenoCalc"_s, core::data::FieldType::String, 36);
-    m_workerList->events.onCalcFields += [](core::data::Dataset &row) {
-        row.field(u"CeleJmenoCalc"_s)
-            .setValue(QString(row.field(u"Prijmeni"_s).asString() + u' ' + row.field(u"Jmeno"_s).asString()));
-    };
-    m_plan = std::make_unique<core::data::QueryDataset>(context.connection, u"nxPlan"_s);
-    m_plan->addCalculatedField(u"calcDniDo"_s, core::data::FieldType::Float);
-    m_plan->addCalculatedField(u"calcDen"_s, core::data::FieldType::String, 7);
-    m_plan->events.onCalcFields += [this](core::data::Dataset &row) {
-        const QDateTime planned = row.field(u"DatumP"_s).value().toDateTime();
-        row.field(u"calcDniDo"_s)
-            .setValue(PersonalPlanQuery::daysUntil(planned, m_context.clock.today()));
-        row.field(u"calcDen"_s).setValue(QLocale().dayName(planned.date().dayOfWeek(),
-                                                           QLocale::ShortFormat));
-    };
-    m_unfinished = std::make_unique<core::data::TableDataset>(
-        context.connection, dm.fftUdrzbyAll.table(), u"nxUdrzby"_s);
-    m_unfinished->setIndexName(u"byDatumAsc"_s);
-    m_unfinished->setFilterCompiler(modules.context().filterCompiler);
-    m_unfinished->addCalculatedField(u"DenCalc"_s, core::data::FieldType::String, 7);
-    m_unfinished->events.onCalcFields += [](core::data::Dataset &row) {
-        const QDate day = row.field(u"Datum"_s).value().toDate();
-        row.field(u"DenCalc"_s).setValue(QLocale().dayName(day.dayOfWeek(), QLocale::ShortFormat));
-    };
+    declareDatasets();
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
@@ -107,10 +79,83 @@ TfrmOsobniPlan::TfrmOsobniPlan(core::AppContext &context, core::ScreenRegistry &
     m_tabs->setObjectName(u"PageControl1"_s);
     layout->addWidget(m_tabs, 1);
 
+    buildPlanPage();
+    buildUnfinishedPage();
+    colourRows();
+
+    connect(m_today, &QPushButton::clicked, this, &TfrmOsobniPlan::todayClicked);
+    connect(m_planGrid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            &TfrmOsobniPlan::openPlanItem);
+    connect(m_unfinishedGrid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
+            &TfrmOsobniPlan::openUnfinished);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1) {
+            core::data::runShowingErrors(&m_context.prompt, [this] { m_unfinished->refresh(); });
+            showCounts();
+        }
+    });
+
+    core::data::runShowingErrors(&context.prompt, [this] {
+        if (!findWorker())
+            return;
+        // The logged user's own records among the unfinished ones.
+        QSqlQuery mine = m_context.connection.exec(
+            u"SELECT IDstroje, IDprof, ProfPC FROM UdrzbyPrac WHERE OsobniCislo = ?"_s,
+            {QVariant::fromValue(qint64(m_loggedWorker))});
+        while (mine.next())
+            m_participation.insert(recordKey(mine.value(0), mine.value(1), mine.value(2)));
+        m_unfinished->setFilterText(u"JeNP = true"_s);
+        m_unfinished->setFiltered(true);
+        m_unfinished->open();
+        openPlan();
+    });
+    connect(m_workers, &QComboBox::activated, this,
+            [this](int index) { chooseWorker(m_workers->itemData(index, Qt::UserRole).toUInt()); });
+    showCounts();
+    showCaption();
+}
+
+TfrmOsobniPlan::~TfrmOsobniPlan() = default;
+
+void TfrmOsobniPlan::declareDatasets()
+{
+    auto &modules = ui::forms::dataModules(m_context);
+    core::modules::TDM &dm = modules.get<core::modules::TDM>();
+    m_workerList = std::make_unique<core::data::TableDataset>(
+        m_context.connection, dm.fftPracovnici.table(), u"tblPracovnici"_s);
+    m_workerList->setIndexName(u"byPrijmeni"_s);
+    m_workerList->addCalculatedField(u"CeleJmenoCalc"_s, core::data::FieldType::String, 36);
+    m_workerList->events.onCalcFields += [](core::data::Dataset &row) {
+        row.field(u"CeleJmenoCalc"_s)
+            .setValue(QString(row.field(u"Prijmeni"_s).asString() + u' ' + row.field(u"Jmeno"_s).asString()));
+    };
+    m_plan = std::make_unique<core::data::QueryDataset>(m_context.connection, u"nxPlan"_s);
+    m_plan->addCalculatedField(u"calcDniDo"_s, core::data::FieldType::Float);
+    m_plan->addCalculatedField(u"calcDen"_s, core::data::FieldType::String, 7);
+    m_plan->events.onCalcFields += [this](core::data::Dataset &row) {
+        const QDateTime planned = row.field(u"DatumP"_s).value().toDateTime();
+        row.field(u"calcDniDo"_s)
+            .setValue(PersonalPlanQuery::daysUntil(planned, m_context.clock.today()));
+        row.field(u"calcDen"_s).setValue(QLocale().dayName(planned.date().dayOfWeek(),
+                                                           QLocale::ShortFormat));
+    };
+    m_unfinished = std::make_unique<core::data::TableDataset>(
+        m_context.connection, dm.fftUdrzbyAll.table(), u"nxUdrzby"_s);
+    m_unfinished->setIndexName(u"byDatumAsc"_s);
+    m_unfinished->setFilterCompiler(modules.context().filterCompiler);
+    m_unfinished->addCalculatedField(u"DenCalc"_s, core::data::FieldType::String, 7);
+    m_unfinished->events.onCalcFields += [](core::data::Dataset &row) {
+        const QDate day = row.field(u"Datum"_s).value().toDate();
+        row.field(u"DenCalc"_s).setValue(QLocale().dayName(day.dayOfWeek(), QLocale::ShortFormat));
+    };
+}
+
+void TfrmOsobniPlan::buildPlanPage()
+{
     auto *planPage = new QWidget(m_tabs);
     planPage->setObjectName(u"tsPlan"_s);
     auto *planLayout = new QVBoxLayout(planPage);
-    m_planGrid = new ui::forms::DatasetGrid(*m_plan, context.prompt, planPage);
+    m_planGrid = new ui::forms::DatasetGrid(*m_plan, m_context.prompt, planPage);
     m_planGrid->setObjectName(u"SMDBGrid1"_s);
     m_planGrid->setDesignReadOnly(true);
     m_planGrid->setToolTip(tr("Dvojklik = Plán údržeb"));
@@ -128,11 +173,14 @@ TfrmOsobniPlan::TfrmOsobniPlan(core::AppContext &context, core::ScreenRegistry &
     m_planCount->setObjectName(u"lblPocetPlan"_s);
     planLayout->addWidget(m_planCount);
     m_tabs->addTab(planPage, tr("Plán"));
+}
 
+void TfrmOsobniPlan::buildUnfinishedPage()
+{
     auto *unfinishedPage = new QWidget(m_tabs);
     unfinishedPage->setObjectName(u"tsVicedenni"_s);
     auto *unfinishedLayout = new QVBoxLayout(unfinishedPage);
-    m_unfinishedGrid = new ui::forms::DatasetGrid(*m_unfinished, context.prompt, unfinishedPage);
+    m_unfinishedGrid = new ui::forms::DatasetGrid(*m_unfinished, m_context.prompt, unfinishedPage);
     m_unfinishedGrid->setObjectName(u"SMDBGrid2"_s);
     m_unfinishedGrid->setDesignReadOnly(true);
     m_unfinishedGrid->setToolTip(tr("Dvojklik = Provedené údržby"));
@@ -151,8 +199,11 @@ TfrmOsobniPlan::TfrmOsobniPlan(core::AppContext &context, core::ScreenRegistry &
     m_unfinishedCount->setObjectName(u"lblPocetUdrzby"_s);
     unfinishedLayout->addWidget(m_unfinishedCount);
     m_tabs->addTab(unfinishedPage, tr("Vícedenní (nedokončené) údržby"));
+}
 
-    const core::schema::ParamRow param(context.connection);
+void TfrmOsobniPlan::colourRows()
+{
+    const core::schema::ParamRow param(m_context.connection);
     m_warningDays = param.value(u"VarovatDniPred"_s).toInt();
     const QPalette colours = palette();
     struct Look
@@ -199,40 +250,7 @@ TfrmOsobniPlan::TfrmOsobniPlan(core::AppContext &context, core::ScreenRegistry &
         }
         return {};
     });
-
-    connect(m_today, &QPushButton::clicked, this, &TfrmOsobniPlan::todayClicked);
-    connect(m_planGrid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
-            &TfrmOsobniPlan::openPlanItem);
-    connect(m_unfinishedGrid, &ui::forms::DatasetGrid::rowDoubleClicked, this,
-            &TfrmOsobniPlan::openUnfinished);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 1) {
-            core::data::runShowingErrors(&m_context.prompt, [this] { m_unfinished->refresh(); });
-            showCounts();
-        }
-    });
-
-    core::data::runShowingErrors(&context.prompt, [this] {
-        if (!findWorker())
-            return;
-        // The logged user's own records among the unfinished ones.
-        QSqlQuery mine = m_context.connection.exec(
-            u"SELECT IDstroje, IDprof, ProfPC FROM UdrzbyPrac WHERE OsobniCislo = ?"_s,
-            {QVariant::fromValue(qint64(m_loggedWorker))});
-        while (mine.next())
-            m_participation.insert(recordKey(mine.value(0), mine.value(1), mine.value(2)));
-        m_unfinished->setFilterText(u"JeNP = true"_s);
-        m_unfinished->setFiltered(true);
-        m_unfinished->open();
-        openPlan();
-    });
-    connect(m_workers, &QComboBox::activated, this,
-            [this](int index) { chooseWorker(m_workers->itemData(index, Qt::UserRole).toUInt()); });
-    showCounts();
-    showCaption();
 }
-
-TfrmOsobniPlan::~TfrmOsobniPlan() = default;
 
 bool TfrmOsobniPlan::findWorker()
 {

@@ -71,6 +71,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The worker list, the plan and the unfinished records with their
+    // calculated fields.
+    void declareDatasets();
+    void buildPlanPage();
+    void buildUnfinishedPage();
+    // The plan's due and warning rows in the parameters' colours, the
+    // user's own unfinished records green.
+    void colourRows();
     bool findWorker();
     void openPlan();
     void showCounts();

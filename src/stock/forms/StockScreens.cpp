@@ -2,10 +2,10 @@
 
 #include "stock/StockEntry.h"
 #include "stock/forms/ExchangeCommands.h"
+#include "stock/forms/EntryReadOnly.h"
+#include "stock/forms/PersonalOperations.h"
 #include "stock/StockMenuState.h"
 #include "stock/DocumentStorno.h"
-#include "stock/PersonalReceipt.h"
-#include "stock/ReaderImport.h"
 #include "stock/forms/RequisitionWindow.h"
 #include "stock/forms/StockTakingScreens.h"
 #include "stock/forms/StornoForm.h"
@@ -47,7 +47,6 @@
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/requests/CodePickerRequest.h"
 #include "core/requests/StorePickerRequest.h"
-#include "core/log/VypisLog.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/Shell.h"
 #include "ui/forms/CodeListDialog.h"
@@ -59,7 +58,6 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QFileInfo>
 #include <QSqlQuery>
 
 #include <optional>
@@ -96,20 +94,6 @@ const ui::forms::CodeListDialog::Definition TfrmCisDruhyMat{
     u"Druh"_s,
     {{u"Druh"_s, nullptr, 6}, {u"Nazev"_s, QT_TRANSLATE_NOOP("TfrmCisDruhyMat", "Název"), 40}},
 };
-
-bool userReadOnly(const StockServices &services)
-{
-    const core::data::ReadOnlyMode *mode = services.readOnly ? services.readOnly() : nullptr;
-    return mode && mode->userReadOnly();
-}
-
-// A read-only user may write while a stock entry form is open.
-void liftReadOnly(const StockServices &services)
-{
-    if (core::data::ReadOnlyMode *mode = services.readOnly ? services.readOnly() : nullptr;
-        mode && mode->userReadOnly())
-        mode->ZrusReadOnly();
-}
 
 // The store of a document entry, left as the current row of the store list;
 // false when none was chosen.
@@ -159,7 +143,7 @@ bool mayOpenIssue(shell::Shell &shell, core::AppContext &context, const StockSer
         allowed = entry.mayIssueFrom(stock.fftCisSklad[u"Cislo"_s].asString(), stores);
     });
     if (allowed)
-        liftReadOnly(services);
+        EntryReadOnly(services).lift();
     return allowed;
 }
 
@@ -197,7 +181,7 @@ bool mayOpenReceipt(shell::Shell &shell, core::AppContext &context, const StockS
     if (!allowed)
         context.shellValues.JePrijemkaSkupina = false;
     if (allowed)
-        liftReadOnly(services);
+        EntryReadOnly(services).lift();
     return allowed;
 }
 
@@ -244,7 +228,7 @@ bool mayOpenTransfer(shell::Shell &shell, core::AppContext &context, const Stock
             && chooseTransferStores(shell, context, target);
     });
     if (allowed)
-        liftReadOnly(services);
+        EntryReadOnly(services).lift();
     return allowed;
 }
 
@@ -280,7 +264,7 @@ bool mayOpenStorno(shell::Shell &shell, core::AppContext &context, const StockSe
         allowed = true;
     });
     if (allowed)
-        liftReadOnly(services);
+        EntryReadOnly(services).lift();
     return allowed;
 }
 
@@ -399,216 +383,6 @@ QWidget *levelPicker(core::AppContext &context, core::ScreenRegistry &screens,
     return list;
 }
 
-// The read-only mode lifted for an entry form comes back with it.
-void restoreReadOnlyWith(QObject *form, const StockServices &services)
-{
-    QObject::connect(form, &QObject::destroyed, [readOnly = services.readOnly] {
-        if (core::data::ReadOnlyMode *mode = readOnly ? readOnly() : nullptr;
-            mode && mode->userReadOnly())
-            mode->NastavReadOnly();
-    });
-}
-
-// What a personal operation hands from its checks to its form.
-struct PersonalRun
-{
-    std::optional<PersonalReceipt> receipt;
-    int number = 1; // the receipt number of a file of one
-    QString target;
-    bool byScanner = false;
-    bool cleanImport = true;
-};
-
-// The user's settings of the personal operations.
-QSqlQuery personalSettings(core::AppContext &context)
-{
-    return context.connection.exec(
-        u"SELECT SkladOdPrevod, SkladKamPrevod, DrPprevod, OsPrevodPath, OsPrevodDel, "
-        "CteckaClipboard FROM UisParam WHERE KodUIS = ?"_s,
-        {ui::forms::dataModules(context).get<core::modules::TDM>().loggedUserCode()});
-}
-
-void logLines(core::modules::TDMsklad &stock, const QStringList &lines)
-{
-    if (core::log::VypisLog *listing = stock.context().listing)
-        for (const QString &line : lines)
-            listing->append(line);
-}
-
-void showLog(core::modules::TDMsklad &stock)
-{
-    if (core::log::VypisLog *listing = stock.context().listing; listing && !listing->isEmpty())
-        listing->showModal();
-}
-
-bool locateStore(core::AppContext &context, const QString &store)
-{
-    core::data::TableDataset &list =
-        ui::forms::dataModules(context).get<core::modules::TDMsklad>().fftCisSklad;
-    list.isActive() ? list.refresh() : list.open();
-    return list.locate(u"Cislo"_s, {store});
-}
-
-// "Osobní převodka (QvxPrev.csv)" and "(snímač)": the stores and the kind
-// from the user's settings; the same stores twice do nothing.
-bool mayOpenPersonalTransfer(core::AppContext &context, const StockServices &services,
-                             PersonalRun &run)
-{
-    bool allowed = false;
-    core::data::runShowingErrors(&context.prompt, [&] {
-        if (!StockEntry(context.connection, context.prompt).mayEnterDocuments())
-            return;
-        QSqlQuery user = personalSettings(context);
-        const bool found = user.next();
-        const QString source = found ? user.value(0).toString().trimmed() : QString();
-        run.target = found ? user.value(1).toString().trimmed() : QString();
-        const QString kind = found ? user.value(2).toString().trimmed() : QString();
-        const QString path = found ? user.value(3).toString().trimmed() : QString();
-        if (source.isEmpty() || run.target.isEmpty() || kind.isEmpty()
-            || (!run.byScanner && path.isEmpty())) {
-            context.prompt.warning(QCoreApplication::translate(
-                "stock::TfrmMain", "Nejsou vyplněné údaje pro osobní převodku v uživ.param!"));
-            return;
-        }
-        if (run.byScanner && source == run.target)
-            return;
-        if (!run.byScanner && !QFileInfo::exists(path)) {
-            context.prompt.warning(QCoreApplication::translate("stock::TfrmMain", "Soubor ") + path
-                                   + QCoreApplication::translate("stock::TfrmMain", " nenalezen!"));
-            return;
-        }
-        allowed = locateStore(context, source);
-    });
-    if (allowed)
-        liftReadOnly(services);
-    return allowed;
-}
-
-// The transfer form with the user's kind, its lines from the file or the
-// scanner ready.
-QWidget *personalTransfer(core::AppContext &context, shell::Shell &shell,
-                          const StockServices &services, const PersonalRun &run, QWidget *owner)
-{
-    auto *form = new TfrmPrevodka(context, shell, services, run.target, owner);
-    restoreReadOnlyWith(form, services);
-    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
-    core::data::runShowingErrors(&context.prompt, [&] {
-        QSqlQuery user = personalSettings(context);
-        if (!user.next())
-            return;
-        core::data::TableDataset &head = stock.fftSklDokH;
-        head.edit();
-        head[u"Zn"_s] = u"M"_s;
-        head[u"DrP"_s] = user.value(2).toString().trimmed();
-        head.post();
-        form->priraditPolozky();
-        if (run.byScanner) {
-            form->prepareScan();
-            form->setScannerMode(true);
-            form->setClipboardMonitor(user.value(5).toBool());
-            return;
-        }
-        ReaderImport::Settings settings;
-        settings.path = user.value(3).toString().trimmed();
-        settings.deleteAtOnce = user.value(4).toBool();
-        settings.quantityField = u"Prevod"_s;
-        settings.fromCatalogue = true;
-        ReaderImport(stock, context.prompt, stock.context().listing).run(settings);
-    });
-    return form;
-}
-
-// "Osobní příjemka (QvxPrij.csv)": the file read and its new cards made;
-// a file of several receipt numbers is fixed here without questions, one
-// receipt after another, and shows nothing further.
-bool mayOpenPersonalReceipt(core::AppContext &context, shell::Shell &shell,
-                            const StockServices &services, PersonalRun &run)
-{
-    bool allowed = false;
-    core::data::runShowingErrors(&context.prompt, [&] {
-        if (!StockEntry(context.connection, context.prompt).mayEnterDocuments())
-            return;
-        auto &main = ui::forms::dataModules(context).get<core::modules::TDM>();
-        PersonalReceipt::Settings settings =
-            PersonalReceipt::Settings::read(context.connection, main.loggedUserCode());
-        settings.numbered =
-            core::modules::tdm2::installationRule(main, u"PersonalReceiptNumbersInstallation"_s);
-        if (!settings.complete()) {
-            context.prompt.warning(QCoreApplication::translate(
-                "stock::TfrmMain", "Nejsou vyplněné údaje pro osobní příjemku v uživ.param!"));
-            return;
-        }
-        if (settings.mono) {
-            allowed = locateStore(context, settings.store);
-            return;
-        }
-        run.receipt.emplace(context.connection, settings);
-        if (!run.receipt->load(context.prompt) || !locateStore(context, settings.store))
-            return;
-        liftReadOnly(services);
-        run.cleanImport = false;
-        run.receipt->materials();
-        const QList<int> numbers = run.receipt->receiptNumbers();
-        run.cleanImport = true;
-        if (numbers.size() == 1) {
-            run.number = numbers.front();
-            allowed = true;
-            return;
-        }
-        auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
-        const auto importing = stock.personalReceiptRunning();
-        for (const int number : numbers) {
-            TfrmPrijemka form(context, shell, services);
-            const PersonalReceipt::Filed filed = run.receipt->fill(form.documentNumber(), number);
-            run.cleanImport = run.cleanImport && filed.log.isEmpty();
-            logLines(stock, filed.log);
-            stock.fftSklDokR.refresh();
-            const auto quiet = stock.fixWithoutQuestions();
-            form.BitBtn5Click();
-        }
-        showLog(stock);
-        if (run.cleanImport)
-            ReaderImport::offerDeletion(context.prompt, settings.path, settings.deleteAtOnce);
-        if (core::data::ReadOnlyMode *mode = services.readOnly ? services.readOnly() : nullptr;
-            mode && mode->userReadOnly())
-            mode->NastavReadOnly();
-    });
-    if (allowed && !run.receipt)
-        liftReadOnly(services);
-    return allowed;
-}
-
-// The receipt of the file's one receipt number (or the plain entry of the
-// single-group receipt), for the user to check and fix; the file goes after
-// a clean import when the form closes.
-QWidget *personalReceipt(core::AppContext &context, shell::Shell &shell,
-                         const StockServices &services, std::shared_ptr<PersonalRun> run,
-                         QWidget *owner)
-{
-    auto *form = new TfrmPrijemka(context, shell, services, owner);
-    restoreReadOnlyWith(form, services);
-    if (!run->receipt)
-        return form;
-    auto &stock = ui::forms::dataModules(context).get<core::modules::TDMsklad>();
-    core::data::runShowingErrors(&context.prompt, [&] {
-        const auto importing = stock.personalReceiptRunning();
-        const PersonalReceipt::Filed filed =
-            run->receipt->fill(form->documentNumber(), run->number);
-        run->cleanImport = filed.log.isEmpty();
-        logLines(stock, filed.log);
-        stock.fftSklDokH.refresh();
-        stock.fftSklDokR.refresh();
-    });
-    showLog(stock);
-    QObject::connect(form, &QObject::destroyed, [&context, run] {
-        if (run->cleanImport && run->receipt)
-            ReaderImport::offerDeletion(context.prompt, run->receipt->path(),
-                                        run->receipt->deletesAtOnce());
-        run->receipt.reset();
-    });
-    return form;
-}
-
 } // namespace
 
 void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockServices services)
@@ -649,7 +423,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  u"CisMat1"_s,
                  [&context, &shell, services](const core::ScreenCall &call) {
                      auto *card = new TfrmCisMat(context, shell, call.fromMenu,
-                                                 userReadOnly(services), *services.sap, call.owner);
+                                                 EntryReadOnly(services).userReadOnly(),
+                                                 *services.sap, call.owner);
                      card->standOn(call.argument);
                      return card;
                  },
@@ -660,7 +435,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  core::ScreenKind::Picker,
                  {},
                  [&context, &shell, services](const core::ScreenCall &call) {
-                     auto *card = new TfrmCisMat(context, shell, false, userReadOnly(services),
+                     auto *card = new TfrmCisMat(context, shell, false,
+                                                 EntryReadOnly(services).userReadOnly(),
                                                  *services.sap, call.owner);
                      card->showTab(TfrmCisMat::listTab);
                      card->filter()->applyText(call.argument);
@@ -731,7 +507,8 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  core::ScreenKind::CodeList,
                  u"selnkmstnchsklad1"_s,
                  [&context, services](const core::ScreenCall &call) {
-                     return TfrmCisSklad::create(context, call.fromMenu, userReadOnly(services),
+                     return TfrmCisSklad::create(context, call.fromMenu,
+                                                 EntryReadOnly(services).userReadOnly(),
                                                  call.owner);
                  },
                  {}});
@@ -832,7 +609,7 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  u"Vdej1"_s,
                  [&context, &shell, services](const core::ScreenCall &call) {
                      auto *form = new TfrmVydejka(context, shell, services, call.owner);
-                     restoreReadOnlyWith(form, services);
+                     EntryReadOnly(services).restoreWith(form);
                      return form;
                  },
                  {},
@@ -844,7 +621,7 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  u"Pjem1"_s,
                  [&context, &shell, services](const core::ScreenCall &call) {
                      auto *form = new TfrmPrijemka(context, shell, services, call.owner);
-                     restoreReadOnlyWith(form, services);
+                     EntryReadOnly(services).restoreWith(form);
                      QObject::connect(form, &QObject::destroyed, [&context] {
                          core::ShellValues &values = context.shellValues;
                          values.JePrijemkaSkupina = false;
@@ -864,7 +641,7 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                  [&context, &shell, services, transferTarget](const core::ScreenCall &call) {
                      auto *form =
                          new TfrmPrevodka(context, shell, services, *transferTarget, call.owner);
-                     restoreReadOnlyWith(form, services);
+                     EntryReadOnly(services).restoreWith(form);
                      return form;
                  },
                  {},
@@ -881,7 +658,7 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                      [&context, &shell, services, zn, cancelled](const core::ScreenCall &call) {
                          auto *form =
                              new StornoForm(context, shell, services, zn, *cancelled, call.owner);
-                         restoreReadOnlyWith(form, services);
+                         EntryReadOnly(services).restoreWith(form);
                          return form;
                      },
                      {},
@@ -889,28 +666,12 @@ void registerStockScreens(shell::Shell &shell, core::AppContext &context, StockS
                          return mayOpenStorno(shell, context, services, zn, *cancelled);
                      }});
     }
-    // The personal operations check the user's settings and files first
-    // and show their entry form only when there is one to check.
-    const auto showModal = [](QWidget *form) {
-        std::unique_ptr<QWidget> owned(form);
-        if (auto *dialog = qobject_cast<QDialog *>(form))
-            dialog->exec();
-    };
+    // The personal operations check the user's settings and files first.
+    const PersonalOperations personal(context, shell, services);
     for (const auto &[item, byScanner] :
-         {std::pair{u"Osobnpevodka1"_s, false}, std::pair{u"Osobnpevodkasnma1"_s, true}}) {
-        screens.addCommand(item, [&context, &shell, services, showModal, byScanner] {
-            PersonalRun run;
-            run.byScanner = byScanner;
-            if (mayOpenPersonalTransfer(context, services, run))
-                showModal(
-                    personalTransfer(context, shell, services, run, QApplication::activeWindow()));
-        });
-    }
-    screens.addCommand(u"Osobnpjemka1"_s, [&context, &shell, services, showModal] {
-        auto run = std::make_shared<PersonalRun>();
-        if (mayOpenPersonalReceipt(context, shell, services, *run))
-            showModal(personalReceipt(context, shell, services, run, QApplication::activeWindow()));
-    });
+         {std::pair{u"Osobnpevodka1"_s, false}, std::pair{u"Osobnpevodkasnma1"_s, true}})
+        screens.addCommand(item, [personal, byScanner] { personal.transfer(byScanner); });
+    screens.addCommand(u"Osobnpjemka1"_s, [personal] { personal.receipt(); });
     // The register of stock documents: the stock menu's four openings set
     // what it shows; any other opener (a jump with a document number) sees
     // every head.
