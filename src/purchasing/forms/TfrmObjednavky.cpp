@@ -65,6 +65,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
@@ -503,6 +504,10 @@ void TfrmObjednavky::Objednvka1Click()
     if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty() || obj.fftObjH[u"CisObj"_s].isNull())
         return;
     const qint64 order = obj.fftObjH[u"CisObj"_s].asLargeInt();
+    // The name the print dialog's PDF file can be given by pasting.
+    QGuiApplication::clipboard()->setText(requests::DocumentMail::pdfName(
+        obj.fftObjH[u"PCisObj"_s].asString(),
+        obj.fftObjH[u"ZkratkaPartnerLookUp"_s].asString() + obj.fftObjH[u"Zkratka"_s].asString()));
     bool printed = false;
     core::data::runShowingErrors(&context().prompt, [&] {
         printed = PartnerDocumentPrint(context(), PartnerDocumentPrint::Kind::Order).print(order);
