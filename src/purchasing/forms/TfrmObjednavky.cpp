@@ -547,7 +547,13 @@ void TfrmObjednavky::ZaslatMail(bool vPriloha)
         bool handedOver = true;
         if (channel == orders::OrderMail::Channel::Smtp) {
             wait.restore();
-            handedOver = mail.sendBySmtp(obj.fftObjH, pdf);
+            // The order's own files go with its print when sent at once; a
+            // queued mail holds one file.
+            const QStringList files =
+                vPriloha && installation(Installation::DocumentMail) && !mail.queued()
+                ? mail.askForDocumentFiles(obj.fftObjH[u"CisObj"_s].asLargeInt())
+                : QStringList();
+            handedOver = mail.sendBySmtp(obj.fftObjH, pdf, files);
         } else {
             const orders::OrderMail::Letter letter = mail.letter(
                 obj.fftObjH,
