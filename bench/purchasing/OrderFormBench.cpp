@@ -111,10 +111,11 @@ void BM_OrderListFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_OrderListFirstScreenful)->Unit(benchmark::kMillisecond);
 
-// The same in the invoicing-totals installation: the list also sums its
-// offered and invoiced amounts under it and the approved amounts beside it
-// before the window is painted.
-void BM_OrderListFirstScreenfulWithInvoicingTotals(benchmark::State &state)
+// The same in the invoicing-totals installation, whose list sums its offered
+// and invoiced amounts under it and the approved amounts beside it once it
+// has been read: painted as it first shows (the sums following), and
+// painted again once the sums are in.
+void timeInvoicingTotalsScreenful(benchmark::State &state, bool withSums)
 {
     bench::ScreenProgram &p = program();
     const QString setting = u"Purchasing/InvoicingTotalsInstallation"_s;
@@ -123,7 +124,11 @@ void BM_OrderListFirstScreenfulWithInvoicingTotals(benchmark::State &state)
     core::data::Dataset &orders = p.module<core::modules::TDMobj>().fftObjH;
     const bool opened = bench::timeRegisterFirstScreenful<purchasing::TfrmObjednavky>(
         p, state, u"Objednvky1"_s, orders, "the order form did not open",
-        [](purchasing::TfrmObjednavky &window) { window.showTab(u"TabSheet2"_s); });
+        [withSums](purchasing::TfrmObjednavky &window) {
+            window.showTab(u"TabSheet2"_s);
+            if (withSums)
+                QCoreApplication::processEvents();
+        });
     if (opened) {
         state.counters["orders"] = orderCount;
         state.counters["rows_fetched"] = orders.fetchedCount();
@@ -131,7 +136,18 @@ void BM_OrderListFirstScreenfulWithInvoicingTotals(benchmark::State &state)
     }
     p.context().registry.remove(setting);
 }
-BENCHMARK(BM_OrderListFirstScreenfulWithInvoicingTotals)->Unit(benchmark::kMillisecond);
+
+void BM_OrderListFirstScreenfulInvoicingTotals(benchmark::State &state)
+{
+    timeInvoicingTotalsScreenful(state, false);
+}
+BENCHMARK(BM_OrderListFirstScreenfulInvoicingTotals)->Unit(benchmark::kMillisecond);
+
+void BM_OrderListFirstScreenfulWithItsSums(benchmark::State &state)
+{
+    timeInvoicingTotalsScreenful(state, true);
+}
+BENCHMARK(BM_OrderListFirstScreenfulWithItsSums)->Unit(benchmark::kMillisecond);
 
 // Floor of the recalculation: the same sums and header write in one SQLite
 // transaction.
