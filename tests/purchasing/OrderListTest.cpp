@@ -1,6 +1,5 @@
 #include "OrderFixture.h"
 
-#include "core/data/ErrorDisplay.h"
 #include "purchasing/forms/OrderListTab.h"
 #include "purchasing/orders/InvoicingTotals.h"
 #include "purchasing/orders/OrderListColours.h"
@@ -231,18 +230,27 @@ TEST_P(OrderListTest, AUsersFilterNeverReachesPastTheSeries)
     struct Case
     {
         QString filter;
-        int listed;
+        int listed; // -1: the filter is refused
     };
     const Case cases[] = {
         {u"Zkratka = 'A' OR Zkratka = 'B'"_s, 2},
-        {u"Zkratka = 'A' OR 1 = 1"_s, 3},
-        {u"Zkratka = 'A') OR (1 = 1"_s, 3},
+        {u"Zkratka = 'A') OR (Zkratka <> 'X'"_s, -1},
+        {u"(Zkratka = 'A'"_s, -1},
+        {u"Zkratka = ')' OR (Zkratka = 'C')"_s, 1},
+        {u"Zkratka = 'A' OR 1 = 1"_s, -1},
     };
     openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
         for (const Case &c : cases) {
             SCOPED_TRACE(c.filter.toStdString());
-            core::data::runShowingErrors(&prompt, [&] { form.filter()->applyText(c.filter); });
-            EXPECT_LE(orders().recordCount(), c.listed);
+            bool refused = false;
+            try {
+                form.filter()->applyText(c.filter);
+            } catch (const std::exception &) {
+                refused = true;
+            }
+            EXPECT_EQ(refused, c.listed < 0);
+            if (!refused)
+                EXPECT_EQ(orders().recordCount(), c.listed);
             for (orders().first(); !orders().eof(); orders().next())
                 EXPECT_EQ(orders()[u"IDradyObj"_s].asInt(), issuing) << "no other series' order";
         }

@@ -9,6 +9,7 @@
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/TfrmVyberTemplate.h"
 #include "reporting/reports/ReportOutput.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
 #include <QClipboard>

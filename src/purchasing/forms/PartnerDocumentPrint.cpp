@@ -2,6 +2,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
+#include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/MemDataset.h"
 #include "core/db/Connection.h"

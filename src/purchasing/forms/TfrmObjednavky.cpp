@@ -39,6 +39,7 @@
 #include "purchasing/orders/OrderListMenuRules.h"
 #include "purchasing/orders/OrderListSort.h"
 #include "purchasing/orders/OrderMail.h"
+#include "purchasing/orders/SeriesListFilter.h"
 #include "purchasing/orders/OrderNoteAppend.h"
 #include "purchasing/orders/OrderContext.h"
 #include "purchasing/orders/OrderDocumentSummary.h"
@@ -120,9 +121,7 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context, orders::Orde
         ui::forms::dataModules(context).get<core::modules::TDM>(), Installation::AlternateIndex));
     d.list.cellsMoveLocate = true;
     d.list.filter.recordFilter = [&obj, &values](const QString &user) {
-        obj.fftObjH.setFilterText(user.trimmed().isEmpty() ? values.FiltrRadyObj
-                                                           : u"("_s + values.FiltrRadyObj
-                                          + u") AND ("_s + user + u")"_s);
+        obj.fftObjH.setFilterText(orders::SeriesListFilter::joined(values.FiltrRadyObj, user));
         obj.fftObjH.setFiltered(true);
     };
     return d;
