@@ -46848,6 +46848,10 @@ Machine: </translation>
         <source>Chcete opravdu nastavit zpět původní šablonu?</source>
         <translation>Do you really want to set the original template back?</translation>
     </message>
+    <message>
+        <source>Uloženou šablonu &quot;%1&quot; nelze přečíst, tisk se neprovede.</source>
+        <translation>The stored layout &quot;%1&quot; cannot be read; nothing is printed.</translation>
+    </message>
 </context>
 <context>
     <name>reporting::TfrmDesigner</name>

@@ -4,11 +4,14 @@
 // of its first screenful read straight from SQLite and a bare Qt window with
 // a table of as many rows; and the totals recalculation of an order with 100
 // rows beside the same sums and write on SQLite; the invoicing totals of the
-// listed orders beside the one aggregate statement they are.
+// listed orders beside the one aggregate statement they are; the first
+// screenful once more in the invoicing-totals installation, whose opening
+// sums the list under it.
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
 
+#include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
 #include "purchasing/forms/TfrmObjednavky.h"
 #include "purchasing/orders/InvoicingTotals.h"
@@ -28,7 +31,9 @@ namespace {
 constexpr int orderCount = 1000000;
 constexpr int rowsOfOrder = 100;
 constexpr int visibleRows = 30;
-constexpr int gridColumns = 19;
+constexpr int gridColumns = 20;
+// The installation code of this program's settings row.
+const QString installationCode = u"B1"_s;
 
 void seedOrders(const QString &file)
 {
@@ -37,11 +42,13 @@ void seedOrders(const QString &file)
         raw.exec("INSERT INTO RadyObj (Nazev) VALUES ('Nákup')");
         raw.exec("INSERT INTO UisRadyObj (IDradyObj, Uzivatel, JeVyst) VALUES (1, 1, 1)");
         raw.exec("INSERT INTO Partneri (Nazev) VALUES ('Dodavatel')");
+        raw.exec("INSERT INTO Param (AdrKod) SELECT 'B1' WHERE NOT EXISTS (SELECT 1 FROM Param)");
+        raw.exec("UPDATE Param SET AdrKod = 'B1'");
     }
     bench::seedRows(file, "ObjH",
                     "INSERT INTO ObjH (IDradyObj, PCisObj, Partner, Nazev, DatVyst, KcNab, "
-                    "SchvalenoKc, JeFakt, JeOdeslano, JeSchvaleno) "
-                    "VALUES (1, ?, 1, 'Dodavatel', '2025-01-02T00:00:00', ?, ?, ?, ?, ?)",
+                    "SchvalenoKc, JeFakt, JeOdeslano, JeSchvaleno, KcFakt) "
+                    "VALUES (1, ?, 1, 'Dodavatel', '2025-01-02T00:00:00', ?, ?, ?, ?, ?, ?)",
                     orderCount, [](sqlite3_stmt *insert, int i) {
                         bench::bindText(insert, 1, "Obj/2025/" + std::to_string(i + 1));
                         sqlite3_bind_int64(insert, 2, (i % 1000) * 10000);
@@ -50,6 +57,7 @@ void seedOrders(const QString &file)
                         sqlite3_bind_int(insert, 4, i % 3 == 0);
                         sqlite3_bind_int(insert, 5, i % 2 == 0);
                         sqlite3_bind_int(insert, 6, i % 5 != 0);
+                        sqlite3_bind_int64(insert, 7, i % 3 == 0 ? (i % 1000) * 10000 : 0);
                     });
     // The last order has its hundred rows.
     bench::RawSqlite rows(file);
@@ -72,8 +80,8 @@ void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
     const std::string select =
         "SELECT CisObj, PCisObj, IDradyObj, DatVyst, KdoVyst, Partner, Nazev, Zkratka, KcNab, "
-        "Termin, JeSchvRizeni, JeSchvaleno, JeZamitnuto, JeOdeslano, JeKon, JeStorno, NaklStred, "
-        "EvidCislo, PorHlas FROM ObjH WHERE IDradyObj = 1 OR IDradyObj IS NULL "
+        "KcFakt, Termin, JeSchvRizeni, JeSchvaleno, JeZamitnuto, JeOdeslano, JeKon, JeStorno, "
+        "NaklStred, EvidCislo, PorHlas FROM ObjH WHERE IDradyObj = 1 OR IDradyObj IS NULL "
         "ORDER BY CisObj DESC LIMIT ?";
     bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
 }
@@ -102,6 +110,44 @@ void BM_OrderListFirstScreenful(benchmark::State &state)
     p.window().windowHost().closeRegisters();
 }
 BENCHMARK(BM_OrderListFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// The same in the invoicing-totals installation, whose list sums its offered
+// and invoiced amounts under it and the approved amounts beside it once it
+// has been read: painted as it first shows (the sums following), and
+// painted again once the sums are in.
+void timeInvoicingTotalsScreenful(benchmark::State &state, bool withSums)
+{
+    bench::ScreenProgram &p = program();
+    const QString setting = u"Purchasing/InvoicingTotalsInstallation"_s;
+    p.context().registry.setValue(setting, installationCode);
+    p.module<core::modules::TDM>().context().registry = &p.context().registry;
+    core::data::Dataset &orders = p.module<core::modules::TDMobj>().fftObjH;
+    const bool opened = bench::timeRegisterFirstScreenful<purchasing::TfrmObjednavky>(
+        p, state, u"Objednvky1"_s, orders, "the order form did not open",
+        [withSums](purchasing::TfrmObjednavky &window) {
+            window.showTab(u"TabSheet2"_s);
+            if (withSums)
+                QCoreApplication::processEvents();
+        });
+    if (opened) {
+        state.counters["orders"] = orderCount;
+        state.counters["rows_fetched"] = orders.fetchedCount();
+        p.window().windowHost().closeRegisters();
+    }
+    p.context().registry.remove(setting);
+}
+
+void BM_OrderListFirstScreenfulInvoicingTotals(benchmark::State &state)
+{
+    timeInvoicingTotalsScreenful(state, false);
+}
+BENCHMARK(BM_OrderListFirstScreenfulInvoicingTotals)->Unit(benchmark::kMillisecond);
+
+void BM_OrderListFirstScreenfulWithItsSums(benchmark::State &state)
+{
+    timeInvoicingTotalsScreenful(state, true);
+}
+BENCHMARK(BM_OrderListFirstScreenfulWithItsSums)->Unit(benchmark::kMillisecond);
 
 // Floor of the recalculation: the same sums and header write in one SQLite
 // transaction.
@@ -138,14 +184,15 @@ void BM_PrepocetOfAnOrderWith100Rows(benchmark::State &state)
 }
 BENCHMARK(BM_PrepocetOfAnOrderWith100Rows)->Unit(benchmark::kMillisecond);
 
-// Floor of the invoicing totals: the two sums over the series' orders in one
+// Floor of the invoicing totals: the four sums over the series' orders in one
 // statement on SQLite.
 void BM_RawSqliteInvoicingSums(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
     for (auto _ : state)
         raw.exec("SELECT SUM(CASE WHEN JeFakt = 1 THEN SchvalenoKc ELSE 0 END), "
-                 "SUM(CASE WHEN JeFakt = 1 THEN 0 ELSE SchvalenoKc END) FROM ObjH "
+                 "SUM(CASE WHEN JeFakt = 1 THEN 0 ELSE SchvalenoKc END), SUM(KcNab), "
+                 "SUM(KcFakt) FROM ObjH "
                  "WHERE IDradyObj = 1 OR IDradyObj IS NULL");
 }
 BENCHMARK(BM_RawSqliteInvoicingSums)->Unit(benchmark::kMillisecond);

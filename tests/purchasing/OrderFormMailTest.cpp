@@ -7,6 +7,7 @@
 #include "purchasing/orders/OrderMail.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -258,6 +259,64 @@ TEST_P(OrderFormMailTest, TheOrderPrintsAndItsPrintGoesWithTheMailSAttachedCopy)
     EXPECT_EQ(queued.value(0).toString(), address(1) + u", "_s + address(2));
     EXPECT_EQ(queued.value(1).toString(), u"N-7 DOD.pdf"_s);
     EXPECT_TRUE(queued.value(2).toByteArray().startsWith("%PDF"));
+}
+
+TEST_P(OrderFormMailTest, TheDocumentMailInstallationAsksForTheOrdersFilesButNeverTheWebLinks)
+{
+    if (!mailThroughServer())
+        GTEST_SKIP() << "no test SMTP server";
+    registry->setValue(
+        purchasing::orders::settingOf(purchasing::orders::Installation::DocumentMail), u"K1"_s);
+    const qint64 order = addOrder(issuing,
+                                  {{u"PCisObj"_s, QVariant(u"2024/5"_s)},
+                                   {u"Mail"_s, QVariant(address(1))},
+                                   {u"Nazev"_s, QVariant(u"Dodavatel a.s."_s)}});
+    insertRow(u"ObjR"_s,
+              {{u"CisObj"_s, order},
+               {u"Por"_s, 1},
+               {u"KodMat"_s, u"M1"_s},
+               {u"NazevMat"_s, u"Ložisko M1"_s},
+               {u"Mnozstvi"_s, 1}});
+    const QString drawing = QDir(folder.path()).filePath(u"vykres-ventilu.txt"_s);
+    QFile file(drawing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("nakres");
+    file.close();
+    insertRow(
+        u"DokumentyObj"_s,
+        {{u"CisObj"_s, order}, {u"FileName"_s, u"vykres-ventilu.txt"_s}, {u"FilePath"_s, drawing}});
+    insertRow(u"DokumentyObj"_s,
+              {{u"CisObj"_s, order},
+               {u"FileName"_s, u"web"_s},
+               {u"FilePath"_s, u"https://example.test/katalog"_s}});
+    struct Case
+    {
+        const char *name;
+        core::Prompt::Answer answer;
+    };
+    int sent = 0;
+    for (const Case &c :
+         {Case{"yes", core::Prompt::Answer::Yes}, Case{"no", core::Prompt::Answer::No}}) {
+        SCOPED_TRACE(c.name);
+        prompt.clear();
+        prompt.queueAnswer(c.answer);
+        openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+            ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+            form.DBEdit12Change();
+            auto *withCopy = form.mailButton()->menu()->findChild<QAction *>(u"splohou1"_s);
+            ASSERT_TRUE(withCopy && withCopy->isEnabled());
+            withCopy->trigger();
+        });
+        ASSERT_TRUE(prompt.texts().contains(
+            u"Chcete k mailu přiložit i připojené soubory objednávky?\n\rCelkem souborů: 1"_s))
+            << prompt.texts().join(u" | "_s).toStdString();
+        const QStringList mails =
+            testsupport::mailsTo(server->store, address(1), ++sent).filter(u"2024-5"_s);
+        ASSERT_EQ(mails.size(), sent);
+        // Only the answer yes (the first mail) carried the file; every one the print.
+        EXPECT_EQ(mails.filter(u"vykres-ventilu.txt"_s).size(), 1);
+        EXPECT_TRUE(mails.filter(u"katalog"_s).isEmpty()) << "a web link is never attached";
+    }
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(OrderFormMailTest);

@@ -6,6 +6,7 @@
 #include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridFindDialog.h"
+#include "ui/forms/GridFooter.h"
 
 #include <QFont>
 #include <QLabel>
@@ -155,15 +156,34 @@ TEST_P(OrderListTest, TheInvoicingTotalsSumTheApprovedAmountsOfTheListedSeriesOn
     const auto money = [](const char *amount) {
         return core::services::Money::fromString(QString::fromUtf8(amount)).toSqlValue();
     };
-    addOrder(issuing, {{u"JeFakt"_s, true}, {u"SchvalenoKc"_s, money("1200.50")}});
+    addOrder(issuing,
+             {{u"JeFakt"_s, true},
+              {u"SchvalenoKc"_s, money("1200.50")},
+              {u"KcNab"_s, money("1000.10")},
+              {u"KcFakt"_s, money("999.99")}});
     addOrder(issuing, {{u"JeFakt"_s, true}, {u"SchvalenoKc"_s, money("0.25")}});
-    addOrder(issuing, {{u"SchvalenoKc"_s, money("300")}});
-    addOrder(reading, {{u"JeFakt"_s, true}, {u"SchvalenoKc"_s, money("999")}});
+    addOrder(issuing, {{u"SchvalenoKc"_s, money("300")}, {u"KcNab"_s, money("20.05")}});
+    addOrder(reading,
+             {{u"JeFakt"_s, true},
+              {u"SchvalenoKc"_s, money("999")},
+              {u"KcNab"_s, money("5")},
+              {u"KcFakt"_s, money("5")}});
     openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
         purchasing::OrderListTab &list = *form.listTab();
         ASSERT_TRUE(list.invoicedSum());
+        QCoreApplication::processEvents(); // the sums follow the list's reading
         EXPECT_EQ(list.invoicedSum()->text(), u"1\u00A0200,75 Kč"_s);
         EXPECT_EQ(list.notInvoicedSum()->text(), u"300,00 Kč"_s);
+        // Under the list: the offered and the invoiced amounts of the series' orders.
+        ui::forms::DatasetGrid &grid = *form.listGrid();
+        ASSERT_TRUE(grid.hasExOption(ui::forms::TSMDBGrid::eoShowFooter));
+        for (const auto &[field, shown] : {std::pair{u"KcNab"_s, u"1\u00A0020,15 Kč"_s},
+                                           std::pair{u"KcFakt"_s, u"999,99 Kč"_s}}) {
+            SCOPED_TRACE(field.toStdString());
+            const int column = grid.columnOf(field);
+            ASSERT_GE(column, 0);
+            EXPECT_EQ(ui::forms::GridFooter::cellText(grid, column), shown);
+        }
     });
 }
 
@@ -198,6 +218,41 @@ TEST_P(OrderListTest, PuttingTheLampOutReturnsToTheSeriesListOnItsNewestOrder)
             EXPECT_FALSE(lamp->isChecked());
             EXPECT_EQ(orders().recordCount(), 3) << "the series' orders, no other series'";
             EXPECT_EQ(orders()[u"CisObj"_s].asLargeInt(), newest);
+        }
+    });
+}
+
+TEST_P(OrderListTest, AUsersFilterNeverReachesPastTheSeries)
+{
+    for (const QString &mark : {u"A"_s, u"B"_s, u"C"_s})
+        addOrder(issuing, {{u"Zkratka"_s, mark}});
+    addOrder(reading, {{u"Zkratka"_s, u"A"_s}});
+    struct Case
+    {
+        QString filter;
+        int listed; // -1: the filter is refused
+    };
+    const Case cases[] = {
+        {u"Zkratka = 'A' OR Zkratka = 'B'"_s, 2},
+        {u"Zkratka = 'A') OR (Zkratka <> 'X'"_s, -1},
+        {u"(Zkratka = 'A'"_s, -1},
+        {u"Zkratka = ')' OR (Zkratka = 'C')"_s, 1},
+        {u"Zkratka = 'A' OR 1 = 1"_s, -1},
+    };
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.filter.toStdString());
+            bool refused = false;
+            try {
+                form.filter()->applyText(c.filter);
+            } catch (const std::exception &) {
+                refused = true;
+            }
+            EXPECT_EQ(refused, c.listed < 0);
+            if (!refused)
+                EXPECT_EQ(orders().recordCount(), c.listed);
+            for (orders().first(); !orders().eof(); orders().next())
+                EXPECT_EQ(orders()[u"IDradyObj"_s].asInt(), issuing) << "no other series' order";
         }
     });
 }

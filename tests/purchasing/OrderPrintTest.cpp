@@ -2,14 +2,20 @@
 #include "OrderFixture.h"
 #include "PdfText.h"
 
+#include "core/data/MemDataset.h"
+#include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/forms/TransportNotePrint.h"
+#include "purchasing/orders/Installation.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/forms/TfrmVyberTemplate.h"
 #include "reporting/reports/ReportOutput.h"
+#include "ui/forms/DatasetGrid.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +125,61 @@ TEST_P(OrderPrintTest, TwoStoredOrderLayoutsAskWhichOneToPrint)
         choose(form, u"Objednvka1"_s);
     });
     EXPECT_TRUE(asked);
+}
+
+TEST_P(OrderPrintTest, ThePrintOffersThePdfsNameOnTheClipboard)
+{
+    const qint64 order = orderWithARow();
+    db().exec(u"UPDATE Partneri SET Zkratka = ? WHERE Kod = ?"_s, {u"ABC"_s, supplier});
+    db().exec(u"UPDATE ObjH SET Zkratka = ? WHERE CisObj = ?"_s, {u"opr:vent"_s, order});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        QGuiApplication::clipboard()->clear();
+        choose(form, u"Objednvka1"_s);
+        // The two short names side by side; what a file name cannot hold as "-".
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), u"2024-5 ABCopr-vent.pdf"_s);
+    });
+}
+
+TEST_P(OrderPrintTest, AnUnreadableStoredLayoutIsToldAndNothingPrints)
+{
+    const qint64 order = orderWithARow();
+    insertRow(u"Template"_s,
+              {{u"Name"_s, u"Objednavka"_s},
+               {u"Report"_s, u"Objednavka"_s},
+               {u"Text"_s, u"Default"_s},
+               {u"Template"_s, QByteArray("{ not a layout")}});
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+        QFile::remove(printFile);
+        prompt.clear();
+        choose(form, u"Objednvka1"_s);
+        EXPECT_TRUE(prompt.lastText().contains(u"Objednavka"_s)) << prompt.lastText().toStdString();
+        EXPECT_FALSE(QFile::exists(printFile)) << "the built-in layout is not printed instead";
+        EXPECT_TRUE(form.listGrid()->updatesEnabled());
+    });
+}
+
+TEST_P(OrderPrintTest, TheIssuerSignatureInstallationPrintsTheIssuersPicture)
+{
+    const qint64 order = orderWithARow();
+    const QByteArray picture("\x89PNG signature");
+    db().exec(u"UPDATE Uis SET CELEJMENO = ? WHERE KODUIS = 1"_s, {u"Jana Nováková"_s});
+    db().exec(u"UPDATE UisParam SET Podpis = ? WHERE KodUIS = 1"_s, {picture});
+    db().exec(u"UPDATE ObjH SET KdoVyst = ? WHERE CisObj = ?"_s, {u"JANA NOVÁKOVÁ"_s, order});
+    const auto printed = [&] {
+        core::data::MemDataset rows(u"Objednavka"_s);
+        purchasing::PartnerDocumentPrint(*context, purchasing::PartnerDocumentPrint::Kind::Order)
+            .fill(rows, order);
+        rows.first();
+        return rows.isEmpty() ? QByteArray() : rows.field(u"Podpis"_s).value().toByteArray();
+    };
+    EXPECT_TRUE(printed().isEmpty()) << "not of the installation";
+    registry->setValue(
+        purchasing::orders::settingOf(purchasing::orders::Installation::IssuerSignature), u"K1"_s);
+    EXPECT_EQ(printed(), picture) << "the issuer's name, case aside";
+    db().exec(u"UPDATE ObjH SET KdoVyst = ? WHERE CisObj = ?"_s, {u"Někdo jiný"_s, order});
+    EXPECT_TRUE(printed().isEmpty()) << "no user of that name";
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(OrderPrintTest);

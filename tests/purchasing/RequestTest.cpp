@@ -192,6 +192,44 @@ TEST(RequestStripColoursTest, TheMostAdvancedStateWinsAndAPastExpectedDateShowsU
     }
 }
 
+TEST_P(RequestTest, TheListShowsEachRequestInItsStatesColoursAndAPassedExpectedDateOnRed)
+{
+    // Green on dark blue for ordered requests, red in the lowest byte.
+    db().exec(u"UPDATE Param SET PozadColObjednano = ?, PozadColObjednanoF = ?"_s,
+              {0x800000, 0x00FF00});
+    struct Case
+    {
+        const char *name;
+        QVariantMap flags;
+        QColor background, text;
+    };
+    const Case cases[] = {
+        {"plain", {}, QColor(Qt::white), QColor(Qt::black)},
+        {"ordered", {{u"Objednano"_s, true}}, QColor(0, 0, 0x80), QColor(0, 0xFF, 0)},
+        {"expected date passed",
+         {{u"PredpokladTermin"_s, QDateTime(QDate(2025, 1, 1), QTime(0, 0))}},
+         QColor(Qt::red),
+         QColor(Qt::white)},
+    };
+    std::vector<qint64> numbers;
+    for (const Case &c : cases)
+        numbers.push_back(addRequest(1, c.flags));
+    openRequests(numbers.front(), [&](purchasing::TfrmPozadavky &form) {
+        core::data::TableDataset &list = requests();
+        QAbstractItemModel *model = form.masterGrid()->model();
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].name);
+            int row = 0;
+            while (row < list.recordCount()
+                   && list.valueAt(row, list[u"CisPozad"_s].index()).toLongLong() != numbers[i])
+                ++row;
+            const QModelIndex cell = model->index(row, 0);
+            EXPECT_EQ(cell.data(Qt::BackgroundRole), QVariant(cases[i].background));
+            EXPECT_EQ(cell.data(Qt::ForegroundRole), QVariant(cases[i].text));
+        }
+    });
+}
+
 TEST_P(RequestTest, TheHeaderStripTakesTheSettingsColourOfTheStateJustSet)
 {
     // Green on dark blue for ordered requests, red in the lowest byte.
@@ -822,6 +860,35 @@ protected:
     int large = 0;
     int other = 0;
 };
+
+TEST_P(EnquiryOrderTest, TheListShowsFinishedEnquiriesOnLimeTheOthersOnYellowAndSortsAscending)
+{
+    const qint64 open = addEnquiry({{u"CisPozad"_s, 7}});
+    const qint64 finished = addEnquiry({{u"JeKon"_s, true}, {u"CisPozad"_s, 3}});
+    openEnquiries(open, [&](purchasing::TfrmPoptavky &form) {
+        core::data::TableDataset &list = obj().fftPoptH;
+        ui::forms::DatasetGrid &grid = *form.masterGrid();
+        for (const auto &[enquiry, background] :
+             {std::pair{open, QColor(255, 255, 0)}, std::pair{finished, QColor(0, 255, 0)}}) {
+            int row = 0;
+            while (row < list.recordCount()
+                   && list.valueAt(row, list[u"CisPopt"_s].index()).toLongLong() != enquiry)
+                ++row;
+            const QModelIndex cell = grid.model()->index(row, 0);
+            EXPECT_EQ(cell.data(Qt::BackgroundRole), QVariant(background)) << enquiry;
+            EXPECT_EQ(cell.data(Qt::ForegroundRole), QVariant(QColor(Qt::black)));
+        }
+        // The request's number sorts by its index, and stays ascending.
+        for (int click = 0; click < 2; ++click) {
+            Q_EMIT grid.titleClicked(grid.columns().indexOfField(u"CisPozad"_s));
+            EXPECT_EQ(list.indexName(), u"byCisPozad"_s);
+            list.first();
+            EXPECT_EQ(list[u"CisPopt"_s].asLargeInt(), finished);
+        }
+        Q_EMIT grid.titleClicked(grid.columns().indexOfField(u"CisPopt"_s));
+        EXPECT_EQ(list.indexName(), u"byDefault"_s);
+    });
+}
 
 TEST_P(EnquiryOrderTest, TheOfferIsSummedAtFourDecimalsAndAnEmptyEnquiryIsZero)
 {

@@ -12,4 +12,13 @@ QString attachmentName(const QString &path)
     return name == u"."_s || name == u".."_s ? QString() : name;
 }
 
+QString plainFileName(const QString &text, QChar replacement)
+{
+    QString name = text;
+    for (QChar &c : name)
+        if (u"<>:\"/\\|?*"_s.contains(c) || c.category() == QChar::Other_Control)
+            c = replacement;
+    return name;
+}
+
 } // namespace core::services

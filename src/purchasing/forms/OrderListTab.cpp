@@ -24,12 +24,19 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace purchasing {
 
 namespace {
+
+// The columns summed under the list in the invoicing-totals installation.
+const std::array<QString, 2> footerFields{u"KcNab"_s, u"KcFakt"_s};
 
 QString text(const char *source)
 {
@@ -185,10 +192,12 @@ void OrderListTab::paintStates()
 
 void OrderListTab::buildSums()
 {
-    // The grid sums the offered prices under the list.
+    // The offered and the invoiced amounts summed under the list, by the
+    // statement that sums the labels', not by the grid walking the rows.
     m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowFooter);
-    if (const int index = m_grid->columns().indexOfField(u"KcNab"_s); index >= 0)
-        m_grid->columns()[index].footerType = ui::grid::FooterType::Sum;
+    for (const QString &field : footerFields)
+        if (const int index = m_grid->columns().indexOfField(field); index >= 0)
+            m_grid->columns()[index].footerText = u"% Kč"_s;
     QHBoxLayout *bar = m_owner.listBarRow();
     const auto sum = [&](const char *caption, const QString &name) {
         bar->addWidget(new QLabel(text(caption), m_owner.listBar()));
@@ -201,9 +210,15 @@ void OrderListTab::buildSums()
         sum(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Je fakturace suma:"), u"eJeFak"_s);
     m_notInvoiced =
         sum(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Není fakturace suma:"), u"eNeniFak"_s);
-    // Every new reading of the list (a filter, the filter bar, a series) sums again.
-    connect(&m_dm.fftObjH, &core::data::Dataset::resetDone, this, &OrderListTab::SumyFakturace);
-    SumyFakturace();
+    // Every new reading of the list (a filter, the filter bar, a series) sums
+    // again, once the readings of one step are done: the opening reads the
+    // list several times, and the list shows before its sums.
+    m_sumsDue = new QTimer(this);
+    m_sumsDue->setSingleShot(true);
+    m_sumsDue->setInterval(0);
+    connect(m_sumsDue, &QTimer::timeout, this, &OrderListTab::SumyFakturace);
+    connect(&m_dm.fftObjH, &core::data::Dataset::resetDone, m_sumsDue, qOverload<>(&QTimer::start));
+    m_sumsDue->start();
 }
 
 void OrderListTab::SumyFakturace()
@@ -215,6 +230,11 @@ void OrderListTab::SumyFakturace()
                                  [&] { totals = orders::InvoicingTotals::of(m_dm.fftObjH); });
     m_invoiced->setText(orders::InvoicingTotals::text(totals.invoiced));
     m_notInvoiced->setText(orders::InvoicingTotals::text(totals.notInvoiced));
+    for (const auto &[field, sum] : {std::pair{footerFields[0], totals.offered},
+                                     std::pair{footerFields[1], totals.invoicedAmount}})
+        if (const int index = m_grid->columns().indexOfField(field); index >= 0)
+            m_grid->columns()[index].footerValue = QVariant::fromValue(sum);
+    m_grid->InvalidateFooter();
 }
 
 void OrderListTab::btnExportClick()

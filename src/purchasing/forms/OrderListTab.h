@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace core {
 struct AppContext;
@@ -27,8 +28,9 @@ namespace purchasing {
 // The order form's tab "Seznam" over the declared list: each order's row in
 // its state's colours, the number column marked ascending at opening,
 // "Najít" (also Ctrl+F in the list), "Export" of the visible columns, "Přepočet" of the listed orders, and in
-// the invoicing-totals installation the offered prices summed under the list
-// and the approved amounts of the invoiced and the other listed orders. A
+// the invoicing-totals installation the offered and the invoiced amounts
+// summed under the list and the approved amounts of the invoiced and the
+// other listed orders. A
 // dropped filter goes back to the series' list on its newest order.
 class OrderListTab : public QObject
 {
@@ -52,7 +54,8 @@ public:
     // btnExportClick: the export wizard on the visible columns; an empty
     // list is told.
     void btnExportClick();
-    // SumyFakturace: the two sums of the listed orders into their labels.
+    // SumyFakturace: the two sums of the listed orders into their labels and
+    // the offered and invoiced amounts under the list.
     void SumyFakturace();
 
     // NastavEditSloupcu: only the columns of the rights take typing, and
@@ -86,6 +89,7 @@ private:
     QPushButton *m_find = nullptr;
     QLabel *m_invoiced = nullptr;
     QLabel *m_notInvoiced = nullptr;
+    QTimer *m_sumsDue = nullptr;
 };
 
 } // namespace purchasing

@@ -2,9 +2,14 @@
 
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
+#include "core/data/DataModules.h"
 #include "core/data/Field.h"
 #include "core/data/MemDataset.h"
 #include "core/db/Connection.h"
+#include "core/modules/TDM.h"
+#include "purchasing/orders/Installation.h"
+#include "purchasing/orders/IssuerSignature.h"
+#include "ui/forms/ScreenServices.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -64,6 +69,7 @@ const Column columns[] = {
     {u"Jednotka"_s, core::data::FieldType::String, 10},
     {u"Termin"_s, core::data::FieldType::Date, 0},
     {u"Vyhotoveno"_s, core::data::FieldType::Date, 0},
+    {u"Podpis"_s, core::data::FieldType::GraphicBlob, 0},
 };
 
 } // namespace
@@ -163,6 +169,13 @@ void PartnerDocumentPrint::fill(core::data::MemDataset &rows, qint64 number)
                              .seriesHasApprovers = header.value(25).toInt() > 0});
     head << mark;
     header.finish();
+    // The issuer-signature installation: the picture of the user whose name
+    // the order gives as its issuer; none without such a user.
+    const QByteArray signature = order
+            && orders::isInstallation(ui::forms::dataModules(context()).get<core::modules::TDM>(),
+                                      orders::Installation::IssuerSignature)
+        ? orders::IssuerSignature::pictureOf(connection, head[8].toString())
+        : QByteArray();
 
     QString sql = u"SELECT KodMat, NazevMat, DodKod, DodNazev, Mnozstvi, Jednotka, Termin FROM "_s
         + (order ? u"ObjR WHERE CisObj = ?"_s : u"PoptR WHERE CisPopt = ?"_s);
@@ -185,6 +198,8 @@ void PartnerDocumentPrint::fill(core::data::MemDataset &rows, qint64 number)
         rows.field(u"Jednotka"_s) = lines.value(5);
         rows.field(u"Termin"_s) = lines.value(6);
         rows.field(u"Vyhotoveno"_s) = context().clock.today();
+        if (!signature.isEmpty())
+            rows.field(u"Podpis"_s).setValue(signature);
         rows.post();
     }
 }
@@ -263,6 +278,15 @@ reporting::ReportLayout PartnerDocumentPrint::layout(Kind kind)
         at(u"Razitko"_s, "Razítko a podpis objednatele", QRectF(130, 36, 67, 5)),
         memo(u"TxtPo"_s, QRectF(0, 44, 197, 24)),
     };
+    if (order) {
+        // The issuer's signature beside "Vystavil:", where the installation gives one.
+        reporting::ReportElement signature;
+        signature.kind = reporting::ElementKind::Image;
+        signature.name = u"imgPodpis"_s;
+        signature.field = u"Podpis"_s;
+        signature.rect = QRectF(87, 28, 40, 15);
+        foot.elements.push_back(signature);
+    }
     layout.detail.height = 6;
     reporting::ReportElement quantity = at(u"Mnozstvi"_s, nullptr, QRectF(122, 0.5, 22, 5));
     quantity.alignment = Qt::AlignRight | Qt::AlignVCenter;

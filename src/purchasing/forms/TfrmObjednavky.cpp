@@ -41,6 +41,7 @@
 #include "purchasing/orders/OrderListMenuRules.h"
 #include "purchasing/orders/OrderListSort.h"
 #include "purchasing/orders/OrderMail.h"
+#include "purchasing/orders/SeriesListFilter.h"
 #include "purchasing/orders/OrderNoteAppend.h"
 #include "purchasing/orders/OrderContext.h"
 #include "purchasing/orders/OrderDocumentSummary.h"
@@ -68,6 +69,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
@@ -122,9 +124,7 @@ ui::kit::RegisterDeclaration declaration(core::AppContext &context, orders::Orde
         ui::forms::dataModules(context).get<core::modules::TDM>(), Installation::AlternateIndex));
     d.list.cellsMoveLocate = true;
     d.list.filter.recordFilter = [&obj, &values](const QString &user) {
-        obj.fftObjH.setFilterText(user.trimmed().isEmpty() ? values.FiltrRadyObj
-                                                           : u"("_s + values.FiltrRadyObj
-                                          + u") AND ("_s + user + u")"_s);
+        obj.fftObjH.setFilterText(orders::SeriesListFilter::joined(values.FiltrRadyObj, user));
         obj.fftObjH.setFiltered(true);
     };
     return d;
@@ -544,6 +544,10 @@ void TfrmObjednavky::Objednvka1Click()
     if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty() || obj.fftObjH[u"CisObj"_s].isNull())
         return;
     const qint64 order = obj.fftObjH[u"CisObj"_s].asLargeInt();
+    // The name the print dialog's PDF file can be given by pasting.
+    QGuiApplication::clipboard()->setText(requests::DocumentMail::pdfName(
+        obj.fftObjH[u"PCisObj"_s].asString(),
+        obj.fftObjH[u"ZkratkaPartnerLookUp"_s].asString() + obj.fftObjH[u"Zkratka"_s].asString()));
     bool printed = false;
     core::data::runShowingErrors(&context().prompt, [&] {
         printed = PartnerDocumentPrint(context(), PartnerDocumentPrint::Kind::Order).print(order);
@@ -583,7 +587,13 @@ void TfrmObjednavky::ZaslatMail(bool vPriloha)
         bool handedOver = true;
         if (channel == orders::OrderMail::Channel::Smtp) {
             wait.restore();
-            handedOver = mail.sendBySmtp(obj.fftObjH, pdf);
+            // The order's own files go with its print when sent at once; a
+            // queued mail holds one file.
+            const QStringList files =
+                vPriloha && installation(Installation::DocumentMail) && !mail.queued()
+                ? mail.askForDocumentFiles(obj.fftObjH[u"CisObj"_s].asLargeInt())
+                : QStringList();
+            handedOver = mail.sendBySmtp(obj.fftObjH, pdf, files);
         } else {
             const orders::OrderMail::Letter letter = mail.letter(
                 obj.fftObjH,

@@ -13,6 +13,7 @@
 #include "core/requests/MachinePickerRequest.h"
 #include "purchasing/forms/DeleteClearsField.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/forms/DocumentListRows.h"
 #include "purchasing/forms/RichTextToolbar.h"
 #include "purchasing/requests/EnquiryShortName.h"
 #include "ui/widgets/RichTextField.h"
@@ -21,6 +22,7 @@
 #include "purchasing/forms/PartnerDocumentPrint.h"
 #include "purchasing/orders/Installation.h"
 #include "purchasing/requests/EnquiryCopy.h"
+#include "purchasing/requests/EnquiryListColours.h"
 #include "purchasing/requests/EnquiryPartners.h"
 #include "purchasing/requests/EnquiryReopening.h"
 #include "purchasing/orders/TextRow.h"
@@ -107,6 +109,7 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
     addDocumentsTab(context, *this, opener, requests::enquiryTabs.documents, dm.nxDokumentyPopt,
                     dm.fftPoptH, u"CisPopt"_s, u"POPT"_s, tr("č."));
     splitBelowTabs(buildRows());
+    paintEnquiryRows();
     connect(&dm.fftPoptH, &core::data::Dataset::currentChanged, this, &TfrmPoptavky::headerChanged);
     connect(&dm.fftPoptH, &core::data::Dataset::stateChanged, this, &TfrmPoptavky::headerChanged);
     headerChanged();
@@ -123,6 +126,20 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
                                       .list = masterGrid(),
                                       .administrator = [this] { return isAdministrator(); },
                                       .insertKey = false});
+}
+
+void TfrmPoptavky::paintEnquiryRows()
+{
+    ui::forms::DatasetGrid *grid = masterGrid();
+    if (!grid)
+        return;
+    core::data::TableDataset &list = purchasingModule(context()).fftPoptH;
+    const int finished = list[u"JeKon"_s].index();
+    paintDocumentRows(*grid, [&list, finished](int row) {
+        return std::optional<DocumentRowLook>(
+            {requests::EnquiryListColours::background(list.valueAt(row, finished).toBool()),
+             requests::EnquiryListColours::text});
+    });
 }
 
 void TfrmPoptavky::buildDetail()

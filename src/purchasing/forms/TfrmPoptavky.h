@@ -113,6 +113,8 @@ protected:
 private:
     void buildDetail();
     QWidget *buildRows();
+    // The list's rows: finished enquiries on lime green, the others on yellow.
+    void paintEnquiryRows();
     void headerChanged();
     void pickPartner();
     // The request the enquiry is for, its texts and rows taken over.

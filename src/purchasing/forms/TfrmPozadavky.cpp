@@ -15,6 +15,7 @@
 #include "core/modules/tdmdiag/FailureReportRightChecks.h"
 #include "core/requests/MachinePickerRequest.h"
 #include "purchasing/forms/DocumentHeaderPickers.h"
+#include "purchasing/forms/DocumentListRows.h"
 #include "purchasing/forms/DocumentMailer.h"
 #include "purchasing/forms/RequestPrint.h"
 #include "purchasing/orders/TextRow.h"
@@ -134,6 +135,7 @@ TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegist
     addDocumentsTab(context, *this, opener, requests::requestTabs.documents, dm.nxDokumentyPozad,
                     dm.fftPozadH, u"CisPozad"_s, u"POZAD"_s, tr("č."));
     splitBelowTabs(buildRows());
+    paintRequestRows();
     if (masterGrid() && masterGrid()->popupMenu()) {
         QAction *backfill =
             masterGrid()->popupMenu()->addAction(tr("Zpětné naplnění uložených údajů"));
@@ -383,6 +385,31 @@ void TfrmPozadavky::headerChanged()
                        ui::overrides::StoredColour::toColor(look->font, palette()));
     }
     m_strip->setPalette(strip);
+}
+
+void TfrmPozadavky::paintRequestRows()
+{
+    ui::forms::DatasetGrid *grid = masterGrid();
+    if (!grid)
+        return;
+    core::data::TableDataset &list = purchasingModule(context()).fftPozadH;
+    const auto index = [&list](const QString &field) { return list[field].index(); };
+    const int processed = index(u"Zpracovano"_s), pobjIssued = index(u"POBJvystaveno"_s),
+              ordered = index(u"Objednano"_s), finished = index(u"JeUkonceno"_s),
+              expected = index(u"PredpokladTermin"_s);
+    // A request in none of the coloured states is black on white.
+    paintDocumentRows(*grid, [=, this, &list](int row) -> std::optional<DocumentRowLook> {
+        const auto flag = [&](int field) { return list.valueAt(row, field).toBool(); };
+        const requests::RequestStripColours::Request request{
+            .processed = flag(processed),
+            .pobjIssued = flag(pobjIssued),
+            .ordered = flag(ordered),
+            .finished = flag(finished),
+            .expected = list.valueAt(row, expected).toDate()};
+        if (const auto look = m_colours.lookOf(request, context().clock.now().date()))
+            return DocumentRowLook{look->background, look->font};
+        return DocumentRowLook{0xFFFFFF, 0x000000};
+    });
 }
 
 void TfrmPozadavky::toggleState(State state)

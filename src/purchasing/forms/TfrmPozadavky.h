@@ -99,6 +99,8 @@ public Q_SLOTS:
 private:
     void buildDetail();
     QWidget *buildRows();
+    // The list's rows in their states' colours, as the header strip.
+    void paintRequestRows();
     void headerChanged();
     bool mayEditRequests() const;
     void pickOrderType();

@@ -21,6 +21,8 @@ QString settingOf(Installation installation)
     case Installation::AlternateIndex: return u"Purchasing/AlternateIndexInstallation"_s;
     case Installation::ServiceText: return u"Purchasing/ServiceTextInstallation"_s;
     case Installation::FreeCopy: return u"Purchasing/FreeCopyInstallation"_s;
+    case Installation::DocumentMail: return u"Purchasing/DocumentMailInstallation"_s;
+    case Installation::IssuerSignature: return u"Purchasing/IssuerSignatureInstallation"_s;
     }
     return {};
 }

@@ -26,6 +26,8 @@ enum class Installation {
     AlternateIndex,  // the follow-up lists sort partners and names newest order first
     ServiceText,     // anyone's order may be copied (its service text is not offered)
     FreeCopy,        // anyone's order may be copied
+    DocumentMail,    // a mail with the order's print offers the order's files too
+    IssuerSignature, // the printed order carries its issuer's signature
 };
 
 // The setting's name ("Purchasing/KorvelInstallation").

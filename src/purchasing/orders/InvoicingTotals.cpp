@@ -22,21 +22,27 @@ InvoicingTotals InvoicingTotals::of(core::data::TableDataset &orders)
         values.append(shown->values);
         QSqlQuery sums = orders.connection().exec(
             u"SELECT CAST(SUM(CASE WHEN JeFakt = ? THEN SchvalenoKc ELSE 0 END) AS BIGINT), "
-            u"CAST(SUM(CASE WHEN JeFakt = ? THEN 0 ELSE SchvalenoKc END) AS BIGINT) FROM "_s
+            u"CAST(SUM(CASE WHEN JeFakt = ? THEN 0 ELSE SchvalenoKc END) AS BIGINT), "
+            u"CAST(SUM(KcNab) AS BIGINT), CAST(SUM(KcFakt) AS BIGINT) FROM "_s
                 + orders.table().name
                 + (shown->sql.isEmpty() ? QString() : u" WHERE "_s + shown->sql),
             values);
         if (sums.next()) {
             totals.invoiced = Money::fromSqlValue(sums.value(0));
             totals.notInvoiced = Money::fromSqlValue(sums.value(1));
+            totals.offered = Money::fromSqlValue(sums.value(2));
+            totals.invoicedAmount = Money::fromSqlValue(sums.value(3));
         }
         return totals;
     }
     // A record filter decides in memory: the rows the list holds.
     const core::data::Bookmark current = orders.bookmark();
-    for (orders.first(); !orders.eof(); orders.next())
+    for (orders.first(); !orders.eof(); orders.next()) {
         (orders[u"JeFakt"_s].asBool() ? totals.invoiced : totals.notInvoiced) +=
             orders[u"SchvalenoKc"_s].asMoney();
+        totals.offered += orders[u"KcNab"_s].asMoney();
+        totals.invoicedAmount += orders[u"KcFakt"_s].asMoney();
+    }
     orders.gotoBookmark(current);
     return totals;
 }

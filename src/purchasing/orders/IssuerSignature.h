@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
+namespace core::db {
+class Connection;
+}
 namespace core::modules {
 class TDMobj;
 }
@@ -20,6 +26,11 @@ public:
     bool PripravPodpisVyst();
     // UvolniPodpisVyst: the view closed and its range lifted.
     void UvolniPodpisVyst();
+
+    // The user whose full name is the issuer's, case aside; 0 for none.
+    static int userOf(const core::db::Connection &connection, const QString &issuer);
+    // That user's picture UisParam.Podpis; empty for none.
+    static QByteArray pictureOf(const core::db::Connection &connection, const QString &issuer);
 
 private:
     core::modules::TDMobj &m_dm;

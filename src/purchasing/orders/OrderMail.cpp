@@ -69,14 +69,47 @@ QString OrderMail::subjectOf(const core::data::Dataset &order) const
     return tr("Objednávka č. ") + order[u"PCisObj"_s].asString();
 }
 
-bool OrderMail::sendBySmtp(const core::data::Dataset &order, const QString &attachment)
+bool OrderMail::sendBySmtp(const core::data::Dataset &order, const QString &attachment,
+                           const QStringList &files)
 {
     const Parameters parameters = parametersOf(m_connection);
     return send({.recipients =
                      shell::jobs::mailRecipients(order[u"Mail"_s].asString()) + parameters.further,
                  .subject = subjectOf(order),
                  .body = parameters.text,
-                 .attachment = attachment});
+                 .attachment = attachment,
+                 .files = files});
+}
+
+bool OrderMail::queued() const
+{
+    return m_connection.scalar(u"SELECT SMTPfrom1PC FROM Eparam"_s).toBool();
+}
+
+QStringList OrderMail::documentFiles(qint64 order) const
+{
+    QStringList files;
+    QSqlQuery documents = m_connection.exec(
+        u"SELECT FileName, FilePath FROM DokumentyObj WHERE CisObj = ? ORDER BY FilePath"_s,
+        {order});
+    while (documents.next()) {
+        const QString path = documents.value(1).toString().trimmed();
+        if (!path.isEmpty()
+            && documents.value(0).toString().trimmed().compare(u"web"_s, Qt::CaseInsensitive) != 0)
+            files.append(path);
+    }
+    return files;
+}
+
+QStringList OrderMail::askForDocumentFiles(qint64 order) const
+{
+    const QStringList files = documentFiles(order);
+    if (files.isEmpty()
+        || !m_prompt.confirm(u"Chcete k mailu přiložit i připojené soubory objednávky?\n\rCelkem "
+                             u"souborů: "_s
+                             + QString::number(files.size())))
+        return {};
+    return files;
 }
 
 QStringList OrderMail::furtherAddresses() const
@@ -99,12 +132,15 @@ bool OrderMail::send(const Outgoing &mail)
     message.recipients = mail.recipients;
     message.subject = plain(mail.subject);
     message.body = plain(mail.body);
-    if (!mail.attachment.isEmpty()) {
-        QFile file(mail.attachment);
+    // A file that cannot be read stops the mail before anything goes out.
+    const auto attach = [&message](const QString &path) {
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            throw core::data::DatasetError(mail.attachment + u": "_s + file.errorString());
-        message.attachments.push_back({QFileInfo(mail.attachment).fileName(), file.readAll()});
-    }
+            throw core::data::DatasetError(path + u": "_s + file.errorString());
+        message.attachments.push_back({QFileInfo(path).fileName(), file.readAll()});
+    };
+    if (!mail.attachment.isEmpty())
+        attach(mail.attachment);
     if (settings->queueOnly) {
         const bool attached = !message.attachments.isEmpty();
         m_connection.exec(
@@ -115,6 +151,8 @@ bool OrderMail::send(const Outgoing &mail)
              attached ? QVariant(message.attachments.front().data) : QVariant(), false});
         return true;
     }
+    for (const QString &path : mail.files)
+        attach(path);
     try {
         m_sender.send(settings->smtp, message);
     } catch (const std::runtime_error &error) {

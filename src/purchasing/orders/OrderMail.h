@@ -49,6 +49,7 @@ public:
         QString subject;
         QString body;
         QString attachment; // the full path of a file to attach; none when empty
+        QStringList files;  // further files attached when sent at once (a queued mail holds one)
     };
 
     OrderMail(core::db::Connection &connection, const core::Clock &clock, core::Prompt &prompt,
@@ -58,7 +59,16 @@ public:
     // Queues or sends the order's mail and tells the user what happened.
     // A refused transfer is reported, not thrown. True when the mail was
     // handed over: queued, or taken by the server.
-    bool sendBySmtp(const core::data::Dataset &order, const QString &attachment = {});
+    bool sendBySmtp(const core::data::Dataset &order, const QString &attachment = {},
+                    const QStringList &files = {});
+    // Whether a mail is queued for the sending workstation rather than sent.
+    bool queued() const;
+    // The files of the order's documents (DokumentyObj) a mail can carry:
+    // every one with a path but the web links.
+    QStringList documentFiles(qint64 order) const;
+    // "Chcete k mailu přiložit i připojené soubory objednávky?" with their
+    // number; the files on yes, none on no.
+    QStringList askForDocumentFiles(qint64 order) const;
     // Any document's mail the same way: subject and body without diacritics
     // when the settings say so, queued with its attachment (one workstation
     // sends for all) or sent at once with the answer shown; true when handed

@@ -22,6 +22,7 @@ const std::vector<ui::kit::ListColumn> listColumns{
     {u"Nazev"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Název"), 24},
     {u"Zkratka"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Zkratka popisu"), 20},
     {u"KcNab"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "nab. cen"), 10},
+    {u"KcFakt"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Fakturováno Kč"), 10},
     {u"Termin"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Termín"), 10},
     {u"JeSchvRizeni"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Ve schv."), 5},
     {u"JeSchvaleno"_s, QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Schváleno"), 5},

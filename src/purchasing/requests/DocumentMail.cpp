@@ -1,6 +1,7 @@
 #include "purchasing/requests/DocumentMail.h"
 
 #include "core/db/Connection.h"
+#include "core/services/AttachmentName.h"
 
 #include <QSqlQuery>
 
@@ -48,11 +49,10 @@ QString DocumentMail::pdfName(qint64 number) const
 
 QString DocumentMail::pdfName(const QString &number, const QString &partner)
 {
-    QString name = partner.isEmpty() ? number : number + u' ' + partner;
-    // Neither a "/" nor a "\" may lead out of the folder.
-    name.replace(u'/', u'-');
-    name.replace(u'\\', u'-');
-    return name + u".pdf"_s;
+    // Nothing of the number or the name may lead out of the folder or make a
+    // name the file system refuses: "2024/5" becomes "2024-5".
+    return core::services::plainFileName(partner.isEmpty() ? number : number + u' ' + partner, u'-')
+        + u".pdf"_s;
 }
 
 orders::OrderMail::Outgoing DocumentMail::smtp(qint64 number, const orders::OrderMail &mail) const

@@ -29,7 +29,7 @@ public:
     // partner's short name, ".pdf"; a "/" becomes "-".
     QString pdfName(qint64 number) const;
     // The number and the partner's short name (when given) as a PDF's name,
-    // every "/" and "\\" as "-".
+    // every character a file name cannot hold ("/" first of all) as "-".
     static QString pdfName(const QString &number, const QString &partner);
     // Over SMTP: no body; none to send to for a request.
     orders::OrderMail::Outgoing smtp(qint64 number, const orders::OrderMail &mail) const;

@@ -95,6 +95,10 @@ ui::kit::RegisterDeclaration enquiryRegisterDeclaration(core::modules::TDMobj &d
              {u"JeKon"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Ukončena"), 4},
              {u"CisObj"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "Objednávka č."), 8}},
         .designReadOnly = true,
+        // Through the enquiries' indices, ascending only.
+        .sort = {{u"CisPopt"_s, u"byDefault"_s},
+                 {u"CisPozad"_s, u"byCisPozad"_s},
+                 {u"Projekt"_s, u"byProjekt"_s}},
         .locateField = u"CisPopt"_s,
         .locateTitle = QT_TRANSLATE_NOOP("purchasing::TfrmPoptavky", "č."),
         .cellsMoveLocate = true,

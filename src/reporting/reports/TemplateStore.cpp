@@ -2,6 +2,7 @@
 
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
+#include "core/data/DatasetError.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
 #include "reporting/engine/LayoutJson.h"
@@ -56,9 +57,22 @@ bool TemplateStore::loadNamed(Report &report, const QString &name)
 {
     if (!locateLayout(report.key(), name))
         return false;
-    auto layout = LayoutJson::read(m_dm.Template.field(u"Template"_s).value().toByteArray());
-    if (!layout)
+    const QByteArray stored = m_dm.Template.field(u"Template"_s).value().toByteArray();
+    // A row without a layout (a description stored before any design) has
+    // nothing to load.
+    if (stored.isEmpty())
         return false;
+    auto layout = LayoutJson::read(stored);
+    if (!layout) {
+        // An older program's layout (another format altogether) is not ours
+        // to read: the report keeps its own. One of ours that is damaged
+        // would have the built-in layout hand out a document the
+        // installation never meant, so the print stops with the reason.
+        if (!stored.trimmed().startsWith('{'))
+            return false;
+        throw core::data::DatasetError(
+            tr("Uloženou šablonu \"%1\" nelze přečíst, tisk se neprovede.").arg(name));
+    }
     report.setLayout(std::move(*layout));
     return true;
 }

@@ -29,10 +29,13 @@ public:
     void VyberTemplate(const QString &vTemplate);
     // The load step every print and designer runs: choose, then load the row
     // named AktTemplate into the report. Without such a row (or with one that
-    // holds no readable layout) the report keeps the layout it has.
+    // holds no layout, or an older program's) the report keeps the layout it
+    // has; a damaged layout of ours throws DatasetError with its name, so
+    // nothing prints in a layout not chosen.
     bool loadTemplate(Report &report);
     // Loads the layout stored under the report's key with the name, without
-    // asking; false (the report keeps its layout) when there is none.
+    // asking; false (the report keeps its layout) when there is none, a
+    // DatasetError when the row cannot be read.
     bool loadNamed(Report &report, const QString &name);
     // Completes the current row of DM.Template after a save: a new row under
     // the key gets "Default", under another name the description asked for.

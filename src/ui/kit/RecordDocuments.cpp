@@ -3,6 +3,7 @@
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
 #include "core/db/Connection.h"
+#include "core/services/AttachmentName.h"
 #include "core/services/DocumentStore.h"
 
 #include <QDir>
@@ -53,10 +54,7 @@ QString RecordDocuments::folderOf(const QString &store, const QString &area, con
 {
     if (store.isEmpty())
         return {};
-    QString part = owner;
-    for (QChar &c : part)
-        if (u"<>:\"/\\|?*"_s.contains(c) || c.category() == QChar::Other_Control)
-            c = u'_';
+    const QString part = core::services::plainFileName(owner, u'_');
     return QDir::cleanPath(store + u'/' + area + u'/' + area + u'_' + part) + u'/';
 }
 
