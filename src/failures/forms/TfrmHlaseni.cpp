@@ -24,9 +24,9 @@
 #include "failures/forms/ReportMaintenanceTab.h"
 #include "failures/forms/ReportMaterialPage.h"
 #include "failures/forms/ReportPanelPlus.h"
-#include "failures/forms/TfrmHlaseniPanel2.h"
 #include "failures/forms/ReportPrintMenu.h"
 #include "failures/forms/ReportRepairButton.h"
+#include "failures/forms/ReportRepairEntryButton.h"
 #include "failures/forms/ReportWallPicture.h"
 #include "failures/forms/ReportRepairMenu.h"
 #include "failures/forms/ReportServiceMenu.h"
@@ -285,10 +285,8 @@ void TfrmHlaseni::buildList()
     row->addWidget((new ReportPrintMenu(*this, bar))->button());
     m_panelPlus = new ReportPanelPlus(*this, bar);
     row->addWidget(m_panelPlus->label());
-    auto *repairPanel = new QPushButton(tr("Zápis opravy"), bar);
-    repairPanel->setObjectName(u"btnZapisOpravyBrixom"_s);
-    connect(repairPanel, &QPushButton::clicked, this, &TfrmHlaseni::btnZapisOpravyBrixomClick);
-    row->addWidget(repairPanel);
+    m_repairEntry = new ReportRepairEntryButton(*this, bar);
+    row->addWidget(m_repairEntry->button());
     row->addStretch();
     listBarRow()->addStretch();
 }
@@ -945,24 +943,9 @@ void TfrmHlaseni::followAnalysisSheet(int porHlas)
         m_shell.screens.open(follow, QString::number(porHlas));
 }
 
-void TfrmHlaseni::btnZapisOpravyBrixomClick()
+TfrmHlaseniPanel2 *TfrmHlaseni::repairPanel() const
 {
-    core::AppContext &ctx = context();
-    const auto &dm = ctx.modules->get<core::modules::TDM>();
-    if (!core::login::RoleRights::load(ctx.connection, dm.loggedUserRole())
-             .right(u"HlasZapOpr"_s)) {
-        ctx.prompt.warning(tr("Nemáte přiděleno právo na zápis opravy z hlášení.", "IDS_24") + u'\n'
-                           + tr("Požádejte správce programu o přidělení práva.", "IDS_12"));
-        return;
-    }
-    if (!m_repairPanel) {
-        m_repairPanel = new TfrmHlaseniPanel2(*this);
-        m_repairPanel->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_repairPanel, &QObject::destroyed, this, [this] { m_repairPanel = nullptr; });
-    }
-    m_repairPanel->placeAtCorner();
-    m_repairPanel->show();
-    m_repairPanel->raise();
+    return m_repairEntry ? m_repairEntry->panel() : nullptr;
 }
 
 void TfrmHlaseni::showSaved(int porHlas)

@@ -43,6 +43,7 @@ class ReportMaintenanceTab;
 class ReportMaterialPage;
 class ReportPanelPlus;
 class TfrmHlaseniPanel2;
+class ReportRepairEntryButton;
 class ReportRepairButton;
 class ReportEwoPage;
 class ReportEntry;
@@ -159,8 +160,7 @@ public:
     ReportPanelPlus &panelPlus() { return *m_panelPlus; }
     // "Zápis opravy": the work panel on the current report, with the right
     // HlasZapOpr; none while closed.
-    void btnZapisOpravyBrixomClick();
-    TfrmHlaseniPanel2 *repairPanel() const { return m_repairPanel; }
+    TfrmHlaseniPanel2 *repairPanel() const;
     void btnNoveHlaseniClick();
     // The resolve panel on "Vyřízení" ("Vyřídit", its save, the bulk resolve).
     ResolvePanel &resolvePanel() { return *m_resolve; }
@@ -272,7 +272,7 @@ private:
     QList<QPointer<QWidget>> m_hiddenForEwo;
     ReportNavigationMenu *m_navigation = nullptr;
     ReportPanelPlus *m_panelPlus = nullptr;
-    TfrmHlaseniPanel2 *m_repairPanel = nullptr; // cleared as it goes
+    ReportRepairEntryButton *m_repairEntry = nullptr;
     ResolvePanel *m_resolve = nullptr;
     TakeOverPanel *m_takeOver = nullptr;
     bool m_picking = false;
