@@ -180,7 +180,8 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
                                       .listPage = orders::OrderTabs::List,
                                       .list = m_list,
                                       .administrator = [this] { return isAdministrator(); },
-                                      .insertKey = false});
+                                      .insertKey = false,
+                                      .storesSizeAfterDesign = false});
 
     core::modules::TDMobj &obj = dm();
     connect(&obj.fftObjH, &core::data::Dataset::currentChanged, this,

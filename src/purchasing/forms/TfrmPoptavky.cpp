@@ -125,7 +125,8 @@ TfrmPoptavky::TfrmPoptavky(core::AppContext &context, const core::ScreenRegistry
                                       .listPage = requests::enquiryTabs.list,
                                       .list = masterGrid(),
                                       .administrator = [this] { return isAdministrator(); },
-                                      .insertKey = false});
+                                      .insertKey = false,
+                                      .storesSizeAfterDesign = false});
 }
 
 void TfrmPoptavky::paintEnquiryRows()

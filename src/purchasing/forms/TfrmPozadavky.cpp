@@ -158,7 +158,8 @@ TfrmPozadavky::TfrmPozadavky(core::AppContext &context, const core::ScreenRegist
                                       .listPage = requests::requestTabs.list,
                                       .list = masterGrid(),
                                       .administrator = [this] { return isAdministrator(); },
-                                      .insertKey = false});
+                                      .insertKey = false,
+                                      .storesSizeAfterDesign = false});
 }
 
 bool TfrmPozadavky::mayEditRequests() const

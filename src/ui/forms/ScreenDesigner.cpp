@@ -50,8 +50,9 @@ void ScreenDesigner::start()
         || m_window.tabs()->currentWidget() != m_window.page(m_screen.listPage))
         return;
     // The designer works on the screen at its smallest size, which the
-    // screen then does not store as the user's.
-    WindowPlacement::stopStoring(m_window);
+    // screen does not store as the user's.
+    if (!m_screen.storesSizeAfterDesign)
+        WindowPlacement::stopStoring(m_window);
     m_window.resize(m_window.minimumSize());
     if (ui::kit::formEditorOf(m_context)->SetFilterFormCaption(&m_window, m_screen.formName))
         m_overlay = m_window.findChild<overrides::DesignOverlay *>();

@@ -37,6 +37,10 @@ public:
         std::function<bool()> administrator;
         // The Insert key starts it too; off where Insert adds a row of a grid.
         bool insertKey = true;
+        // The screen stores its size again once the designer is off; off
+        // where the size the designer set stays unstored until the program
+        // ends.
+        bool storesSizeAfterDesign = true;
     };
 
     ScreenDesigner(RegisterWindow &window, core::AppContext &context, Screen screen);

@@ -10,8 +10,8 @@ namespace ui::forms {
 // Keeps a window's size and place in the workstation's settings under its
 // form name ("<form>/Geometry"): restored now onto a screen there is, stored
 // whenever it hides, except while the window is being designed (the designer
-// shrinks it) and, once a screen's designer has begun, for the rest of the
-// program's run (the size the designer set is not the user's).
+// shrinks it) and, on the screens whose designer asks so when it begins, for
+// the rest of the program's run (the size the designer set is not the user's).
 class WindowPlacement : public QObject
 {
     Q_OBJECT
