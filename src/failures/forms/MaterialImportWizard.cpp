@@ -73,12 +73,12 @@ MaterialImportWizard::MaterialImportWizard(core::Prompt &prompt, QWidget *parent
     save->setObjectName(u"btnUlozitMapovani"_s);
     QPushButton *load = buttons->addButton(tr("Načíst mapování"), QDialogButtonBox::ActionRole);
     load->setObjectName(u"btnNacistMapovani"_s);
-    connect(save, &QPushButton::clicked, this, &MaterialImportWizard::saveSpecification);
-    connect(load, &QPushButton::clicked, this, &MaterialImportWizard::loadSpecification);
+    connect(save, &QPushButton::clicked, this, &MaterialImportWizard::saveMappingFile);
+    connect(load, &QPushButton::clicked, this, &MaterialImportWizard::loadMappingFile);
     connect(buttons, &QDialogButtonBox::accepted, this, &MaterialImportWizard::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &MaterialImportWizard::reject);
     form->addRow(buttons);
-    m_chooseSpecification = [this](bool toSave) {
+    m_chooseMappingFile = [this](bool toSave) {
         const QString filter = tr("Mapování importu (*.ini)");
         return toSave ? QFileDialog::getSaveFileName(this, tr("Uložit mapování"), {}, filter)
                       : QFileDialog::getOpenFileName(this, tr("Načíst mapování"), {}, filter);
@@ -101,16 +101,16 @@ MaterialImportMapping MaterialImportWizard::mapping() const
     return mapping;
 }
 
-void MaterialImportWizard::saveSpecification()
+void MaterialImportWizard::saveMappingFile()
 {
-    const QString file = m_chooseSpecification ? m_chooseSpecification(true) : QString();
+    const QString file = m_chooseMappingFile ? m_chooseMappingFile(true) : QString();
     if (!file.isEmpty() && !mapping().save(file))
         m_prompt.warning(tr("Mapování nelze uložit do souboru %1.").arg(file));
 }
 
-void MaterialImportWizard::loadSpecification()
+void MaterialImportWizard::loadMappingFile()
 {
-    const QString file = m_chooseSpecification ? m_chooseSpecification(false) : QString();
+    const QString file = m_chooseMappingFile ? m_chooseMappingFile(false) : QString();
     if (file.isEmpty())
         return;
     const std::optional<MaterialImportMapping> loaded = MaterialImportMapping::load(file);

@@ -19,7 +19,7 @@ namespace failures {
 // The import wizard of a failure report's material (SMIWizardDlg1): the
 // workbook, the first row of data and, for each field of the material, the
 // column ("A", "B", ...) it is taken from; an empty column leaves the field
-// out. The columns can be saved to a mapping specification and loaded from
+// out. The columns can be saved to a mapping file and loaded from
 // one. OK checks what was entered and keeps the dialog open with a message
 // until it holds.
 class MaterialImportWizard : public QDialog
@@ -34,22 +34,22 @@ public:
     MaterialImportMapping mapping() const;
     void accept() override;
 
-    // The file of a mapping specification to save (true) or load; empty:
+    // The mapping file to save (true) or load; empty:
     // none. A file dialog unless replaced.
-    void setSpecificationChooser(std::function<QString(bool save)> choose)
+    void setMappingFileChooser(std::function<QString(bool save)> choose)
     {
-        m_chooseSpecification = std::move(choose);
+        m_chooseMappingFile = std::move(choose);
     }
 
 private:
-    void saveSpecification();
-    void loadSpecification();
+    void saveMappingFile();
+    void loadMappingFile();
 
     core::Prompt &m_prompt;
     QLineEdit *m_file = nullptr;
     QSpinBox *m_firstRow = nullptr;
     QHash<QString, QLineEdit *> m_columns; // by field
-    std::function<QString(bool save)> m_chooseSpecification;
+    std::function<QString(bool save)> m_chooseMappingFile;
 };
 
 } // namespace failures

@@ -10,7 +10,7 @@ namespace failures {
 
 // Where the import wizard takes a failure report's material from: the first
 // row of data and, for each field of the material, its column. A user keeps
-// it in a file of his own (a mapping specification) to use it again.
+// it in a file of his own (a mapping file) to use it again.
 struct MaterialImportMapping
 {
     // A field of the report's material and its column (1 is "A").

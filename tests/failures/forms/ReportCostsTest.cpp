@@ -294,7 +294,7 @@ TEST_P(ReportCostsTest, TheHiddenImportWizardTakesTheMappedColumnsAndAddsNoMater
     QAction *item = r->materialPage().grid()->findChild<QAction *>(u"Import1"_s);
     ASSERT_TRUE(item);
     EXPECT_FALSE(item->isVisible()) << "designed hidden";
-    const QString specification = folder.filePath(u"mapovani.ini"_s);
+    const QString mappingFile = folder.filePath(u"mapovani.ini"_s);
     const auto type = [](QWidget &wizard, const QString &name, const QString &text) {
         auto *edit = wizard.findChild<QLineEdit *>(name);
         ASSERT_TRUE(edit) << name.toStdString();
@@ -310,8 +310,8 @@ TEST_P(ReportCostsTest, TheHiddenImportWizardTakesTheMappedColumnsAndAddsNoMater
     // The user's file and columns typed into the wizard, the mapping saved, then OK.
     const auto runWizard = [&](const QString &path, const QList<std::pair<QString, QString>> &map) {
         whenModalShows([&](QWidget &wizard) {
-            dynamic_cast<failures::MaterialImportWizard &>(wizard).setSpecificationChooser(
-                [&](bool) { return specification; });
+            dynamic_cast<failures::MaterialImportWizard &>(wizard).setMappingFileChooser(
+                [&](bool) { return mappingFile; });
             QPushButton *ok = boxButton(wizard, QDialogButtonBox::Ok);
             ok->click();
             EXPECT_TRUE(wizard.isVisible()) << "no file chosen yet";
@@ -356,8 +356,8 @@ TEST_P(ReportCostsTest, TheHiddenImportWizardTakesTheMappedColumnsAndAddsNoMater
 
     // The saved mapping loaded into a new wizard; cancelled, nothing is imported.
     whenModalShows([&](QWidget &wizard) {
-        dynamic_cast<failures::MaterialImportWizard &>(wizard).setSpecificationChooser(
-            [&](bool) { return specification; });
+        dynamic_cast<failures::MaterialImportWizard &>(wizard).setMappingFileChooser(
+            [&](bool) { return mappingFile; });
         type(wizard, u"edtPozn"_s, u"F"_s);
         button(wizard, u"btnNacistMapovani"_s)->click();
         const auto text = [&](const QString &name) {
