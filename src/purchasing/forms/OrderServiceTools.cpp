@@ -12,8 +12,8 @@
 #include "purchasing/orders/OrderListMenuRules.h"
 #include "purchasing/orders/OrderRowsFromDbf.h"
 #include "purchasing/orders/OrderServiceFills.h"
+#include "shell/ServiceRunPace.h"
 #include "shell/Shell.h"
-#include "stock/cardtabs/forms/ServiceRunPace.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/ScreenServices.h"
@@ -132,7 +132,7 @@ void OrderServiceTools::fillListed(bool rowNames)
     bool finished = false;
     core::data::runShowingErrors(&m_context.prompt, [&] {
         const std::vector<qint64> listed = listedOrders(obj.fftObjH);
-        stock::cardtabs::ServiceRunPace pace(m_shell.progress);
+        shell::ServiceRunPace pace(m_shell.progress);
         core::services::WaitCursor wait;
         const int filled =
             orders::OrderServiceFills(m_context.connection).run(listed, fill, [&pace](int percent) {

@@ -15,6 +15,7 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/log/VypisLog.h"
 #include "core/services/forms/WaitCursor.h"
+#include "shell/ServiceRunPace.h"
 #include "shell/Shell.h"
 #include "stock/cardtabs/FirstReceipt.h"
 #include "stock/cardtabs/InactiveCascade.h"
@@ -23,7 +24,6 @@
 #include "core/data/Abort.h"
 #include "stock/cardtabs/OrderedQuantity.h"
 #include "stock/cardtabs/StockStampChain.h"
-#include "stock/cardtabs/forms/ServiceRunPace.h"
 #include "stock/cardtabs/forms/MaterialEnquiriesTab.h"
 #include "stock/cardtabs/forms/MaterialHistoryTab.h"
 #include "stock/cardtabs/forms/MaterialMachinesTab.h"
@@ -873,7 +873,7 @@ void TfrmCisMat::runBulk(const QString &action, const QString &allRight,
     core::data::runShowingErrors(&context().prompt, [&] {
         catalogue.checkBrowseMode();
         core::services::WaitCursor wait;
-        cardtabs::ServiceRunPace pace(m_shell.progress);
+        shell::ServiceRunPace pace(m_shell.progress);
         log = job([&pace](int percent) { return pace(percent); });
         // Esc rolled the run back: nothing changed, nothing to say.
         done = !pace.stopped();

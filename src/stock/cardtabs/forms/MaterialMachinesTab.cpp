@@ -12,9 +12,9 @@
 #include "core/modules/TDMLookUp.h"
 #include "core/requests/MachinePickerRequest.h"
 #include "core/services/forms/WaitCursor.h"
+#include "shell/ServiceRunPace.h"
 #include "shell/Shell.h"
 #include "stock/cardtabs/MachineUsage.h"
-#include "stock/cardtabs/forms/ServiceRunPace.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -230,7 +230,7 @@ void MaterialMachinesTab::recount()
             catalogue.gotoBookmark(current);
             shown = MachineUsage::codesCondition(codes);
         }
-        ServiceRunPace pace(m_shell.progress);
+        shell::ServiceRunPace pace(m_shell.progress);
         done = MachineUsage(m_context.connection).recount(*shown, [&pace](int percent) {
             return pace(percent);
         }) >= 0;

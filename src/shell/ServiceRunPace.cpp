@@ -1,10 +1,10 @@
-#include "stock/cardtabs/forms/ServiceRunPace.h"
+#include "shell/ServiceRunPace.h"
 
 #include "shell/ProgressPanel.h"
 
-namespace stock::cardtabs {
+namespace shell {
 
-ServiceRunPace::ServiceRunPace(shell::ProgressPanel &progress)
+ServiceRunPace::ServiceRunPace(ProgressPanel &progress)
     : m_progress(progress)
 {
     m_progress.setPosition(0);
@@ -27,4 +27,4 @@ bool ServiceRunPace::operator()(int percent)
     return !m_stopped;
 }
 
-} // namespace stock::cardtabs
+} // namespace shell

@@ -4,19 +4,17 @@
 #include "ui/forms/EscapeWatch.h"
 
 namespace shell {
+
 class ProgressPanel;
-}
 
-namespace stock::cardtabs {
-
-// The progress a bulk run of the material card shows and the Esc that stops
-// it: the main window's progress strip, shown while this lives, moved and the
-// pending events let through at most every 100 ms (never per material), and
-// Esc answered as a stop. The run itself rolls back on a stop.
+// The progress a bulk run of a register's service tools shows and the Esc
+// that stops it: the main window's progress strip, shown while this lives,
+// moved and the pending events let through at most every 100 ms (never per
+// item), and Esc answered as a stop. The run itself rolls back on a stop.
 class ServiceRunPace
 {
 public:
-    explicit ServiceRunPace(shell::ProgressPanel &progress);
+    explicit ServiceRunPace(ProgressPanel &progress);
     ~ServiceRunPace();
     ServiceRunPace(const ServiceRunPace &) = delete;
     ServiceRunPace &operator=(const ServiceRunPace &) = delete;
@@ -27,10 +25,10 @@ public:
     bool stopped() const { return m_stopped; }
 
 private:
-    shell::ProgressPanel &m_progress;
+    ProgressPanel &m_progress;
     ui::forms::EscapeWatch m_escape;
     core::data::WalkPace m_pace;
     bool m_stopped = false;
 };
 
-} // namespace stock::cardtabs
+} // namespace shell
