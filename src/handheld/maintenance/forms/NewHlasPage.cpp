@@ -80,6 +80,21 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     , m_save(new QPushButton(tr("ULOŽIT"), this))
     , m_clear(new QToolButton(m_save))
 {
+    nameFields();
+    auto *form = new QGridLayout(m_content);
+    int row = 0;
+    layoutMachineRows(*form, row);
+    layoutText(*form, row);
+    layoutEwo(*form, row);
+    form->setRowStretch(row, 1);
+    layoutPage();
+    wireLists();
+    wireEntry();
+    showEntry();
+}
+
+void NewHlasPage::nameFields()
+{
     setObjectName(u"TabNewHlas"_s);
     m_scroll->setObjectName(u"FramedVertScrollBox4"_s);
     m_scroll->setWidgetResizable(true);
@@ -94,8 +109,6 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     m_nazev->setReadOnly(true);
     m_nazev->setEnabled(false);
     m_typHlasLabel->setObjectName(u"LabelTypHlas"_s);
-    auto *downtimeLabel = new QLabel(tr("Odstaven od"), m_content);
-    downtimeLabel->setObjectName(u"lOdstavenOd"_s);
     m_downtimeDate->setObjectName(u"eOdstavenOdDate"_s);
     m_downtimeDate->setPlaceholderText(NewReportEntry::dateFormat());
     m_downtimeTime->setObjectName(u"eOdstavenOdTime"_s);
@@ -116,34 +129,40 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     m_clear->setObjectName(u"btnVymazHlas"_s);
     m_clear->setText(u"🗑"_s);
     m_clear->setToolTip(tr("Vymazat"));
+}
 
-    auto *form = new QGridLayout(m_content);
-    int row = 0;
-    form->addWidget(m_evidCisloLabel, row, 0);
-    form->addWidget(m_evidCislo, row, 1, 1, 4);
-    form->addWidget(m_scanMachine, row++, 5);
-    form->addWidget(m_nazevLabel, row, 0);
-    form->addWidget(m_nazev, row++, 1, 1, 5);
-    form->addWidget(m_typHlasLabel, row, 0);
-    form->addWidget(m_typHlas, row, 1, 1, 4);
-    form->addWidget(m_scanType, row++, 5);
-    form->addWidget(downtimeLabel, row, 0);
-    form->addWidget(m_downtimeDate, row, 1, 1, 2);
-    form->addWidget(m_downtimeTime, row, 3);
-    form->addWidget(m_now, row, 4);
-    form->addWidget(m_clearDowntime, row++, 5);
+void NewHlasPage::layoutMachineRows(QGridLayout &form, int &row)
+{
+    auto *downtimeLabel = new QLabel(tr("Odstaven od"), m_content);
+    downtimeLabel->setObjectName(u"lOdstavenOd"_s);
+    form.addWidget(m_evidCisloLabel, row, 0);
+    form.addWidget(m_evidCislo, row, 1, 1, 4);
+    form.addWidget(m_scanMachine, row++, 5);
+    form.addWidget(m_nazevLabel, row, 0);
+    form.addWidget(m_nazev, row++, 1, 1, 5);
+    form.addWidget(m_typHlasLabel, row, 0);
+    form.addWidget(m_typHlas, row, 1, 1, 4);
+    form.addWidget(m_scanType, row++, 5);
+    form.addWidget(downtimeLabel, row, 0);
+    form.addWidget(m_downtimeDate, row, 1, 1, 2);
+    form.addWidget(m_downtimeTime, row, 3);
+    form.addWidget(m_now, row, 4);
+    form.addWidget(m_clearDowntime, row++, 5);
     const auto listRow = [&](const QString &name, const QString &caption, QComboBox *box,
                              QToolButton *clear) {
         auto *label = new QLabel(caption, m_content);
         label->setObjectName(name);
-        form->addWidget(label, row, 0);
-        form->addWidget(box, row, 1, 1, 4);
-        form->addWidget(clear, row++, 5);
+        form.addWidget(label, row, 0);
+        form.addWidget(box, row, 1, 1, 4);
+        form.addWidget(clear, row++, 5);
     };
     listRow(u"LabelRozbTyp1"_s, tr("Rozb.typ1"), m_rozbTyp1, m_clearRozbTyp1);
     listRow(u"LabelZodOsoba"_s, tr("Zod.osoba"), m_zodOsoba, m_clearZodOsoba);
     listRow(u"LabelTypReseni"_s, tr("Typ řešení"), m_typReseni, m_clearTypReseni);
+}
 
+void NewHlasPage::layoutText(QGridLayout &form, int &row)
+{
     auto *text = new QGridLayout(m_textBox);
     text->addWidget(m_popisLabel, 0, 0, 1, 4);
     text->addWidget(m_popis, 1, 0, 1, 4);
@@ -152,9 +171,12 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     text->addWidget(attached.clearVoice(), 2, 1);
     text->addWidget(attached.video(), 2, 2);
     text->addWidget(attached.clearVideo(), 2, 3);
-    form->addWidget(m_textBox, row++, 0, 1, 6);
-    form->addWidget(attached.photoBox(), row++, 0, 1, 6);
+    form.addWidget(m_textBox, row++, 0, 1, 6);
+    form.addWidget(attached.photoBox(), row++, 0, 1, 6);
+}
 
+void NewHlasPage::layoutEwo(QGridLayout &form, int &row)
+{
     auto *ewo = new QFormLayout(m_ewoPanel);
     const std::array<QString, 6> questions{
         tr("\"Co\" - Jaký výrobek se zpracovával?"),
@@ -179,8 +201,11 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
         ewo->addRow(field);
         connect(field, &QLineEdit::textEdited, this, &NewHlasPage::takeEwo);
     }
-    form->addWidget(m_ewoPanel, row++, 0, 1, 6);
-    form->setRowStretch(row, 1);
+    form.addWidget(m_ewoPanel, row++, 0, 1, 6);
+}
+
+void NewHlasPage::layoutPage()
+{
     m_scroll->setWidget(m_content);
     fitPhoneWidth(*m_scroll);
 
@@ -193,7 +218,10 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll, 1);
     layout->addWidget(m_save);
+}
 
+void NewHlasPage::wireLists()
+{
     connect(m_scanMachine, &QToolButton::clicked, this,
             [this] { Q_EMIT scanRequested(scanning::ScanTargets::newReportMachine); });
     connect(m_scanType, &QToolButton::clicked, this,
@@ -208,6 +236,10 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     bindList(m_rozbTyp1, List::RozbTyp1, m_clearRozbTyp1);
     bindList(m_zodOsoba, List::ZodOsoba, m_clearZodOsoba);
     bindList(m_typReseni, List::TypReseni, m_clearTypReseni);
+}
+
+void NewHlasPage::wireEntry()
+{
     // A button whose action is the entry's alone.
     const auto entryAction = [this](QToolButton *button, const std::function<void()> &action) {
         connect(button, &QToolButton::clicked, this, [this, action] {
@@ -252,7 +284,6 @@ NewHlasPage::NewHlasPage(NewReportEntry &entry, ReportAttachments &attachments, 
     connect(&m_attachments, &ReportAttachments::changed, this, &NewHlasPage::showEntry);
     connect(m_save, &QPushButton::clicked, this, &NewHlasPage::saveRequested);
     connect(m_clear, &QToolButton::clicked, this, &NewHlasPage::clearReport);
-    showEntry();
 }
 
 QToolButton *NewHlasPage::button(const QString &name, const QString &text)

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -91,6 +92,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The constructor's steps: names and looks, the form's rows (machine,
+    // type, downtime and lists; the text box; the EWO questions), the page
+    // around them, then the lists' and the entry's connections.
+    void nameFields();
+    void layoutMachineRows(QGridLayout &form, int &row);
+    void layoutText(QGridLayout &form, int &row);
+    void layoutEwo(QGridLayout &form, int &row);
+    void layoutPage();
+    void wireLists();
+    void wireEntry();
     QToolButton *button(const QString &name, const QString &text);
     QComboBox *list(const QString &name);
     void fillList(QComboBox *box, NewReportEntry::List list);

@@ -124,6 +124,21 @@ OpravaPage::OpravaPage(ReportAttachments &attachments, QWidget *parent)
     , m_signButton(named(new QPushButton(tr("Podpis"), this), u"btnPodpis"_s))
     , m_signature(named(new QFrame(this), u"Podpis"_s))
 {
+    setUpFields();
+    setUpGrids();
+    auto *content = new QWidget;
+    auto *form = new QGridLayout(content);
+    int row = 0;
+    layoutEntryRows(*content, *form, row);
+    layoutPeopleRows(*content, *form, row);
+    layoutGridRows(*content, *form, row);
+    layoutPanels();
+    layoutPage(content);
+    wireMarks();
+}
+
+void OpravaPage::setUpFields()
+{
     setObjectName(u"TabOprava"_s);
     m_evidCislo->setReadOnly(true);
     m_evidCislo->installEventFilter(this);
@@ -148,7 +163,10 @@ OpravaPage::OpravaPage(ReportAttachments &attachments, QWidget *parent)
     }
     for (int i = 0; i < 6; ++i)
         m_repairTypes[i] = named(new QComboBox(this), u"eTypOpr%1"_s.arg(i + 1));
+}
 
+void OpravaPage::setUpGrids()
+{
     m_material->setHorizontalHeaderLabels({tr("Kód"), tr("Množství"), tr("Název"), tr("Cena")});
     m_material->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_material->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -170,79 +188,90 @@ OpravaPage::OpravaPage(ReportAttachments &attachments, QWidget *parent)
     m_tasks->verticalHeader()->hide();
     m_documents->setHorizontalHeaderLabels({tr("Soubor"), tr("Popis")});
     m_documents->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
 
-    auto *content = new QWidget;
-    auto *form = new QGridLayout(content);
-    int row = 0;
-    form->addWidget(m_evidCisloLabel, row, 0);
-    form->addWidget(m_evidCislo, row, 1);
-    form->addWidget(m_nazev, row++, 2, 1, 2);
-    form->addWidget(named(new QLabel(tr("Hlášení"), content), u"lOprHlaseni"_s), row, 0);
-    form->addWidget(m_porHlas, row, 1);
-    form->addWidget(m_clearReport, row, 2);
-    form->addWidget(m_reportAction, row++, 3);
-    form->addWidget(m_repair, row, 0);
-    form->addWidget(m_prevention, row, 1);
-    form->addWidget(m_downtimeLink, row++, 2);
-    form->addWidget(m_kindLabel, row, 0, 1, 2);
-    form->addWidget(m_preventionLabel, row, 2);
-    form->addWidget(m_defaultTime, row++, 3);
-    form->addWidget(m_downtime, row++, 0, 1, 4);
-    form->addWidget(m_odLabel, row, 0);
-    form->addWidget(m_odDate, row, 1);
-    form->addWidget(m_odTime, row, 2);
+void OpravaPage::layoutEntryRows(QWidget &content, QGridLayout &form, int &row)
+{
+    form.addWidget(m_evidCisloLabel, row, 0);
+    form.addWidget(m_evidCislo, row, 1);
+    form.addWidget(m_nazev, row++, 2, 1, 2);
+    form.addWidget(named(new QLabel(tr("Hlášení"), &content), u"lOprHlaseni"_s), row, 0);
+    form.addWidget(m_porHlas, row, 1);
+    form.addWidget(m_clearReport, row, 2);
+    form.addWidget(m_reportAction, row++, 3);
+    form.addWidget(m_repair, row, 0);
+    form.addWidget(m_prevention, row, 1);
+    form.addWidget(m_downtimeLink, row++, 2);
+    form.addWidget(m_kindLabel, row, 0, 1, 2);
+    form.addWidget(m_preventionLabel, row, 2);
+    form.addWidget(m_defaultTime, row++, 3);
+    form.addWidget(m_downtime, row++, 0, 1, 4);
+    form.addWidget(m_odLabel, row, 0);
+    form.addWidget(m_odDate, row, 1);
+    form.addWidget(m_odTime, row, 2);
     auto *od = new QHBoxLayout;
     od->addWidget(m_nowOd);
     od->addWidget(m_clearOd);
-    form->addLayout(od, row++, 3);
-    m_doLabel = named(new QLabel(tr("Do"), content), u"LabelDoDate"_s);
-    form->addWidget(m_doLabel, row, 0);
-    form->addWidget(m_doDate, row, 1);
-    form->addWidget(m_doTime, row, 2);
+    form.addLayout(od, row++, 3);
+    m_doLabel = named(new QLabel(tr("Do"), &content), u"LabelDoDate"_s);
+    form.addWidget(m_doLabel, row, 0);
+    form.addWidget(m_doDate, row, 1);
+    form.addWidget(m_doTime, row, 2);
     auto *to = new QHBoxLayout;
     to->addWidget(m_nowDo);
     to->addWidget(m_clearDo);
-    form->addLayout(to, row++, 3);
-    form->addWidget(m_noteLabel, row++, 0, 1, 4);
-    form->addWidget(m_note, row++, 0, 1, 4);
+    form.addLayout(to, row++, 3);
+}
+
+void OpravaPage::layoutPeopleRows(QWidget &content, QGridLayout &form, int &row)
+{
+    form.addWidget(m_noteLabel, row++, 0, 1, 4);
+    form.addWidget(m_note, row++, 0, 1, 4);
     auto *voice = new QHBoxLayout;
     voice->addWidget(m_attachments->voice());
     voice->addWidget(m_attachments->clearVoice());
     voice->addWidget(m_attachments->video());
     voice->addWidget(m_attachments->clearVideo());
     voice->addStretch();
-    form->addLayout(voice, row++, 0, 1, 4);
-    form->addWidget(m_attachments->photoBox(), row++, 0, 1, 4);
-    form->addWidget(m_workerLabel, row++, 0, 1, 4);
+    form.addLayout(voice, row++, 0, 1, 4);
+    form.addWidget(m_attachments->photoBox(), row++, 0, 1, 4);
+    form.addWidget(m_workerLabel, row++, 0, 1, 4);
     for (int i = 0; i < 3; ++i) {
-        form->addWidget(m_workers[i], row, 0, 1, 3);
-        form->addWidget(m_clearWorkers[i], row++, 3);
+        form.addWidget(m_workers[i], row, 0, 1, 3);
+        form.addWidget(m_clearWorkers[i], row++, 3);
     }
-    m_typeLabel = named(new QLabel(tr("Typ opravy"), content), u"LabelTypOpravy"_s);
-    form->addWidget(m_typeLabel, row++, 0, 1, 4);
+    m_typeLabel = named(new QLabel(tr("Typ opravy"), &content), u"LabelTypOpravy"_s);
+    form.addWidget(m_typeLabel, row++, 0, 1, 4);
     for (int i = 0; i < 6; ++i) {
         m_typeNumbers[i] =
-            named(new QLabel(u"%1)"_s.arg(i + 1), content), u"Label%1"_s.arg(25 + i));
-        form->addWidget(m_typeNumbers[i], row, 0);
-        form->addWidget(m_repairTypes[i], row++, 1, 1, 3);
+            named(new QLabel(u"%1)"_s.arg(i + 1), &content), u"Label%1"_s.arg(25 + i));
+        form.addWidget(m_typeNumbers[i], row, 0);
+        form.addWidget(m_repairTypes[i], row++, 1, 1, 3);
     }
-    form->addWidget(m_multiDay, row++, 0, 1, 4);
-    form->addWidget(m_multiDayEnd, row++, 0, 1, 4);
-    form->addWidget(new QLabel(tr("MATERIÁL"), content), row++, 0, 1, 4);
-    form->addWidget(m_material, row++, 0, 1, 4);
+    form.addWidget(m_multiDay, row++, 0, 1, 4);
+    form.addWidget(m_multiDayEnd, row++, 0, 1, 4);
+}
+
+void OpravaPage::layoutGridRows(QWidget &content, QGridLayout &form, int &row)
+{
+    form.addWidget(new QLabel(tr("MATERIÁL"), &content), row++, 0, 1, 4);
+    form.addWidget(m_material, row++, 0, 1, 4);
     auto *materialButtons = new QHBoxLayout;
     materialButtons->addStretch();
     materialButtons->addWidget(m_deleteMaterial);
     materialButtons->addWidget(m_insertMaterial);
-    form->addLayout(materialButtons, row++, 0, 1, 4);
-    form->addWidget(new QLabel(tr("ÚKONY"), content), row++, 0, 1, 4);
-    form->addWidget(m_tasks, row++, 0, 1, 4);
-    form->addWidget(m_taskPhoto, row++, 0, 1, 4);
-    form->addWidget(new QLabel(tr("POPIS"), content), row++, 0, 1, 4);
-    form->addWidget(m_description, row++, 0, 1, 4);
-    form->addWidget(new QLabel(tr("DOKUMENTY"), content), row++, 0, 1, 4);
-    form->addWidget(m_documents, row++, 0, 1, 4);
+    form.addLayout(materialButtons, row++, 0, 1, 4);
+    form.addWidget(new QLabel(tr("ÚKONY"), &content), row++, 0, 1, 4);
+    form.addWidget(m_tasks, row++, 0, 1, 4);
+    form.addWidget(m_taskPhoto, row++, 0, 1, 4);
+    form.addWidget(new QLabel(tr("POPIS"), &content), row++, 0, 1, 4);
+    form.addWidget(m_description, row++, 0, 1, 4);
+    form.addWidget(new QLabel(tr("DOKUMENTY"), &content), row++, 0, 1, 4);
+    form.addWidget(m_documents, row++, 0, 1, 4);
+}
 
+void OpravaPage::layoutPanels()
+{
     auto *downtime = new QGridLayout(m_downtime);
     downtime->addWidget(new QLabel(tr("Prostoj"), m_downtime), 0, 0, 1, 3);
     downtime->addWidget(new QLabel(tr("Typ"), m_downtime), 1, 0);
@@ -260,7 +289,10 @@ OpravaPage::OpravaPage(ReportAttachments &attachments, QWidget *parent)
     m_taskImage->setAlignment(Qt::AlignCenter);
     photo->addWidget(m_taskImage, 1);
     photo->addWidget(m_endTask);
+}
 
+void OpravaPage::layoutPage(QWidget *content)
+{
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(u"FramedVertScrollBox5"_s);
     scroll->setWidget(content);
@@ -286,7 +318,10 @@ OpravaPage::OpravaPage(ReportAttachments &attachments, QWidget *parent)
         showSignature(!m_signature->isVisible());
         Q_EMIT signatureToggled(m_signature->isVisible());
     });
+}
 
+void OpravaPage::wireMarks()
+{
     // A field's change takes its red mark away.
     connect(m_note, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_note->toPlainText().isEmpty())

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -140,6 +141,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The constructor's steps. The scrolling form is laid row by row: the
+    // machine, report and times; the note, media, workers and repair types;
+    // the material, task, description and document grids.
+    void setUpFields();
+    void setUpGrids();
+    void layoutEntryRows(QWidget &content, QGridLayout &form, int &row);
+    void layoutPeopleRows(QWidget &content, QGridLayout &form, int &row);
+    void layoutGridRows(QWidget &content, QGridLayout &form, int &row);
+    // The downtime panel and the task photo.
+    void layoutPanels();
+    // The scrolling form, the signature and the buttons under it.
+    void layoutPage(QWidget *content);
+    void wireMarks();
     void showTasks(const QList<EntryTask> &tasks);
     void showMaterial(const QList<EntryMaterialRow> &rows);
     static void select(QComboBox *combo, const QString &item);

@@ -82,7 +82,16 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt,
     pages.addWidget(m_page);
     pages.addWidget(m_kinds);
     m_dispatch.setSaves(&m_saves);
-    OpravaPage *p = m_page;
+    wireCallers(machines, reports, plan, stock);
+    wireMode();
+    wireTimes();
+    wireMaterialAndTasks();
+    wireSettings();
+}
+
+void RepairScreen::wireCallers(MachineScreen &machines, ReportScreen &reports, PlanScreen &plan,
+                               stock::StockScreens &stock)
+{
     // The callers that open the entry.
     machines.page()->btnOprava()->setEnabled(true);
     connect(machines.page()->btnOprava(), &QPushButton::clicked, this, [this] {
@@ -104,7 +113,11 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt,
             [this](bool shown, const QString &text) {
                 showWaitPanel(m_wait, shown, text, m_waitText);
             });
+}
 
+void RepairScreen::wireMode()
+{
+    OpravaPage *p = m_page;
     connect(p, &OpravaPage::machinePickRequested, this, [this] {
         read();
         m_machines.pick(Screen::Oprava);
@@ -137,6 +150,11 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt,
         remote([&] { m_entry.chooseKind(kind); });
         showOnly(Screen::Oprava);
     });
+}
+
+void RepairScreen::wireTimes()
+{
+    OpravaPage *p = m_page;
     // Times, workers and the downtime panel.
     const auto now = [this](QLineEdit *date, QLineEdit *time) {
         const QDateTime at = m_clock.now();
@@ -184,6 +202,11 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt,
             edit->clear();
     });
     connect(p->btnOKprostoj(), &QPushButton::clicked, this, &RepairScreen::closeDowntime);
+}
+
+void RepairScreen::wireMaterialAndTasks()
+{
+    OpravaPage *p = m_page;
     // Material and tasks.
     connect(p->btnInsertMat(), &QPushButton::clicked, this, [this] {
         read();
@@ -200,6 +223,11 @@ RepairScreen::RepairScreen(shell::PocketaShell &shell, core::Prompt &prompt,
     connect(p->attachments(), &AttachmentWidgets::voicePressed, this, &RepairScreen::pressVoice);
     connect(p->attachments(), &AttachmentWidgets::voiceClearRequested, this,
             &RepairScreen::clearVoice);
+}
+
+void RepairScreen::wireSettings()
+{
+    OpravaPage *p = m_page;
     // The task grid's column layout lives in the device's settings.
     connect(p, &OpravaPage::taskLayoutChanged, this,
             [this] { m_shell.settings().gridRepairTasks = m_page->taskLayout(); });

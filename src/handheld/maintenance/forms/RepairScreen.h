@@ -120,6 +120,16 @@ Q_SIGNALS:
     void tileCaptionChanged(quint32 argb);
 
 private:
+    // The constructor's connections: the screens that open the entry; the
+    // machine, report and repair or prevention choice; times, workers and
+    // downtime; material, tasks and the buttons; the task grid's layout and
+    // the signer kept in the device's settings.
+    void wireCallers(MachineScreen &machines, ReportScreen &reports, PlanScreen &plan,
+                     stock::StockScreens &stock);
+    void wireMode();
+    void wireTimes();
+    void wireMaterialAndTasks();
+    void wireSettings();
     // A scanned machine, material or task code.
     void enterMachine(const scanning::ScanLookup::Machine &machine) override;
     void enterMaterial(const scanning::ScanLookup::Material &material) override;

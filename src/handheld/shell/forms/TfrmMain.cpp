@@ -105,13 +105,42 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     setWindowTitle(u"Pocketa"_s);
     resize(480, 800);
 
+    loadSounds();
+    buildHeader();
+    buildAboutPanel();
+    layoutPages();
+    wirePages();
+    wireScanning();
+    wireNewReport();
+    wireMachinePicks();
+    wireMachineScreens();
+    wireRepair();
+    wireColourPanel();
+    wireMenuLayout();
+    wireSettings();
+
+    retranslate();
+    m_shell.start();
+    m_login->eUSERNAME()->setText(m_shell.settings().userName);
+    m_param->load(m_shell.settings());
+    m_param->prepare(true);
+    m_param->colorPanel()->setColor(QColor::fromString(m_shell.settings().colorMenu));
+    showHeader();
+    showActive();
+}
+
+void TfrmMain::loadSounds()
+{
     const QString okSound =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(u"Ok.mp3"_s);
     if (QFile::exists(okSound))
         m_sounds.AddSound(okSound);
     for (int i = 1; i <= 5; ++i)
         m_alarms.AddSound(u":/handheld/sounds/Alarm%1.wav"_s.arg(i));
+}
 
+void TfrmMain::buildHeader()
+{
     m_status->setObjectName(u"lStatus"_s);
     m_user->setObjectName(u"lUIS"_s);
     m_wait->setObjectName(u"Wait"_s);
@@ -129,7 +158,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
         showActive();
     });
     m_aboutAction = m_overflow->addAction(QString(), this, &TfrmMain::OverFlowMenuItemAboutClick);
+}
 
+void TfrmMain::buildAboutPanel()
+{
     m_about->setObjectName(u"AboutMemoPanel"_s);
     m_about->setFrameShape(QFrame::StyledPanel);
     auto *aboutLayout = new QVBoxLayout(m_about);
@@ -140,7 +172,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     aboutLayout->addWidget(m_aboutText);
     aboutLayout->addStretch();
     m_about->hide();
+}
 
+void TfrmMain::layoutPages()
+{
     m_pages->addWidget(m_login);
     m_pages->addWidget(m_menu);
     m_pages->addWidget(m_param);
@@ -161,7 +196,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     layout->addWidget(m_pages, 1);
     layout->addWidget(m_about, 1);
     setCentralWidget(central);
+}
 
+void TfrmMain::wirePages()
+{
     connect(m_stock, &stock::StockScreens::screenChanged, this, &TfrmMain::showActive);
     connect(m_login, &LoginPage::loginRequested, this, &TfrmMain::btnPrihlaseniClick);
     connect(m_login, &LoginPage::keyboardRequested, this, &TfrmMain::ShowKeyboard);
@@ -169,6 +207,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_param, &ParamPage::testRequested, this, &TfrmMain::btnTestSpojeniClick);
     connect(m_param, &ParamPage::saveRequested, this, &TfrmMain::btnUlozitClick);
     connect(m_backButton, &QPushButton::clicked, this, &TfrmMain::backKey);
+}
+
+void TfrmMain::wireScanning()
+{
     // Scanning: the scan buttons, the screens the codes go to.
     m_scanning->setSound([this] {
         if (m_sounds.GetSoundsCount() > 0)
@@ -204,6 +246,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
             &TfrmMain::btnPrihlaseniClick, Qt::QueuedConnection);
     connect(m_scanning.get(), &ScanningWiring::connectionTestRequested, this,
             &TfrmMain::btnTestSpojeniClick);
+}
+
+void TfrmMain::wireNewReport()
+{
     // The new failure report: its scans, photos, the tile's caption and the operator's requests.
     m_newReport->registerTargets(m_scanning->dispatcher(), m_scanning->photos());
     m_scanning->offer(Screen::NewHlas, {tr("Stroj"), scanning::ScanTargets::newReportMachine, {}});
@@ -221,6 +267,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
             &ScanningWiring::scan);
     connect(m_newReport->page(), &maintenance::NewHlasPage::keyboardRequested, this,
             &TfrmMain::ShowKeyboard);
+}
+
+void TfrmMain::wireMachinePicks()
+{
     // The machine list hands its machine to the new report: "NOVÉ HLÁŠENÍ"
     // under the list, and the pick the report's machine field asks for.
     connect(m_machines, &maintenance::MachineScreen::newReportRequested, m_newReport,
@@ -253,12 +303,23 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
                     maintenance::reportMachine(m_shell.operatorMachines(), m_shell.operatorMachineRow()),
                     typ, popis);
             });
+}
+
+void TfrmMain::wireMachineScreens()
+{
     // The report lists: the machine screen's HLÁŠENÍ, the postponement's
     // photo, the poll's network test on the title.
     m_reports->registerPhotos(m_scanning->photos());
     connect(m_machines, &maintenance::MachineScreen::reportsRequested, m_reports,
             &maintenance::ReportScreen::openForMachine);
     connect(m_reports, &maintenance::ReportScreen::screenChanged, this, &TfrmMain::showActive);
+    connect(m_reports, &maintenance::ReportScreen::cameraRequested, m_scanning.get(),
+            &ScanningWiring::takePhoto);
+    connect(m_reports, &maintenance::ReportScreen::keyboardRequested, this,
+            &TfrmMain::ShowKeyboard);
+    connect(m_reports, &maintenance::ReportScreen::titleColourChanged, this, [this](quint32 argb) {
+        m_status->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(argb).name(QColor::HexArgb)));
+    });
     // The machine's card and its performed maintenance.
     connect(m_machines, &maintenance::MachineScreen::cardRequested, m_card,
             &maintenance::MachineCardScreen::btnKartaStrojeClick);
@@ -276,6 +337,11 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_machines, &maintenance::MachineScreen::planRequested, m_plan,
             &maintenance::PlanScreen::openForMachine);
     connect(m_plan, &maintenance::PlanScreen::screenChanged, this, &TfrmMain::showActive);
+}
+
+void TfrmMain::wireRepair()
+{
+    // The repair entry: its scans, photos, signature pad and the tile's caption.
     connect(m_repair, &maintenance::RepairScreen::screenChanged, this, &TfrmMain::showActive);
     connect(m_repair, &maintenance::RepairScreen::saved, this, &TfrmMain::OverFlowButtonClick);
     m_repair->registerTargets(m_scanning->dispatcher(), m_scanning->photos());
@@ -292,13 +358,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
     connect(m_repair, &maintenance::RepairScreen::tileCaptionChanged, this, [this](quint32 argb) {
         m_menu->setCaptionColor(MenuLayout::Oprava, QColor::fromRgba(argb));
     });
-    connect(m_reports, &maintenance::ReportScreen::cameraRequested, m_scanning.get(),
-            &ScanningWiring::takePhoto);
-    connect(m_reports, &maintenance::ReportScreen::keyboardRequested, this,
-            &TfrmMain::ShowKeyboard);
-    connect(m_reports, &maintenance::ReportScreen::titleColourChanged, this, [this](quint32 argb) {
-        m_status->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(argb).name(QColor::HexArgb)));
-    });
+}
+
+void TfrmMain::wireColourPanel()
+{
     connect(m_param, &ParamPage::colorMenuRequested, this, &TfrmMain::btnColorMenuClick);
     // The colour panel: a pick is shown, "OK" keeps it, "Default" keeps the
     // designed colour and stays, the cross keeps nothing.
@@ -319,6 +382,16 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
         m_shell.navigation().colorPanel = false;
         showActive();
     });
+    // A double tap on either panel says the picked colour.
+    const auto sayColor = [this] {
+        m_prompt.message(m_param->colorPanel()->color().name(QColor::HexArgb).toUpper());
+    };
+    connect(colors, &ColorPanel::colorTextRequested, this, sayColor);
+    connect(m_menu, &MenuPage::colorTextRequested, this, sayColor);
+}
+
+void TfrmMain::wireMenuLayout()
+{
     // The layout panel: tiles hidden and swapped on screen, kept by "OK".
     connect(m_param, &ParamPage::menuLayoutRequested, this, &TfrmMain::btnNastavMenuClick);
     connect(m_menu, &MenuPage::tileLongTapped, this, [this](MenuLayout::Tile tile) {
@@ -348,12 +421,10 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
         m_shell.closeMenuLayout();
         showActive();
     });
-    // A double tap on either panel says the picked colour.
-    const auto sayColor = [this] {
-        m_prompt.message(m_param->colorPanel()->color().name(QColor::HexArgb).toUpper());
-    };
-    connect(colors, &ColorPanel::colorTextRequested, this, sayColor);
-    connect(m_menu, &MenuPage::colorTextRequested, this, sayColor);
+}
+
+void TfrmMain::wireSettings()
+{
     connect(m_param, &ParamPage::aboutRequested, this, [this] {
         m_shell.navigation().aboutPanel = !m_shell.navigation().aboutPanel;
         showActive();
@@ -372,15 +443,6 @@ TfrmMain::TfrmMain(PocketaShell &shell, core::Prompt &prompt, SoundOutput &outpu
         if (!m_shell.navigation().isVisible(Screen::Login))
             m_alarmChoice.setLoop(on);
     });
-
-    retranslate();
-    m_shell.start();
-    m_login->eUSERNAME()->setText(m_shell.settings().userName);
-    m_param->load(m_shell.settings());
-    m_param->prepare(true);
-    m_param->colorPanel()->setColor(QColor::fromString(m_shell.settings().colorMenu));
-    showHeader();
-    showActive();
 }
 
 TfrmMain::~TfrmMain() = default;

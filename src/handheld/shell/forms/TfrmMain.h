@@ -129,6 +129,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The constructor's steps, in the order the widgets and connections are made.
+    void loadSounds();
+    void buildHeader();
+    void buildAboutPanel();
+    void layoutPages();
+    void wirePages();
+    void wireScanning();
+    void wireNewReport();
+    // The machine list's picks for the new report, the stock document and the tools.
+    void wireMachinePicks();
+    // The report lists, the machine card, diagnostics and the plan.
+    void wireMachineScreens();
+    void wireRepair();
+    void wireColourPanel();
+    void wireMenuLayout();
+    void wireSettings();
     void retranslate();
     void operatorMachineTapped(int row);
     // WaitShow / WaitHide around every remote call a button starts.
