@@ -175,15 +175,50 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     core::modules::TDMarchiv &dm = archive(appContext);
     core::data::TableDataset &reports = dm.nxHlaseniA;
     reports.isActive() ? reports.refresh() : reports.open();
-    core::Prompt &prompt = appContext.prompt;
 
     auto *column = new QVBoxLayout(this);
     auto *heading = new QLabel(tr(" Hlášení ke strojům"), this);
     heading->setObjectName(u"Label1"_s);
     column->addWidget(heading);
 
+    column->addLayout(buildBar(shell, reports));
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(u"PageControl1"_s);
+    m_pages->addTab(buildListPage(reports), tr("Seznam"));
+    m_pages->addTab(buildDetailPage(reports), tr("Detail"));
+    QWidget *documentsPage = buildDocumentsPage(dm);
+    m_pages->addTab(documentsPage, tr("Dokumenty"));
+    m_pages->addTab(buildEwoPage(dm), tr("EWO"));
+    // The document and EWO rows are read only while their tab shows.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this, documentsPage] {
+        core::modules::TDMarchiv &tables = archive(m_context);
+        core::data::runShowingErrors(&m_context.prompt, [&] {
+            const auto follow = [](core::data::TableDataset &rows, bool shown) {
+                if (shown && !rows.isActive())
+                    rows.open();
+                else if (!shown && rows.isActive())
+                    rows.close();
+            };
+            follow(tables.nxDokumentyHlaA, m_pages->currentWidget() == documentsPage);
+            follow(tables.nxEWOhlasA, m_pages->currentWidget() == m_ewo);
+        });
+    });
+    column->addWidget(m_pages, 1);
+    column->addLayout(buildButtons());
+
+    m_findDialog = new ui::forms::FindTextDialog(this);
+    connect(m_findDialog, &ui::forms::FindTextDialog::findRequested, this,
+            &TfrmHlaseniA::findInDescriptions);
+    connect(&reports, &core::data::Dataset::currentChanged, this, &TfrmHlaseniA::showDescription);
+    showDescription();
+    showCount();
+    new ui::forms::WindowPlacement(*this, appContext.registry);
+}
+
+QHBoxLayout *TfrmHlaseniA::buildBar(shell::Shell &shell, core::data::TableDataset &reports)
+{
     auto *bar = new QHBoxLayout;
-    m_filters = new ui::forms::FilterButtons(appContext, this);
+    m_filters = new ui::forms::FilterButtons(m_context, this);
     m_filters->setList(reports, nullptr);
     m_filters->setQuickFilters(quickFilters(), trContext, [this, &reports](const QString &text) {
         const bool applied = core::data::runShowingErrors(&m_context.prompt, [&] {
@@ -206,22 +241,23 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     find->setToolTip(tr("Najít text v popisu hlášení"));
     connect(find, &QPushButton::clicked, this, &TfrmHlaseniA::startFind);
     bar->addWidget(find);
-    m_menus = new ArchivedReportMenus(appContext, shell.screens, *this, this);
+    m_menus = new ArchivedReportMenus(m_context, shell.screens, *this, this);
     bar->addWidget(m_menus->exports());
     bar->addWidget(m_menus->navigation());
     bar->addWidget(m_menus->prints());
     bar->addStretch();
-    column->addLayout(bar);
+    return bar;
+}
 
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(u"PageControl1"_s);
+QWidget *TfrmHlaseniA::buildListPage(core::data::TableDataset &reports)
+{
     auto *list = new QWidget(m_pages);
     list->setObjectName(u"ListPage"_s);
     auto *listColumn = new QVBoxLayout(list);
     m_count = new QLabel(list);
     m_count->setObjectName(u"lblPocet"_s);
     listColumn->addWidget(m_count);
-    m_grid = new ui::forms::DatasetGrid(reports, prompt, list);
+    m_grid = new ui::forms::DatasetGrid(reports, m_context.prompt, list);
     m_grid->setObjectName(u"SMDBGrid8"_s);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setColumns(admin::archiving::reportColumns(), admin::archiving::reportColumnsContext);
@@ -240,7 +276,7 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     connect(m_grid, &ui::forms::TSMDBGrid::searchRequested, this,
             [this] { ui::forms::GridFindDialog::run(*m_grid, m_context.prompt, this); });
     using Button = ui::forms::DatasetNavigator::Button;
-    auto *navigator = new ui::forms::DatasetNavigator(reports, prompt, list);
+    auto *navigator = new ui::forms::DatasetNavigator(reports, m_context.prompt, list);
     // No delete: an archived report goes only with its rows (de-archiving, the purge).
     navigator->setVisibleButtons(
         {Button::First, Button::Prior, Button::Next, Button::Last, Button::Refresh});
@@ -261,12 +297,16 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     underList->addWidget(m_locateLabel);
     underList->addWidget(m_locate);
     listColumn->addLayout(underList);
-    m_pages->addTab(list, tr("Seznam"));
+    return list;
+}
 
+QWidget *TfrmHlaseniA::buildDetailPage(core::data::TableDataset &reports)
+{
     auto *detail = new QWidget(m_pages);
     detail->setObjectName(u"DetailPage"_s);
     auto *detailColumn = new QVBoxLayout(detail);
-    auto *fields = new ui::forms::FieldForm(reports, detailFields(), trContext, prompt, detail);
+    auto *fields =
+        new ui::forms::FieldForm(reports, detailFields(), trContext, m_context.prompt, detail);
     fields->setObjectName(u"DetailFields"_s);
     // Shown, never edited: the archive changes only by de-archiving.
     fields->setEnabled(false);
@@ -280,9 +320,13 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     m_description->setReadOnly(true);
     m_description->setAcceptRichText(false);
     detailColumn->addWidget(m_description, 1);
-    m_pages->addTab(detail, tr("Detail"));
+    return detail;
+}
 
-    auto *documents = new ui::forms::DatasetGrid(dm.nxDokumentyHlaA, prompt, m_pages);
+QWidget *TfrmHlaseniA::buildDocumentsPage(core::modules::TDMarchiv &dm)
+{
+    using Button = ui::forms::DatasetNavigator::Button;
+    auto *documents = new ui::forms::DatasetGrid(dm.nxDokumentyHlaA, m_context.prompt, m_pages);
     documents->setObjectName(u"RxDBGrid5"_s);
     documents->setColumns(
         {{u"FileName"_s, QT_TRANSLATE_NOOP("failures::TfrmHlaseniA", "Soubor")},
@@ -298,7 +342,7 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     documents->applyLayout();
     documentsColumn->addWidget(documents, 1);
     auto *documentsNavigator =
-        new ui::forms::DatasetNavigator(dm.nxDokumentyHlaA, prompt, documentsPage);
+        new ui::forms::DatasetNavigator(dm.nxDokumentyHlaA, m_context.prompt, documentsPage);
     documentsNavigator->setObjectName(u"DocumentsNavigator"_s);
     documentsNavigator->setVisibleButtons(
         {Button::First, Button::Prior, Button::Next, Button::Last, Button::Post});
@@ -310,15 +354,19 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
             &TfrmHlaseniA::openDocument);
     ui::forms::drawWebLinks(*documents);
     documentsColumn->addWidget(openFile, 0, Qt::AlignLeft);
-    m_pages->addTab(documentsPage, tr("Dokumenty"));
+    return documentsPage;
+}
 
+QWidget *TfrmHlaseniA::buildEwoPage(core::modules::TDMarchiv &dm)
+{
     // The EWO sheet as it was filled in, every field shown and none edited.
     m_ewo = new QWidget(m_pages);
     m_ewo->setObjectName(u"EwoPage"_s);
     auto *ewoColumn = new QVBoxLayout(m_ewo);
     auto *ewoPages = new QTabWidget(m_ewo);
     ewoPages->setObjectName(u"EwoSheetPages"_s);
-    m_ewoSheet = new ui::forms::FieldForm(dm.nxEWOhlasA, ewoFields(), trContext, prompt, ewoPages);
+    m_ewoSheet =
+        new ui::forms::FieldForm(dm.nxEWOhlasA, ewoFields(), trContext, m_context.prompt, ewoPages);
     m_ewoSheet->setObjectName(u"EwoSheet"_s);
     m_ewoSheet->setEnabled(false);
     // The two analyses the live sheet fills from lists show as those lists:
@@ -326,10 +374,10 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     // (and the names archived sheets hold, their users gone since).
     m_ewoSheet->editor(u"Ana2"_s)->setPickList(
         {u"Rozjezd zařízení"_s, u"Seřizovací mód"_s, u"Automatický mód"_s, u"Ukončení výroby"_s});
-    core::data::runShowingErrors(&prompt, [&] {
-        QStringList people = actions::ReportEwo(appContext, dm.nxEWOhlasA).whoChoices();
+    core::data::runShowingErrors(&m_context.prompt, [&] {
+        QStringList people = actions::ReportEwo(m_context, dm.nxEWOhlasA).whoChoices();
         for (const QString &archived :
-             admin::archiving::ReportArchive(appContext.connection).archivedEwoPersons())
+             admin::archiving::ReportArchive(m_context.connection).archivedEwoPersons())
             if (!people.contains(archived))
                 people.append(archived);
         m_ewoSheet->editor(u"Ana4"_s)->setPickList(people);
@@ -339,23 +387,11 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     ewoArea->setWidget(m_ewoSheet);
     ewoPages->addTab(ewoArea, tr("Popis poruchy a zásahu + definování problému"));
     ewoColumn->addWidget(ewoPages);
-    m_pages->addTab(m_ewo, tr("EWO"));
-    // The document and EWO rows are read only while their tab shows.
-    connect(m_pages, &QTabWidget::currentChanged, this, [this, documentsPage] {
-        core::modules::TDMarchiv &tables = archive(m_context);
-        core::data::runShowingErrors(&m_context.prompt, [&] {
-            const auto follow = [](core::data::TableDataset &rows, bool shown) {
-                if (shown && !rows.isActive())
-                    rows.open();
-                else if (!shown && rows.isActive())
-                    rows.close();
-            };
-            follow(tables.nxDokumentyHlaA, m_pages->currentWidget() == documentsPage);
-            follow(tables.nxEWOhlasA, m_pages->currentWidget() == m_ewo);
-        });
-    });
-    column->addWidget(m_pages, 1);
+    return m_ewo;
+}
 
+QHBoxLayout *TfrmHlaseniA::buildButtons()
+{
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     m_restore = new QPushButton(tr("Dearchivace"), this);
@@ -367,15 +403,7 @@ TfrmHlaseniA::TfrmHlaseniA(core::AppContext &appContext, shell::Shell &shell, QW
     close->setObjectName(u"btnZpet"_s);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(close);
-    column->addLayout(buttons);
-
-    m_findDialog = new ui::forms::FindTextDialog(this);
-    connect(m_findDialog, &ui::forms::FindTextDialog::findRequested, this,
-            &TfrmHlaseniA::findInDescriptions);
-    connect(&reports, &core::data::Dataset::currentChanged, this, &TfrmHlaseniA::showDescription);
-    showDescription();
-    showCount();
-    new ui::forms::WindowPlacement(*this, appContext.registry);
+    return buttons;
 }
 
 TfrmHlaseniA::~TfrmHlaseniA() = default;

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -14,6 +15,12 @@ class QTextEdit;
 
 namespace core {
 struct AppContext;
+}
+namespace core::data {
+class TableDataset;
+}
+namespace core::modules {
+class TDMarchiv;
 }
 namespace core::services {
 class DesktopOpener;
@@ -87,6 +94,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The constructor's pieces: the bar over the pages, each page, the buttons.
+    QHBoxLayout *buildBar(shell::Shell &shell, core::data::TableDataset &reports);
+    QWidget *buildListPage(core::data::TableDataset &reports);
+    QWidget *buildDetailPage(core::data::TableDataset &reports);
+    QWidget *buildDocumentsPage(core::modules::TDMarchiv &dm);
+    // The EWO sheet's page, kept as m_ewo: its rows follow the tab.
+    QWidget *buildEwoPage(core::modules::TDMarchiv &dm);
+    QHBoxLayout *buildButtons();
     void showDescription();
 
     core::AppContext &m_context;

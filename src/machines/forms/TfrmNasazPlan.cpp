@@ -243,8 +243,38 @@ TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegist
         rows.last();
     });
 
+    setUpGrid();
+    auto *bar = new QHBoxLayout;
+    addFinderBar(*bar, rows);
+    bar->addWidget(buildNavigation(rights.right(u"mniStroje"_s)));
+    bar->addWidget(buildPrints());
+    buildPlanButton();
+    bar->addWidget(m_planButton);
+    bar->addStretch(1);
+    body()->addLayout(bar);
+
+    buildGridMenu();
+    buildNotes(rows);
+
+    // The responsible-worker right writes the reason while its column is on.
+    if (m_responsibleOnly)
+        connect(grid()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex &current) {
+                    const ui::grid::GridColumn *column = grid()->columnAt(current.column());
+                    reasonColumnEntered(column && column->fieldName == u"DuvodNenasazeni"_s);
+                });
+    // A day typed into a row is the day of the next new row too.
+    m_dayTyped = rows[u"Datum"_s].onChange.attach([](core::data::Field &day) {
+        if (day.asDate().isValid())
+            lastChosenDay() = day.asDate();
+    });
+    diagOf(context).setDeploymentScreen(this);
+}
+
+void TfrmNasazPlan::setUpGrid()
+{
     ui::forms::DatasetGrid *cells = grid();
-    cells->setContext(ui::forms::gridContext(context));
+    cells->setContext(ui::forms::gridContext(m_context));
     cells->setLayoutName(name, u"SMDBGrid1"_s);
     cells->setReadOnlyFields({u"Kdo"_s, u"Kdy"_s, u"ZmenaKdo"_s, u"ZmenaKdy"_s, u"JePlan"_s,
                               u"JeUdrzba"_s, u"MinTypPrestavby"_s, u"JePrestavba"_s,
@@ -268,18 +298,21 @@ TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegist
             if (column->fieldName.compare(field, Qt::CaseInsensitive) == 0)
                 (this->*pick)();
     });
+}
 
-    auto *bar = new QHBoxLayout;
-    m_filters = new ui::forms::ListFilterButtons(context, this);
+void TfrmNasazPlan::addFinderBar(QHBoxLayout &bar, core::data::TableDataset &rows)
+{
+    ui::forms::DatasetGrid *cells = grid();
+    m_filters = new ui::forms::ListFilterButtons(m_context, this);
     m_filters->setList(rows, cells);
-    bar->addWidget(m_filters->filterButton());
-    bar->addWidget(m_filters->storedButton());
+    bar.addWidget(m_filters->filterButton());
+    bar.addWidget(m_filters->storedButton());
     m_day = new QDateEdit(this);
     m_day->setObjectName(u"JvDateEdit1"_s);
     m_day->setCalendarPopup(true);
-    m_day->setDate(lastChosenDay().isValid() ? lastChosenDay() : context.clock.today());
+    m_day->setDate(lastChosenDay().isValid() ? lastChosenDay() : m_context.clock.today());
     connect(m_day, &QDateEdit::dateChanged, this, &TfrmNasazPlan::chooseDay);
-    bar->addWidget(m_day);
+    bar.addWidget(m_day);
 
     auto *finderField = new QLabel(tr("Kód výrobku"), this);
     finderField->setObjectName(u"FinderField"_s);
@@ -287,11 +320,14 @@ TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegist
     finder->setObjectName(u"DBFinderEdit"_s);
     finder->setDataSource(&rows);
     finder->setDataField(u"KodVyr"_s);
-    bar->addWidget(finderField);
-    bar->addWidget(finder);
+    bar.addWidget(finderField);
+    bar.addWidget(finder);
     (new ui::forms::ListLocate(*finder, finderField, this))->follow(*cells);
-    bar->addWidget(ui::forms::GridFindDialog::button(*cells, context.prompt, u"btnNajit"_s, this));
+    bar.addWidget(ui::forms::GridFindDialog::button(*cells, m_context.prompt, u"btnNajit"_s, this));
+}
 
+QPushButton *TfrmNasazPlan::buildNavigation(bool enabled)
+{
     auto *navigation = new QPushButton(tr("Navigace"), this);
     navigation->setObjectName(u"btnNavigace"_s);
     auto *navigationMenu = new QMenu(navigation);
@@ -306,9 +342,12 @@ TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegist
     navigationMenu->addAction(tr("do karty demontovaného  nástroje - plán"), this,
                               [this] { openCard(plan()[u"DemNastr"_s].asString(), true); });
     navigation->setMenu(navigationMenu);
-    navigation->setEnabled(rights.right(u"mniStroje"_s));
-    bar->addWidget(navigation);
+    navigation->setEnabled(enabled);
+    return navigation;
+}
 
+QPushButton *TfrmNasazPlan::buildPrints()
+{
     auto *prints = new QPushButton(tr("Tisky"), this);
     prints->setObjectName(u"btnTisky"_s);
     auto *printsMenu = new QMenu(prints);
@@ -322,9 +361,12 @@ TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegist
             report->resetTemplate();
     });
     prints->setMenu(printsMenu);
-    prints->setEnabled(reporting::printsOf(context) != nullptr);
-    bar->addWidget(prints);
+    prints->setEnabled(reporting::printsOf(m_context) != nullptr);
+    return prints;
+}
 
+void TfrmNasazPlan::buildPlanButton()
+{
     m_planButton = new QPushButton(tr("Plán údržeb"), this);
     m_planButton->setObjectName(u"btnPlanUdrzeb"_s);
     m_planMenu = new QMenu(m_planButton);
@@ -333,11 +375,11 @@ TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegist
     m_planMenu->addAction(tr("Zapsat údržbu"), this, &TfrmNasazPlan::writeMaintenance);
     m_planButton->setMenu(m_planMenu);
     m_planButton->setEnabled(m_mayEdit);
-    bar->addWidget(m_planButton);
-    bar->addStretch(1);
-    body()->addLayout(bar);
+}
 
-    m_gridMenu = cells->popupMenu();
+void TfrmNasazPlan::buildGridMenu()
+{
+    m_gridMenu = grid()->popupMenu();
     m_gridMenu->addSeparator();
     QAction *fromAll = m_gridMenu->addAction(tr("Číselník nástroje"), this,
                                              &TfrmNasazPlan::pickRemovedToolFromAll);
@@ -347,11 +389,14 @@ TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegist
         const ui::grid::GridColumn *column = grid()->columnAt(grid()->currentIndex().column());
         fromAll->setVisible(column && column->fieldName == u"DemNastr"_s);
     });
+}
 
+void TfrmNasazPlan::buildNotes(core::data::TableDataset &rows)
+{
     m_notes = new QTabWidget(this);
     m_notes->setObjectName(u"PageControl1"_s);
     for (const NoteTab &tab : noteTabs) {
-        auto *note = new ui::forms::FieldEditor(rows.field(tab.field), context.prompt, m_notes);
+        auto *note = new ui::forms::FieldEditor(rows.field(tab.field), m_context.prompt, m_notes);
         note->setObjectName(tab.field);
         if (tab.field != u"Pozn"_s && tab.field != u"PoznDem"_s)
             note->setEnabled(false);
@@ -362,20 +407,6 @@ TfrmNasazPlan::TfrmNasazPlan(core::AppContext &context, const core::ScreenRegist
     connect(&rows, &core::data::Dataset::currentChanged, this, &TfrmNasazPlan::updateNoteCaptions);
     connect(&rows, &core::data::Dataset::posted, this, &TfrmNasazPlan::updateNoteCaptions);
     updateNoteCaptions();
-
-    // The responsible-worker right writes the reason while its column is on.
-    if (m_responsibleOnly)
-        connect(cells->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex &current) {
-                    const ui::grid::GridColumn *column = grid()->columnAt(current.column());
-                    reasonColumnEntered(column && column->fieldName == u"DuvodNenasazeni"_s);
-                });
-    // A day typed into a row is the day of the next new row too.
-    m_dayTyped = rows[u"Datum"_s].onChange.attach([](core::data::Field &day) {
-        if (day.asDate().isValid())
-            lastChosenDay() = day.asDate();
-    });
-    diagOf(context).setDeploymentScreen(this);
 }
 
 TfrmNasazPlan::~TfrmNasazPlan()

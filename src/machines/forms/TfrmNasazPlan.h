@@ -9,7 +9,9 @@
 #include <memory>
 
 class QDateEdit;
+class QHBoxLayout;
 class QMenu;
+class QPushButton;
 class QTabWidget;
 
 namespace core {
@@ -95,6 +97,16 @@ protected:
     void done(int result) override;
 
 private:
+    // The constructor's pieces: the grid's pickers; the bar's filters, day and
+    // finder, its navigation (enabled with the machines' right), prints and
+    // plan menus; the grid's own menu items; the note tabs under the grid.
+    void setUpGrid();
+    void addFinderBar(QHBoxLayout &bar, core::data::TableDataset &rows);
+    QPushButton *buildNavigation(bool enabled);
+    QPushButton *buildPrints();
+    void buildPlanButton();
+    void buildGridMenu();
+    void buildNotes(core::data::TableDataset &rows);
     core::data::TableDataset &plan() const;
     bool hasRow() const;
     // Writes for a user with only the responsible-worker right: the plan

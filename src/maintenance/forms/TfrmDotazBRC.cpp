@@ -135,6 +135,20 @@ void TfrmDotazBRC::buildList()
     m_listPage = new QWidget(m_pages);
     m_listPage->setObjectName(u"TabSheet2"_s);
     auto *column = new QVBoxLayout(m_listPage);
+    buildListGrid(diag);
+    column->addWidget(m_list);
+    addListSort(diag);
+    QHBoxLayout *buttons = buildListButtons(diag);
+    QHBoxLayout *locateRow = buildLocateRow(diag);
+    buttons->addStretch(1);
+    column->addLayout(locateRow);
+    column->addLayout(buttons);
+    wireList(diag);
+    m_pages->addTab(m_listPage, tr("Údržby"));
+}
+
+void TfrmDotazBRC::buildListGrid(core::modules::TDMdiag &diag)
+{
     m_list = new ui::forms::DatasetGrid(diag.fftUdrzbyPrac, m_context.prompt, m_listPage);
     m_list->setObjectName(u"SMDBGrid6"_s);
     m_list->setReadOnly(true);
@@ -180,13 +194,20 @@ void TfrmDotazBRC::buildList()
           {},
           false}},
         formContext);
-    column->addWidget(m_list);
+}
+
+void TfrmDotazBRC::addListSort(core::modules::TDMdiag &diag)
+{
     // A title click sorts by the date, the machine or the worker.
     new ui::forms::TitleSort(*m_list, diag.fftUdrzbyPrac,
                              ui::kit::ListSort({{u"Datum"_s, u"byDatum"_s},
                                                 {u"IDstroje"_s, u"byStroj"_s},
                                                 {u"OsobniCislo"_s, u"byOC&Datum"_s}}),
                              m_context.prompt);
+}
+
+QHBoxLayout *TfrmDotazBRC::buildListButtons(core::modules::TDMdiag &diag)
+{
     auto *buttons = new QHBoxLayout;
     auto *navigator =
         new ui::forms::DatasetNavigator(diag.fftUdrzbyPrac, m_context.prompt, m_listPage);
@@ -255,6 +276,11 @@ void TfrmDotazBRC::buildList()
             });
     });
     buttons->addWidget(printList);
+    return buttons;
+}
+
+QHBoxLayout *TfrmDotazBRC::buildLocateRow(core::modules::TDMdiag &diag)
+{
     // The locate edit searches the column whose title was clicked last.
     m_locateLabel = new QLabel(tr("Datum"), m_listPage);
     m_locateLabel->setObjectName(u"FinderField"_s);
@@ -273,9 +299,11 @@ void TfrmDotazBRC::buildList()
                                        ui::kit::GridFind::Match::Start);
     });
     locateRow->addWidget(find);
-    buttons->addStretch(1);
-    column->addLayout(locateRow);
-    column->addLayout(buttons);
+    return locateRow;
+}
+
+void TfrmDotazBRC::wireList(core::modules::TDMdiag &diag)
+{
     QAction *checkers = m_list->popupMenu()->addAction(tr("Naplnění 6. (Kdo kontroloval)"));
     checkers->setObjectName(u"Naplnn1a5a1"_s);
     connect(checkers, &QAction::triggered, this, &TfrmDotazBRC::Naplnn1a5a1Click);
@@ -294,7 +322,6 @@ void TfrmDotazBRC::buildList()
         if (m_pages->currentWidget() == m_checklistPage)
             showChecklist();
     });
-    m_pages->addTab(m_listPage, tr("Údržby"));
 }
 
 void TfrmDotazBRC::buildChecklist()

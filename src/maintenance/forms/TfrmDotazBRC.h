@@ -9,6 +9,7 @@
 #include <optional>
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -18,6 +19,9 @@ namespace core {
 struct AppContext;
 class ScreenRegistry;
 } // namespace core
+namespace core::modules {
+class TDMdiag;
+}
 namespace ui::forms {
 class DatasetGrid;
 class FieldEditor;
@@ -81,6 +85,13 @@ protected:
 
 private:
     void buildList();
+    // The list page's pieces: the grid and its title sort, the buttons under
+    // it, the locate row, then the grid's menu and the rows' followers.
+    void buildListGrid(core::modules::TDMdiag &diag);
+    void addListSort(core::modules::TDMdiag &diag);
+    QHBoxLayout *buildListButtons(core::modules::TDMdiag &diag);
+    QHBoxLayout *buildLocateRow(core::modules::TDMdiag &diag);
+    void wireList(core::modules::TDMdiag &diag);
     void buildChecklist();
     ui::forms::FieldForm *buildPart(QFrame *frame, bool lower);
     ui::forms::FieldEditor *editor(const QString &field) const;

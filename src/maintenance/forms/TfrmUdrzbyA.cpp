@@ -606,31 +606,63 @@ void TfrmUdrzbyA::buildDetail()
     m_detailTabs = new QTabWidget(page);
     m_detailTabs->setObjectName(u"JvPageControl1"_s);
 
-    const auto list = [this](core::data::Dataset &rows, const QString &name, const auto &columns,
-                             bool readOnly) {
-        auto *view = new ui::forms::DatasetGrid(rows, context().prompt, m_detailTabs);
-        view->setObjectName(name);
-        view->setReadOnly(readOnly);
-        std::vector<ui::kit::ListColumn> present;
-        for (const ui::kit::ListColumn &column : columns)
-            if (rows.findField(column.field))
-                present.push_back(column);
-        view->setColumns(present, trContext);
-        return view;
-    };
-    const auto add = [this](QWidget *sheet, const QString &name, const QString &caption) {
-        sheet->setObjectName(name);
-        m_detailTabs->addTab(sheet, caption);
-    };
-
     m_mainTab = new ArchiveMainTab(
         context(), m_shell, costsHidden(), [this] { showDetailPage(Tabs::Professions); },
         m_detailTabs);
-    add(m_mainTab, Tabs::Main, tr("Hlavní"));
+    addDetailPage(m_mainTab, Tabs::Main, tr("Hlavní"));
     m_workTab = new ArchiveWorkTab(context(), m_shell, m_detailTabs);
-    add(m_workTab, Tabs::Professions, tr("Profese/Prac"));
+    addDetailPage(m_workTab, Tabs::Professions, tr("Profese/Prac"));
+    buildMaterialPage(archive);
+    static core::services::DesktopServicesOpener opener;
+    addDetailPage(new ui::forms::DocumentsTab(context(), opener,
+                                              {.documents = archive.nxDokProvUdrA,
+                                               .master = record,
+                                               .caption = tr("Stroj :"),
+                                               .nameField = u"NazevStroje"_s,
+                                               .ownerField = u"EvidCisloStroje"_s,
+                                               .area = u"ProvUdr"_s,
+                                               .readOnly = [] { return false; }},
+                                              m_detailTabs),
+                  Tabs::Documents, tr("Dokumenty"));
+
+    buildInvoicePage(record);
+    QWidget *sheet = buildEwoPage(archive);
+    buildTasksPage(archive);
+
+    page->layout()->addWidget(m_detailTabs);
+    m_detailTabs->setTabVisible(
+        m_detailTabs->indexOf(sheet),
+        core::schema::ParamRow(context().connection).value(u"EWO"_s).toBool());
+    connect(m_detailTabs, &QTabWidget::currentChanged, this, &TfrmUdrzbyA::detailPageChanged);
+    resetBefore(detailNavigator());
+    m_shownPage = m_detailTabs->currentIndex();
+}
+
+ui::forms::DatasetGrid *TfrmUdrzbyA::detailGrid(core::data::Dataset &rows, const QString &name,
+                                                std::span<const ui::kit::ListColumn> columns)
+{
+    auto *view = new ui::forms::DatasetGrid(rows, context().prompt, m_detailTabs);
+    view->setObjectName(name);
+    // Every detail grid is edited in place.
+    view->setReadOnly(false);
+    std::vector<ui::kit::ListColumn> present;
+    for (const ui::kit::ListColumn &column : columns)
+        if (rows.findField(column.field))
+            present.push_back(column);
+    view->setColumns(present, trContext);
+    return view;
+}
+
+void TfrmUdrzbyA::addDetailPage(QWidget *sheet, const QString &name, const QString &caption)
+{
+    sheet->setObjectName(name);
+    m_detailTabs->addTab(sheet, caption);
+}
+
+void TfrmUdrzbyA::buildMaterialPage(core::modules::TDMarchiv &archive)
+{
     ui::forms::DatasetGrid *material =
-        list(archive.fftUdrzbyMatA, u"SMDBGrid4"_s, materialColumns, false);
+        detailGrid(archive.fftUdrzbyMatA, u"SMDBGrid4"_s, materialColumns);
     for (const QString &field : {u"KodMat"_s, u"KodModul"_s})
         if (const int index = material->columns().indexOfField(field); index >= 0)
             material->columns()[index].ellipsisButton = true;
@@ -641,20 +673,11 @@ void TfrmUdrzbyA::buildDetail()
                 if (const ui::grid::GridColumn *c = material->columnAt(position))
                     pickMaterialField(c->fieldName);
             });
-    add(material, Tabs::Material, tr("Materiál"));
+    addDetailPage(material, Tabs::Material, tr("Materiál"));
+}
 
-    static core::services::DesktopServicesOpener opener;
-    add(new ui::forms::DocumentsTab(context(), opener,
-                                    {.documents = archive.nxDokProvUdrA,
-                                     .master = record,
-                                     .caption = tr("Stroj :"),
-                                     .nameField = u"NazevStroje"_s,
-                                     .ownerField = u"EvidCisloStroje"_s,
-                                     .area = u"ProvUdr"_s,
-                                     .readOnly = [] { return false; }},
-                                    m_detailTabs),
-        Tabs::Documents, tr("Dokumenty"));
-
+void TfrmUdrzbyA::buildInvoicePage(core::data::TableDataset &record)
+{
     // The invoice lines that name the archived record: corrected here, with
     // their invoice's sums and the record's external costs.
     core::data::DataContext &data = ui::forms::dataModules(context()).context();
@@ -671,7 +694,7 @@ void TfrmUdrzbyA::buildDetail()
         new ui::forms::DatasetNavigator(invoices, context().prompt, invoicePage);
     invoiceNavigator->setObjectName(u"DBNavigator6"_s);
     invoiceColumn->addWidget(invoiceNavigator);
-    ui::forms::DatasetGrid *invoiceGrid = list(invoices, u"SMDBGrid5"_s, invoiceColumns, false);
+    ui::forms::DatasetGrid *invoiceGrid = detailGrid(invoices, u"SMDBGrid5"_s, invoiceColumns);
     invoiceGrid->setParent(invoicePage);
     // The invoice is only picked; the key is the record's.
     for (const QString &field : {u"ICF"_s, u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s})
@@ -692,8 +715,11 @@ void TfrmUdrzbyA::buildDetail()
         context().prompt, invoicePage);
     invoiceText->setMaximumHeight(120);
     invoiceColumn->addWidget(invoiceText);
-    add(invoicePage, Tabs::Invoices, tr("Externí faktury"));
+    addDetailPage(invoicePage, Tabs::Invoices, tr("Externí faktury"));
+}
 
+QTabWidget *TfrmUdrzbyA::buildEwoPage(core::modules::TDMarchiv &archive)
+{
     auto *sheet = new QTabWidget(m_detailTabs);
     for (const SheetPage &sheetPage : sheetPages()) {
         std::vector<ui::forms::FieldForm::Entry> present;
@@ -707,12 +733,16 @@ void TfrmUdrzbyA::buildDetail()
                 editor->setEnabled(false);
         sheet->addTab(form, tr(sheetPage.caption));
     }
-    add(sheet, Tabs::Ewo, tr("EWO"));
+    addDetailPage(sheet, Tabs::Ewo, tr("EWO"));
+    return sheet;
+}
 
+void TfrmUdrzbyA::buildTasksPage(core::modules::TDMarchiv &archive)
+{
     auto *tasks = new QWidget(m_detailTabs);
     auto *taskColumn = new QVBoxLayout(tasks);
     // The report comes from its picker.
-    auto *taskGrid = list(archive.nxUkonyUdrzbyA, u"SMDBGrid14"_s, taskColumns, false);
+    auto *taskGrid = detailGrid(archive.nxUkonyUdrzbyA, u"SMDBGrid14"_s, taskColumns);
     taskGrid->setParent(tasks);
     if (const int report = taskGrid->columns().indexOfField(u"PorHlas"_s); report >= 0)
         taskGrid->columns()[report].ellipsisButton = true;
@@ -746,15 +776,7 @@ void TfrmUdrzbyA::buildDetail()
         context().prompt, tasks);
     note->setEnabled(false);
     taskColumn->addWidget(note);
-    add(tasks, Tabs::Tasks, tr("Úkony"));
-
-    page->layout()->addWidget(m_detailTabs);
-    m_detailTabs->setTabVisible(
-        m_detailTabs->indexOf(sheet),
-        core::schema::ParamRow(context().connection).value(u"EWO"_s).toBool());
-    connect(m_detailTabs, &QTabWidget::currentChanged, this, &TfrmUdrzbyA::detailPageChanged);
-    resetBefore(detailNavigator());
-    m_shownPage = m_detailTabs->currentIndex();
+    addDetailPage(tasks, Tabs::Tasks, tr("Úkony"));
 }
 
 } // namespace maintenance

@@ -7,18 +7,28 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 class QMenu;
 class QTabWidget;
 
 namespace core::data {
+class Dataset;
 class FilterExpression;
+class TableDataset;
+} // namespace core::data
+namespace core::modules {
+class TDMarchiv;
 }
 namespace shell {
 class Shell;
 }
 namespace ui::forms {
+class DatasetGrid;
 class ScreenDesigner;
+}
+namespace ui::kit {
+struct ListColumn;
 }
 
 namespace maintenance::archive {
@@ -94,6 +104,16 @@ private:
     void buildList();
     void buildOutputs();
     void buildDetail();
+    // The detail's pages beside the main and work tabs and the documents.
+    void buildMaterialPage(core::modules::TDMarchiv &archive);
+    // The invoice lines that name the archived record.
+    void buildInvoicePage(core::data::TableDataset &record);
+    QTabWidget *buildEwoPage(core::modules::TDMarchiv &archive);
+    void buildTasksPage(core::modules::TDMarchiv &archive);
+    // A detail grid of the columns its rows hold.
+    ui::forms::DatasetGrid *detailGrid(core::data::Dataset &rows, const QString &name,
+                                       std::span<const ui::kit::ListColumn> columns);
+    void addDetailPage(QWidget *sheet, const QString &name, const QString &caption);
     void showDetailPage(const QString &name);
     // The datasets a detail page opens while it shows.
     std::vector<core::data::Dataset *> pageRows(const QString &name) const;

@@ -179,6 +179,15 @@ void TfrmPozadavky::buildDetail()
     m_strip->setAutoFillBackground(true);
     layout->addWidget(m_strip);
     auto *columns = new QHBoxLayout;
+    columns->addWidget(buildHeaderFields(dm, page));
+    columns->addLayout(buildStates(page));
+    layout->addLayout(columns);
+    layout->addLayout(buildTexts(dm, page));
+    layout->addLayout(buildDetailBar(page));
+}
+
+ui::forms::FieldForm *TfrmPozadavky::buildHeaderFields(core::modules::TDMobj &dm, QWidget *page)
+{
     auto *header = new ui::forms::FieldForm(
         dm.fftPozadH,
         {{u"CisPozad"_s, QT_TRANSLATE_NOOP("purchasing::TfrmPozadavky", "č.")},
@@ -212,8 +221,11 @@ void TfrmPozadavky::buildDetail()
            m_screens.contains(core::requests::machinePickerName));
     picker(u"PorHlas"_s, u"JvDBComboEdit4"_s, &TfrmPozadavky::pickFailureReport,
            m_screens.contains(u"TfrmHlaseniVyber"_s));
-    columns->addWidget(header);
+    return header;
+}
 
+QVBoxLayout *TfrmPozadavky::buildStates(QWidget *page)
+{
     auto *states = new QVBoxLayout;
     for (const StateBox &box : stateBoxes) {
         auto *row = new QHBoxLayout;
@@ -254,9 +266,11 @@ void TfrmPozadavky::buildDetail()
     connect(today, &QToolButton::clicked, this,
             [this] { setExpectedDate(context().clock.now().date()); });
     states->addStretch();
-    columns->addLayout(states);
-    layout->addLayout(columns);
+    return states;
+}
 
+QHBoxLayout *TfrmPozadavky::buildTexts(core::modules::TDMobj &dm, QWidget *page)
+{
     // The rich texts; the printed two are set in Times New Roman as they are
     // selected.
     auto *texts = new QHBoxLayout;
@@ -277,8 +291,11 @@ void TfrmPozadavky::buildDetail()
         texts->addWidget(box);
         m_texts.push_back(text);
     }
-    layout->addLayout(texts);
+    return texts;
+}
 
+QHBoxLayout *TfrmPozadavky::buildDetailBar(QWidget *page)
+{
     auto *bar = new QHBoxLayout;
     m_order = new QPushButton(tr("Vytvořit objednávku"), page);
     m_order->setObjectName(u"btnObjednavka"_s);
@@ -318,7 +335,7 @@ void TfrmPozadavky::buildDetail()
     bar->addWidget(m_mailButton);
     bar->addStretch();
     bar->addWidget(close);
-    layout->addLayout(bar);
+    return bar;
 }
 
 QWidget *TfrmPozadavky::buildRows()

@@ -10,11 +10,16 @@
 
 class QCheckBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace core {
 class ScreenRegistry;
+}
+namespace core::modules {
+class TDMobj;
 }
 namespace core::services {
 class DesktopOpener;
@@ -98,6 +103,12 @@ public Q_SLOTS:
 
 private:
     void buildDetail();
+    // The detail's pieces: the header's fields with their pickers, the state
+    // boxes with the expected date, the rich texts, the buttons under them.
+    ui::forms::FieldForm *buildHeaderFields(core::modules::TDMobj &dm, QWidget *page);
+    QVBoxLayout *buildStates(QWidget *page);
+    QHBoxLayout *buildTexts(core::modules::TDMobj &dm, QWidget *page);
+    QHBoxLayout *buildDetailBar(QWidget *page);
     QWidget *buildRows();
     // The list's rows in their states' colours, as the header strip.
     void paintRequestRows();

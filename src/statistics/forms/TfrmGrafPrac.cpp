@@ -66,6 +66,20 @@ TfrmGrafPrac::TfrmGrafPrac(core::AppContext &context, shell::Shell &shell, QWidg
 {
     setWindowTitle(tr("Statistiky pracovníka údržby "));
     ChartTab &t = addTab(tr("Pracovník"), 31, {}, false);
+    setUpChart(t);
+    buildInputs(t);
+    buildGrids(t);
+    buildListButton(t);
+    periodKindChosen();
+
+    wireInputs();
+    restoreSettings();
+    restorePeriod(t);
+    fillWorkers();
+}
+
+void TfrmGrafPrac::setUpChart(ChartTab &t)
+{
     t.readsEveryTime = true;
     t.chart->setPannable(true);
     t.perPage->hide();
@@ -103,7 +117,10 @@ TfrmGrafPrac::TfrmGrafPrac(core::AppContext &context, shell::Shell &shell, QWidg
         }
         return picture;
     };
+}
 
+void TfrmGrafPrac::buildInputs(ChartTab &t)
+{
     auto *workers = new QGroupBox(tr("Pracovník"), t.page);
     auto *workerLayout = new QVBoxLayout(workers);
     DBFinderEdit = new QLineEdit(workers);
@@ -133,7 +150,10 @@ TfrmGrafPrac::TfrmGrafPrac(core::AppContext &context, shell::Shell &shell, QWidg
     filter->addWidget(cbZnamenko);
     filter->addWidget(eHodnota);
     t.inputs->addLayout(filter);
+}
 
+void TfrmGrafPrac::buildGrids(ChartTab &t)
+{
     DBGrid1 = workloadgrid::make(
         t.page, u"DBGrid1"_s,
         {QString(), tr("Datum"), tr("Týden"), tr("Měsíc"), tr("Hodiny"), tr("Počet akcí")});
@@ -148,6 +168,10 @@ TfrmGrafPrac::TfrmGrafPrac(core::AppContext &context, shell::Shell &shell, QWidg
     grids->addWidget(grdDen, 2);
     grids->addWidget(grdTydenMesic, 2);
     t.below->addLayout(grids, 1);
+}
+
+void TfrmGrafPrac::buildListButton(ChartTab &t)
+{
     auto *buttons = new QHBoxLayout;
     seznam = new QPushButton(tr("seznam"), t.page);
     seznam->setObjectName(u"LMDButton1"_s);
@@ -160,8 +184,19 @@ TfrmGrafPrac::TfrmGrafPrac(core::AppContext &context, shell::Shell &shell, QWidg
     buttons->addStretch();
     buttons->addWidget(seznam);
     t.below->addLayout(buttons);
-    periodKindChosen();
+    connect(seznam, &QPushButton::clicked, this, &TfrmGrafPrac::printList);
+    connect(edit, &QAction::triggered, this, [this] {
+        if (listReport())
+            reporting::printsOf(this->context())->frmTisky().editTemplate(WorkerListLayout::key);
+    });
+    connect(reset, &QAction::triggered, this, [this] {
+        if (reporting::ReportingServices *prints = reporting::printsOf(this->context()))
+            prints->frmTisky().resetTemplate(WorkerListLayout::key);
+    });
+}
 
+void TfrmGrafPrac::wireInputs()
+{
     connect(DBFinderEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
         for (int r = 0; r < grdUIS->rowCount(); ++r)
             if (grdUIS->item(r, 1)->text().startsWith(text, Qt::CaseInsensitive)) {
@@ -188,24 +223,17 @@ TfrmGrafPrac::TfrmGrafPrac(core::AppContext &context, shell::Shell &shell, QWidg
     connect(grdDen, &QTableWidget::cellDoubleClicked, this, [this] { openRecord(*grdDen, false); });
     connect(grdTydenMesic, &QTableWidget::cellDoubleClicked, this,
             [this] { openRecord(*grdTydenMesic, true); });
-    connect(seznam, &QPushButton::clicked, this, &TfrmGrafPrac::printList);
-    connect(edit, &QAction::triggered, this, [this] {
-        if (listReport())
-            reporting::printsOf(this->context())->frmTisky().editTemplate(WorkerListLayout::key);
-    });
-    connect(reset, &QAction::triggered, this, [this] {
-        if (reporting::ReportingServices *prints = reporting::printsOf(this->context()))
-            prints->frmTisky().resetTemplate(WorkerListLayout::key);
-    });
+}
 
-    restoreSettings();
+void TfrmGrafPrac::restorePeriod(ChartTab &t)
+{
     // The user's period, or today when he has none.
-    core::modules::TDM &dm = ui::forms::dataModules(context).get<core::modules::TDM>();
-    const QDate today = context.clock.now().date();
+    core::modules::TDM &dm = ui::forms::dataModules(this->context()).get<core::modules::TDM>();
+    const QDate today = this->context().clock.now().date();
     t.from->setDate(today);
     t.to->setDate(today);
-    core::data::runShowingErrors(&context.prompt, [&] {
-        reporting::UserPeriod period(ui::forms::dataModules(context).context(),
+    core::data::runShowingErrors(&this->context().prompt, [&] {
+        reporting::UserPeriod period(ui::forms::dataModules(this->context()).context(),
                                      dm.loggedUserCode());
         if (const auto stored = period.read()) {
             t.from->setDate(stored->first.date());
@@ -213,7 +241,6 @@ TfrmGrafPrac::TfrmGrafPrac(core::AppContext &context, shell::Shell &shell, QWidg
                 t.to->setDate(stored->second.date());
         }
     });
-    fillWorkers();
 }
 
 TfrmGrafPrac::~TfrmGrafPrac() = default;

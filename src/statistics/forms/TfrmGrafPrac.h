@@ -52,6 +52,16 @@ public:
     void done(int result) override;
 
 private:
+    // The constructor's pieces: the chart's check, fill and drawing; the
+    // worker, period, measure and filter inputs; the grids under the chart;
+    // the list's print button; the inputs' connections; the user's period,
+    // or today when he has none.
+    void setUpChart(ChartTab &t);
+    void buildInputs(ChartTab &t);
+    void buildGrids(ChartTab &t);
+    void buildListButton(ChartTab &t);
+    void wireInputs();
+    void restorePeriod(ChartTab &t);
     void fillWorkers();
     void periodKindChosen();
     void recompute();

@@ -42,17 +42,7 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     resize(1000, 600);
     if (prints)
         m_printing = std::make_unique<MenuRightsPrint>(*prints);
-
-    m_rows = std::make_unique<core::data::TableDataset>(
-        context.connection, *core::schema::findTable(u"MenuRights"_s), u"tblMenuRights"_s);
-    m_rows->setIndexName(u"byItem"_s);
-    m_rows->setFilterCompiler(
-        core::data::DatasetFilter::compiler(context.connection.dialect(), context.clock));
-    if (context.modules)
-        m_rows->addLookupField(u"CeleJmenoCalc"_s, core::data::FieldType::String, 30,
-                               context.modules->get<core::modules::TDMLookUp>().fftUISLU2, u"UIS"_s,
-                               u"CELEJMENO"_s);
-    m_rows->open();
+    openRows();
 
     auto *layout = new QVBoxLayout(this);
     m_bar = new QMenuBar(this);
@@ -65,8 +55,33 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     m_userLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_userLabel->setStyleSheet(u"background: yellow"_s);
     layout->addWidget(m_userLabel);
+    buildGrid();
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(buildTools());
+    layout->addWidget(buildTemplateCopy());
+    fillTemplates();
+    layout->addLayout(buildBottomButtons());
 
-    m_grid = new ui::forms::DatasetGrid(*m_rows, context.prompt, this);
+    refreshMenuCopy();
+}
+
+void TfrmEvidMenuRights::openRows()
+{
+    m_rows = std::make_unique<core::data::TableDataset>(
+        m_context.connection, *core::schema::findTable(u"MenuRights"_s), u"tblMenuRights"_s);
+    m_rows->setIndexName(u"byItem"_s);
+    m_rows->setFilterCompiler(
+        core::data::DatasetFilter::compiler(m_context.connection.dialect(), m_context.clock));
+    if (m_context.modules)
+        m_rows->addLookupField(u"CeleJmenoCalc"_s, core::data::FieldType::String, 30,
+                               m_context.modules->get<core::modules::TDMLookUp>().fftUISLU2,
+                               u"UIS"_s, u"CELEJMENO"_s);
+    m_rows->open();
+}
+
+void TfrmEvidMenuRights::buildGrid()
+{
+    m_grid = new ui::forms::DatasetGrid(*m_rows, m_context.prompt, this);
     m_grid->setObjectName(u"SMDBGrid1"_s);
     m_grid->setToolTip(tr("Dvojklik = změna přístupu k položce menu"));
     m_grid->setColumns({{u"UIS"_s, QT_TR_NOOP("Uživatel"), 6},
@@ -92,7 +107,7 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     // "UIS" and "Item" order the register; a stored column takes the locate edit.
     auto *sort = new ui::forms::TitleSort(
         *m_grid, *m_rows, ui::kit::ListSort({{u"UIS"_s, u"byDefault"_s}, {u"Item"_s, u"byItem"_s}}),
-        context.prompt);
+        m_context.prompt);
     connect(sort, &ui::forms::TitleSort::clicked, this,
             [this](const QString &name, const QString &title) {
                 const core::data::Field *field = m_rows->findField(name);
@@ -106,10 +121,12 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     m_grid->applyLayout();
     connect(m_rows.get(), &core::data::Dataset::currentChanged, this,
             &TfrmEvidMenuRights::refreshMenuCopy);
-    layout->addWidget(m_grid, 1);
+}
 
+QHBoxLayout *TfrmEvidMenuRights::buildTools()
+{
     auto *tools = new QHBoxLayout;
-    auto *navigator = new ui::forms::DatasetNavigator(*m_rows, context.prompt, this);
+    auto *navigator = new ui::forms::DatasetNavigator(*m_rows, m_context.prompt, this);
     using Button = ui::forms::DatasetNavigator::Button;
     navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last,
                                   Button::Post, Button::Cancel, Button::Refresh});
@@ -128,7 +145,7 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
         RowFinder(*m_rows, {u"Item"_s, u"Caption"_s, u"CeleJmenoCalc"_s}, m_context.prompt).run();
     });
     tools->addWidget(find);
-    m_filters = new ui::forms::FilterButtons(context, this,
+    m_filters = new ui::forms::FilterButtons(m_context, this,
                                              {.stored = u"LMDButton44"_s,
                                               .storedCaption = tr("Otevřít předdefinované filtry"),
                                               .inputFiltersOffered = false});
@@ -159,8 +176,11 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     }
     tools->addWidget(m_print);
     tools->addStretch();
-    layout->addLayout(tools);
+    return tools;
+}
 
+QGroupBox *TfrmEvidMenuRights::buildTemplateCopy()
+{
     auto *copy = new QGroupBox(tr("přiřadit práva podle vzoru uživatele"), this);
     auto *copyLayout = new QHBoxLayout(copy);
     m_template = new QComboBox(copy);
@@ -175,9 +195,11 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     copyLayout->addWidget(copyButton);
     connect(m_template, &QComboBox::currentIndexChanged, this, &TfrmEvidMenuRights::fillTargets);
     connect(copyButton, &QPushButton::clicked, this, &TfrmEvidMenuRights::copyFromTemplate);
-    layout->addWidget(copy);
-    fillTemplates();
+    return copy;
+}
 
+QHBoxLayout *TfrmEvidMenuRights::buildBottomButtons()
+{
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
     auto *close = new QPushButton(tr("&Zavřít"), this);
@@ -188,9 +210,7 @@ TfrmEvidMenuRights::TfrmEvidMenuRights(core::AppContext &context,
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     bottom->addWidget(close);
     bottom->addWidget(ok);
-    layout->addLayout(bottom);
-
-    refreshMenuCopy();
+    return bottom;
 }
 
 TfrmEvidMenuRights::~TfrmEvidMenuRights()

@@ -9,6 +9,8 @@
 
 class QAction;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -65,6 +67,14 @@ public:
     void followItem(const QString &item);
 
 private:
+    // The constructor's pieces, top to bottom under the menu copy.
+    void openRows();
+    void buildGrid();
+    // The navigator, locate, find, filters and print.
+    QHBoxLayout *buildTools();
+    // The rights copied from one user to another.
+    QGroupBox *buildTemplateCopy();
+    QHBoxLayout *buildBottomButtons();
     void buildMenuCopy();
     void refreshMenuCopy();
     void fillTemplates();
