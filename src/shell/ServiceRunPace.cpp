@@ -18,13 +18,16 @@ ServiceRunPace::~ServiceRunPace()
 
 bool ServiceRunPace::operator()(int percent)
 {
-    if (m_pace.due()) {
+    // A percentage changes at most a hundred times a run, whatever its length.
+    if (percent != m_progress.position())
         m_progress.setPosition(percent);
-        m_stopped = m_escape.poll();
-    } else {
-        m_stopped = m_escape.pressed();
-    }
+    m_stopped = m_pace.due() ? m_escape.poll() : m_escape.pressed();
     return !m_stopped;
+}
+
+bool ServiceRunPace::poll()
+{
+    return (*this)(m_progress.position());
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "ApprovalFixture.h"
 
 #include "core/db/Dialect.h"
+#include "core/db/ResultRows.h"
 #include "purchasing/approval/ApprovalChain.h"
 #include "purchasing/approval/Deputising.h"
 
@@ -55,7 +56,24 @@ TEST(ApprovalChainTest, TheNextStepPassesOverLevelsWithoutAnApproverInForce)
 // program's data without a window (the order form's own wiring is in
 // ApprovalScreensTest).
 class ApprovalTest : public ApprovalLogicTest
-{ };
+{
+protected:
+    // Approver 2's sending right and main approver row of level 1 in the
+    // issuing series, in force; deputy 3's stand-by rows of the same kind.
+    void seedPrincipalAndDeputy()
+    {
+        for (const auto &[user, inForce, main] :
+             {std::tuple{2, true, true}, std::tuple{3, false, false}}) {
+            insertRow(u"UisRadyObj"_s,
+                      {{u"IDradyObj"_s, issuing},
+                       {u"Uzivatel"_s, user},
+                       {u"JePlatny"_s, inForce},
+                       {u"JeOdesPoSchv"_s, true},
+                       {u"JeHlavni"_s, main}});
+            addApprover(issuing, user, 1, inForce, main);
+        }
+    }
+};
 
 TEST_P(ApprovalTest, SendingRefusesWithItsTextAndWritesNoApprovalRow)
 {
@@ -227,16 +245,7 @@ TEST_P(ApprovalTest, AFailureAtAnyStepOfTheSendingLeavesTheOrderAsItWas)
 // series alike, and the return hands both back.
 TEST_P(ApprovalTest, TheTakeOverSwapsTheSendingRightAndTheApproverRowOfASeries)
 {
-    for (const auto &[user, inForce, main] :
-         {std::tuple{2, true, true}, std::tuple{3, false, false}}) {
-        insertRow(u"UisRadyObj"_s,
-                  {{u"IDradyObj"_s, issuing},
-                   {u"Uzivatel"_s, user},
-                   {u"JePlatny"_s, inForce},
-                   {u"JeOdesPoSchv"_s, true},
-                   {u"JeHlavni"_s, main}});
-        addApprover(issuing, user, 1, inForce, main);
-    }
+    seedPrincipalAndDeputy();
     const struct
     {
         QString table;
@@ -264,6 +273,63 @@ TEST_P(ApprovalTest, TheTakeOverSwapsTheSendingRightAndTheApproverRowOfASeries)
         SCOPED_TRACE(t.table.toStdString());
         EXPECT_TRUE(value(u"JePlatny"_s, t.table, t.userField, 2).toBool());
         EXPECT_FALSE(value(u"JePlatny"_s, t.table, t.userField, 3).toBool());
+    }
+}
+
+// The hand-back clears the deputy's ZastupZaUIS as each table keeps it (the
+// sending right empty, the approver row 0) and leaves a row standing in of
+// another kind (no sending right, another level) as it was.
+TEST_P(ApprovalTest, TheHandBackClearsEachTablesDeputyAndLeavesOtherKindsStanding)
+{
+    seedPrincipalAndDeputy();
+    insertRow(u"UisRadyObj"_s,
+              {{u"IDradyObj"_s, issuing},
+               {u"Uzivatel"_s, 4},
+               {u"JePlatny"_s, true},
+               {u"JeOdesPoSchv"_s, false},
+               {u"JeHlavni"_s, false},
+               {u"ZastupZaUIS"_s, 2}});
+    insertRow(u"PostSchObj"_s,
+              {{u"IDradyObj"_s, issuing},
+               {u"SchUis"_s, 4},
+               {u"PoradiRozh"_s, 2},
+               {u"JePlatny"_s, true},
+               {u"JeHlavni"_s, false},
+               {u"ZastupZaUIS"_s, 2}});
+    purchasing::approval::Deputising taking(db(), clock, prompt, 3, folder.path() + u'/');
+    prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(taking.takeOver(2));
+    purchasing::approval::Deputising back(db(), clock, prompt, 2, folder.path() + u'/');
+    prompt.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(back.remove());
+
+    const struct
+    {
+        QString table;
+        QString userField;
+        int user;
+        bool inForce;
+        QVariant standsInFor; // null: empty
+    } rows[] = {
+        {u"UisRadyObj"_s, u"Uzivatel"_s, 2, true, {}},
+        {u"UisRadyObj"_s, u"Uzivatel"_s, 3, false, {}},
+        {u"UisRadyObj"_s, u"Uzivatel"_s, 4, true, 2},
+        {u"PostSchObj"_s, u"SchUis"_s, 2, true, {}},
+        {u"PostSchObj"_s, u"SchUis"_s, 3, false, 0},
+        {u"PostSchObj"_s, u"SchUis"_s, 4, true, 2},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(QString(r.table + u' ' + QString::number(r.user)).toStdString());
+        const auto read = db().select(
+            u"SELECT JePlatny, ZastupZaUIS FROM %1 WHERE IDradyObj = ? AND %2 = ?"_s.arg(
+                r.table, r.userField),
+            {issuing, r.user});
+        ASSERT_TRUE(read->next());
+        EXPECT_EQ(read->value(0).toBool(), r.inForce);
+        EXPECT_EQ(read->value(1).isNull(), r.standsInFor.isNull());
+        if (!r.standsInFor.isNull())
+            EXPECT_EQ(read->value(1).toInt(), r.standsInFor.toInt());
+        EXPECT_FALSE(read->next());
     }
 }
 

@@ -9,10 +9,10 @@
 #include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
+#include "costs/centres/CentreSummary.h"
 #include "costs/forms/CostCentreRollUpTab.h"
 #include "reporting/engine/DatasetReportData.h"
 #include "reporting/engine/LayoutElements.h"
@@ -27,14 +27,11 @@
 
 #include <QApplication>
 #include <QDateEdit>
-#include <QLocale>
 #include <QRadioButton>
 
 #include <QScopeGuard>
 
-#include <algorithm>
 #include <optional>
-#include <tuple>
 
 using namespace Qt::StringLiterals;
 using costs::centres::RollUpRequest;
@@ -42,13 +39,6 @@ using costs::centres::RollUpRequest;
 namespace costs {
 
 namespace {
-
-// The share of the performed ones, "0.00 %" without any.
-QString share(int count, int performed)
-{
-    const double percent = performed > 0 ? 100.0 * count / performed : 0.0;
-    return QLocale().toString(percent, 'f', 2) + u" %"_s;
-}
 
 // The roll-up tab this area gives the cost-centre screen, while that screen
 // is open.
@@ -152,176 +142,61 @@ void CostCentreSummaryPrint::run(RollUpRequest request, bool zMenu, core::data::
         print(*run);
 }
 
+// The run's lines read and laid out in the stored report of the measure
+// (registered on the first print), then printed.
 void CostCentreSummaryPrint::print(const centres::RollUpRun &run)
 {
     reporting::ReportingServices *prints = reporting::printsOf(m_context);
     if (!prints)
         return;
-    using core::schema::FieldType;
-    const Measure measure = run.request.measure;
-    const bool costs = measure == Measure::Costs;
-    const bool timeliness = measure == Measure::Timeliness;
-    // A column of the line per centre and, for the times and the timeliness,
-    // the field under it on the centre's second line.
-    struct Column
-    {
-        QString field;
-        const char *heading;
-        QString below;
-    };
-    std::vector<Column> columns;
-    const char *over = nullptr; // the caption over the measure's columns
-    // The columns under it: from the first to the last of the measure's,
-    // after the four of the centre.
-    std::pair<std::size_t, std::size_t> overColumns{4, 8};
-    if (costs) {
-        over = QT_TR_NOOP("Náklady");
-        columns = {{u"Interni"_s, QT_TR_NOOP("Interní"), {}},
-                   {u"Externi"_s, QT_TR_NOOP("Externí"), {}},
-                   {u"Materialove"_s, QT_TR_NOOP("Materiálové"), {}},
-                   {u"Prostoje"_s, QT_TR_NOOP("Prostoje"), {}},
-                   {u"Celkem"_s, QT_TR_NOOP("Celkem"), {}}};
-    } else if (timeliness) {
-        columns = {{u"Radek1"_s, "", u"Radek2"_s},
-                   {u"Pocet1"_s, QT_TR_NOOP("v plán.den"), u"Podil1"_s},
-                   {u"Pocet2"_s, QT_TR_NOOP("v toleranci"), u"Podil2"_s},
-                   {u"Pocet3"_s, QT_TR_NOOP("po toleranci"), u"Podil3"_s},
-                   {u"Pocet0"_s, QT_TR_NOOP("Počet údržeb"), {}}};
-    } else {
-        over = QT_TR_NOOP("trvání(hod)");
-        overColumns = {5, 7}; // maintenance, repair and their total
-        columns = {{u"Radek1"_s, "", u"Radek2"_s},
-                   {u"PlanUdr"_s, QT_TR_NOOP("údržba"), u"RealUdr"_s},
-                   {u"PlanOpr"_s, QT_TR_NOOP("oprava"), u"RealOpr"_s},
-                   {u"PlanCelkem"_s, QT_TR_NOOP("Celkem"), u"RealCelkem"_s},
-                   {u"PlanProstoj"_s, QT_TR_NOOP("Prostoj celkem (hod)"), u"RealProstoj"_s}};
-    }
-
+    const centres::CentreSummary summary(run);
     core::data::MemDataset rows(u"NaklS"_s);
-    rows.declareField(u"Level"_s, FieldType::Integer);
-    rows.declareField(u"Kod"_s, FieldType::String, 10);
-    rows.declareField(u"Nazev"_s, FieldType::String, 140);
-    rows.declareField(u"Blok_ID"_s, FieldType::Integer);
-    rows.declareField(u"BlokParent_ID"_s, FieldType::Integer);
-    const auto declare = [&](const QString &name) {
-        if (name.startsWith(u"Radek"_s) || name.startsWith(u"Podil"_s))
-            rows.declareField(name, FieldType::String, 20);
-        else
-            rows.declareField(name,
-                              costs            ? FieldType::Currency
-                                  : timeliness ? FieldType::Integer
-                                               : FieldType::Float);
-    };
-    for (const Column &column : columns) {
-        declare(column.field);
-        if (!column.below.isEmpty())
-            declare(column.below);
-    }
+    summary.declareFields(rows);
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        // The numbers of the centres and of their parents.
-        QHash<QString, std::pair<QVariant, QVariant>> numbers;
-        auto tree =
-            m_context.connection.select(u"SELECT Kod, Blok_ID, BlokParent_ID FROM NaklStrediska"_s);
-        while (tree->next())
-            numbers.insert(tree->value(0).toString(), {tree->value(1), tree->value(2)});
-        // By depth, then code; codes no centre has at the end.
-        std::vector<const centres::CentreTotals *> order;
-        for (const centres::CentreTotals &centre : run.centres)
-            order.push_back(&centre);
-        std::stable_sort(order.begin(), order.end(), [](const auto *a, const auto *b) {
-            return std::tuple(a->unassigned, a->level, a->code)
-                < std::tuple(b->unassigned, b->level, b->code);
-        });
-        rows.open();
-        for (const centres::CentreTotals *centre : order) {
-            rows.append();
-            rows[u"Kod"_s] = centre->code;
-            if (centre->unassigned) {
-                rows[u"Nazev"_s] = tr("nepřiřazeno");
-            } else {
-                rows[u"Level"_s] = centre->level;
-                rows[u"Nazev"_s] = centre->name;
-                const auto number = numbers.value(centre->code);
-                rows[u"Blok_ID"_s] = number.first;
-                rows[u"BlokParent_ID"_s] = number.second;
-            }
-            if (costs) {
-                core::services::Money total;
-                const char16_t *fields[] = {u"Interni", u"Externi", u"Materialove", u"Prostoje"};
-                for (int i = 0; i < 4; ++i) {
-                    rows[QString::fromUtf16(fields[i])].setValue(centre->rolledCosts[i]);
-                    total += centre->rolledCosts[i];
-                }
-                rows[u"Celkem"_s].setValue(total);
-            } else if (timeliness) {
-                rows[u"Radek1"_s] = tr("Celkem");
-                rows[u"Radek2"_s] = u"%"_s;
-                for (int i = 0; i < 4; ++i)
-                    rows[u"Pocet%1"_s.arg(i)] = centre->rolledCounts[i];
-                for (int i = 1; i < 4; ++i)
-                    rows[u"Podil%1"_s.arg(i)] =
-                        share(centre->rolledCounts[i], centre->rolledCounts[0]);
-            } else {
-                // Real maintenance, repair, downtime, then the planned ones;
-                // the downtime stays out of the total.
-                const auto &t = centre->rolledTimes;
-                rows[u"Radek1"_s] = tr("Plán :");
-                rows[u"Radek2"_s] = tr("Skut. :");
-                rows[u"PlanUdr"_s] = t[3];
-                rows[u"PlanOpr"_s] = t[4];
-                rows[u"PlanCelkem"_s] = t[3] + t[4];
-                rows[u"PlanProstoj"_s] = t[5];
-                rows[u"RealUdr"_s] = t[0];
-                rows[u"RealOpr"_s] = t[1];
-                rows[u"RealCelkem"_s] = t[0] + t[1];
-                rows[u"RealProstoj"_s] = t[2];
-            }
-            rows.post();
-        }
-        rows.first();
-
-        const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-        const QString format = costs ? u"#,##0.00"_s : timeliness ? QString() : u"0.00"_s;
-        std::vector<reporting::ListColumn> listed{
-            {u"Kod"_s, tr("Kód"), 18},
-            {u"Nazev"_s, tr("Název"), 60},
-            {u"Blok_ID"_s, tr("č. NS"), 14, {}, right},
-            {u"BlokParent_ID"_s, tr("č.nadříz.NS"), 20, {}, right}};
-        for (const Column &column : columns) {
-            const bool caption = column.field.startsWith(u"Radek"_s);
-            listed.push_back({column.field, tr(column.heading), caption ? 16.0 : 30.0,
-                              caption ? QString() : format,
-                              caption ? Qt::AlignLeft | Qt::AlignVCenter : right});
-        }
-        QString caption = costs ? tr("Nákladová střediska - sumární náklady")
-            : timeliness        ? tr("Nákladová střediska - včasnost provedení prev.údržby")
-                                : tr("Nákladová střediska - sumární časy");
-        if (run.totalled && !run.request.wholeHistory)
-            caption += u' ' + tr("od :") + u' ' + run.request.from.toString(u"d.M.yyyy"_s) + u' '
-                + tr("do :") + u' ' + run.request.to.toString(u"d.M.yyyy"_s);
-        reporting::ListLayout::Options options;
-        options.orientation = QPageLayout::Landscape;
-        const QString key = costs ? u"rNSsumN"_s : timeliness ? u"rNSsumU"_s : u"rNSsumC"_s;
-        reporting::TfrmTisky &form = prints->frmTisky();
-        reporting::Report *report = form.reportForKey(key);
-        if (!report) {
-            std::vector<std::pair<QString, QString>> below;
-            for (const Column &column : columns)
-                if (!column.below.isEmpty())
-                    below.push_back({column.field, column.below});
-            report = &form.registerReport(
-                key,
-                layoutOf(reporting::ListLayout::build(key, caption, listed, options), overColumns,
-                         over ? tr(over) : QString(), below));
-        }
-        reporting::DatasetReportData data(rows);
-        report->setData(&data);
-        const auto release = qScopeGuard([report] { report->setData(nullptr); });
-        reporting::PrintJob job;
-        job.report = report;
-        job.title = caption;
-        prints->print(job);
+        summary.fill(rows, centres::CentreSummary::readNumbers(m_context.connection));
+        reporting::Report &report = reportOf(summary, prints->frmTisky());
+        printRows(*prints, report, rows, summary.caption());
     });
+}
+
+reporting::Report &CostCentreSummaryPrint::reportOf(const centres::CentreSummary &summary,
+                                                    reporting::TfrmTisky &form)
+{
+    if (reporting::Report *report = form.reportForKey(summary.key()))
+        return *report;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const QString format = summary.format();
+    std::vector<reporting::ListColumn> listed{
+        {u"Kod"_s, tr("Kód"), 18},
+        {u"Nazev"_s, tr("Název"), 60},
+        {u"Blok_ID"_s, tr("č. NS"), 14, {}, right},
+        {u"BlokParent_ID"_s, tr("č.nadříz.NS"), 20, {}, right}};
+    for (const centres::CentreSummary::Column &column : summary.columns()) {
+        const bool caption = column.field.startsWith(u"Radek"_s);
+        listed.push_back({column.field, tr(column.heading), caption ? 16.0 : 30.0,
+                          caption ? QString() : format,
+                          caption ? Qt::AlignLeft | Qt::AlignVCenter : right});
+    }
+    reporting::ListLayout::Options options;
+    options.orientation = QPageLayout::Landscape;
+    return form.registerReport(
+        summary.key(),
+        layoutOf(reporting::ListLayout::build(summary.key(), summary.caption(), listed, options),
+                 summary.overColumns(), summary.over() ? tr(summary.over()) : QString(),
+                 summary.below()));
+}
+
+void CostCentreSummaryPrint::printRows(reporting::ReportingServices &prints,
+                                       reporting::Report &report, core::data::MemDataset &rows,
+                                       const QString &caption)
+{
+    reporting::DatasetReportData data(rows);
+    report.setData(&data);
+    const auto release = qScopeGuard([&report] { report.setData(nullptr); });
+    reporting::PrintJob job;
+    job.report = &report;
+    job.title = caption;
+    prints.print(job);
 }
 
 void CostCentreSummaryPrint::registerMenuCommands(shell::Shell &shell, core::AppContext &context)

@@ -8,8 +8,17 @@ namespace core {
 struct AppContext;
 }
 namespace core::data {
+class MemDataset;
 class TableDataset;
 }
+namespace costs::centres {
+class CentreSummary;
+}
+namespace reporting {
+class Report;
+class ReportingServices;
+class TfrmTisky;
+} // namespace reporting
 namespace shell {
 class Shell;
 }
@@ -40,6 +49,10 @@ public:
 
 private:
     void print(const centres::RollUpRun &run);
+    static reporting::Report &reportOf(const centres::CentreSummary &summary,
+                                       reporting::TfrmTisky &form);
+    static void printRows(reporting::ReportingServices &prints, reporting::Report &report,
+                          core::data::MemDataset &rows, const QString &caption);
 
     core::AppContext &m_context;
 };

@@ -10,11 +10,11 @@
 #include "failures/sync/ExternalDatabase.h"
 #include "failures/sync/SyncRun.h"
 #include "shell/ProgressPanel.h"
+#include "shell/ServiceRunPace.h"
 #include "ui/forms/ScreenServices.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -39,6 +39,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace failures {
@@ -46,24 +48,20 @@ namespace failures {
 namespace {
 
 // One run under the wait cursor, its progress on the main window's strip
-// (hidden again on every way out). The window stays live during a run; the
-// running flag keeps a second click or tick from starting another.
+// (hidden again on every way out). The window stays live during a run, its
+// events let through at the strip's pace, never per row; the running flag
+// keeps a second click or tick from starting another. The run has no stop:
+// Esc only goes no further.
 sync::SyncRun::Report runShown(sync::SyncRun &run, shell::ProgressPanel *panel)
 {
     const core::services::WaitCursor wait;
-    if (panel) {
-        panel->setPosition(0);
-        panel->ProgressPanelShow();
-    }
-    const auto hidden = qScopeGuard([&run, panel] {
-        run.progress = {};
-        if (panel)
-            panel->ProgressPanelHide();
-    });
-    run.progress = [panel](int percent) {
-        if (panel)
-            panel->setPosition(percent);
-        QCoreApplication::processEvents();
+    std::optional<shell::ServiceRunPace> pace;
+    if (panel)
+        pace.emplace(*panel);
+    const auto detached = qScopeGuard([&run] { run.progress = {}; });
+    run.progress = [&pace](int percent) {
+        if (pace)
+            (*pace)(percent);
     };
     return run.run();
 }

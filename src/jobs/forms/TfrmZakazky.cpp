@@ -3,7 +3,6 @@
 #include "jobs/JobFromReportStart.h"
 
 #include "core/services/forms/WaitCursor.h"
-#include "ui/forms/EscapeWatch.h"
 #include "core/app/AppContext.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/app/Prompt.h"
@@ -12,7 +11,6 @@
 #include "core/data/TableDataset.h"
 #include "core/data/ViewHold.h"
 #include "core/data/WriteFields.h"
-#include "core/data/WalkPace.h"
 #include "core/services/DesktopOpener.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
@@ -52,6 +50,7 @@
 #include "core/requests/MachinePickerRequest.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/ProgressPanel.h"
+#include "shell/ServiceRunPace.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
 #include "ui/forms/FieldEditor.h"
@@ -82,6 +81,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -547,27 +547,19 @@ void TfrmZakazky::showCheckNote(const QStringList &lines)
 
 void TfrmZakazky::massRollUp(const std::function<bool()> &cancelled)
 {
-    // Esc stops the run (which lets the events through between jobs).
-    const ui::forms::EscapeWatch escape;
+    // Esc stops the run, whose events the strip's pace lets through.
     core::services::WaitCursor wait;
+    std::optional<shell::ServiceRunPace> pace;
     if (m_progress)
-        m_progress->ProgressPanelShow();
-    core::data::WalkPace pace;
+        pace.emplace(*m_progress);
     core::data::runShowingErrors(&context().prompt, [&] {
         MassRollUp(dm(), context().prompt)
-            .run(
-                [&] {
-                    if (pace.due())
-                        QCoreApplication::processEvents();
-                    return escape.pressed() || (cancelled && cancelled());
-                },
-                [this](int percent) {
-                    if (m_progress)
-                        m_progress->setPosition(percent);
-                });
+            .run([&] { return (pace && !pace->poll()) || (cancelled && cancelled()); },
+                 [&pace](int percent) {
+                     if (pace)
+                         (*pace)(percent);
+                 });
     });
-    if (m_progress)
-        m_progress->ProgressPanelHide();
 }
 
 void TfrmZakazky::checkConsistency()

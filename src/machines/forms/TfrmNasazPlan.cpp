@@ -33,6 +33,7 @@
 #include "reporting/engine/Report.h"
 #include "reporting/forms/ReportingServices.h"
 #include "shell/ProgressPanel.h"
+#include "shell/ServiceRunPace.h"
 #include "shell/Shell.h"
 #include "reporting/forms/StoredReport.h"
 #include "ui/forms/DatasetGrid.h"
@@ -45,7 +46,6 @@
 #include "ui/forms/TDBFinderEdit.h"
 #include "ui/grid/GridColumn.h"
 
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -56,6 +56,8 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -571,17 +573,14 @@ void TfrmNasazPlan::fillChangeoverTypes()
     }
     settings.setValue(key, *answer);
     const core::services::WaitCursor wait;
+    // The recalculation has no stop: the strip's pace lets the events through.
+    std::optional<shell::ServiceRunPace> pace;
     if (m_progress)
-        m_progress->ProgressPanelShow();
-    const auto done = qScopeGuard([this] {
-        if (m_progress)
-            m_progress->ProgressPanelHide();
-    });
+        pace.emplace(*m_progress);
     core::data::runShowingErrors(&m_context.prompt, [&] {
-        deployment::ChangeoverTypes(m_context.connection).recalculate(from, [this](int percent) {
-            if (m_progress)
-                m_progress->setPosition(percent);
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        deployment::ChangeoverTypes(m_context.connection).recalculate(from, [&pace](int percent) {
+            if (pace)
+                (*pace)(percent);
         });
     });
     core::data::runShowingErrors(&m_context.prompt, [this] { plan().refresh(); });

@@ -7,7 +7,7 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/services/Money.h"
-#include "costs/invoices/InvoiceData.h"
+#include "maintenance/invoices/RecordInvoiceLines.h"
 
 #include <algorithm>
 
@@ -68,45 +68,13 @@ ArchiveInvoiceLines::~ArchiveInvoiceLines() = default;
 
 QString ArchiveInvoiceLines::currentInvoice() const
 {
-    if (!m_lines.isActive() || (m_lines.isEmpty() && !m_lines.isEditing()))
-        return {};
-    return m_lines[u"ICF"_s].asString();
+    return RecordInvoiceLines(m_connection, m_lines, m_record).currentInvoice();
 }
 
 bool ArchiveInvoiceLines::takeInvoice(const QString &icf, const QString &repairAccount)
 {
-    if (m_record.isEmpty())
-        return false;
-    const auto invoice = costs::invoices::InvoiceHeader::read(m_connection, icf);
-    if (!invoice)
-        return false;
-    const QString group = m_connection
-                              .scalar(u"SELECT Str02 FROM Stroje WHERE EvidCislo = ?"_s,
-                                      {m_record[u"EvidCisloStroje"_s].value()})
-                              .toString();
-    if (!m_lines.isActive())
-        m_lines.open();
-    if (m_lines.isEmpty() && !m_lines.isEditing())
-        m_lines.append();
-    else if (!m_lines.isEditing())
-        m_lines.edit();
-    using costs::invoices::fitted;
-    core::data::Dataset &line = m_lines;
-    line[u"ICF"_s] = invoice->icf;
-    line[u"CisObj"_s] = invoice->order > 0 ? QVariant(invoice->order) : QVariant();
-    line[u"UcetOprav"_s] = fitted(repairAccount, 8);
-    line[u"Dodavatel"_s] = invoice->supplier > 0 ? QVariant(invoice->supplier) : QVariant();
-    line[u"Datum"_s] = invoice->date.isValid() ? QVariant(invoice->date.date()) : QVariant();
-    line[u"NaklStred"_s] = fitted(invoice->costCentre, 10);
-    for (int i = 1; i <= 4; ++i)
-        line[u"TypS%1"_s.arg(i)] = m_record[u"Typ%1S"_s.arg(i)].value();
-    for (int i = 1; i <= 6; ++i)
-        line[u"TypOpr%1"_s.arg(i)] = m_record[u"TypOpr%1"_s.arg(i)].value();
-    line[u"Popis"_s] = invoice->description.isEmpty() ? QVariant() : QVariant(invoice->description);
-    line[u"Str02"_s] = fitted(group, 7);
-    line[u"Skupina"_s] = fitted(group + m_record[u"TypOpr1"_s].asString(), 47);
-    line[u"Castka"_s].setValue(invoice->remaining);
-    return true;
+    return !m_record.isEmpty()
+        && RecordInvoiceLines(m_connection, m_lines, m_record).takeInvoice(icf, repairAccount);
 }
 
 void ArchiveInvoiceLines::settleInvoice(const QVariant &icf) const

@@ -10,8 +10,10 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/modules/TDMdiag.h"
 #include "core/requests/MachinePickerRequest.h"
+#include "core/requests/OneRecordRequest.h"
 #include "core/services/forms/DesktopServicesOpener.h"
 #include "machines/MachineRegisterDeclaration.h"
+#include "maintenance/forms/OneRecordEdit.h"
 #include "maintenance/forms/PerformedTab.h"
 #include "maintenance/plan/forms/PlanTab.h"
 #include "machines/forms/TfrmStroje.h"
@@ -342,6 +344,25 @@ void registerMaintenanceScreens(shell::Shell &shell, core::AppContext &context)
                      return new TfrmUdrzby(context, shell, call.owner);
                  },
                  {}});
+    // Another screen's correction of one record by a read-only user: the
+    // register narrowed to it, or the user's list back (OneRecordRequest).
+    const QPointer<forms::OneRecordEdit> oneRecord =
+        new forms::OneRecordEdit(context, shell, &shell);
+    screens.add({core::requests::OneRecordRequest::commandName,
+                 core::ScreenKind::Command,
+                 {},
+                 {},
+                 [oneRecord](const QString &argument) {
+                     const auto request = core::requests::OneRecordRequest::fromArgument(argument);
+                     if (!oneRecord)
+                         return false;
+                     if (request.restore) {
+                         oneRecord->restore();
+                         return true;
+                     }
+                     oneRecord->narrow(request.machine, request.kind, request.pc);
+                     return oneRecord->narrowed();
+                 }});
     // The archive of performed maintenance: one instance, kept hidden
     // between showings; the machine card opens it on its machines.
     screens.add({TfrmUdrzbyA::formName,

@@ -5,20 +5,17 @@
 #include "core/data/DataModules.h"
 #include "core/data/ErrorDisplay.h"
 #include "core/data/TableDataset.h"
-#include "core/data/WalkPace.h"
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/tdm2/InstallationRule.h"
 #include "core/services/forms/WaitCursor.h"
 #include "maintenance/register/MassRecalculation.h"
+#include "shell/ServiceRunPace.h"
 #include "shell/Shell.h"
-#include "ui/forms/EscapeWatch.h"
 #include "ui/forms/ScreenServices.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -153,19 +150,10 @@ void MaintenanceServiceMenu::run(
 {
     if (!action.isEmpty() && !m_shell.gates.ServisniProcedura(action))
         return;
-    const ui::forms::EscapeWatch escape;
     core::services::WaitCursor wait;
-    m_shell.progress.ProgressPanelShow();
-    m_shell.progress.setPosition(0);
-    const auto hide = qScopeGuard([this] { m_shell.progress.ProgressPanelHide(); });
-    core::data::WalkPace pace;
-    const performed::RunPace runPace{
-        [&] {
-            if (pace.due())
-                QCoreApplication::processEvents();
-            return escape.pressed();
-        },
-        [this](int percent) { m_shell.progress.setPosition(percent); }};
+    shell::ServiceRunPace pace(m_shell.progress);
+    const performed::RunPace runPace{[&pace] { return !pace.poll(); },
+                                     [&pace](int percent) { pace(percent); }};
     std::optional<QString> done;
     core::data::runShowingErrors(&m_context.prompt, [&] { done = body(runPace); });
     wait.restore();

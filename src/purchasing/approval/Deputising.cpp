@@ -156,41 +156,59 @@ bool Deputising::takeOverPending(int X, int D)
     return moved;
 }
 
-// The principal's rows of a series back in force, his deputies' out again.
+// The principal's main row of a series' table back in force where it is out
+// of force, and the rows of deputies standing in for him of the same kind
+// out again. The kind is the principal's own value of the kind field, or the
+// value given. The deputies' ZastupZaUIS goes back to the table's cleared
+// value (the sending rights leave it empty, the approver rows 0).
+bool Deputising::handBack(const HandBack &table, int series, int P)
+{
+    const QString own = u"SELECT {%1} FROM {%2} WHERE {IDradyObj} = ? AND {%3} = ? "
+                        u"AND {JeHlavni} = ? AND {JePlatny} = ?"_s.arg(table.kindField, table.table,
+                                                                       table.userField);
+    QVariant kind;
+    if (table.kind) {
+        if (!exists(m_connection, own + u" AND {%1} = ?"_s.arg(table.kindField),
+                    {series, P, true, false, *table.kind}))
+            return false;
+        kind = *table.kind;
+    } else {
+        kind = m_connection.scalar(quotedSql(m_connection, own), {series, P, true, false});
+        if (kind.isNull())
+            return false;
+    }
+    boundWrite(m_connection, table.table,
+               u"UPDATE {%1} SET {JePlatny} = ? WHERE {IDradyObj} = ? AND {%2} = ?"_s.arg(
+                   table.table, table.userField),
+               {true, series, P});
+    boundWrite(m_connection, table.table,
+               u"UPDATE {%1} SET {JePlatny} = ?, {ZastupZaUIS} = ? WHERE {IDradyObj} = ? "
+               u"AND {%2} = ? AND {JeHlavni} = ? AND {ZastupZaUIS} = ?"_s.arg(table.table,
+                                                                              table.kindField),
+               {false, table.cleared, series, kind, false, P});
+    return true;
+}
+
+// The principal's rows of a series back in force, his deputies' out again:
+// the sending right, then the approver row of his level.
 bool Deputising::handBackInSeries(int series, int P)
 {
+    const HandBack tables[] = {
+        {.table = u"UisRadyObj"_s,
+         .userField = u"Uzivatel"_s,
+         .kindField = u"JeOdesPoSchv"_s,
+         .kind = QVariant(true),
+         .cleared = QVariant(QMetaType(QMetaType::Int))},
+        {.table = u"PostSchObj"_s,
+         .userField = u"SchUis"_s,
+         .kindField = u"PoradiRozh"_s,
+         .kind = std::nullopt,
+         .cleared = QVariant(0)},
+    };
     bool moved = false;
-    if (exists(m_connection,
-               u"SELECT 1 FROM {UisRadyObj} WHERE {IDradyObj} = ? AND {Uzivatel} = ? "
-               u"AND {JeHlavni} = ? AND {JeOdesPoSchv} = ? AND {JePlatny} = ?"_s,
-               {series, P, true, true, false})) {
-        boundWrite(m_connection, u"UisRadyObj"_s,
-                   u"UPDATE {UisRadyObj} SET {JePlatny} = ? WHERE {IDradyObj} = ? "
-                   u"AND {Uzivatel} = ?"_s,
-                   {true, series, P});
-        boundWrite(m_connection, u"UisRadyObj"_s,
-                   u"UPDATE {UisRadyObj} SET {JePlatny} = ?, {ZastupZaUIS} = NULL "
-                   u"WHERE {IDradyObj} = ? AND {JeOdesPoSchv} = ? AND {JeHlavni} = ? "
-                   u"AND {ZastupZaUIS} = ?"_s,
-                   {false, series, true, false, P});
-        moved = true;
-    }
-    const QVariant level =
-        m_connection.scalar(u"SELECT PoradiRozh FROM PostSchObj WHERE IDradyObj = ? AND SchUis = ? "
-                            u"AND JeHlavni = ? AND JePlatny = ?"_s,
-                            {series, P, true, false});
-    if (!level.isNull()) {
-        boundWrite(m_connection, u"PostSchObj"_s,
-                   u"UPDATE {PostSchObj} SET {JePlatny} = ? WHERE {IDradyObj} = ? "
-                   u"AND {SchUis} = ?"_s,
-                   {true, series, P});
-        boundWrite(m_connection, u"PostSchObj"_s,
-                   u"UPDATE {PostSchObj} SET {JePlatny} = ?, {ZastupZaUIS} = ? "
-                   u"WHERE {IDradyObj} = ? AND {PoradiRozh} = ? AND {JeHlavni} = ? "
-                   u"AND {ZastupZaUIS} = ?"_s,
-                   {false, 0, series, level, false, P});
-        moved = true;
-    }
+    for (const HandBack &table : tables)
+        if (handBack(table, series, P))
+            moved = true;
     return moved;
 }
 

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QVariant>
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace core {
 class Clock;
@@ -48,6 +50,19 @@ private:
                      int deputy);
     bool takeOverInSeries(int series, int X, int D);
     bool takeOverPending(int X, int D);
+    // A series' table whose rows a deputy takes over: the field naming the
+    // user, the field whose value a deputy's row must share with the
+    // principal's (given, or read from the principal's row), and what the
+    // deputy's ZastupZaUIS is set to when he hands back.
+    struct HandBack
+    {
+        QString table;
+        QString userField;
+        QString kindField;
+        std::optional<QVariant> kind;
+        QVariant cleared;
+    };
+    bool handBack(const HandBack &table, int series, int P);
     bool handBackInSeries(int series, int P);
     bool handBackPending(int P);
 

@@ -136,14 +136,33 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     core::data::TableDataset &orders = m_list->orders();
 
     auto *layout = new QVBoxLayout(this);
+    buildTopRow(*layout, orders, tr(info.heading));
+    buildGrid(*layout, orders, installations.alternateIndex);
+    if (mode == FollowUpMode::Close)
+        addCloseCommands();
+    buildInvoiceGroup(*layout, screens);
+    buildBottomRow(*layout, orders);
+
+    m_filters->bindDialog(orders, m_grid);
+    // After the step's own afterPost work: its commit, mails and messages.
+    m_afterPost = orders.events.afterPost.attach([this](core::data::Dataset &) { closeIfEmpty(); });
+    resize(1000, 600);
+}
+
+TfrmObjKodeslani::~TfrmObjKodeslani() = default;
+
+// The heading, the filter lamp and quick filters, the locate edit and "Najít".
+void TfrmObjKodeslani::buildTopRow(QVBoxLayout &layout, core::data::TableDataset &orders,
+                                   const QString &heading)
+{
     auto *top = new QHBoxLayout;
-    m_heading = new QLabel(tr(info.heading), this);
+    m_heading = new QLabel(heading, this);
     m_heading->setObjectName(u"Label1"_s);
     top->addWidget(m_heading, 1);
     // The lamp drops the list to the mode's own filter; every filter holds
     // together with the approved orders of the user's series.
     m_filters = new ui::forms::FilterButtons(
-        context, this, {.stored = u"btnPredefFiltr"_s, .inputFiltersOffered = false});
+        m_context, this, {.stored = u"btnPredefFiltr"_s, .inputFiltersOffered = false});
     m_filters->setList(
         orders, nullptr,
         [this](const ui::filters::FilterResult &result) {
@@ -177,15 +196,20 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
             [this] { ui::forms::GridFindDialog::run(*m_grid, m_context.prompt, this); });
     top->addWidget(find);
     top->addWidget(m_filters->storedButton());
-    layout->addLayout(top);
+    layout.addLayout(top);
+}
 
-    m_grid = new ui::forms::DatasetGrid(orders, context.prompt, this);
+// The orders, their step's columns marked, sorted by a title click.
+void TfrmObjKodeslani::buildGrid(QVBoxLayout &layout, core::data::TableDataset &orders,
+                                 bool alternateIndex)
+{
+    m_grid = new ui::forms::DatasetGrid(orders, m_context.prompt, this);
     m_grid->setObjectName(u"SMDBGrid1"_s);
     m_grid->setColumns(listColumns(), textContext);
     m_grid->setExOptions(m_grid->exOptions() | ui::forms::TSMDBGrid::eoShowLookup
                          | ui::forms::TSMDBGrid::eoDisableInsert
                          | ui::forms::TSMDBGrid::eoDisableDelete);
-    m_grid->setContext(ui::forms::gridContext(context));
+    m_grid->setContext(ui::forms::gridContext(m_context));
     m_grid->setLayoutName(u"TfrmObjKodeslani"_s, u"SMDBGrid1"_s);
     applyColumnRules();
     // The columns the grid editor left get the mode's rules again.
@@ -203,13 +227,12 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
             return {};
         return QColor(Qt::green);
     });
-    layout->addWidget(m_grid, 1);
+    layout.addWidget(m_grid, 1);
     connect(m_grid, &ui::forms::TSMDBGrid::editButtonClicked, this, &TfrmObjKodeslani::cellButton);
     // A title click sorts and points the locate edit at a stored field's column.
-    new ui::forms::TitleSort(
-        *m_grid, orders,
-        ui::kit::ListSort(followup::FollowUpList::sortColumns(installations.alternateIndex)),
-        context.prompt);
+    new ui::forms::TitleSort(*m_grid, orders,
+                             ui::kit::ListSort(followup::FollowUpList::sortColumns(alternateIndex)),
+                             m_context.prompt);
     (new ui::forms::ListLocate(*m_locate, m_locateLabel, this))->follow(*m_grid);
     connect(m_grid, &ui::forms::TSMDBGrid::recordDoubleClicked, this,
             &TfrmObjKodeslani::jumpToOrder);
@@ -221,29 +244,35 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
                 m_grid->columns()[index].footerText = tr("% Kč");
             }
     }
-    if (mode == FollowUpMode::Close) {
-        m_closeAll = new QAction(tr("Ukončit vše"), m_grid);
-        m_closeAll->setObjectName(u"Ukonitve1"_s);
-        m_grid->popupMenu()->addAction(m_closeAll);
-        connect(m_closeAll, &QAction::triggered, this, [this] {
-            core::data::runShowingErrors(&m_context.prompt, [this] {
-                m_list->orders().checkBrowseMode();
-                m_list->closing()->closeAll();
-            });
-            closeIfEmpty();
-        });
-        auto *excel = new QAction(tr("Excel"), m_grid);
-        excel->setObjectName(u"Excel1"_s);
-        m_grid->popupMenu()->addAction(excel);
-        connect(excel, &QAction::triggered, this, &TfrmObjKodeslani::exportOverview);
-    }
+}
 
+// "Ukončit vše" and "Excel" of the list of orders to close.
+void TfrmObjKodeslani::addCloseCommands()
+{
+    m_closeAll = new QAction(tr("Ukončit vše"), m_grid);
+    m_closeAll->setObjectName(u"Ukonitve1"_s);
+    m_grid->popupMenu()->addAction(m_closeAll);
+    connect(m_closeAll, &QAction::triggered, this, [this] {
+        core::data::runShowingErrors(&m_context.prompt, [this] {
+            m_list->orders().checkBrowseMode();
+            m_list->closing()->closeAll();
+        });
+        closeIfEmpty();
+    });
+    auto *excel = new QAction(tr("Excel"), m_grid);
+    excel->setObjectName(u"Excel1"_s);
+    m_grid->popupMenu()->addAction(excel);
+    connect(excel, &QAction::triggered, this, &TfrmObjKodeslani::exportOverview);
+}
+
+void TfrmObjKodeslani::buildInvoiceGroup(QVBoxLayout &layout, const core::ScreenRegistry &screens)
+{
     // The invoices of the current order ("+" of its invoice number).
     m_invoiceGroup = new QWidget(this);
     m_invoiceGroup->setObjectName(u"gbFaktury"_s);
     auto *group = new QVBoxLayout(m_invoiceGroup);
     group->addWidget(new QLabel(tr("Faktury"), m_invoiceGroup));
-    m_invoices = new InvoiceLinksPanel(context, m_invoiceGroup);
+    m_invoices = new InvoiceLinksPanel(m_context, m_invoiceGroup);
     m_invoices->useInvoiceScreen(screens);
     group->addWidget(m_invoices, 1);
     auto *groupButtons = new QHBoxLayout;
@@ -258,14 +287,18 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     }
     group->addLayout(groupButtons);
     m_invoiceGroup->hide();
-    layout->addWidget(m_invoiceGroup, 1);
+    layout.addWidget(m_invoiceGroup, 1);
     connect(m_invoices, &InvoiceLinksPanel::summaryChanged, this, [this] {
         core::data::runShowingErrors(&m_context.prompt, [this] { m_list->orders().refresh(); });
     });
+}
 
+// The navigator, "Objednávka", "OK" and "Zavřít".
+void TfrmObjKodeslani::buildBottomRow(QVBoxLayout &layout, core::data::TableDataset &orders)
+{
     auto *bottom = new QHBoxLayout;
     using Button = ui::forms::DatasetNavigator::Button;
-    m_navigator = new ui::forms::DatasetNavigator(orders, context.prompt, this);
+    m_navigator = new ui::forms::DatasetNavigator(orders, m_context.prompt, this);
     m_navigator->setObjectName(u"DBNavigator1"_s);
     m_navigator->setVisibleButtons({Button::First, Button::Prior, Button::Next, Button::Last,
                                     Button::Edit, Button::Post, Button::Cancel, Button::Refresh});
@@ -286,15 +319,8 @@ TfrmObjKodeslani::TfrmObjKodeslani(core::AppContext &context, const core::Screen
     close->setObjectName(u"btnZavrit"_s);
     connect(close, &QPushButton::clicked, this, &TfrmObjKodeslani::accept);
     bottom->addWidget(close);
-    layout->addLayout(bottom);
-
-    m_filters->bindDialog(orders, m_grid);
-    // After the step's own afterPost work: its commit, mails and messages.
-    m_afterPost = orders.events.afterPost.attach([this](core::data::Dataset &) { closeIfEmpty(); });
-    resize(1000, 600);
+    layout.addLayout(bottom);
 }
-
-TfrmObjKodeslani::~TfrmObjKodeslani() = default;
 
 void TfrmObjKodeslani::showEvent(QShowEvent *event)
 {

@@ -11,11 +11,15 @@
 
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace core {
 struct AppContext;
 class ScreenRegistry;
 } // namespace core
+namespace core::data {
+class TableDataset;
+}
 namespace ui::forms {
 class DatasetGrid;
 class DatasetNavigator;
@@ -70,6 +74,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void buildTopRow(QVBoxLayout &layout, core::data::TableDataset &orders, const QString &heading);
+    void buildGrid(QVBoxLayout &layout, core::data::TableDataset &orders, bool alternateIndex);
+    void addCloseCommands();
+    void buildInvoiceGroup(QVBoxLayout &layout, const core::ScreenRegistry &screens);
+    void buildBottomRow(QVBoxLayout &layout, core::data::TableDataset &orders);
     void applyColumnRules();
     void cellButton(int logicalIndex);
     void pick(const QString &field);

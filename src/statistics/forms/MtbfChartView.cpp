@@ -23,7 +23,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -132,11 +131,7 @@ void MtbfChartView::turn(int step)
 
 std::pair<int, int> MtbfChartView::shownPoints() const
 {
-    const mtbf::Paging pages = paging();
-    const int count = int(m_picture.labels.size());
-    const int width = pages.endOf(m_page) - pages.firstOf(m_page);
-    const int first = std::clamp(pages.firstOf(m_page) + m_shift, 0, std::max(0, count - width));
-    return {first, std::min(count, first + width)};
+    return mtbf::MtbfChartFrame(m_picture, m_page, m_shift, m_frozenTop).shownPoints();
 }
 
 void MtbfChartView::setPannable(bool pannable)
@@ -202,7 +197,34 @@ void MtbfChartView::setLabelFont(const QFont &font)
     rebuild();
 }
 
+// The chart drawn again from the picture: the old series and axes cleared,
+// then the pie, or the axes with the bars, the series side by side, the
+// lines, the right title and the page buttons.
 void MtbfChartView::rebuild()
+{
+    clearChart();
+    m_previous->setVisible(!m_pie);
+    m_next->setVisible(!m_pie);
+    if (m_pie) {
+        drawPie();
+        return;
+    }
+    // Nothing to draw yet: no axes (a font set before the first picture).
+    if (m_picture.labels.isEmpty())
+        return;
+    const mtbf::MtbfChartFrame frame(m_picture, m_page, m_shift, m_frozenTop);
+    const Axes axes = drawAxes(frame);
+    drawBars(frame, axes);
+    drawBarSets(frame, axes);
+    drawLines(frame, axes);
+    if (frame.titleAxis())
+        drawTitleAxis();
+    chart()->legend()->setVisible(frame.legendShown());
+    m_previous->setEnabled(frame.previousEnabled());
+    m_next->setEnabled(frame.nextEnabled());
+}
+
+void MtbfChartView::clearChart()
 {
     QChart *c = chart();
     c->removeAllSeries();
@@ -215,165 +237,160 @@ void MtbfChartView::rebuild()
     }
     c->setTitleFont(m_titleFont);
     c->setTitle(htmlLines(m_picture.title));
-    m_previous->setVisible(!m_pie);
-    m_next->setVisible(!m_pie);
-    if (m_pie) {
-        auto *pie = new QPieSeries(c);
-        for (const mtbf::PieSlice &slice : m_slices)
-            pie->append(slice.label, slice.value);
-        c->addSeries(pie);
-        const QList<QLegendMarker *> markers = c->legend()->markers(pie);
-        for (int i = 0; i < pie->count(); ++i) {
-            QPieSlice *slice = pie->slices()[i];
-            const mtbf::PieSlice &source = m_slices[std::size_t(i)];
-            slice->setLabel(source.mark.isEmpty() ? source.label + u"  "_s
-                                    + QLocale().toString(slice->percentage() * 100, 'f', 1)
-                                    + u" %"_s
-                                                  : source.mark);
-            if (source.colour.isValid())
-                slice->setBrush(source.colour);
-            connect(slice, &QPieSlice::doubleClicked, this,
-                    [this, i] { Q_EMIT pointDoubleClicked(i); });
-            slice->setLabelFont(m_labelFont);
-            slice->setLabelVisible(true);
-            connect(slice, &QPieSlice::clicked, this, [this, i] { Q_EMIT sliceClicked(i); });
-            if (i < markers.size()) {
-                markers[i]->setLabel(source.label + u": "_s
-                                     + mtbf::MtbfCharts::markOf(source.value));
-                connect(markers[i], &QLegendMarker::clicked, this,
-                        [this, i] { Q_EMIT sliceClicked(i); });
-            }
+}
+
+void MtbfChartView::drawPie()
+{
+    QChart *c = chart();
+    auto *pie = new QPieSeries(c);
+    for (const mtbf::PieSlice &slice : m_slices)
+        pie->append(slice.label, slice.value);
+    c->addSeries(pie);
+    const QList<QLegendMarker *> markers = c->legend()->markers(pie);
+    for (int i = 0; i < pie->count(); ++i) {
+        QPieSlice *slice = pie->slices()[i];
+        const mtbf::PieSlice &source = m_slices[std::size_t(i)];
+        slice->setLabel(mtbf::MtbfChartFrame::sliceLabel(source, slice->percentage()));
+        if (source.colour.isValid())
+            slice->setBrush(source.colour);
+        connect(slice, &QPieSlice::doubleClicked, this,
+                [this, i] { Q_EMIT pointDoubleClicked(i); });
+        slice->setLabelFont(m_labelFont);
+        slice->setLabelVisible(true);
+        connect(slice, &QPieSlice::clicked, this, [this, i] { Q_EMIT sliceClicked(i); });
+        if (i < markers.size()) {
+            markers[i]->setLabel(mtbf::MtbfChartFrame::sliceLegend(source));
+            connect(markers[i], &QLegendMarker::clicked, this,
+                    [this, i] { Q_EMIT sliceClicked(i); });
         }
-        c->legend()->setVisible(m_pieLegend);
-        c->legend()->setAlignment(Qt::AlignRight);
-        return;
     }
-    // Nothing to draw yet: no axes (a font set before the first picture).
-    if (m_picture.labels.isEmpty())
-        return;
-    const mtbf::Paging pages = paging();
-    const auto [first, end] = shownPoints();
-    auto *x = new QBarCategoryAxis(c);
+    c->legend()->setVisible(m_pieLegend);
+    c->legend()->setAlignment(Qt::AlignRight);
+}
+
+MtbfChartView::Axes MtbfChartView::drawAxes(const mtbf::MtbfChartFrame &frame)
+{
+    QChart *c = chart();
+    const auto [first, end] = frame.shownPoints();
+    Axes axes;
+    axes.points = new QBarCategoryAxis(c);
     for (int i = first; i < end; ++i)
-        x->append(m_picture.labels[i]);
-    x->setLabelsFont(m_labelFont);
-    auto *y = new QValueAxis(c);
-    const auto [low, high] = m_picture.rangeOf(first, end);
-    if (m_frozenTop && !m_picture.bars.empty())
-        y->setRange(0, *m_frozenTop);
-    else if (m_picture.axisMin || m_picture.axisMax)
-        y->setRange(m_picture.axisMin.value_or(low), m_picture.axisMax.value_or(high * 1.1));
-    else
-        y->setRange(low, high * 1.1);
-    m_shownTop = y->max();
-    y->setLabelsFont(m_labelFont);
-    c->addAxis(x, Qt::AlignBottom);
-    c->addAxis(y, Qt::AlignLeft);
-    const bool bars = !m_picture.bars.empty();
-    if (bars) {
-        x->setLabelsAngle(-90);
-        // One set per bar, so that each bar has its own colour.
-        auto *series = new QStackedBarSeries(c);
-        for (int i = first; i < end; ++i) {
-            auto *set = new QBarSet(i < m_picture.legendTexts.size() ? m_picture.legendTexts[i]
-                                                                     : m_picture.labels[i],
-                                    series);
-            for (int j = first; j < end; ++j)
-                *set << (j == i ? m_picture.bars[std::size_t(i)] : 0.0);
-            const QColor colour =
-                i < m_picture.barColours.size() ? m_picture.barColours[i] : QColor();
-            set->setColor(colour.isValid() ? colour : QColor::fromHsv((i * 47) % 360, 150, 230));
-            series->append(set);
-        }
-        series->setBarWidth(0.8);
-        connect(series, &QStackedBarSeries::doubleClicked, this,
-                [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
-        connect(series, &QStackedBarSeries::clicked, this,
-                [this, first](int index) { Q_EMIT pointClicked(first + index); });
-        c->addSeries(series);
-        series->attachAxis(x);
-        series->attachAxis(y);
+        axes.points->append(m_picture.labels[i]);
+    axes.points->setLabelsFont(m_labelFont);
+    if (!m_picture.bars.empty())
+        axes.points->setLabelsAngle(-90);
+    axes.values = new QValueAxis(c);
+    const auto [low, high] = frame.valueRange();
+    axes.values->setRange(low, high);
+    m_shownTop = axes.values->max();
+    axes.values->setLabelsFont(m_labelFont);
+    c->addAxis(axes.points, Qt::AlignBottom);
+    c->addAxis(axes.values, Qt::AlignLeft);
+    if (frame.percentAxis()) {
+        axes.percent = new QValueAxis(c);
+        axes.percent->setRange(0, 100);
+        axes.percent->setTitleText(m_picture.rightTitle);
+        axes.percent->setLabelsFont(m_labelFont);
     }
-    if (!m_picture.barSets.empty()) {
-        QAbstractBarSeries *series = m_picture.stackedSets
-            ? static_cast<QAbstractBarSeries *>(new QPercentBarSeries(c))
-            : new QBarSeries(c);
-        if (m_picture.setWidth > 0)
-            series->setBarWidth(m_picture.setWidth);
-        if (m_picture.setValuesShown) {
-            series->setLabelsVisible(true);
-            series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-            series->setLabelsPrecision(6);
-        }
-        for (const charts::ChartBarSet &source : m_picture.barSets) {
-            auto *set = new QBarSet(source.title, series);
-            for (int i = first; i < end && i < int(source.values.size()); ++i)
-                *set << source.values[std::size_t(i)];
-            set->setColor(source.colour);
-            set->setLabelColor(Qt::black);
-            set->setLabelFont(m_labelFont);
-            series->append(set);
-        }
-        connect(series, &QAbstractBarSeries::doubleClicked, this,
-                [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
-        connect(series, &QAbstractBarSeries::clicked, this,
-                [this, first](int index) { Q_EMIT pointClicked(first + index); });
-        c->addSeries(series);
-        series->attachAxis(x);
-        series->attachAxis(y);
+    return axes;
+}
+
+void MtbfChartView::attach(QAbstractSeries *series, const Axes &axes, QValueAxis *values)
+{
+    chart()->addSeries(series);
+    series->attachAxis(axes.points);
+    series->attachAxis(values ? values : axes.values);
+}
+
+void MtbfChartView::drawBars(const mtbf::MtbfChartFrame &frame, const Axes &axes)
+{
+    const std::vector<mtbf::MtbfChartFrame::Bar> bars = frame.bars();
+    if (bars.empty())
+        return;
+    const int first = frame.shownPoints().first;
+    // One set per bar, so that each bar has its own colour.
+    auto *series = new QStackedBarSeries(chart());
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        auto *set = new QBarSet(bars[i].legend, series);
+        for (std::size_t j = 0; j < bars.size(); ++j)
+            *set << (j == i ? bars[i].value : 0.0);
+        set->setColor(bars[i].colour);
+        series->append(set);
     }
-    QValueAxis *percentAxis = nullptr;
-    const bool percentLines = std::ranges::any_of(
-        m_picture.lines, [](const mtbf::ChartLine &line) { return line.rightAxis; });
-    if (percentLines) {
-        percentAxis = new QValueAxis(c);
-        percentAxis->setRange(0, 100);
-        percentAxis->setTitleText(m_picture.rightTitle);
-        percentAxis->setLabelsFont(m_labelFont);
-        c->addAxis(percentAxis, Qt::AlignRight);
+    series->setBarWidth(0.8);
+    connect(series, &QStackedBarSeries::doubleClicked, this,
+            [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
+    connect(series, &QStackedBarSeries::clicked, this,
+            [this, first](int index) { Q_EMIT pointClicked(first + index); });
+    attach(series, axes);
+}
+
+void MtbfChartView::drawBarSets(const mtbf::MtbfChartFrame &frame, const Axes &axes)
+{
+    if (m_picture.barSets.empty())
+        return;
+    QChart *c = chart();
+    const int first = frame.shownPoints().first;
+    QAbstractBarSeries *series = m_picture.stackedSets
+        ? static_cast<QAbstractBarSeries *>(new QPercentBarSeries(c))
+        : new QBarSeries(c);
+    if (m_picture.setWidth > 0)
+        series->setBarWidth(m_picture.setWidth);
+    if (m_picture.setValuesShown) {
+        series->setLabelsVisible(true);
+        series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        series->setLabelsPrecision(6);
     }
+    for (const charts::ChartBarSet &source : m_picture.barSets) {
+        auto *set = new QBarSet(source.title, series);
+        for (const double value : frame.setValues(source))
+            *set << value;
+        set->setColor(source.colour);
+        set->setLabelColor(Qt::black);
+        set->setLabelFont(m_labelFont);
+        series->append(set);
+    }
+    connect(series, &QAbstractBarSeries::doubleClicked, this,
+            [this, first](int index) { Q_EMIT pointDoubleClicked(first + index); });
+    connect(series, &QAbstractBarSeries::clicked, this,
+            [this, first](int index) { Q_EMIT pointClicked(first + index); });
+    attach(series, axes);
+}
+
+void MtbfChartView::drawLines(const mtbf::MtbfChartFrame &frame, const Axes &axes)
+{
+    // The percentage axis stands right of the value axis, before the lines.
+    if (axes.percent)
+        chart()->addAxis(axes.percent, Qt::AlignRight);
     for (const mtbf::ChartLine &line : m_picture.lines) {
-        auto *series = new QLineSeries(c);
+        auto *series = new QLineSeries(chart());
         series->setName(line.title);
-        // The summary line labels its points with their values, which the
-        // label format shows as they are: two decimals, as the marks.
-        const bool labelled = line.kind == mtbf::ChartLineKind::Summary;
-        for (int i = first; i < end && i < int(line.values.size()); ++i)
-            if (const std::optional<double> value = line.values[std::size_t(i)])
-                series->append(i - first, labelled ? std::round(*value * 100) / 100 : *value);
-        QPen pen(Qt::black, 2);
-        if (line.kind == mtbf::ChartLineKind::Summary) {
-            pen.setColor(Qt::red);
-            pen.setStyle(bars ? Qt::DotLine : Qt::SolidLine);
+        for (const auto &[x, y] : frame.linePoints(line))
+            series->append(x, y);
+        const mtbf::MtbfChartFrame::LineLook look = frame.lineLook(line);
+        if (look.valuesLabelled) {
             series->setPointLabelsVisible(true);
             series->setPointLabelsFormat(u"@yPoint"_s);
             series->setPointLabelsFont(m_labelFont);
             series->setPointLabelsColor(Qt::red);
         }
-        if (line.colour.isValid())
-            pen.setColor(line.colour);
-        if (line.dotted)
-            pen.setStyle(Qt::DotLine);
-        if (line.kind != mtbf::ChartLineKind::Machine || line.colour.isValid())
-            series->setPen(pen);
-        c->addSeries(series);
-        series->attachAxis(x);
-        series->attachAxis(line.rightAxis ? percentAxis : y);
+        if (look.ownPen)
+            series->setPen(QPen(look.colour, 2, look.style));
+        attach(series, axes, line.rightAxis ? axes.percent : nullptr);
     }
-    if (!m_picture.rightTitle.isEmpty() && !percentAxis) {
-        auto *right = new QValueAxis(c);
-        right->setLabelsVisible(false);
-        right->setGridLineVisible(false);
-        right->setTitleText(m_picture.rightTitle);
-        right->setTitleBrush(QColor(Qt::red));
-        QFont bold = m_labelFont;
-        bold.setBold(true);
-        right->setTitleFont(bold);
-        c->addAxis(right, Qt::AlignRight);
-    }
-    c->legend()->setVisible(m_picture.legend.value_or(!bars));
-    m_previous->setEnabled(m_page > 0);
-    m_next->setEnabled(m_page + 1 < pages.pages());
+}
+
+void MtbfChartView::drawTitleAxis()
+{
+    auto *right = new QValueAxis(chart());
+    right->setLabelsVisible(false);
+    right->setGridLineVisible(false);
+    right->setTitleText(m_picture.rightTitle);
+    right->setTitleBrush(QColor(Qt::red));
+    QFont bold = m_labelFont;
+    bold.setBold(true);
+    right->setTitleFont(bold);
+    chart()->addAxis(right, Qt::AlignRight);
 }
 
 void MtbfChartView::drawForeground(QPainter *painter, const QRectF &rect)

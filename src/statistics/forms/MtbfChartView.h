@@ -1,5 +1,6 @@
 #pragma once
 
+#include "statistics/mtbf/MtbfChartFrame.h"
 #include "statistics/mtbf/MtbfCharts.h"
 
 #include <QChartView>
@@ -8,8 +9,11 @@
 #include <optional>
 #include <utility>
 
+class QAbstractSeries;
+class QBarCategoryAxis;
 class QPrinter;
 class QToolButton;
+class QValueAxis;
 
 namespace statistics {
 
@@ -88,7 +92,25 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // The axes of a bar or line chart; the percentage axis only when a line
+    // goes by it.
+    struct Axes
+    {
+        QBarCategoryAxis *points = nullptr;
+        QValueAxis *values = nullptr;
+        QValueAxis *percent = nullptr;
+    };
+
     void rebuild();
+    void clearChart();
+    void drawPie();
+    Axes drawAxes(const mtbf::MtbfChartFrame &frame);
+    void drawBars(const mtbf::MtbfChartFrame &frame, const Axes &axes);
+    void drawBarSets(const mtbf::MtbfChartFrame &frame, const Axes &axes);
+    void drawLines(const mtbf::MtbfChartFrame &frame, const Axes &axes);
+    void drawTitleAxis();
+    // Added to the chart over the points and the values (or another value axis).
+    void attach(QAbstractSeries *series, const Axes &axes, QValueAxis *values = nullptr);
     void turn(int step);
 
     mtbf::ChartPicture m_picture;

@@ -11,8 +11,8 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/tdm2/InstallationRule.h"
+#include "core/requests/OneRecordRequest.h"
 #include "core/services/forms/WaitCursor.h"
-#include "maintenance/forms/OneRecordEdit.h"
 #include "maintenance/planview/MultiDayRecords.h"
 #include "maintenance/register/MaintenanceRegisterDeclaration.h"
 #include "maintenance/workpanel/WorkerIdentity.h"
@@ -30,9 +30,22 @@ WorkRowRecordJump::WorkRowRecordJump(core::AppContext &context, shell::Shell &sh
     , m_context(context)
     , m_shell(shell)
     , m_jump(context, shell.screens, {u"IDstroje"_s, u"IDprof"_s, u"ProfPC"_s})
-    , m_edit(new maintenance::forms::OneRecordEdit(context, shell, this))
 {
     owner.installEventFilter(this);
+}
+
+// The register of worker rows closing takes the one record's narrowing along.
+WorkRowRecordJump::~WorkRowRecordJump()
+{
+    if (m_readOnlyEdit)
+        core::data::runShowingErrors(&m_context.prompt, [this] { restoreRegister(); });
+}
+
+void WorkRowRecordJump::restoreRegister()
+{
+    m_readOnlyEdit = false;
+    m_shell.screens.open(core::requests::OneRecordRequest::commandName,
+                         core::requests::OneRecordRequest{.restore = true}.toArgument());
 }
 
 void WorkRowRecordJump::run(const core::data::Dataset &row)
@@ -92,8 +105,12 @@ void WorkRowRecordJump::showForEditing(int days)
         if (!record[u"JeNP"_s].asBool() && (!written.isValid() || written < oldest))
             m_context.prompt.message(tr("Údržbu již nelze měnit!"), core::Prompt::Icon::Warning);
         else
-            core::data::runShowingErrors(&m_context.prompt,
-                                         [&] { m_edit->narrow(machine, kind, pc); });
+            core::data::runShowingErrors(&m_context.prompt, [&] {
+                m_shell.screens.open(
+                    core::requests::OneRecordRequest::commandName,
+                    core::requests::OneRecordRequest{.machine = machine, .kind = kind, .pc = pc}
+                        .toArgument());
+            });
     }
     using maintenance::performed::MaintenanceTabs;
     m_shell.screens.jump(
@@ -121,8 +138,7 @@ bool WorkRowRecordJump::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ActivationChange && m_readOnlyEdit) {
         auto *owner = qobject_cast<QWidget *>(watched);
         if (owner && owner->isActiveWindow()) {
-            m_readOnlyEdit = false;
-            m_edit->restore();
+            core::data::runShowingErrors(&m_context.prompt, [this] { restoreRegister(); });
         }
     }
     return QObject::eventFilter(watched, event);

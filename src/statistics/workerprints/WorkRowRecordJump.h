@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QObject>
-#include <QPointer>
 
 class QWidget;
 
@@ -13,9 +12,6 @@ class Dataset;
 }
 namespace shell {
 class Shell;
-}
-namespace maintenance::forms {
-class OneRecordEdit;
 }
 
 namespace statistics::workerprints {
@@ -40,6 +36,7 @@ public:
 
     // owner: the register of worker rows, watched for its activation.
     WorkRowRecordJump(core::AppContext &context, shell::Shell &shell, QWidget &owner);
+    ~WorkRowRecordJump() override;
 
     void run(const core::data::Dataset &row);
 
@@ -47,12 +44,13 @@ private:
     bool mayJumpTo(const QString &machine) const;
     int editWindowDays() const;
     void showForEditing(int days);
+    // The register of performed maintenance back on the user's list.
+    void restoreRegister();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     core::AppContext &m_context;
     shell::Shell &m_shell;
     maintenance::registers::MaintenanceRecordJump m_jump;
-    maintenance::forms::OneRecordEdit *m_edit;
     bool m_readOnlyEdit = false;
 };
 

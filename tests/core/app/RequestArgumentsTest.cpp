@@ -2,6 +2,7 @@
 #include "core/requests/InvoicePickerRequest.h"
 #include "core/requests/KindPickerRequest.h"
 #include "core/requests/MachinePickerRequest.h"
+#include "core/requests/OneRecordRequest.h"
 #include "core/requests/StorePickerRequest.h"
 #include "core/requests/WorkerPickerRequest.h"
 
@@ -115,6 +116,26 @@ TEST(RequestArgumentsTest, TheMachinePickersAnswerKeepsTickedAndFilteredApart)
         MachinePickerAnswer::fromList({u"M1"_s, {}, u"5"_s, u"M2"_s});
     EXPECT_EQ(damaged.ticked, QStringList{u"M2"_s}) << "a count beyond the list stops at its end";
     EXPECT_TRUE(damaged.filtered.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The one-record correction reads back its record, and an argument it cannot
+// read asks for the restore, so a damaged call never narrows the register.
+TEST(RequestArgumentsTest, TheOneRecordRequestNarrowsOnlyOnARecordItRead)
+{
+    const OneRecordRequest narrow{.machine = u"L-01 \"A\""_s, .kind = u"Revize"_s, .pc = 3};
+    const OneRecordRequest back = OneRecordRequest::fromArgument(narrow.toArgument());
+    EXPECT_EQ(back.machine, narrow.machine);
+    EXPECT_EQ(back.kind, narrow.kind);
+    EXPECT_EQ(back.pc, 3);
+    EXPECT_FALSE(back.restore);
+    EXPECT_TRUE(
+        OneRecordRequest::fromArgument(OneRecordRequest{.restore = true}.toArgument()).restore);
+    for (const QString &unread : {QString(), u"L-01"_s, u"{\"machine\":"_s})
+        EXPECT_TRUE(OneRecordRequest::fromArgument(unread).restore) << unread.toStdString();
 }
 
 } // namespace

@@ -8,6 +8,10 @@ class DataModules;
 class TableDataset;
 } // namespace core::data
 
+namespace maintenance {
+class RecordInvoiceLines;
+}
+
 namespace maintenance::entry {
 
 // The record's lines of outside invoices (DMdiag.nxFEXTNRudr): each takes its
@@ -37,6 +41,7 @@ public:
 
 private:
     core::data::TableDataset &lines() const;
+    RecordInvoiceLines recordLines() const;
     void write(const QString &field, const QVariant &value);
 
     core::data::DataModules &m_modules;

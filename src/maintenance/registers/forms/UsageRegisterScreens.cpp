@@ -8,7 +8,6 @@
 #include "core/data/ErrorDisplay.h"
 #include "core/data/MemDataset.h"
 #include "core/data/TableDataset.h"
-#include "core/data/WalkPace.h"
 #include "core/log/VypisLog.h"
 #include "core/login/RoleRights.h"
 #include "core/modules/TDM.h"
@@ -38,9 +37,9 @@
 #include "reporting/forms/RegisterFramePrints.h"
 #include "reporting/forms/ReportingServices.h"
 #include "reporting/reports/FilterCaptions.h"
+#include "shell/ServiceRunPace.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
-#include "ui/forms/EscapeWatch.h"
 #include "ui/forms/FilterButtons.h"
 #include "ui/forms/GridPopupMenu.h"
 #include "ui/forms/RegisterWindow.h"
@@ -54,7 +53,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -83,19 +81,10 @@ bool runService(shell::Shell &shell, core::AppContext &context, const QString &a
         return false;
     if (!shell.gates.ServisniProcedura(action))
         return false;
-    const ui::forms::EscapeWatch escape;
     core::services::WaitCursor wait;
-    shell.progress.ProgressPanelShow();
-    shell.progress.setPosition(0);
-    const auto hide = qScopeGuard([&shell] { shell.progress.ProgressPanelHide(); });
-    core::data::WalkPace pace;
-    const performed::RunPace runPace{
-        [&] {
-            if (pace.due())
-                QCoreApplication::processEvents();
-            return escape.pressed();
-        },
-        [&shell](int percent) { shell.progress.setPosition(percent); }};
+    shell::ServiceRunPace pace(shell.progress);
+    const performed::RunPace runPace{[&pace] { return !pace.poll(); },
+                                     [&pace](int percent) { pace(percent); }};
     return core::data::runShowingErrors(&context.prompt, [&] { body(runPace); });
 }
 
