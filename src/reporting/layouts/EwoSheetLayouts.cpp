@@ -121,14 +121,11 @@ const TypeBox typeBoxes[] = {
     {u"pplPNEU", u"PNEUMATICKÁ"}, {u"pplSOFT", u"SOFTWAROVÁ"},
 };
 
-void addSheet(ReportLayout &layout, bool customer)
-{
-    const double width = layout.page.printableWidth();
-    ReportBand &detail = layout.detail;
-    detail.name = u"Detail"_s;
-    SheetWriter sheet(detail, width);
-    using T = EwoSheetLayouts;
+using T = EwoSheetLayouts;
 
+// The identification pairs; the customer sheet shows the failure type as boxes.
+void addIdentification(SheetWriter &sheet, ReportBand &detail, double width, bool customer)
+{
     sheet.heading(T::tr("Identifikace"));
     std::vector<Item> identification = {
         {u"PorHlas", T::tr("Hlášení č."), {}},
@@ -164,12 +161,20 @@ void addSheet(ReportLayout &layout, bool customer)
         }
         sheet.skip(line + 1);
     }
+}
 
+// The failure, the intervention and the result as memo blocks.
+void addDescription(SheetWriter &sheet)
+{
     sheet.heading(T::tr("Popis poruchy a zásahu"));
     sheet.memoBlock(T::tr("Popis poruchy"), u"PopisPoruchy"_s, 10);
     sheet.memoBlock(T::tr("Popis zásahu"), u"PopisZasahu"_s, 10);
     sheet.memoBlock(T::tr("Výsledek"), u"Vysledek"_s, 8);
+}
 
+// The six analysis questions and the steps of question 5.
+void addAnalysis(SheetWriter &sheet, ReportBand &detail, double width)
+{
     sheet.heading(T::tr("Analýza poruchy"));
     // The six questions two a line, then the answers of the steps of
     // question 5, four a line.
@@ -196,7 +201,11 @@ void addSheet(ReportLayout &layout, bool customer)
             sheet.skip(line);
     }
     sheet.pairs({{u"DatumAna", T::tr("Datum analýzy"), u"dd.mm.yyyy"_s}});
+}
 
+// The main causes, each with its variants.
+void addCauses(SheetWriter &sheet, ReportBand &detail, double width)
+{
     sheet.heading(T::tr("Hlavní příčiny"));
     // Each cause with the variants the sheet holds for it.
     const std::vector<QStringList> causes = {{u"1"_s, u"1A"_s},          {u"2"_s, u"2A"_s, u"2B"_s},
@@ -215,7 +224,11 @@ void addSheet(ReportLayout &layout, bool customer)
         }
     }
     sheet.skip(3 * line);
+}
 
+// The measures with who and when.
+void addMeasures(SheetWriter &sheet, ReportBand &detail, double width)
+{
     sheet.heading(T::tr("Opatření"));
     detail.elements.push_back(
         label(u"lblOpaProKdo"_s, T::tr("Kdo"), QRectF(width - 70, sheet.y(), 35, line), true));
@@ -233,7 +246,11 @@ void addSheet(ReportLayout &layout, bool customer)
                                             u"dd.mm.yyyy"_s, Qt::AlignLeft | Qt::AlignVCenter));
         sheet.skip(line);
     }
+}
 
+// The checklist lines, each with its OK box.
+void addChecklist(SheetWriter &sheet, ReportBand &detail, double width)
+{
     sheet.heading(T::tr("Kontrolní list"));
     for (int i = 1; i <= 7; ++i) {
         const QString n = QString::number(i);
@@ -245,7 +262,12 @@ void addSheet(ReportLayout &layout, bool customer)
             checkBox(u"chkOK"_s + n, u"OK"_s + n, QRectF(width - 9, sheet.y() + 1, 3.5, 3.5)));
         sheet.skip(line);
     }
+}
 
+// Checked by and approved by, under a rule.
+void addSignatures(SheetWriter &sheet, ReportBand &detail, double width)
+{
+    const double half = width / 2;
     sheet.skip(1);
     detail.elements.push_back(horizontalRule(sheet.y(), width));
     sheet.skip(1);
@@ -261,6 +283,22 @@ void addSheet(ReportLayout &layout, bool customer)
                                         QRectF(half + 69, sheet.y(), half - 69, line),
                                         u"dd.mm.yyyy"_s, Qt::AlignLeft | Qt::AlignVCenter));
     sheet.skip(line);
+}
+
+void addSheet(ReportLayout &layout, bool customer)
+{
+    const double width = layout.page.printableWidth();
+    ReportBand &detail = layout.detail;
+    detail.name = u"Detail"_s;
+    SheetWriter sheet(detail, width);
+
+    addIdentification(sheet, detail, width, customer);
+    addDescription(sheet);
+    addAnalysis(sheet, detail, width);
+    addCauses(sheet, detail, width);
+    addMeasures(sheet, detail, width);
+    addChecklist(sheet, detail, width);
+    addSignatures(sheet, detail, width);
 
     if (customer) {
         ReportElement sketch;
