@@ -61,6 +61,9 @@ ListenAddress=127.0.0.1
 MaxSessions=$((handhelds + 10))
 # Every handheld of the test calls from this machine's address.
 MaxSessionsPerDevice=$((handhelds + 10))
+MaxConnectionsPerAddress=$((handhelds + 10))
+# They log in all at once; an attempt counts as failed until its password is checked.
+LoginFreeFailuresPerAddress=$((handhelds + 10))
 Databases/PLANT/Backend=PostgreSQL
 Databases/PLANT/Database=plant
 Databases/PLANT/Host=127.0.0.1

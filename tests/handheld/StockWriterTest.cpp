@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -101,6 +102,42 @@ TEST_P(StockWriterTest, AReceiptIntoAStoreWithoutStockCreatesTheRowAndTakesTheNe
     EXPECT_EQ(value(u"SELECT DrP FROM SklDokR WHERE CDokl = 500 AND KodPol = 'M1'"_s).toString(),
               u"PR"_s);
     EXPECT_FALSE(dm.hasRows());
+}
+
+TEST_P(StockWriterTest, RowsOfOneMaterialChainTheirStockAndLeaveOneStockRowWithTheirSum)
+{
+    // M1 has no stock in S1: its first row creates the stock row, the third
+    // changes it again, and the rows keep their order.
+    TDMsklad dm;
+    dm.kind = u"P"_s;
+    addRow(dm, u"M1"_s, 3, Money::fromWhole(10));
+    addRow(dm, u"M2"_s, 1, Money::fromWhole(2));
+    addRow(dm, u"M1"_s, 2, Money::fromWhole(4));
+    const double m1Catalogue =
+        value(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'M1'"_s).toDouble();
+    ASSERT_TRUE(save(dm, receipt)) << prompt.texts().join(u'\n').toStdString();
+
+    EXPECT_EQ(
+        value(u"SELECT COUNT(*) FROM SkladStav WHERE KodMat = 'M1' AND CisSklad = 'S1'"_s).toInt(),
+        1);
+    EXPECT_EQ(stockOf(u"M1"_s, u"S1"_s), 5);
+    EXPECT_EQ(money(u"SELECT PrijemKc FROM SkladStav WHERE KodMat = 'M1' AND CisSklad = 'S1'"_s),
+              Money::fromWhole(38));
+    EXPECT_EQ(value(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = 'M1'"_s).toDouble(),
+              m1Catalogue + 5);
+    QStringList rows;
+    QSqlQuery q = db().exec(
+        u"SELECT Por, KodPol, StavPred, StavPo FROM SklDokR WHERE CDokl = 500 ORDER BY Por"_s);
+    while (q.next())
+        rows << u"%1 %2 %3 %4"_s.arg(q.value(0).toInt())
+                    .arg(q.value(1).toString())
+                    .arg(q.value(2).toDouble())
+                    .arg(q.value(3).toDouble());
+    EXPECT_EQ(rows,
+              (QStringList{
+                  u"1 M1 0 3"_s,
+                  u"2 M2 %1 %2"_s.arg(stockOf(u"M2"_s, u"S1"_s) - 1).arg(stockOf(u"M2"_s, u"S1"_s)),
+                  u"3 M1 3 5"_s}));
 }
 
 TEST_P(StockWriterTest, ACodeTypedInAnotherCaseMovesTheCataloguesMaterial)

@@ -36,10 +36,15 @@ public:
     // The rows changed.
     int update(core::db::Connection &connection) const;
 
+    using Values = QList<std::pair<QString, QVariant>>;
+    const QString &table() const { return m_table; }
+    const Values &columns() const { return m_columns; }
+    const Values &keys() const { return m_keys; }
+
 private:
     QString m_table;
-    QList<std::pair<QString, QVariant>> m_columns;
-    QList<std::pair<QString, QVariant>> m_keys;
+    Values m_columns;
+    Values m_keys;
 };
 
 } // namespace handheld::remote

@@ -4,6 +4,7 @@
 #include "handheld/remote/server/UserAccess.h"
 #include "handheld/remote/server/stock/RowCalculation.h"
 #include "handheld/remote/SqlRow.h"
+#include "handheld/remote/SqlRowBatch.h"
 #include "handheld/remote/server/stock/StockLevels.h"
 
 #include "core/app/Clock.h"
@@ -75,8 +76,8 @@ StockTotals totalsOf(const StockLevels::Row &row)
     return t;
 }
 
-// Writes the row's new values and keeps them for the rows after it.
-void store(core::db::Connection &connection, StockLevels::Row &row, SqlRow &write,
+// Queues the row's new values and keeps them for the rows after it.
+void store(SqlRowBatch &batch, StockLevels::Row &row, SqlRow &write,
            const QHash<QString, QVariant> &changed, const QStringList &keys)
 {
     for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
@@ -90,9 +91,9 @@ void store(core::db::Connection &connection, StockLevels::Row &row, SqlRow &writ
             write.set(key, row.value(key));
     }
     if (row.stored) {
-        write.update(connection);
+        batch.update(std::move(write));
     } else {
-        write.insert(connection);
+        batch.insert(std::move(write));
         row.stored = true;
     }
 }
@@ -166,6 +167,18 @@ QJsonObject StockDocumentPost::save(StockDocument document, const UserAccess &ac
         access.requireMachine(m_connection, header.idStroje);
 
     core::db::SaveScope scope(m_connection);
+    // Every writer of a stock document waits for the one before it from the
+    // settings row's lock (readParams) to its commit, so what needs neither
+    // that lock nor the rows it guards is read before it: the document's
+    // stores and their locations (read whether or not locations are kept,
+    // since a read out here keeps no one waiting).
+    const QString mailSklad = readStores(header);
+    QStringList materials;
+    for (const DocumentRow &row : std::as_const(rows)) {
+        if (!materials.contains(row.kodPol, Qt::CaseInsensitive))
+            materials << row.kodPol;
+    }
+
     const Params params = readParams();
     if (params.jeInventura || params.jeInventuraSK)
         return {{u"notice"_s, ProbihaInventura}};
@@ -176,30 +189,7 @@ QJsonObject StockDocumentPost::save(StockDocument document, const UserAccess &ac
     removeTemporary();
     insertHeader(header, params);
 
-    QStringList materials;
-    for (const DocumentRow &row : std::as_const(rows)) {
-        if (!materials.contains(row.kodPol, Qt::CaseInsensitive))
-            materials << row.kodPol;
-    }
     StockLevels levels = StockLevels::read(m_connection, materials, params.sledSkladLokace);
-    QString mailSklad;
-    {
-        QSqlQuery stores =
-            m_connection.exec(u"SELECT Cislo, Mail FROM CisSklad WHERE Cislo IN (?, ?)"_s,
-                              {header.sklad, header.sklKam});
-        while (stores.next()) {
-            m_stores.insert(upper(stores.value(0).toString()));
-            if (upper(stores.value(0).toString()) == upper(header.sklad))
-                mailSklad = stores.value(1).toString().trimmed().replace(u',', u';');
-        }
-    }
-    if (params.sledSkladLokace) {
-        QSqlQuery places =
-            m_connection.exec(u"SELECT Sklad, Kod FROM CisSklUmist WHERE Sklad IN (?, ?)"_s,
-                              {header.sklad, header.sklKam});
-        while (places.next())
-            m_locations.insert(locationKey(places.value(0).toString(), places.value(1).toString()));
-    }
 
     // The stock before the document: issue and transfer rows take the source
     // store's price, and the checks read it.
@@ -230,6 +220,8 @@ QJsonObject StockDocumentPost::save(StockDocument document, const UserAccess &ac
     posted.mailSklad = header.zn == u"V" ? mailSklad : QString();
     for (const DocumentRow &row : std::as_const(rows))
         postRow(header, row, number, params, levels, posted);
+    // The rows, the stock and the catalogue in a few statements, not a few per row.
+    m_writes.write(m_connection);
     counter.advance(number);
     scope.commit();
 
@@ -243,6 +235,24 @@ QJsonObject StockDocumentPost::save(StockDocument document, const UserAccess &ac
         reply.insert(u"podlimitMails"_s, params.podlimitMails);
     }
     return reply;
+}
+
+QString StockDocumentPost::readStores(const DocumentHeader &header)
+{
+    QString mailSklad;
+    QSqlQuery stores = m_connection.exec(
+        u"SELECT Cislo, Mail FROM CisSklad WHERE Cislo IN (?, ?)"_s, {header.sklad, header.sklKam});
+    while (stores.next()) {
+        m_stores.insert(upper(stores.value(0).toString()));
+        if (upper(stores.value(0).toString()) == upper(header.sklad))
+            mailSklad = stores.value(1).toString().trimmed().replace(u',', u';');
+    }
+    QSqlQuery places =
+        m_connection.exec(u"SELECT Sklad, Kod FROM CisSklUmist WHERE Sklad IN (?, ?)"_s,
+                          {header.sklad, header.sklKam});
+    while (places.next())
+        m_locations.insert(locationKey(places.value(0).toString(), places.value(1).toString()));
+    return mailSklad;
 }
 
 void StockDocumentPost::removeTemporary()
@@ -404,7 +414,7 @@ void StockDocumentPost::postRow(const DocumentHeader &header, const DocumentRow 
     } else {
         write.set(u"Vydej"_s, row.quantity).set(u"CenaMJ"_s, row.cenaMJ);
     }
-    write.insert(m_connection);
+    m_writes.insert(std::move(write));
 
     updateStock(header, row, calc, levels);
     if (params.sledSkladLokace)
@@ -460,7 +470,7 @@ void StockDocumentPost::updateStock(const DocumentHeader &header, const Document
         changed.insert(u"Specifikace"_s, calc.specifikace);
         changed.insert(u"DatPoslPoh"_s, moved);
         SqlRow write(u"SkladStav"_s);
-        store(m_connection, stock, write, changed, {u"KodMat"_s, u"CisSklad"_s});
+        store(m_writes, stock, write, changed, {u"KodMat"_s, u"CisSklad"_s});
     };
     if (header.zn == u"P") {
         apply(header.sklad, true, false, row.umisteni);
@@ -491,7 +501,7 @@ void StockDocumentPost::updateLocations(const DocumentHeader &header, const Docu
             {u"Specifikace"_s, calc.specifikace},
             {u"DatPoslPoh"_s, header.datumPoh.startOfDay()}};
         SqlRow write(u"SkladStavUmist"_s);
-        store(m_connection, stock, write, changed, {u"KodMat"_s, u"CisSklad"_s, u"Umisteni"_s});
+        store(m_writes, stock, write, changed, {u"KodMat"_s, u"CisSklad"_s, u"Umisteni"_s});
     };
     if (header.zn == u"P") {
         apply(header.sklad, row.umisteni, true, u"Prijem"_s);
@@ -537,7 +547,7 @@ void StockDocumentPost::updateCatalogue(const DocumentHeader &header, const Docu
     changed.insert(u"Mnozstvi"_s, quantity);
     changed.insert(u"Cena"_s, averagePrice(totals).toSqlValue());
     SqlRow write(u"MatCis"_s);
-    store(m_connection, *material, write, changed, {u"KodMat"_s});
+    store(m_writes, *material, write, changed, {u"KodMat"_s});
 
     if (header.zn != u"V" || (posted.mailSklad.isEmpty() && params.podlimitMail <= 0))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handheld/remote/SqlRowBatch.h"
 #include "handheld/remote/StockDocument.h"
 
 #include <QJsonArray>
@@ -48,6 +49,8 @@ private:
     struct Params;
     struct Posted;
 
+    // The document's stores (their mail returned) and locations.
+    QString readStores(const DocumentHeader &header);
     Params readParams();
     void removeTemporary();
     void insertHeader(const DocumentHeader &header, const Params &params);
@@ -69,7 +72,8 @@ private:
     const RemoteUser &m_user;
     const core::Clock &m_clock;
     QSet<QString> m_stores;    // the document's stores that exist, upper case
-    QSet<QString> m_locations; // "STORE\x1fLOCATION" of its stores, with locations kept
+    QSet<QString> m_locations; // "STORE\x1fLOCATION" of its stores
+    SqlRowBatch m_writes;      // the rows, stock and catalogue, sent once all are posted
 };
 
 } // namespace handheld::remote
