@@ -228,6 +228,19 @@ TEST_P(StockModuleTest, AChosenMaterialFillsThePriceAndLocationItsMovementNeeds)
     EXPECT_EQ(count(u"SklDokR"_s), 0);
 }
 
+TEST_P(StockModuleTest, RowsPostedOneAfterAnotherAreNumberedInTurn)
+{
+    const int document = addDocument(u"V"_s, u"01"_s);
+    for (const int expected : {1, 2, 3}) {
+        Dataset &row = newRow(document);
+        EXPECT_EQ(row[u"Por"_s].asInt(), expected);
+        row[u"KodPol"_s] = u"LOZ"_s;
+        row[u"Vydej"_s] = 1.0;
+        row.post();
+    }
+    EXPECT_EQ(count(u"SklDokR"_s, u"CDokl = ?"_s, {document}), 3);
+}
+
 TEST_P(StockModuleTest, LabelsAreReceivedPiecesRoundedUpOnlyWithLabelPrinting)
 {
     db().exec(u"UPDATE MatCis SET JeTiskEtiketNaKs = ? WHERE KodMat = 'LOZ'"_s, {true});
