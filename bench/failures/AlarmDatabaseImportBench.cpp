@@ -6,8 +6,8 @@
 // floor: the very report, record, profession and worker rows the import
 // wrote (every column) inserted again on the SQLite C API, one transaction
 // per alarm (*_Raw).
+#include "ImportedFailures.h"
 #include "RawSqlite.h"
-#include "RowSeeder.h"
 #include "ScreenProgram.h"
 
 #include "core/db/Connection.h"
@@ -23,27 +23,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int alarmCount = 10000;
-constexpr int machineCount = 100;
-
-std::string machineNumber(int i)
-{
-    return "M" + std::to_string(1000 + i % machineCount);
-}
+using bench::imported::machineNumber;
 
 void seed(const QString &file)
 {
-    bench::seedRows(file, "Stroje",
-                    "INSERT INTO Stroje (EvidCislo, Nazev, CenaProstoje) VALUES (?, ?, 100)",
-                    machineCount, [](sqlite3_stmt *insert, int i) {
-                        bench::bindText(insert, 1, machineNumber(i));
-                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
-                    });
+    bench::imported::seedRepairGround(file);
     const bench::RawSqlite raw(file);
     raw.exec("INSERT INTO Pracovnici (OsobniCislo, Jmeno, Prijmeni, KodProfs, HodSazba) VALUES "
-             "(7, 'Petr', 'Dvořák', 'MECH', 200), (8, 'Jan', 'Nový', 'MECH', 150)");
-    raw.exec("INSERT INTO StupneUdrzby (Nazev, TypUdr, Interval, RidU, ZodProfese) VALUES "
-             "('OPR', 'Oprava', 0, 'O', 'MECH')");
-    raw.exec("INSERT INTO StupneUdrzbyProfs (IDprof, KodProfs, PocPrac) VALUES ('OPR', 'MECH', 1)");
+             "(8, 'Jan', 'Nový', 'MECH', 150)");
     raw.exec("INSERT INTO StupneUdrzbyPrac (IDprof, KodProfs, OsobniCislo) VALUES ('OPR', 'MECH', "
              "7)");
 }
@@ -55,11 +42,8 @@ bench::ScreenProgram &program()
 
 void clear(const QString &file)
 {
-    const bench::RawSqlite raw(file);
-    raw.exec("BEGIN");
-    for (const char *table : {"Hlaseni", "Udrzby", "UdrzbyProfs", "UdrzbyPrac", "UdrzbyMat"})
-        raw.exec(std::string("DELETE FROM ") + table);
-    raw.exec("COMMIT");
+    bench::imported::clearImported(file,
+                                   {"Hlaseni", "Udrzby", "UdrzbyProfs", "UdrzbyPrac", "UdrzbyMat"});
 }
 
 QList<failures::imports::AlarmDatabaseRow> alarms()

@@ -6,8 +6,8 @@
 // SQLite file. Beside it, in the same run, the floor: the same report,
 // record, profession and worker rows inserted on the SQLite C API, one
 // transaction per row, and the same outside rows marked (*_Raw).
+#include "ImportedFailures.h"
 #include "RawSqlite.h"
-#include "RowSeeder.h"
 #include "ScreenProgram.h"
 
 #include "core/db/Connection.h"
@@ -19,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -27,39 +26,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// VELMARIS_BENCH_ROWS takes fewer (for a profile).
-const int rowCount = [] {
-    const int asked = qEnvironmentVariableIntValue("VELMARIS_BENCH_ROWS");
-    return asked > 0 ? asked : 10000;
-}();
-constexpr int machineCount = 100;
+const int rowCount = bench::imported::failureCount(10000);
 const QString peerConnection = u"mes-bench"_s;
 
-std::string machineNumber(int i)
-{
-    return "M" + std::to_string(1000 + i % machineCount);
-}
-
-QDateTime failedAt(int i)
-{
-    return QDateTime(QDate(2024, 1, 1), QTime(6, 0)).addSecs(qint64(i) * 600);
-}
+using bench::imported::failedAt;
+using bench::imported::machineNumber;
 
 void seed(const QString &file)
 {
-    bench::seedRows(file, "Stroje",
-                    "INSERT INTO Stroje (EvidCislo, Nazev, CenaProstoje) VALUES (?, ?, 100)",
-                    machineCount, [](sqlite3_stmt *insert, int i) {
-                        bench::bindText(insert, 1, machineNumber(i));
-                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
-                    });
-    const bench::RawSqlite raw(file);
-    raw.exec("INSERT INTO Pracovnici (OsobniCislo, Jmeno, Prijmeni, KodProfs, HodSazba) VALUES "
-             "(7, 'Petr', 'Dvořák', 'MECH', 200)");
-    raw.exec("INSERT INTO StupneUdrzby (Nazev, TypUdr, Interval, RidU, ZodProfese) VALUES "
-             "('OPR', 'Oprava', 0, 'O', 'MECH')");
-    raw.exec("INSERT INTO StupneUdrzbyProfs (IDprof, KodProfs, PocPrac) VALUES ('OPR', 'MECH', 1)");
-    raw.exec("INSERT INTO TypHlas (Typ, Nazev) VALUES ('EL', 'Elektro')");
+    bench::imported::seedRepairGround(file);
+    bench::RawSqlite(file).exec("INSERT INTO TypHlas (Typ, Nazev) VALUES ('EL', 'Elektro')");
 }
 
 bench::ScreenProgram &program()
@@ -106,11 +82,7 @@ QSqlDatabase peer()
 
 void clear(const QString &file)
 {
-    const bench::RawSqlite raw(file);
-    raw.exec("BEGIN");
-    for (const char *table : {"Hlaseni", "Udrzby", "UdrzbyProfs", "UdrzbyPrac"})
-        raw.exec(std::string("DELETE FROM ") + table);
-    raw.exec("COMMIT");
+    bench::imported::clearImported(file);
     QSqlQuery(peer()).exec(u"UPDATE EXP_FAILURES SET STATE = 1, MODIFIEDON = NULL"_s);
 }
 
@@ -145,66 +117,35 @@ void BM_MesImport_Raw(benchmark::State &state)
         sqlite3_stmt *read = outside.prepare(
             "SELECT ID, MACHINE_ID, FAILURE_TIME, CREATEDON FROM EXP_FAILURES WHERE STATE = 1 "
             "ORDER BY ID");
-        std::vector<std::array<std::string, 3>> rows;
+        std::vector<bench::imported::FloorFailure> failures;
         while (sqlite3_step(read) == SQLITE_ROW)
-            rows.push_back({reinterpret_cast<const char *>(sqlite3_column_text(read, 1)),
-                            reinterpret_cast<const char *>(sqlite3_column_text(read, 2)),
-                            reinterpret_cast<const char *>(sqlite3_column_text(read, 3))});
+            failures.push_back({reinterpret_cast<const char *>(sqlite3_column_text(read, 1)),
+                                reinterpret_cast<const char *>(sqlite3_column_text(read, 2)),
+                                reinterpret_cast<const char *>(sqlite3_column_text(read, 3))});
         sqlite3_finalize(read);
         sqlite3_stmt *mark =
             outside.prepare("UPDATE EXP_FAILURES SET STATE = 2, MODIFIEDON = ? WHERE ID = ?");
-        sqlite3_stmt *report = raw.prepare(
-            "INSERT INTO Hlaseni (PorHlas, IDalarmu, EvidCislo, Kdy, ProstojOd, Kdo, TypHlas, "
-            "Vyrizeno, Odsunuto, KdyVyr, KdoVyr, Dat1Reakce, ReDoba, DobaStart, Popis, "
-            "ZkratkaHlas) VALUES (?, ?, ?, ?, ?, 'Dvořák', 'EL', 1, 0, ?, 'Dvořák', ?, 1, 1, "
-            "'IDalarmu 1 : Stojí', 'IDalarmu 1 : Stojí')");
-        sqlite3_stmt *record = raw.prepare(
-            "INSERT INTO Udrzby (EvidCisloStroje, DruhUdrzby, TypUdr, ProfPC, Stupen, Datum, "
-            "DatKonec, Trvani, PorHlas, TypOpr2, Poznamka, IntNaklady) VALUES (?, 'OPR', "
-            "'Oprava', ?, 0, ?, ?, 1, ?, 'EL', 'Stojí', 200)");
-        sqlite3_stmt *profession = raw.prepare(
-            "INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) VALUES "
-            "(?, 'OPR', ?, 'MECH', 1, 1)");
-        sqlite3_stmt *worker = raw.prepare(
-            "INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Hodiny, "
-            "HodSazba) VALUES (?, 'OPR', ?, 'MECH', 7, 1, 200)");
         const std::string now = "2025-01-03T08:00:00";
-        for (int i = 1; i <= int(rows.size()); ++i) {
-            const auto &[machine, failed, done] = rows[size_t(i - 1)];
-            const int pc = (i - 1) / machineCount + 1;
-            raw.exec("BEGIN");
-            sqlite3_bind_int(report, 1, i);
-            sqlite3_bind_int(report, 2, i);
-            bench::bindText(report, 3, machine);
-            bench::bindText(report, 4, failed);
-            bench::bindText(report, 5, failed);
-            bench::bindText(report, 6, done);
-            bench::bindText(report, 7, done);
-            sqlite3_step(report);
-            sqlite3_reset(report);
-            bench::bindText(record, 1, machine);
-            sqlite3_bind_int(record, 2, pc);
-            bench::bindText(record, 3, failed.substr(0, 10));
-            bench::bindText(record, 4, done);
-            sqlite3_bind_int(record, 5, i);
-            sqlite3_step(record);
-            sqlite3_reset(record);
-            bench::bindText(profession, 1, machine);
-            sqlite3_bind_int(profession, 2, pc);
-            sqlite3_step(profession);
-            sqlite3_reset(profession);
-            bench::bindText(worker, 1, machine);
-            sqlite3_bind_int(worker, 2, pc);
-            sqlite3_step(worker);
-            sqlite3_reset(worker);
-            raw.exec("COMMIT");
-            bench::bindText(mark, 1, now);
-            sqlite3_bind_int(mark, 2, i);
-            sqlite3_step(mark);
-            sqlite3_reset(mark);
-        }
-        for (sqlite3_stmt *statement : {mark, report, record, profession, worker})
-            sqlite3_finalize(statement);
+        bench::imported::writeFloor(
+            raw,
+            {"INSERT INTO Hlaseni (PorHlas, IDalarmu, EvidCislo, Kdy, ProstojOd, Kdo, TypHlas, "
+             "Vyrizeno, Odsunuto, KdyVyr, KdoVyr, Dat1Reakce, ReDoba, DobaStart, Popis, "
+             "ZkratkaHlas) VALUES (?, ?, ?, ?, ?, 'Dvořák', 'EL', 1, 0, ?, 'Dvořák', ?, 1, 1, "
+             "'IDalarmu 1 : Stojí', 'IDalarmu 1 : Stojí')",
+             "INSERT INTO Udrzby (EvidCisloStroje, DruhUdrzby, TypUdr, ProfPC, Stupen, Datum, "
+             "DatKonec, Trvani, PorHlas, TypOpr2, Poznamka, IntNaklady) VALUES (?, 'OPR', "
+             "'Oprava', ?, 0, ?, ?, 1, ?, 'EL', 'Stojí', 200)",
+             "INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) VALUES "
+             "(?, 'OPR', ?, 'MECH', 1, 1)",
+             "INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Hodiny, "
+             "HodSazba) VALUES (?, 'OPR', ?, 'MECH', 7, 1, 200)"},
+            failures, [&](int i) {
+                bench::bindText(mark, 1, now);
+                sqlite3_bind_int(mark, 2, i);
+                sqlite3_step(mark);
+                sqlite3_reset(mark);
+            });
+        sqlite3_finalize(mark);
     }
 }
 BENCHMARK(BM_MesImport_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -7,8 +7,8 @@
 // Beside them, in the same run, the floor: the same report, record,
 // profession and worker rows inserted on the SQLite C API, one transaction
 // per row (*_Raw).
+#include "ImportedFailures.h"
 #include "RawSqlite.h"
-#include "RowSeeder.h"
 #include "ScreenProgram.h"
 
 #include "core/db/Connection.h"
@@ -26,23 +26,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// VELMARIS_BENCH_ROWS takes fewer (for a profile).
-const int rowCount = [] {
-    const int asked = qEnvironmentVariableIntValue("VELMARIS_BENCH_ROWS");
-    return asked > 0 ? asked : 10000;
-}();
-constexpr int machineCount = 100;
+const int rowCount = bench::imported::failureCount(10000);
 const QString viewConnection = u"shop-floor-bench"_s;
 
-std::string machineNumber(int i)
-{
-    return "M" + std::to_string(1000 + i % machineCount);
-}
-
-QDateTime failedAt(int i)
-{
-    return QDateTime(QDate(2024, 1, 1), QTime(6, 0)).addSecs(qint64(i) * 600);
-}
+using bench::imported::failedAt;
+using bench::imported::machineNumber;
 
 QString viewTime(const QDateTime &at)
 {
@@ -51,18 +39,8 @@ QString viewTime(const QDateTime &at)
 
 void seed(const QString &file)
 {
-    bench::seedRows(file, "Stroje",
-                    "INSERT INTO Stroje (EvidCislo, Nazev, CenaProstoje) VALUES (?, ?, 100)",
-                    machineCount, [](sqlite3_stmt *insert, int i) {
-                        bench::bindText(insert, 1, machineNumber(i));
-                        bench::bindText(insert, 2, "Stroj " + std::to_string(i));
-                    });
+    bench::imported::seedRepairGround(file);
     const bench::RawSqlite raw(file);
-    raw.exec("INSERT INTO Pracovnici (OsobniCislo, Jmeno, Prijmeni, KodProfs, HodSazba) VALUES "
-             "(7, 'Petr', 'Dvořák', 'MECH', 200)");
-    raw.exec("INSERT INTO StupneUdrzby (Nazev, TypUdr, Interval, RidU, ZodProfese) VALUES "
-             "('OPR', 'Oprava', 0, 'O', 'MECH')");
-    raw.exec("INSERT INTO StupneUdrzbyProfs (IDprof, KodProfs, PocPrac) VALUES ('OPR', 'MECH', 1)");
     raw.exec("INSERT INTO TypHlas (Typ, Nazev) VALUES ('EL', 'Elektro')");
     raw.exec("INSERT INTO TypOpr1 (Typ1, Nazev) VALUES ('3.4', 'Seřízení')");
 }
@@ -106,11 +84,7 @@ QSqlDatabase view()
 
 void clear(const QString &file)
 {
-    const bench::RawSqlite raw(file);
-    raw.exec("BEGIN");
-    for (const char *table : {"Hlaseni", "Udrzby", "UdrzbyProfs", "UdrzbyPrac"})
-        raw.exec(std::string("DELETE FROM ") + table);
-    raw.exec("COMMIT");
+    bench::imported::clearImported(file);
 }
 
 failures::sync::ShopFloorImport::Outcome importOnce(bench::ScreenProgram &p)
@@ -162,54 +136,24 @@ void BM_ShopFloorImport_Raw(benchmark::State &state)
         clear(p.file());
         state.ResumeTiming();
         const bench::RawSqlite raw(p.file());
-        sqlite3_stmt *report = raw.prepare(
-            "INSERT INTO Hlaseni (PorHlas, IDalarmu, EvidCislo, Kdy, ProstojOd, Kdo, TypHlas, "
-            "Vyrizeno, Odsunuto, KdyVyr, KdoVyr, Prevzato, KdoPrevzal, Popis, ZkratkaHlas) "
-            "VALUES (?, ?, ?, ?, ?, 'Dvořák', 'EL', 1, 0, ?, 'Dvořák', 1, 'Dvořák', "
-            "'IDalarmu 1 : Stojí', 'IDalarmu 1 : Stojí')");
-        sqlite3_stmt *record = raw.prepare(
-            "INSERT INTO Udrzby (EvidCisloStroje, DruhUdrzby, TypUdr, ProfPC, Stupen, Datum, "
-            "DatKonec, Trvani, PorHlas, TypOpr1, Poznamka, IntNaklady) VALUES (?, 'OPR', "
-            "'Oprava', ?, 0, ?, ?, 0.75, ?, '3.4', 'Stojí', 150)");
-        sqlite3_stmt *profession = raw.prepare(
-            "INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) VALUES "
-            "(?, 'OPR', ?, 'MECH', 0.75, 1)");
-        sqlite3_stmt *worker = raw.prepare(
-            "INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Hodiny, "
-            "HodSazba) VALUES (?, 'OPR', ?, 'MECH', 7, 0.75, 200)");
-        for (int i = 1; i <= rowCount; ++i) {
-            const std::string machine = machineNumber(i);
-            const std::string failed = failedAt(i).toString(Qt::ISODate).toStdString();
-            const std::string done = failedAt(i).addSecs(3600).toString(Qt::ISODate).toStdString();
-            const int pc = (i - 1) / machineCount + 1;
-            raw.exec("BEGIN");
-            sqlite3_bind_int(report, 1, i);
-            sqlite3_bind_int(report, 2, i);
-            bench::bindText(report, 3, machine);
-            bench::bindText(report, 4, failed);
-            bench::bindText(report, 5, failed);
-            bench::bindText(report, 6, done);
-            sqlite3_step(report);
-            sqlite3_reset(report);
-            bench::bindText(record, 1, machine);
-            sqlite3_bind_int(record, 2, pc);
-            bench::bindText(record, 3, failed.substr(0, 10));
-            bench::bindText(record, 4, done);
-            sqlite3_bind_int(record, 5, i);
-            sqlite3_step(record);
-            sqlite3_reset(record);
-            bench::bindText(profession, 1, machine);
-            sqlite3_bind_int(profession, 2, pc);
-            sqlite3_step(profession);
-            sqlite3_reset(profession);
-            bench::bindText(worker, 1, machine);
-            sqlite3_bind_int(worker, 2, pc);
-            sqlite3_step(worker);
-            sqlite3_reset(worker);
-            raw.exec("COMMIT");
-        }
-        for (sqlite3_stmt *statement : {report, record, profession, worker})
-            sqlite3_finalize(statement);
+        std::vector<bench::imported::FloorFailure> failures;
+        for (int i = 1; i <= rowCount; ++i)
+            failures.push_back({machineNumber(i), failedAt(i).toString(Qt::ISODate).toStdString(),
+                                failedAt(i).addSecs(3600).toString(Qt::ISODate).toStdString()});
+        bench::imported::writeFloor(
+            raw,
+            {"INSERT INTO Hlaseni (PorHlas, IDalarmu, EvidCislo, Kdy, ProstojOd, Kdo, TypHlas, "
+             "Vyrizeno, Odsunuto, KdyVyr, KdoVyr, Prevzato, KdoPrevzal, Popis, ZkratkaHlas) "
+             "VALUES (?, ?, ?, ?, ?, 'Dvořák', 'EL', 1, 0, ?, 'Dvořák', 1, 'Dvořák', "
+             "'IDalarmu 1 : Stojí', 'IDalarmu 1 : Stojí')",
+             "INSERT INTO Udrzby (EvidCisloStroje, DruhUdrzby, TypUdr, ProfPC, Stupen, Datum, "
+             "DatKonec, Trvani, PorHlas, TypOpr1, Poznamka, IntNaklady) VALUES (?, 'OPR', "
+             "'Oprava', ?, 0, ?, ?, 0.75, ?, '3.4', 'Stojí', 150)",
+             "INSERT INTO UdrzbyProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) VALUES "
+             "(?, 'OPR', ?, 'MECH', 0.75, 1)",
+             "INSERT INTO UdrzbyPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Hodiny, "
+             "HodSazba) VALUES (?, 'OPR', ?, 'MECH', 7, 0.75, 200)"},
+            failures);
     }
 }
 BENCHMARK(BM_ShopFloorImport_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);

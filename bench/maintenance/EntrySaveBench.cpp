@@ -21,13 +21,11 @@
 #include "core/modules/TDMdiag.h"
 #include "core/modules/TDMsklad.h"
 #include "core/modules/TDMzak.h"
-#include "core/schema/SqlNames.h"
 #include "maintenance/entry/EntrySetup.h"
 #include "maintenance/entry/EntryState.h"
 #include "maintenance/entry/save/EntrySave.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <optional>
 #include <string>
@@ -49,35 +47,17 @@ struct BenchDatabase : bench::MaintenanceRecords
     }
 
     // The machine M1 and what its case needs, written as the program writes them.
-    bench::RecordedWrites writes{*raw, watched()};
+    bench::RecordedWrites writes{*raw, watchedForM1()};
 
     void fill()
     {
         connection.beginTransaction();
-        connection.exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, TypUIS) VALUES (1, 'ADMIN', 1)"_s);
-        connection.exec(
-            u"INSERT INTO Param (AdrKod, AutoVydej, CisSkladDokl, ImplDruhPohybu) VALUES ('K1', ?, "
-            "1, 'V1')"_s,
-            {true});
-        connection.exec(u"INSERT INTO DruhyPoh (Zn, DrP) VALUES ('V', 'V1')"_s);
+        seedSaveGround(u"S1"_s, workers, materials, false);
         connection.exec(u"INSERT INTO Stroje (EvidCislo, Nazev, JeNastroj, NazevUdrzba1, "
                         "NazevUdrzba2, PCUdrzba1, PCUdrzba2, DatumUdrzba1, DatumUdrzba2) VALUES "
                         "('M1', 'Lis', ?, 'K1', 'K2', 10, 5, ?, ?)"_s,
                         {false, QDateTime(QDate(2024, 2, 1), QTime(0, 0)),
                          QDateTime(QDate(2024, 1, 1), QTime(0, 0))});
-        connection.exec(u"INSERT INTO CisSklad (Cislo, Nazev) VALUES ('S1', 'Hlavní')"_s);
-        for (int i = 0; i < workers; ++i)
-            connection.exec(u"INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno, KodProfs, "
-                            "HodSazba) VALUES (?, 'P', 'J', 'EL', 1500000)"_s,
-                            {i + 1});
-        for (int i = 0; i < materials; ++i) {
-            connection.exec(u"INSERT INTO MatCis (KodMat, NazevMat, Cena, Mnozstvi) VALUES (?, "
-                            "'Díl', ?, 1000000)"_s,
-                            {u"D%1"_s.arg(i), 12345 + i});
-            connection.exec(u"INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi, Cena) VALUES "
-                            "(?, 'S1', 1000000, ?)"_s,
-                            {u"D%1"_s.arg(i), 12345 + i});
-        }
         connection.commit();
         insertPlanRow();
     }
@@ -101,21 +81,6 @@ struct BenchDatabase : bench::MaintenanceRecords
                       "\"KodMat\", \"Mnozstvi\") VALUES ('M1', 'K2', 6, 'D"
                       + std::to_string(i) + "', 1)");
         raw->exec("COMMIT");
-    }
-
-    // Every table the save may write; of the records only the machine's.
-    std::vector<bench::RecordedWrites::Watched> watched() const
-    {
-        std::vector<bench::RecordedWrites::Watched> tables;
-        tables.push_back({core::schema::sqlnames::counters.toStdString(), {}});
-        for (const core::schema::TableDef &table : core::schema::allTables())
-            tables.push_back(
-                {table.name.toStdString(),
-                 table.name == u"Udrzby"_s
-                     ? bench::keyCollated("\"EvidCisloStroje\"", u"Udrzby"_s, u"byMDplan"_s)
-                         + " = 'M1'"
-                     : std::string()});
-        return tables;
     }
 };
 
@@ -148,37 +113,26 @@ void BM_EntrySave(benchmark::State &state)
         maintenance::entry::EntryState::fromCurrentPlanRow(dataModules);
     maintenance::entry::EntrySetup(dataModules, prompt).run(entry);
     dm.fftUdrzbyAll.post();
-    for (auto _ : state) {
-        if (!bench.writes.recorded()) {
-            state.PauseTiming();
-            bench.writes.before();
-            state.ResumeTiming();
-        }
-        if (!maintenance::entry::EntrySave(dataModules, prompt, nullptr).run(entry)) {
-            state.SkipWithError(prompt.texts().join(u' ').toStdString().c_str());
-            break;
-        }
-        state.PauseTiming();
-        const bool issued =
-            bench.connection
-                .scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE IDstroje = 'M1' AND CisVyd > 0"_s)
-                .toInt()
-            == materials;
-        if (!bench.writes.recorded())
-            bench.writes.after();
-        bench.writes.undo();
-        dm.fftPlanDetail.refresh();
-        dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 6});
-        dm.fftUdrzbyAll.refresh();
-        state.ResumeTiming();
-        // The error is said with the timer running: the library refuses to
-        // pause or resume a case it was told failed.
-        if (!issued) {
-            state.SkipWithError("the save did not issue every line");
-            break;
-        }
-    }
-    state.counters["rows"] = double(bench.writes.rowsWritten());
+    bench::timeRecordedCase(
+        state, bench.writes,
+        [&]() -> std::optional<std::string> {
+            if (maintenance::entry::EntrySave(dataModules, prompt, nullptr).run(entry))
+                return std::nullopt;
+            return prompt.texts().join(u' ').toStdString();
+        },
+        [&] {
+            return bench.connection
+                       .scalar(
+                           u"SELECT COUNT(*) FROM UdrzbyMat WHERE IDstroje = 'M1' AND CisVyd > 0"_s)
+                       .toInt()
+                == materials;
+        },
+        "the save did not issue every line",
+        [&] {
+            dm.fftPlanDetail.refresh();
+            dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 6});
+            dm.fftUdrzbyAll.refresh();
+        });
 }
 
 // The floor: the rows the save wrote (recorded by the case above) written

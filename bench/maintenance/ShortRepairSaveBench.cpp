@@ -14,7 +14,6 @@
 #include "core/app/LocalTimeZone.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/db/Connection.h"
-#include "core/schema/SqlNames.h"
 #include "maintenance/shortrepair/ShortRepairIssue.h"
 #include "maintenance/shortrepair/ShortRepairSave.h"
 
@@ -39,22 +38,15 @@ struct BenchDatabase : bench::MaintenanceRecords
         fill();
     }
 
-    bench::RecordedWrites writes{*raw, watched()};
+    bench::RecordedWrites writes{*raw, watchedForM1()};
 
     void fill()
     {
         connection.beginTransaction();
-        connection.exec(u"INSERT INTO Uis (KODUIS, JMENOUIS, TypUIS) VALUES (1, 'ADMIN', 1)"_s);
+        seedSaveGround(u"01"_s, workers, lines, true, u"Spotřeba"_s);
         connection.exec(u"INSERT INTO UisParam (KodUIS) VALUES (1)"_s);
         connection.exec(
-            u"INSERT INTO Param (AdrKod, AutoVydej, CisSkladDokl, ImplDruhPohybu) VALUES ('K1', ?, "
-            "1, 'V1')"_s,
-            {true});
-        connection.exec(
-            u"INSERT INTO DruhyPoh (Zn, DrP, NazevDrP) VALUES ('V', 'V1', 'Spotřeba')"_s);
-        connection.exec(
             u"INSERT INTO Stroje (EvidCislo, Nazev, JeNastroj) VALUES ('M1', 'Lis', ?)"_s, {false});
-        connection.exec(u"INSERT INTO CisSklad (Cislo, Nazev) VALUES ('01', 'Hlavní')"_s);
         connection.exec(u"INSERT INTO StupneUdrzby (Nazev, TypUdr, Interval) VALUES ('OPR', "
                         "'Oprava', 0)"_s);
         connection.exec(u"INSERT INTO CisSkupMat (Skupina, Nazev, Vzorec, JeAutomatKod, JeText1, "
@@ -62,34 +54,7 @@ struct BenchDatabase : bench::MaintenanceRecords
                         "PocetMistCisla, DalsiIntCis) VALUES ('ND', 'Náhradní díly', 'ND-nnnn', ?, "
                         "?, 'ND', ?, '-', '', 1, 3, 2, 4, 1)"_s,
                         {true, true, true});
-        for (int i = 0; i < workers; ++i)
-            connection.exec(u"INSERT INTO Pracovnici (OsobniCislo, Prijmeni, Jmeno, KodProfs, "
-                            "HodSazba, JePracUdrzby) VALUES (?, 'P', 'J', 'EL', 1500000, ?)"_s,
-                            {i + 1, true});
-        for (int i = 0; i < lines; ++i) {
-            connection.exec(u"INSERT INTO MatCis (KodMat, NazevMat, Cena, Mnozstvi) VALUES (?, "
-                            "'Díl', ?, 1000000)"_s,
-                            {u"D%1"_s.arg(i), 12345 + i});
-            connection.exec(u"INSERT INTO SkladStav (KodMat, CisSklad, Mnozstvi, Cena) VALUES "
-                            "(?, '01', 1000000, ?)"_s,
-                            {u"D%1"_s.arg(i), 12345 + i});
-        }
         connection.commit();
-    }
-
-    // Every table the save may write; of the records only the machine's.
-    std::vector<bench::RecordedWrites::Watched> watched() const
-    {
-        std::vector<bench::RecordedWrites::Watched> tables;
-        tables.push_back({core::schema::sqlnames::counters.toStdString(), {}});
-        for (const core::schema::TableDef &table : core::schema::allTables())
-            tables.push_back(
-                {table.name.toStdString(),
-                 table.name == u"Udrzby"_s
-                     ? bench::keyCollated("\"EvidCisloStroje\"", u"Udrzby"_s, u"byMDplan"_s)
-                         + " = 'M1'"
-                     : std::string()});
-        return tables;
     }
 };
 
@@ -123,58 +88,45 @@ void BM_ShortRepairSave(benchmark::State &state)
     BenchDatabase &bench = database();
     const FixedClock clock{QDateTime(QDate(2024, 3, 27), QTime(7, 0))};
     ScriptedPrompt prompt;
-    for (auto _ : state) {
-        if (!bench.writes.recorded()) {
-            state.PauseTiming();
-            bench.writes.before();
-            state.ResumeTiming();
-        }
-        ShortRepairEntry e = repair();
-        bool saved = maintenance::shortrepair::ShortRepairIssue(bench.connection, clock)
-                         .prepare(
-                             e.existing, prompt,
-                             [](QString &store) {
-                                 store = u"01"_s;
-                                 return true;
-                             },
-                             e.store);
-        if (saved) {
-            maintenance::shortrepair::ShortRepairSave save(bench.connection, u"ADMIN"_s,
-                                                           clock.now());
-            save.setIssuingUser(1, u"ADMIN"_s);
-            try {
-                save.save(e);
-            } catch (const std::exception &error) {
-                prompt.message(QString::fromUtf8(error.what()));
-                saved = false;
+    bench::timeRecordedCase(
+        state, bench.writes,
+        [&]() -> std::optional<std::string> {
+            ShortRepairEntry e = repair();
+            bool saved = maintenance::shortrepair::ShortRepairIssue(bench.connection, clock)
+                             .prepare(
+                                 e.existing, prompt,
+                                 [](QString &store) {
+                                     store = u"01"_s;
+                                     return true;
+                                 },
+                                 e.store);
+            if (saved) {
+                maintenance::shortrepair::ShortRepairSave save(bench.connection, u"ADMIN"_s,
+                                                               clock.now());
+                save.setIssuingUser(1, u"ADMIN"_s);
+                try {
+                    save.save(e);
+                } catch (const std::exception &error) {
+                    prompt.message(QString::fromUtf8(error.what()));
+                    saved = false;
+                }
             }
-        }
-        if (!saved) {
-            state.SkipWithError(prompt.texts().join(u' ').toStdString().c_str());
-            break;
-        }
-        state.PauseTiming();
-        const bool whole =
-            bench.connection
-                    .scalar(
-                        u"SELECT COUNT(*) FROM UdrzbyMat WHERE IDstroje = 'M1' AND CisVyd > 0"_s)
-                    .toInt()
+            if (saved)
+                return std::nullopt;
+            return prompt.texts().join(u' ').toStdString();
+        },
+        [&] {
+            return bench.connection
+                       .scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE IDstroje = 'M1' AND "
+                               "CisVyd > 0"_s)
+                       .toInt()
                 == lines
-            && bench.connection.scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = 'M1'"_s)
-                    .toInt()
+                && bench.connection
+                       .scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = 'M1'"_s)
+                       .toInt()
                 == workers * 3;
-        if (!bench.writes.recorded())
-            bench.writes.after();
-        bench.writes.undo();
-        state.ResumeTiming();
-        // Said with the timer running: the library refuses to pause or
-        // resume a case it was told failed.
-        if (!whole) {
-            state.SkipWithError("the save did not write every line and day");
-            break;
-        }
-    }
-    state.counters["rows"] = double(bench.writes.rowsWritten());
+        },
+        "the save did not write every line and day");
 }
 
 // The floor: the rows the save wrote (recorded by the case above) written

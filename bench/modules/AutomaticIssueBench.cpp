@@ -40,7 +40,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int materials = 200000;
+// VELMARIS_BENCH_ROWS takes fewer materials (for a profile).
+const int materials = [] {
+    const int asked = qEnvironmentVariableIntValue("VELMARIS_BENCH_ROWS");
+    return asked > 0 ? asked : 200000;
+}();
 constexpr int stores = 5;
 constexpr int rowsOnRecord = 20;
 constexpr qint64 unitsPerWhole = 10000;
@@ -111,7 +115,7 @@ struct BenchDatabase
         for (int r = 0; r < rowsOnRecord; ++r)
             connection.exec(u"INSERT INTO UdrzbyMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi, "
                             "Sklad) VALUES ('M1', 'Oprava', 1, ?, 1.5, '01')"_s,
-                            {QString::fromStdString(bench::materialCode(r * 9973))});
+                            {QString::fromStdString(bench::materialCode(r * 9973 % materials))});
         connection.commit();
     }
 

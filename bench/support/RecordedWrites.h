@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -259,6 +260,44 @@ inline void timeRecordedWrites(benchmark::State &state, const RecordedWrites &wr
     }
     if (!same)
         state.SkipWithError(("the floor left other rows than " + recordedBy).c_str());
+    state.counters["rows"] = double(writes.rowsWritten());
+}
+
+// A case whose writes the floor replays: on its first iteration the rows are
+// read before and after it. save() runs the program's case (an error text
+// when it failed); outside the timing whole() tells whether it wrote what it
+// should, the rows are put back and reread() lets the program's cursors see
+// them so. notWhole is the error when whole() says no.
+inline void timeRecordedCase(benchmark::State &state, RecordedWrites &writes,
+                             const std::function<std::optional<std::string>()> &save,
+                             const std::function<bool()> &whole, const char *notWhole,
+                             const std::function<void()> &reread = {})
+{
+    for (auto _ : state) {
+        if (!writes.recorded()) {
+            state.PauseTiming();
+            writes.before();
+            state.ResumeTiming();
+        }
+        if (const std::optional<std::string> error = save()) {
+            state.SkipWithError(error->c_str());
+            break;
+        }
+        state.PauseTiming();
+        const bool complete = whole();
+        if (!writes.recorded())
+            writes.after();
+        writes.undo();
+        if (reread)
+            reread();
+        state.ResumeTiming();
+        // The error is said with the timer running: the library refuses to
+        // pause or resume a case it was told failed.
+        if (!complete) {
+            state.SkipWithError(notWhole);
+            break;
+        }
+    }
     state.counters["rows"] = double(writes.rowsWritten());
 }
 

@@ -12,6 +12,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace core::data {
@@ -219,6 +220,8 @@ void Dataset::setFieldValue(Field &f, const QVariant &value)
     if (!isEditing())
         throw DatasetError(tr("%1: záznam není v režimu editace ani vkládání").arg(m_name));
     if (f.isCalculated()) {
+        // Set by hand over what the calculation of the writes before filled.
+        ensureCalculated(m_buffer);
         setCalculatedValue(m_buffer, f, value, lookup);
         return;
     }
@@ -234,10 +237,10 @@ void Dataset::setFieldValue(Field &f, const QVariant &value)
     m_fieldsWritten = true;
     if (f.onChange)
         f.onChange(f);
-    if (isEditing() && m_hasCalculated) {
+    // Filled again once, when the outermost field write ends (endFieldWrites),
+    // not after each field its rules write in turn; read before, at once.
+    if (isEditing() && m_hasCalculated)
         uncalculate(m_buffer);
-        calculate(m_buffer);
-    }
 }
 
 // ---- calculated fields --------------------------------------------------
@@ -427,7 +430,13 @@ void Dataset::notifyRowChanged(int row)
 
 void Dataset::endFieldWrites()
 {
-    if (--m_fieldWrites > 0 || !std::exchange(m_fieldsWritten, false))
+    if (--m_fieldWrites > 0)
+        return;
+    // The calculated fields of the record as the writes left it (not while a
+    // failed write unwinds: its calculation was never reached either).
+    if (isEditing() && !m_buffer.calculated && std::uncaught_exceptions() == 0)
+        calculate(m_buffer);
+    if (!std::exchange(m_fieldsWritten, false))
         return;
     // A post or cancel among the writes told the views already.
     if (isEditing())

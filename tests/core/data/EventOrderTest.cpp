@@ -91,11 +91,12 @@ TEST_P(EventOrderTest, HandlersFireInTheirOrder)
     t.insert();
     EXPECT_EQ(take(),
               (QStringList{u"beforeInsert"_s, u"onNewRecord"_s, u"Nazev.validate"_s,
-                           u"Nazev.change"_s, u"calc"_s, u"calc"_s, u"afterInsert"_s}));
+                           u"Nazev.change"_s, u"calc"_s, u"afterInsert"_s}));
     EXPECT_FALSE(t.isModified()) << "defaults of a new record do not count as a change";
 
     t[u"Kod"_s] = u"S1"_s;
-    EXPECT_EQ(take(), (QStringList{u"Kod.validate"_s, u"Kod.change"_s, u"calc"_s, u"calc"_s}));
+    // The price its rule writes in turn is calculated with the code, once.
+    EXPECT_EQ(take(), (QStringList{u"Kod.validate"_s, u"Kod.change"_s, u"calc"_s}));
     EXPECT_EQ(t[u"Cena"_s].asMoney(), core::services::Money::fromWhole(100));
     EXPECT_EQ(t[u"NazevCalc"_s].asString(), u"S1/nový"_s);
 
@@ -117,6 +118,21 @@ TEST_P(EventOrderTest, HandlersFireInTheirOrder)
     EXPECT_EQ(take(), (QStringList{u"beforeDelete"_s, u"afterDelete"_s}));
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Stroj"_s).toInt(), 0);
     EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_P(EventOrderTest, ARuleReadsTheCalculatedFieldsOfWhatItWrote)
+{
+    TableDataset &t = dm->fftStroj;
+    QString seen;
+    // Writes the name in turn and reads the calculated field at once.
+    t[u"Kod"_s].onChange += [&seen](Field &field) {
+        field.dataset()[u"Nazev"_s] = u"Lis"_s;
+        seen = field.dataset()[u"NazevCalc"_s].asString();
+    };
+    t.insert();
+    t[u"Kod"_s] = u"S1"_s;
+    EXPECT_EQ(seen, u"S1/Lis"_s);
+    EXPECT_EQ(t[u"NazevCalc"_s].asString(), u"S1/Lis"_s);
 }
 
 TEST_P(EventOrderTest, GuardShowsOneMessageAndKeepsTheRecordInEdit)

@@ -1,6 +1,7 @@
 #include "StockFixture.h"
 
 #include "core/data/Abort.h"
+#include "core/data/BoundWrite.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
@@ -227,6 +228,19 @@ TEST_P(StockModuleTest, AChosenMaterialFillsThePriceAndLocationItsMovementNeeds)
     EXPECT_EQ(count(u"SklDokR"_s), 0);
 }
 
+TEST_P(StockModuleTest, RowsPostedOneAfterAnotherAreNumberedInTurn)
+{
+    const int document = addDocument(u"V"_s, u"01"_s);
+    for (const int expected : {1, 2, 3}) {
+        Dataset &row = newRow(document);
+        EXPECT_EQ(row[u"Por"_s].asInt(), expected);
+        row[u"KodPol"_s] = u"LOZ"_s;
+        row[u"Vydej"_s] = 1.0;
+        row.post();
+    }
+    EXPECT_EQ(count(u"SklDokR"_s, u"CDokl = ?"_s, {document}), 3);
+}
+
 TEST_P(StockModuleTest, LabelsAreReceivedPiecesRoundedUpOnlyWithLabelPrinting)
 {
     db().exec(u"UPDATE MatCis SET JeTiskEtiketNaKs = ? WHERE KodMat = 'LOZ'"_s, {true});
@@ -260,6 +274,22 @@ TEST_P(StockModuleTest, StockBeforeAndAfterComeFromTheStoreOrItsLocation)
     rows.refresh();
     EXPECT_DOUBLE_EQ(rows[u"StavPredLookUp"_s].asFloat(), 0);
     EXPECT_DOUBLE_EQ(rows[u"StavPoCalc"_s].asFloat(), 4.5);
+}
+
+TEST_P(StockModuleTest, StockBeforeFollowsALevelWrittenMeanwhile)
+{
+    const int document = addDocument(u"V"_s, u"01"_s);
+    Dataset &row = newRow(document);
+    row[u"KodPol"_s] = u"LOZ"_s;
+    EXPECT_DOUBLE_EQ(row[u"StavPredLookUp"_s].asFloat(), 30);
+    // A rule's statement that writes the level directly.
+    core::data::boundWrite(db(), u"SkladStav"_s,
+                           u"UPDATE {SkladStav} SET {Mnozstvi} = 12 WHERE {KodMat} = 'LOZ'"_s, {});
+    row[u"Vydej"_s] = 2.0;
+    EXPECT_DOUBLE_EQ(row[u"StavPredLookUp"_s].asFloat(), 12);
+    EXPECT_DOUBLE_EQ(row[u"StavPoCalc"_s].asFloat(), 10);
+    EXPECT_TRUE(row[u"StavPredKamLookUp"_s].isNull()) << "an issue has no target store";
+    row.cancel();
 }
 
 TEST_P(StockModuleTest, DeletingAHeaderDeletesItsRowsTogether)

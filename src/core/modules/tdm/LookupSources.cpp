@@ -1,10 +1,26 @@
 #include "core/modules/tdm/LookupSources.h"
 
 #include "core/data/DataContext.h"
+#include "core/db/Connection.h"
 
 namespace core::modules::tdm {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Of the same types too: QVariant finds "01" equal to 1, the store does not.
+bool sameKey(const QVariantList &a, const QVariantList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].metaType() != b[i].metaType() || a[i] != b[i])
+            return false;
+    return true;
+}
+
+} // namespace
 
 LookupSources::LookupSources(const data::DataContext &context)
     : m_context(context)
@@ -59,10 +75,37 @@ QVariant LookupSources::value(const QString &table, const QString &index, const 
         if (part.isNull())
             return {};
     }
+    Answers &answers = m_answers[table + u'/' + index];
+    if (const std::optional<QVariant> kept = keptAnswer(answers, table, key, field))
+        return *kept;
     data::TableDataset &source = cursor(table, index);
     if (!source.isActive())
         source.open();
-    return source.findKey(key) ? source[field].value() : QVariant();
+    QVariant value = source.findKey(key) ? source[field].value() : QVariant();
+    if (answers.stamp) {
+        // Enough for the rows a few records' calculations ask for.
+        constexpr size_t keptAtMost = 32;
+        if (answers.kept.size() >= keptAtMost)
+            answers.kept.clear();
+        answers.kept.push_back({key, field, value});
+    }
+    return value;
+}
+
+std::optional<QVariant> LookupSources::keptAnswer(Answers &answers, const QString &table,
+                                                  const QVariantList &key,
+                                                  const QString &field) const
+{
+    const std::optional<db::TableStamp> now = m_context.connection.tableStamp(table);
+    if (!now || now != answers.stamp) {
+        answers.kept.clear();
+        answers.stamp = now;
+        return std::nullopt;
+    }
+    for (const Answer &answer : answers.kept)
+        if (answer.field == field && sameKey(answer.key, key))
+            return answer.value;
+    return std::nullopt;
 }
 
 QString LookupSources::workerName(const QVariant &number)

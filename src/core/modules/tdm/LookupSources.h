@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/data/TableDataset.h"
+#include "core/db/TableStamp.h"
 
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace core::data {
 struct DataContext;
@@ -52,7 +55,9 @@ public:
     void addLookups(data::Dataset &target, std::initializer_list<Named> fields);
 
     // The value of field in the row of table whose key in index holds key;
-    // null for a null key or no such row. Moves only the private cursor.
+    // null for a null key or no such row. Moves only the private cursor, and
+    // not even that when the same value was asked for since the table was
+    // last written (where the connection can tell, on SQLite).
     QVariant value(const QString &table, const QString &index, const QVariantList &key,
                    const QString &field);
 
@@ -61,8 +66,26 @@ public:
     QString workerName(const QVariant &number);
 
 private:
+    // The values answered from one cursor since its table was last written:
+    // rules calculating a record's fields ask for the same few again and
+    // again (every field set recalculates them).
+    struct Answer
+    {
+        QVariantList key;
+        QString field;
+        QVariant value;
+    };
+    struct Answers
+    {
+        std::optional<db::TableStamp> stamp;
+        std::vector<Answer> kept; // few: a linear search
+    };
+    std::optional<QVariant> keptAnswer(Answers &answers, const QString &table,
+                                       const QVariantList &key, const QString &field) const;
+
     const data::DataContext &m_context;
     std::map<QString, std::unique_ptr<data::TableDataset>> m_cursors;
+    std::map<QString, Answers> m_answers;
     std::map<qint64, QString> m_workerNames;
 };
 

@@ -4,6 +4,7 @@
 #include "core/data/Field.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
@@ -161,6 +162,10 @@ void DocumentRowRules::addFields(data::TableDataset &rows, View view)
 QVariant DocumentRowRules::stockBefore(const QString &material, const QString &store,
                                        const QString &location, bool byLocation)
 {
+    // No material yet, or no store (the target of all but a transfer): a
+    // stock level is kept for neither.
+    if (material.isEmpty() || store.isEmpty())
+        return byLocation ? QVariant(roundQuantity(0.0)) : QVariant();
     if (byLocation) {
         const QVariant stock = m_lookUps.value(u"SkladStavUmist"_s, u"byDefault"_s,
                                                {material, store, location}, u"Mnozstvi"_s);
@@ -261,11 +266,13 @@ void DocumentRowRules::newRow(Dataset &row)
     // fields the new row took from its document) rather than by a cursor
     // read again after every line posted.
     const QString key = u"byCDokl"_s;
-    const QVariant highest = m_dm.context().connection.scalar(
+    // Through the connection's kept statements: prepared once, not per row.
+    const auto read = m_dm.context().connection.select(
         u"SELECT MAX(Por) FROM SklDokR WHERE "_s + schema::keyEquals(u"SklDokR"_s, key, 0)
             + u" AND "_s + schema::keyEquals(u"SklDokR"_s, key, 1) + u" AND "_s
             + schema::keyEquals(u"SklDokR"_s, key, 2),
         {row[u"CDokl"_s].value(), row[u"Zn"_s].value(), row[u"Sklad"_s].value()});
+    const QVariant highest = read->next() ? read->value(0) : QVariant();
     row[u"Por"_s] = highest.isNull() ? 1 : highest.toInt() + 1;
 }
 
