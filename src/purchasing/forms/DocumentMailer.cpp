@@ -69,6 +69,8 @@ void handOver(ui::widgets::TMAPIMail &mapi, const orders::OrderMail::Letter &let
               const QString &pdf)
 {
     mapi.Recipients = letter.recipients;
+    if (!letter.blindCopy.isEmpty())
+        mapi.Recipients << u"BCC:"_s + letter.blindCopy;
     mapi.Subject = letter.subject;
     mapi.Body = letter.body;
     mapi.Attachments = pdf.isEmpty() ? QStringList() : QStringList{pdf};

@@ -50,6 +50,7 @@
 #include "purchasing/orders/OrderTotals.h"
 #include "purchasing/orders/TextRow.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/PrintState.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -577,11 +578,15 @@ void TfrmObjednavky::ZaslatMail(bool vPriloha)
     core::services::CurlSmtpSender sender;
     orders::OrderMail mail(context().connection, context().clock, context().prompt, sender,
                            context().registry.value(u"SMTP/CAFile"_s).toString());
+    const int user = ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserCode();
     core::data::runShowingErrors(&context().prompt, [&] {
         core::services::WaitCursor wait;
         const QString pdf = vPriloha ? orderCopy() : QString();
         if (vPriloha && pdf.isEmpty())
             return;
+        // Read after the print, whose layout choice names the Larmet subject.
+        const orders::OrderMailVariant variant = mailVariant();
+        mail.setVariant(variant);
         const orders::OrderMail::Channel channel = mail.channel();
         // A mail program or Simple MAPI has the mail once it opens; a send
         // the server refused leaves the order unsent.
@@ -590,16 +595,13 @@ void TfrmObjednavky::ZaslatMail(bool vPriloha)
             wait.restore();
             // The order's own files go with its print when sent at once; a
             // queued mail holds one file.
-            const QStringList files =
-                vPriloha && installation(Installation::DocumentMail) && !mail.queued()
+            const bool offersFiles = variant.larmet || installation(Installation::DocumentMail);
+            const QStringList files = vPriloha && offersFiles && !mail.queued()
                 ? mail.askForDocumentFiles(obj.fftObjH[u"CisObj"_s].asLargeInt())
                 : QStringList();
-            handedOver = mail.sendBySmtp(obj.fftObjH, pdf, files);
+            handedOver = mail.sendBySmtp(obj.fftObjH, user, pdf, files);
         } else {
-            const orders::OrderMail::Letter letter = mail.letter(
-                obj.fftObjH,
-                ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserCode(),
-                channel);
+            const orders::OrderMail::Letter letter = mail.letter(obj.fftObjH, user, channel);
             if (channel == orders::OrderMail::Channel::Mapi) {
                 handOver(*m_mail, letter, pdf);
             } else {
@@ -623,6 +625,7 @@ void TfrmObjednavky::Mailklient1Click()
         return;
     core::services::CurlSmtpSender sender;
     orders::OrderMail mail(context().connection, context().clock, context().prompt, sender, {});
+    mail.setVariant(mailVariant());
     core::data::runShowingErrors(&context().prompt, [&] {
         core::services::WaitCursor wait;
         const QString pdf = orderCopy();
@@ -643,6 +646,15 @@ void TfrmObjednavky::Mailklient1Click()
             orders::OrderMail::markSent(obj.fftObjH, loggedFullName(), context().clock.today());
     });
     DBEdit12Change();
+}
+
+orders::OrderMailVariant TfrmObjednavky::mailVariant() const
+{
+    orders::OrderMailVariant variant = orders::OrderMailVariant::read(
+        ui::forms::dataModules(context()).get<core::modules::TDM>(), context().registry);
+    if (const reporting::ReportingServices *prints = reporting::printsOf(context()))
+        variant.lastLayout = prints->printState().AktTemplate;
+    return variant;
 }
 
 void TfrmObjednavky::addTextRow()

@@ -2,6 +2,7 @@
 
 #include "core/data/EventListeners.h"
 #include "purchasing/orders/Installation.h"
+#include "purchasing/orders/OrderMailVariant.h"
 #include "purchasing/orders/OrderStateDisplay.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -195,6 +196,8 @@ private:
     // The order's print in the user's Attach folder for a mail; empty (and
     // told) when it cannot be made.
     QString orderCopy();
+    // This installation's variant of the order mail, after the last layout choice.
+    orders::OrderMailVariant mailVariant() const;
     void postponeFailureReport();
     void releaseList();
     bool userIssuesInSeries() const;
