@@ -10,6 +10,7 @@
 #include "purchasing/forms/OrderHeaderPicking.h"
 #include "purchasing/forms/OrderListTab.h"
 #include "purchasing/forms/OrderMoreRows.h"
+#include "purchasing/forms/OrderNoteTab.h"
 #include "purchasing/forms/OrderServiceTools.h"
 #include "purchasing/forms/OrderRowsPane.h"
 #include "purchasing/forms/OrderFollowUpTools.h"
@@ -42,7 +43,6 @@
 #include "purchasing/orders/OrderListSort.h"
 #include "purchasing/orders/OrderMail.h"
 #include "purchasing/orders/SeriesListFilter.h"
-#include "purchasing/orders/OrderNoteAppend.h"
 #include "purchasing/orders/OrderContext.h"
 #include "purchasing/orders/OrderDocumentSummary.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
@@ -77,7 +77,6 @@
 #include <QLocale>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
@@ -161,7 +160,9 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
                                                      *m_choices, [this] { DBEdit12Change(); });
     buildDetail();
     buildList();
-    buildNote();
+    m_note = new OrderNoteTab(
+        *this, context, dm().fftObjH, [this] { storePendingEdits(); },
+        [this] { DBEdit12Change(); });
     buildButtons();
     m_approvalTab =
         new OrderApprovalTab(*this, context, shell.screens, mail, [this] { DBEdit12Change(); });
@@ -466,58 +467,6 @@ void TfrmObjednavky::buildTools()
             DBEdit12Change();
         });
     }
-}
-
-void TfrmObjednavky::buildNote()
-{
-    QWidget *page = this->page(orders::OrderTabs::Note);
-    auto *note = new ui::forms::FieldEditor(dm().fftObjH[u"ZvlPozn"_s], context().prompt, page);
-    note->setObjectName(u"DBMemo2"_s);
-    // The note grows only by the dated blocks of "Přidat do pozn.".
-    if (auto *memo = note->findChild<QPlainTextEdit *>())
-        memo->setReadOnly(true);
-    page->layout()->addWidget(note);
-    page->layout()->addWidget(new QLabel(tr("Text pro přidání do zvl.poznámky"), page));
-    m_noteText = new QPlainTextEdit(page);
-    m_noteText->setObjectName(u"Memo1"_s);
-    m_noteText->setMaximumHeight(m_noteText->fontMetrics().height() * 6);
-    page->layout()->addWidget(m_noteText);
-    m_addNote = new QPushButton(tr("Přidat do pozn."), page);
-    m_addNote->setObjectName(u"LMDButton4"_s);
-    connect(m_addNote, &QPushButton::clicked, this, &TfrmObjednavky::LMDButton4Click);
-    page->layout()->addWidget(m_addNote);
-}
-
-void TfrmObjednavky::LMDButton4Click()
-{
-    const QString text = m_noteText->toPlainText();
-    if (text.isEmpty())
-        return;
-    core::Prompt &prompt = context().prompt;
-    if (!prompt.confirm(tr("Opravdu přidat text do zvl.poznámky?")))
-        return;
-    if (orders::OrderNoteAppend::refused(text)) {
-        prompt.message(tr("Nelze!"), core::Prompt::Icon::Warning);
-        return;
-    }
-    core::modules::TDMobj &obj = dm();
-    if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty() || obj.fftObjH[u"CisObj"_s].isNull())
-        return;
-    storePendingEdits();
-    if (obj.fftObjH.isEditing())
-        return;
-    const qint64 order = obj.fftObjH[u"CisObj"_s].asLargeInt();
-    const int user = ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserCode();
-    bool added = false;
-    core::data::runShowingErrors(&prompt, [&] {
-        added = orders::OrderNoteAppend(context().connection, user)
-                    .append(order, text, context().clock.now());
-        obj.fftObjH.refresh();
-    });
-    if (!added)
-        return;
-    m_noteText->clear();
-    DBEdit12Change();
 }
 
 void TfrmObjednavky::storePendingEdits()

@@ -12,7 +12,6 @@
 class QAction;
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
@@ -55,6 +54,7 @@ class OrderButtonBar;
 class OrderDetailTab;
 class OrderHeaderPicking;
 class OrderListTab;
+class OrderNoteTab;
 class OrderRowsPane;
 class OrderFollowUpTools;
 class OrderCopyTools;
@@ -114,9 +114,7 @@ public:
     void addTextRow();
     // "Přidat do pozn." on "Poznámka": the text below the note added to it
     // as a dated block.
-    void LMDButton4Click();
-    QPlainTextEdit *noteText() const { return m_noteText; }
-    QPushButton *addNoteButton() const { return m_addNote; }
+    OrderNoteTab *noteTab() const { return m_note; }
     // The finished box's menu: "Odomknúť" only for a finished order of the
     // multi-partner installation, opening it again.
     void pmJeKonPopup();
@@ -186,7 +184,6 @@ private:
     void buildDetail();
     void buildList();
     void buildDocuments();
-    void buildNote();
     void buildTools();
     void buildButtons();
     void buildFinishedMenu();
@@ -235,8 +232,7 @@ private:
     QPushButton *m_text = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_template = nullptr;
-    QPlainTextEdit *m_noteText = nullptr;
-    QPushButton *m_addNote = nullptr;
+    OrderNoteTab *m_note = nullptr;
     QAction *m_reopen = nullptr;
     QAction *m_markTemplate = nullptr;
     RichTextField *m_textBefore = nullptr;
