@@ -750,9 +750,13 @@ void TfrmObjednavky::opened(const core::ScreenCall &call)
         showTab(orders::OrderTabs::Detail);
     }
     // The user's entry filter applies unless the list holds exactly one order.
+    // The menu's list stands on its last order, which is its only one when
+    // it is also the first: a long list is not counted through.
     core::ScreenCall entry = call;
-    core::modules::TDMobj &obj = dm();
-    if (m_orders.JeVyberObj || (obj.fftObjH.isActive() && obj.fftObjH.recordCount() == 1))
+    core::data::TableDataset &list = dm().fftObjH;
+    const bool one = list.isActive()
+        && (call.fromMenu ? !list.isEmpty() && list.bof() : list.recordCount() == 1);
+    if (m_orders.JeVyberObj || one)
         entry.fromMenu = false;
     RegisterWindow::opened(entry);
     DBEdit12Change();
