@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -97,6 +98,31 @@ TEST_P(OrderFormTest, ANewOrderProposesItsNumberAndOnlyASavedOneAdvancesTheCount
         EXPECT_EQ(orders()[u"PlnitOd"_s].value(), start);
         EXPECT_EQ(prompt.lastText(), u"Nelze!\r\nPlnitOd < DatVyst"_s);
         orders().cancel();
+    });
+}
+
+// At the form's least width the bar's buttons keep their whole captions
+// ("Poslat ke schválení" the longest) and the state boxes their texts.
+TEST_P(OrderFormTest, AtItsLeastWidthTheButtonBarShowsEveryCaption)
+{
+    addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        form.resize(form.minimumSize());
+        form.show();
+        QCoreApplication::processEvents();
+        QWidget *bar = form.mailButton()->parentWidget();
+        for (QPushButton *b : bar->findChildren<QPushButton *>()) {
+            if (!b->isVisible())
+                continue;
+            SCOPED_TRACE(b->text().toStdString());
+            EXPECT_GE(b->width(),
+                      b->fontMetrics().horizontalAdvance(b->text())
+                          + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin));
+        }
+        for (QCheckBox *box : bar->findChildren<QCheckBox *>()) {
+            SCOPED_TRACE(box->text().toStdString());
+            EXPECT_GE(box->width(), box->sizeHint().width());
+        }
     });
 }
 
