@@ -116,12 +116,14 @@ bool OrderMail::queued() const
     return m_connection.scalar(u"SELECT SMTPfrom1PC FROM Eparam"_s).toBool();
 }
 
-QStringList OrderMail::documentFiles(qint64 order) const
+QStringList OrderMail::documentFiles(qint64 number, FilesOf of) const
 {
     QStringList files;
     QSqlQuery documents = m_connection.exec(
-        u"SELECT FileName, FilePath FROM DokumentyObj WHERE CisObj = ? ORDER BY FilePath"_s,
-        {order});
+        of == FilesOf::Order
+            ? u"SELECT FileName, FilePath FROM DokumentyObj WHERE CisObj = ? ORDER BY FilePath"_s
+            : u"SELECT FileName, FilePath FROM DokumentyPopt WHERE CisPopt = ? ORDER BY FilePath"_s,
+        {number});
     while (documents.next()) {
         const QString path = documents.value(1).toString().trimmed();
         if (!path.isEmpty()
@@ -131,13 +133,13 @@ QStringList OrderMail::documentFiles(qint64 order) const
     return files;
 }
 
-QStringList OrderMail::askForDocumentFiles(qint64 order) const
+QStringList OrderMail::askForDocumentFiles(qint64 number, FilesOf of) const
 {
-    const QStringList files = documentFiles(order);
-    if (files.isEmpty()
-        || !m_prompt.confirm(u"Chcete k mailu přiložit i připojené soubory objednávky?\n\rCelkem "
-                             u"souborů: "_s
-                             + QString::number(files.size())))
+    const QStringList files = documentFiles(number, of);
+    const QString question = of == FilesOf::Order
+        ? u"Chcete k mailu přiložit i připojené soubory objednávky?\n\rCelkem souborů: "_s
+        : u"Chcete k mailu přiložit i připojené soubory poptávky?\n\rCelkem souborů: "_s;
+    if (files.isEmpty() || !m_prompt.confirm(question + QString::number(files.size())))
         return {};
     return files;
 }

@@ -76,12 +76,14 @@ public:
     Outgoing smtpMail(const core::data::Dataset &order, int user) const;
     // Whether a mail is queued for the sending workstation rather than sent.
     bool queued() const;
-    // The files of the order's documents (DokumentyObj) a mail can carry:
-    // every one with a path but the web links.
-    QStringList documentFiles(qint64 order) const;
-    // "Chcete k mailu přiložit i připojené soubory objednávky?" with their
-    // number; the files on yes, none on no.
-    QStringList askForDocumentFiles(qint64 order) const;
+    // Whose attached files a mail offers.
+    enum class FilesOf { Order, Enquiry };
+    // The files of the document's rows (DokumentyObj, DokumentyPopt) a mail
+    // can carry: every one with a path but the web links.
+    QStringList documentFiles(qint64 number, FilesOf of = FilesOf::Order) const;
+    // "Chcete k mailu přiložit i připojené soubory objednávky?" (enquiries:
+    // "poptávky?") with their number; the files on yes, none on no.
+    QStringList askForDocumentFiles(qint64 number, FilesOf of = FilesOf::Order) const;
     // Any document's mail the same way: subject and body without diacritics
     // when the settings say so, queued with its attachment (one workstation
     // sends for all) or sent at once with the answer shown; true when handed
