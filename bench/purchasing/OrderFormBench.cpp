@@ -5,20 +5,23 @@
 // a table of as many rows; and the totals recalculation of an order with 100
 // rows beside the same sums and write on SQLite; the invoicing totals of the
 // listed orders beside the one aggregate statement they are; the first
-// screenful once more in the invoicing-totals installation, whose opening
-// sums the list under it.
+// screenful once more in the invoicing-totals installation, whose list sums
+// itself once it has painted.
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
 
 #include "core/modules/TDM.h"
 #include "core/modules/TDMobj.h"
+#include "purchasing/forms/OrderListTab.h"
 #include "purchasing/forms/TfrmObjednavky.h"
 #include "purchasing/orders/InvoicingTotals.h"
 #include "purchasing/orders/OrderTotals.h"
 #include "shell/forms/WindowHost.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 
 #include <benchmark/benchmark.h>
 
@@ -113,8 +116,8 @@ BENCHMARK(BM_OrderListFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // The same in the invoicing-totals installation, whose list sums its offered
 // and invoiced amounts under it and the approved amounts beside it once it
-// has been read: painted as it first shows (the sums following), and
-// painted again once the sums are in.
+// has painted: painted as it first shows (the sums blank), and painted
+// again once the sums are in.
 void timeInvoicingTotalsScreenful(benchmark::State &state, bool withSums)
 {
     bench::ScreenProgram &p = program();
@@ -126,7 +129,14 @@ void timeInvoicingTotalsScreenful(benchmark::State &state, bool withSums)
         p, state, u"Objednvky1"_s, orders, "the order form did not open",
         [withSums](purchasing::TfrmObjednavky &window) {
             window.showTab(u"TabSheet2"_s);
-            if (withSums)
+            if (!withSums)
+                return;
+            // The list first, then its sums, then the list with them.
+            bench::paintNow(window);
+            const QLabel *sum = window.listTab()->invoicedSum();
+            QElapsedTimer waited;
+            waited.start();
+            while (sum->text().isEmpty() && waited.elapsed() < 60000)
                 QCoreApplication::processEvents();
         });
     if (opened) {

@@ -4,7 +4,10 @@
 #include "TestServers.h"
 #include "core/services/CurlSmtpSender.h"
 #include "purchasing/orders/Installation.h"
+#include "purchasing/forms/DocumentMailer.h"
 #include "purchasing/orders/OrderMail.h"
+#include "ui/widgets/ProcessRunner.h"
+#include "ui/widgets/TMAPIMail.h"
 
 #include <QAction>
 #include <QDir>
@@ -55,6 +58,19 @@ protected:
             auto *plain = menu->findChild<QAction *>(u"bezplohy1"_s);
             ASSERT_TRUE(plain);
             plain->trigger();
+        });
+    }
+
+    // An item of "Mail" on the order as it stands.
+    void mailItem(qint64 order, const QString &item)
+    {
+        openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+            ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+            form.DBEdit12Change();
+            ASSERT_TRUE(form.mailButton()->isEnabled());
+            auto *action = form.mailButton()->menu()->findChild<QAction *>(item);
+            ASSERT_TRUE(action);
+            action->trigger();
         });
     }
 
@@ -317,6 +333,131 @@ TEST_P(OrderFormMailTest, TheDocumentMailInstallationAsksForTheOrdersFilesButNev
         EXPECT_EQ(mails.filter(u"vykres-ventilu.txt"_s).size(), 1);
         EXPECT_TRUE(mails.filter(u"katalog"_s).isEmpty()) << "a web link is never attached";
     }
+}
+
+// The Larmet installation names the mail by the order layout chosen last,
+// keeps that subject's diacritics and signs the body with the issuer and the
+// company footer; it writes from the user's own address.
+TEST_P(OrderFormMailTest, TheLarmetInstallationNamesSignsAndSendsTheMailAsItsOwn)
+{
+    beInstallation(purchasing::orders::settingOf(purchasing::orders::Installation::Larmet));
+    registry->setValue(
+        u"Purchasing/LarmetMailFooter"_s,
+        u"Larmet s.r.o.\n\nPrůmyslová 1, Brno\nDIČ CZ123\nÚčet 123/0100\n\nTel. 5"_s);
+    const qint64 order = addOrder(issuing,
+                                  {{u"PCisObj"_s, QVariant(u"2024/6"_s)},
+                                   {u"Mail"_s, QVariant(address(1))},
+                                   {u"TxtPred"_s, QVariant(u"<p>Dodejte <b>včas</b>.</p>"_s)},
+                                   {u"KdoVyst"_s, QVariant(u"Jana Správcová"_s)},
+                                   {u"MailVyst"_s, QVariant(u"jana@example.test"_s)}});
+    const QString signature =
+        u"\r\n\r\nS pozdravem / Mit freundlichen Grüßen/ Best regards\r\n"
+        u"Jana Správcová, mail: jana@example.test\r\n\r\nLarmet s.r.o.\r\n\r\n"
+        u"Průmyslová 1, Brno\r\nDIČ CZ123\r\nÚčet 123/0100\r\n\r\nTel. 5"_s;
+    struct Case
+    {
+        const char *name;
+        QString layout; // chosen last
+        QString subject;
+    };
+    const Case cases[] = {
+        {"German", u"Objed LARMET DE"_s, u"LARMET Bestellung Nr. 2024/6"_s},
+        {"English", u"Objed LARMET EN"_s, u"LARMET Order No. 2024/6"_s},
+        {"any other", u"Objednavka"_s, u"LARMET Objednávka č. 2024/6"_s},
+        {"none chosen yet", QString(), u"LARMET Objednávka č. 2024/6"_s},
+    };
+    mailSettings(u"127.0.0.1"_s, 1, true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"DELETE FROM Mail"_s);
+        printState.AktTemplate = c.layout;
+        mailItem(order, u"bezplohy1"_s);
+        QSqlQuery queued = db().exec(u"SELECT Subject, Body, Sender FROM Mail"_s);
+        ASSERT_TRUE(queued.next()) << prompt.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(queued.value(0).toString(), c.subject) << "never stripped";
+        EXPECT_EQ(queued.value(1).toString().toStdString(),
+                  QString(u"Prosime o dodani.\r\nDodejte vcas."_s + signature).toStdString());
+        EXPECT_EQ(queued.value(2).toString(), u"nakup@example.test"_s);
+    }
+    db().exec(u"DELETE FROM Eparam"_s);
+    if (!mailThroughServer())
+        GTEST_SKIP() << "no test SMTP server";
+    db().exec(u"UPDATE Eparam SET SMTPname = ?"_s, {u"Nákup"_s});
+    mailItem(order, u"bezplohy1"_s);
+    const QStringList mails = testsupport::mailsTo(server->store, address(1), 1);
+    ASSERT_EQ(mails.size(), 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(mails.front().contains(u"\nFrom: <"_s + address(1) + u">\r\n"_s))
+        << "the user's own address, without a name: " << mails.front().toStdString();
+    EXPECT_TRUE(mails.front().contains(u"Dodejte včas."_s + signature));
+}
+
+// The Korvel installation's order mails go to its fixed order mailbox too,
+// unnamed; a queued mail leaves it to the queue's sender.
+TEST_P(OrderFormMailTest, TheKorvelInstallationSendsABlindCopyToItsOrderMailbox)
+{
+    if (!mailThroughServer())
+        GTEST_SKIP() << "no test SMTP server";
+    beInstallation(purchasing::orders::settingOf(purchasing::orders::Installation::Korvel));
+    const QString mailbox = u"objednavky-"_s + mark + u"@example.test"_s;
+    registry->setValue(u"SMTP/BlindCopy"_s, mailbox);
+    db().exec(u"UPDATE Eparam SET SMTPbezDiakritiky = ?"_s, {true});
+    // Korvel mails its orders once they are approved.
+    const qint64 order = addOrder(issuing,
+                                  {{u"PCisObj"_s, QVariant(u"K/1"_s)},
+                                   {u"Mail"_s, QVariant(address(1))},
+                                   {u"JeSchvaleno"_s, true}});
+    mailItem(order, u"bezplohy1"_s);
+    const QStringList mails = testsupport::mailsTo(server->store, mailbox, 1);
+    ASSERT_EQ(mails.size(), 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(mails.front().contains(u"Subject: Objednavka c. K/1"_s));
+    const QString headers = mails.front().section(u"\r\n"_s, 1).section(u"\r\n\r\n"_s, 0, 0);
+    EXPECT_FALSE(headers.contains(u"objednavky-"_s)) << headers.toStdString();
+    EXPECT_EQ(prompt.lastText(),
+              u"Mail úspěšně odeslán na tyto adresy:\n\r"_s + address(1) + u", "_s + address(2))
+        << "the blind copy is not told";
+
+    db().exec(u"UPDATE Eparam SET SMTPfrom1PC = ?"_s, {true});
+    mailItem(order, u"bezplohy1"_s);
+    EXPECT_EQ(db().scalar(u"SELECT Recipients FROM Mail"_s).toString(),
+              address(1) + u", "_s + address(2));
+}
+
+class RecordingRunner final : public ui::widgets::ProcessRunner
+{
+public:
+    int run(const QString &, const QStringList &arguments) override
+    {
+        this->arguments = arguments;
+        return 0;
+    }
+    QStringList arguments;
+};
+
+TEST_P(OrderFormMailTest, TheMailProgramGetsTheKorvelBlindCopyBothWays)
+{
+    core::services::CurlSmtpSender sender;
+    OrderMail mail(db(), clock, prompt, sender, {});
+    purchasing::orders::OrderMailVariant variant;
+    variant.orderMailbox = u"objednavky@example.test"_s;
+    mail.setVariant(variant);
+    const qint64 order =
+        addOrder(issuing, {{u"PCisObj"_s, QVariant(u"K/2"_s)}, {u"Mail"_s, QVariant(address(1))}});
+    ASSERT_TRUE(orders().isActive() ? (orders().refresh(), true) : (orders().open(), true));
+    ASSERT_TRUE(orders().locate(u"CisObj"_s, {order}));
+    db().exec(u"INSERT INTO Eparam (SMTPtype) VALUES (?)"_s, {1});
+    const OrderMail::Letter letter = mail.letter(orders(), 1, OrderMail::Channel::Mapi);
+    RecordingRunner runner;
+    ui::widgets::TMAPIMail mapi(runner);
+    purchasing::handOver(mapi, letter, {});
+    EXPECT_EQ(mapi.Recipients, (QStringList{address(1), u"BCC:objednavky@example.test"_s}));
+    EXPECT_TRUE(runner.arguments.join(u' ').contains(u"--bcc objednavky@example.test"_s));
+    const QUrl link = OrderMail::mailtoLink(letter);
+    EXPECT_TRUE(
+        link.toString(QUrl::FullyEncoded)
+            .startsWith(u"mailto:"_s + address(1) + u"?bcc=objednavky@example.test&subject="_s))
+        << link.toString().toStdString();
+    EXPECT_EQ(QUrlQuery(link).queryItemValue(u"subject"_s, QUrl::FullyDecoded),
+              u"Objednávka č. K/2"_s);
 }
 
 VELMARIS_INSTANTIATE_BACKENDS(OrderFormMailTest);

@@ -5,6 +5,7 @@
 #include "purchasing/forms/OrderCopyTools.h"
 #include "purchasing/forms/OrderFollowUpTools.h"
 #include "purchasing/forms/OrderListTab.h"
+#include "purchasing/forms/OrderNoteTab.h"
 #include "purchasing/orders/OrderCopy.h"
 #include "purchasing/orders/OrderNoteAppend.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
@@ -33,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -96,6 +98,31 @@ TEST_P(OrderFormTest, ANewOrderProposesItsNumberAndOnlyASavedOneAdvancesTheCount
         EXPECT_EQ(orders()[u"PlnitOd"_s].value(), start);
         EXPECT_EQ(prompt.lastText(), u"Nelze!\r\nPlnitOd < DatVyst"_s);
         orders().cancel();
+    });
+}
+
+// At the form's least width the bar's buttons keep their whole captions
+// ("Poslat ke schválení" the longest) and the state boxes their texts.
+TEST_P(OrderFormTest, AtItsLeastWidthTheButtonBarShowsEveryCaption)
+{
+    addOrder(issuing);
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        form.resize(form.minimumSize());
+        form.show();
+        QCoreApplication::processEvents();
+        QWidget *bar = form.mailButton()->parentWidget();
+        for (QPushButton *b : bar->findChildren<QPushButton *>()) {
+            if (!b->isVisible())
+                continue;
+            SCOPED_TRACE(b->text().toStdString());
+            EXPECT_GE(b->width(),
+                      b->fontMetrics().horizontalAdvance(b->text())
+                          + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin));
+        }
+        for (QCheckBox *box : bar->findChildren<QCheckBox *>()) {
+            SCOPED_TRACE(box->text().toStdString());
+            EXPECT_GE(box->width(), box->sizeHint().width());
+        }
     });
 }
 
@@ -713,16 +740,16 @@ TEST_P(OrderFormTest, TheSpecialNoteGrowsByDatedBlocksOfTheUser)
             SCOPED_TRACE(c.name);
             prompt.clear();
             prompt.queueAnswer(c.answer);
-            form.noteText()->setFocus();
-            QTest::keyClicks(form.noteText(), c.text);
-            form.addNoteButton()->click();
+            form.noteTab()->noteText()->setFocus();
+            QTest::keyClicks(form.noteTab()->noteText(), c.text);
+            form.noteTab()->addNoteButton()->click();
             EXPECT_EQ(note(), c.note);
             EXPECT_EQ(prompt.texts().size() > 1 ? prompt.lastText() : QString(), c.message);
             if (c.message.isEmpty() && c.answer == Answer::Yes) {
-                EXPECT_TRUE(form.noteText()->toPlainText().isEmpty());
+                EXPECT_TRUE(form.noteTab()->noteText()->toPlainText().isEmpty());
                 EXPECT_EQ(shown->toPlainText(), c.note) << "the form shows the stored note";
             }
-            form.noteText()->clear();
+            form.noteTab()->noteText()->clear();
         }
         const int tab = form.behaviour().indexOfTab(purchasing::orders::OrderTabs::Note);
         EXPECT_EQ(form.tabs()->tabText(tab), u"POZNÁMKA"_s);
@@ -742,8 +769,8 @@ TEST_P(OrderFormTest, ANoteAddedElsewhereMeanwhileIsKept)
         ASSERT_TRUE(
             purchasing::orders::OrderNoteAppend(db(), 7).append(order, u"Jinde"_s, clock.now()));
         prompt.queueAnswer(Answer::Yes);
-        QTest::keyClicks(form.noteText(), u"Tady"_s);
-        form.addNoteButton()->click();
+        QTest::keyClicks(form.noteTab()->noteText(), u"Tady"_s);
+        form.noteTab()->addNoteButton()->click();
     });
     const QString note =
         db().scalar(u"SELECT ZvlPozn FROM ObjH WHERE CisObj = ?"_s, {order}).toString();
@@ -762,8 +789,8 @@ TEST_P(OrderFormTest, ABrowsingUserAddsANoteAndTheOrderStaysReadOnly)
         ASSERT_TRUE(orders().isReadOnly());
         form.showTab(purchasing::orders::OrderTabs::Note);
         prompt.queueAnswer(Answer::Yes);
-        QTest::keyClicks(form.noteText(), u"Reklamace"_s);
-        form.addNoteButton()->click();
+        QTest::keyClicks(form.noteTab()->noteText(), u"Reklamace"_s);
+        form.noteTab()->addNoteButton()->click();
         EXPECT_TRUE(orders().isReadOnly());
         EXPECT_EQ(orders()[u"CisObj"_s].asLargeInt(), order);
         EXPECT_TRUE(orders()[u"ZvlPozn"_s].asString().startsWith(u"Starší\n----"_s));

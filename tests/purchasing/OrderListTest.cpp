@@ -171,11 +171,17 @@ TEST_P(OrderListTest, TheInvoicingTotalsSumTheApprovedAmountsOfTheListedSeriesOn
     openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
         purchasing::OrderListTab &list = *form.listTab();
         ASSERT_TRUE(list.invoicedSum());
-        QCoreApplication::processEvents(); // the sums follow the list's reading
+        ui::forms::DatasetGrid &grid = *form.listGrid();
+        // The sums follow the list's paint; until then nothing stale shows.
+        const auto summed = [&] {
+            for (int i = 0; i < 50 && list.invoicedSum()->text().isEmpty(); ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        };
+        form.showTab(u"TabSheet2"_s);
+        summed();
         EXPECT_EQ(list.invoicedSum()->text(), u"1\u00A0200,75 Kč"_s);
         EXPECT_EQ(list.notInvoicedSum()->text(), u"300,00 Kč"_s);
         // Under the list: the offered and the invoiced amounts of the series' orders.
-        ui::forms::DatasetGrid &grid = *form.listGrid();
         ASSERT_TRUE(grid.hasExOption(ui::forms::TSMDBGrid::eoShowFooter));
         for (const auto &[field, shown] : {std::pair{u"KcNab"_s, u"1\u00A0020,15 Kč"_s},
                                            std::pair{u"KcFakt"_s, u"999,99 Kč"_s}}) {
@@ -184,6 +190,13 @@ TEST_P(OrderListTest, TheInvoicingTotalsSumTheApprovedAmountsOfTheListedSeriesOn
             ASSERT_GE(column, 0);
             EXPECT_EQ(ui::forms::GridFooter::cellText(grid, column), shown);
         }
+        // A new reading blanks them until the list has painted again.
+        orders().refresh();
+        EXPECT_TRUE(list.invoicedSum()->text().isEmpty());
+        EXPECT_EQ(ui::forms::GridFooter::cellText(grid, grid.columnOf(u"KcNab"_s)), u" Kč"_s);
+        grid.viewport()->repaint();
+        summed();
+        EXPECT_EQ(list.notInvoicedSum()->text(), u"300,00 Kč"_s);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "OrderFixture.h"
 #include "PdfText.h"
+#include "TestServers.h"
+#include "purchasing/orders/Installation.h"
 
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DatasetError.h"
@@ -1377,6 +1379,61 @@ TEST_P(EnquiryOrderTest, TheEnquiryPrintsThePartnersAddressAndSideBySideOnlyTheL
     const QString partnerTwo = reportingtest::PdfText(printFile).words();
     EXPECT_TRUE(partnerTwo.contains(u"Ložisko M2"_s)) << partnerTwo.toStdString();
     EXPECT_FALSE(partnerTwo.contains(u"Ložisko M1"_s));
+}
+
+// The Larmet installation's enquiry mail carries the plain text of its
+// TxtPred as its body; sent at once with its print it offers the enquiry's
+// files, never a web link.
+TEST_P(EnquiryOrderTest, TheLarmetInstallationsEnquiryMailCarriesItsTextAndOffersItsFiles)
+{
+    registry->setValue(purchasing::orders::settingOf(purchasing::orders::Installation::Larmet),
+                       u"K1"_s);
+    db().exec(u"UPDATE Partneri SET Mail = ? WHERE Kod = ?"_s,
+              {u"nabidky@dodavatel.test"_s, supplier});
+    db().exec(u"UPDATE UisParam SET PrintToFilePath = ? WHERE KodUIS = 1"_s, {folder.path()});
+    const qint64 enquiry =
+        addEnquiry({{u"TxtPred"_s, QVariant(u"<p>Nabídněte <b>brzy</b>.</p>"_s)}});
+    addEnquiryRow(enquiry, 1, u"M1"_s, 2, u"10"_s);
+    const QString drawing = QDir(folder.path()).filePath(u"vykres.txt"_s);
+    QFile file(drawing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("nakres");
+    file.close();
+    insertRow(
+        u"DokumentyPopt"_s,
+        {{u"CisPopt"_s, enquiry}, {u"FileName"_s, u"vykres.txt"_s}, {u"FilePath"_s, drawing}});
+    insertRow(u"DokumentyPopt"_s,
+              {{u"CisPopt"_s, enquiry},
+               {u"FileName"_s, u"web"_s},
+               {u"FilePath"_s, u"https://example.test/katalog"_s}});
+    const auto mailFromForm = [&](const char *item) {
+        openEnquiries(enquiry, [&](purchasing::TfrmPoptavky &form) {
+            auto *action =
+                form.mailButton()->menu()->findChild<QAction *>(QString::fromLatin1(item));
+            ASSERT_TRUE(action);
+            action->trigger();
+        });
+    };
+    db().exec(u"INSERT INTO Eparam (SMTPtype, SMTPhost, SMTPmail, SMTPfrom1PC) "
+              "VALUES (?, ?, ?, ?)"_s,
+              {2, u"127.0.0.1"_s, u"velmaris@example.test"_s, true});
+    mailFromForm("bezplohy1");
+    EXPECT_EQ(db().scalar(u"SELECT Body FROM Mail"_s).toString(), u"Nabídněte brzy."_s);
+
+    const std::optional<testsupport::SmtpServer> server = testsupport::smtpServer();
+    if (!server)
+        GTEST_SKIP() << "no test SMTP server";
+    db().exec(u"UPDATE Eparam SET SMTPhost = ?, SMTPport = ?, SMTPuserID = ?, SMTPpassword = ?, "
+              "SMTPfrom1PC = ?"_s,
+              {u"localhost"_s, server->port, server->user, server->password, false});
+    registry->setValue(u"SMTP/CAFile"_s, server->certificate);
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    mailFromForm("splohou1");
+    ASSERT_TRUE(prompt.texts().contains(
+        u"Chcete k mailu přiložit i připojené soubory poptávky?\n\rCelkem souborů: 1"_s))
+        << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(prompt.lastText().startsWith(u"Mail úspěšně odeslán na tyto adresy:"_s))
+        << prompt.lastText().toStdString();
 }
 
 TEST_P(EnquiryOrderTest, AnEnquiryMailedWithItsPrintIsQueuedForItsPartnerWithThePdf)

@@ -12,6 +12,7 @@
 #include "core/services/DesktopOpener.h"
 #include "core/services/forms/WaitCursor.h"
 #include "purchasing/forms/DocumentPrint.h"
+#include "purchasing/orders/Installation.h"
 #include "shell/jobs/AttachFolder.h"
 #include "ui/forms/ScreenServices.h"
 #include "ui/widgets/ProcessRunner.h"
@@ -69,6 +70,8 @@ void handOver(ui::widgets::TMAPIMail &mapi, const orders::OrderMail::Letter &let
               const QString &pdf)
 {
     mapi.Recipients = letter.recipients;
+    if (!letter.blindCopy.isEmpty())
+        mapi.Recipients << u"BCC:"_s + letter.blindCopy;
     mapi.Subject = letter.subject;
     mapi.Body = letter.body;
     mapi.Attachments = pdf.isEmpty() ? QStringList() : QStringList{pdf};
@@ -103,10 +106,18 @@ void DocumentMailer::mail(qint64 number, bool attached)
             return;
         orders::OrderMail::Channel channel = mail.channel();
         if (channel == orders::OrderMail::Channel::Smtp) {
-            orders::OrderMail::Outgoing outgoing = m_document.smtp(number, mail);
+            const bool larmet =
+                isInstallation(ui::forms::dataModules(m_context).get<core::modules::TDM>(),
+                               orders::Installation::Larmet);
+            orders::OrderMail::Outgoing outgoing = m_document.smtp(number, mail, larmet);
             outgoing.attachment = pdf;
             if (!outgoing.recipients.isEmpty()) {
                 wait.restore();
+                // The Larmet installation offers an enquiry's files with its
+                // print when it goes at once (a queued mail holds one file).
+                if (larmet && attached && m_document.isEnquiry() && !mail.queued())
+                    outgoing.files =
+                        mail.askForDocumentFiles(number, orders::OrderMail::FilesOf::Enquiry);
                 mail.send(outgoing);
                 return;
             }

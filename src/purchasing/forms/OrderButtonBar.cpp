@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +72,17 @@ OrderButtonBar::OrderButtonBar(QWidget &owner, core::AppContext &context, Action
     buildMailMenu();
     buildPrintMenu();
     buildTemplateMenu();
+    // At the form's least width the row is narrower than the buttons' usual
+    // width: each may shrink only to what its caption and menu arrow need, so
+    // a long caption keeps its words and the short ones give up the room.
+    for (QPushButton *b : m_bar->findChildren<QPushButton *>()) {
+        const QStyle *style = b->style();
+        b->setMinimumWidth(
+            b->fontMetrics().horizontalAdvance(b->text())
+            + 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)
+            + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b)
+            + (b->menu() ? style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b) : 0));
+    }
 }
 
 void OrderButtonBar::buildMailMenu()

@@ -104,6 +104,12 @@ void OrderListTab::NastavEditSloupcu()
 
 bool OrderListTab::eventFilter(QObject *watched, QEvent *event)
 {
+    // The sums start after this paint of the list is done.
+    if (m_sumsWaiting && m_grid && watched == m_grid->viewport()
+        && event->type() == QEvent::Paint) {
+        m_sumsWaiting = false;
+        m_sumsDue->start();
+    }
     if (watched == &m_owner && event->type() == QEvent::Show)
         QMetaObject::invokeMethod(this, &OrderListTab::NastavEditSloupcu, Qt::QueuedConnection);
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
@@ -210,21 +216,37 @@ void OrderListTab::buildSums()
         sum(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Je fakturace suma:"), u"eJeFak"_s);
     m_notInvoiced =
         sum(QT_TRANSLATE_NOOP("purchasing::TfrmObjednavky", "Není fakturace suma:"), u"eNeniFak"_s);
-    // Every new reading of the list (a filter, the filter bar, a series) sums
-    // again, once the readings of one step are done: the opening reads the
-    // list several times, and the list shows before its sums.
+    // Every new reading of the list (a filter, the filter bar, a series)
+    // blanks the sums and sums again once the list has painted (the
+    // aggregate over a long list takes far longer than the screenful), and
+    // once for all the readings of one step: the opening reads it several
+    // times.
     m_sumsDue = new QTimer(this);
     m_sumsDue->setSingleShot(true);
     m_sumsDue->setInterval(0);
     connect(m_sumsDue, &QTimer::timeout, this, &OrderListTab::SumyFakturace);
-    connect(&m_dm.fftObjH, &core::data::Dataset::resetDone, m_sumsDue, qOverload<>(&QTimer::start));
-    m_sumsDue->start();
+    connect(&m_dm.fftObjH, &core::data::Dataset::resetDone, this, &OrderListTab::sumsOutOfDate);
+    m_grid->viewport()->installEventFilter(this);
+    sumsOutOfDate();
+}
+
+void OrderListTab::sumsOutOfDate()
+{
+    m_sumsWaiting = true;
+    m_sumsDue->stop();
+    m_invoiced->clear();
+    m_notInvoiced->clear();
+    for (const QString &field : footerFields)
+        if (const int index = m_grid->columns().indexOfField(field); index >= 0)
+            m_grid->columns()[index].footerValue = QVariant();
+    m_grid->InvalidateFooter();
 }
 
 void OrderListTab::SumyFakturace()
 {
     if (!m_invoiced)
         return;
+    m_sumsWaiting = false;
     orders::InvoicingTotals totals;
     core::data::runShowingErrors(&m_context.prompt,
                                  [&] { totals = orders::InvoicingTotals::of(m_dm.fftObjH); });

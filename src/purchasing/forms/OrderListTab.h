@@ -70,12 +70,14 @@ public:
 
 protected:
     // The window's showing restores the user's layout: the rights again
-    // after it. Ctrl+F in the list finds.
+    // after it. Ctrl+F in the list finds. The list's paint starts sums that
+    // wait for it.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void paintStates();
     void buildSums();
+    void sumsOutOfDate();
 
     ui::forms::RegisterWindow &m_owner;
     core::AppContext &m_context;
@@ -90,6 +92,7 @@ private:
     QLabel *m_invoiced = nullptr;
     QLabel *m_notInvoiced = nullptr;
     QTimer *m_sumsDue = nullptr;
+    bool m_sumsWaiting = false; // blanked, to be summed once the list has painted
 };
 
 } // namespace purchasing

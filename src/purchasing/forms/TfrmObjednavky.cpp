@@ -10,6 +10,7 @@
 #include "purchasing/forms/OrderHeaderPicking.h"
 #include "purchasing/forms/OrderListTab.h"
 #include "purchasing/forms/OrderMoreRows.h"
+#include "purchasing/forms/OrderNoteTab.h"
 #include "purchasing/forms/OrderServiceTools.h"
 #include "purchasing/forms/OrderRowsPane.h"
 #include "purchasing/forms/OrderFollowUpTools.h"
@@ -42,7 +43,6 @@
 #include "purchasing/orders/OrderListSort.h"
 #include "purchasing/orders/OrderMail.h"
 #include "purchasing/orders/SeriesListFilter.h"
-#include "purchasing/orders/OrderNoteAppend.h"
 #include "purchasing/orders/OrderContext.h"
 #include "purchasing/orders/OrderDocumentSummary.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
@@ -50,6 +50,7 @@
 #include "purchasing/orders/OrderTotals.h"
 #include "purchasing/orders/TextRow.h"
 #include "reporting/forms/ReportingServices.h"
+#include "reporting/reports/PrintState.h"
 #include "shell/Shell.h"
 #include "ui/forms/DatasetGrid.h"
 #include "ui/forms/DatasetNavigator.h"
@@ -76,7 +77,6 @@
 #include <QLocale>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
@@ -160,7 +160,9 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
                                                      *m_choices, [this] { DBEdit12Change(); });
     buildDetail();
     buildList();
-    buildNote();
+    m_note = new OrderNoteTab(
+        *this, context, dm().fftObjH, [this] { storePendingEdits(); },
+        [this] { DBEdit12Change(); });
     buildButtons();
     m_approvalTab =
         new OrderApprovalTab(*this, context, shell.screens, mail, [this] { DBEdit12Change(); });
@@ -467,58 +469,6 @@ void TfrmObjednavky::buildTools()
     }
 }
 
-void TfrmObjednavky::buildNote()
-{
-    QWidget *page = this->page(orders::OrderTabs::Note);
-    auto *note = new ui::forms::FieldEditor(dm().fftObjH[u"ZvlPozn"_s], context().prompt, page);
-    note->setObjectName(u"DBMemo2"_s);
-    // The note grows only by the dated blocks of "Přidat do pozn.".
-    if (auto *memo = note->findChild<QPlainTextEdit *>())
-        memo->setReadOnly(true);
-    page->layout()->addWidget(note);
-    page->layout()->addWidget(new QLabel(tr("Text pro přidání do zvl.poznámky"), page));
-    m_noteText = new QPlainTextEdit(page);
-    m_noteText->setObjectName(u"Memo1"_s);
-    m_noteText->setMaximumHeight(m_noteText->fontMetrics().height() * 6);
-    page->layout()->addWidget(m_noteText);
-    m_addNote = new QPushButton(tr("Přidat do pozn."), page);
-    m_addNote->setObjectName(u"LMDButton4"_s);
-    connect(m_addNote, &QPushButton::clicked, this, &TfrmObjednavky::LMDButton4Click);
-    page->layout()->addWidget(m_addNote);
-}
-
-void TfrmObjednavky::LMDButton4Click()
-{
-    const QString text = m_noteText->toPlainText();
-    if (text.isEmpty())
-        return;
-    core::Prompt &prompt = context().prompt;
-    if (!prompt.confirm(tr("Opravdu přidat text do zvl.poznámky?")))
-        return;
-    if (orders::OrderNoteAppend::refused(text)) {
-        prompt.message(tr("Nelze!"), core::Prompt::Icon::Warning);
-        return;
-    }
-    core::modules::TDMobj &obj = dm();
-    if (!obj.fftObjH.isActive() || obj.fftObjH.isEmpty() || obj.fftObjH[u"CisObj"_s].isNull())
-        return;
-    storePendingEdits();
-    if (obj.fftObjH.isEditing())
-        return;
-    const qint64 order = obj.fftObjH[u"CisObj"_s].asLargeInt();
-    const int user = ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserCode();
-    bool added = false;
-    core::data::runShowingErrors(&prompt, [&] {
-        added = orders::OrderNoteAppend(context().connection, user)
-                    .append(order, text, context().clock.now());
-        obj.fftObjH.refresh();
-    });
-    if (!added)
-        return;
-    m_noteText->clear();
-    DBEdit12Change();
-}
-
 void TfrmObjednavky::storePendingEdits()
 {
     core::modules::TDMobj &obj = dm();
@@ -577,11 +527,15 @@ void TfrmObjednavky::ZaslatMail(bool vPriloha)
     core::services::CurlSmtpSender sender;
     orders::OrderMail mail(context().connection, context().clock, context().prompt, sender,
                            context().registry.value(u"SMTP/CAFile"_s).toString());
+    const int user = ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserCode();
     core::data::runShowingErrors(&context().prompt, [&] {
         core::services::WaitCursor wait;
         const QString pdf = vPriloha ? orderCopy() : QString();
         if (vPriloha && pdf.isEmpty())
             return;
+        // Read after the print, whose layout choice names the Larmet subject.
+        const orders::OrderMailVariant variant = mailVariant();
+        mail.setVariant(variant);
         const orders::OrderMail::Channel channel = mail.channel();
         // A mail program or Simple MAPI has the mail once it opens; a send
         // the server refused leaves the order unsent.
@@ -590,16 +544,13 @@ void TfrmObjednavky::ZaslatMail(bool vPriloha)
             wait.restore();
             // The order's own files go with its print when sent at once; a
             // queued mail holds one file.
-            const QStringList files =
-                vPriloha && installation(Installation::DocumentMail) && !mail.queued()
+            const bool offersFiles = variant.larmet || installation(Installation::DocumentMail);
+            const QStringList files = vPriloha && offersFiles && !mail.queued()
                 ? mail.askForDocumentFiles(obj.fftObjH[u"CisObj"_s].asLargeInt())
                 : QStringList();
-            handedOver = mail.sendBySmtp(obj.fftObjH, pdf, files);
+            handedOver = mail.sendBySmtp(obj.fftObjH, user, pdf, files);
         } else {
-            const orders::OrderMail::Letter letter = mail.letter(
-                obj.fftObjH,
-                ui::forms::dataModules(context()).get<core::modules::TDM>().loggedUserCode(),
-                channel);
+            const orders::OrderMail::Letter letter = mail.letter(obj.fftObjH, user, channel);
             if (channel == orders::OrderMail::Channel::Mapi) {
                 handOver(*m_mail, letter, pdf);
             } else {
@@ -623,6 +574,7 @@ void TfrmObjednavky::Mailklient1Click()
         return;
     core::services::CurlSmtpSender sender;
     orders::OrderMail mail(context().connection, context().clock, context().prompt, sender, {});
+    mail.setVariant(mailVariant());
     core::data::runShowingErrors(&context().prompt, [&] {
         core::services::WaitCursor wait;
         const QString pdf = orderCopy();
@@ -643,6 +595,15 @@ void TfrmObjednavky::Mailklient1Click()
             orders::OrderMail::markSent(obj.fftObjH, loggedFullName(), context().clock.today());
     });
     DBEdit12Change();
+}
+
+orders::OrderMailVariant TfrmObjednavky::mailVariant() const
+{
+    orders::OrderMailVariant variant = orders::OrderMailVariant::read(
+        ui::forms::dataModules(context()).get<core::modules::TDM>(), context().registry);
+    if (const reporting::ReportingServices *prints = reporting::printsOf(context()))
+        variant.lastLayout = prints->printState().AktTemplate;
+    return variant;
 }
 
 void TfrmObjednavky::addTextRow()
@@ -789,9 +750,13 @@ void TfrmObjednavky::opened(const core::ScreenCall &call)
         showTab(orders::OrderTabs::Detail);
     }
     // The user's entry filter applies unless the list holds exactly one order.
+    // The menu's list stands on its last order, which is its only one when
+    // it is also the first: a long list is not counted through.
     core::ScreenCall entry = call;
-    core::modules::TDMobj &obj = dm();
-    if (m_orders.JeVyberObj || (obj.fftObjH.isActive() && obj.fftObjH.recordCount() == 1))
+    core::data::TableDataset &list = dm().fftObjH;
+    const bool one = list.isActive()
+        && (call.fromMenu ? !list.isEmpty() && list.bof() : list.recordCount() == 1);
+    if (m_orders.JeVyberObj || one)
         entry.fromMenu = false;
     RegisterWindow::opened(entry);
     DBEdit12Change();

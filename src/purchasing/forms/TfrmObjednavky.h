@@ -2,6 +2,7 @@
 
 #include "core/data/EventListeners.h"
 #include "purchasing/orders/Installation.h"
+#include "purchasing/orders/OrderMailVariant.h"
 #include "purchasing/orders/OrderStateDisplay.h"
 #include "ui/forms/RegisterWindow.h"
 
@@ -11,7 +12,6 @@
 class QAction;
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 
@@ -54,6 +54,7 @@ class OrderButtonBar;
 class OrderDetailTab;
 class OrderHeaderPicking;
 class OrderListTab;
+class OrderNoteTab;
 class OrderRowsPane;
 class OrderFollowUpTools;
 class OrderCopyTools;
@@ -113,9 +114,7 @@ public:
     void addTextRow();
     // "Přidat do pozn." on "Poznámka": the text below the note added to it
     // as a dated block.
-    void LMDButton4Click();
-    QPlainTextEdit *noteText() const { return m_noteText; }
-    QPushButton *addNoteButton() const { return m_addNote; }
+    OrderNoteTab *noteTab() const { return m_note; }
     // The finished box's menu: "Odomknúť" only for a finished order of the
     // multi-partner installation, opening it again.
     void pmJeKonPopup();
@@ -185,7 +184,6 @@ private:
     void buildDetail();
     void buildList();
     void buildDocuments();
-    void buildNote();
     void buildTools();
     void buildButtons();
     void buildFinishedMenu();
@@ -195,6 +193,8 @@ private:
     // The order's print in the user's Attach folder for a mail; empty (and
     // told) when it cannot be made.
     QString orderCopy();
+    // This installation's variant of the order mail, after the last layout choice.
+    orders::OrderMailVariant mailVariant() const;
     void postponeFailureReport();
     void releaseList();
     bool userIssuesInSeries() const;
@@ -232,8 +232,7 @@ private:
     QPushButton *m_text = nullptr;
     QPushButton *m_copy = nullptr;
     QPushButton *m_template = nullptr;
-    QPlainTextEdit *m_noteText = nullptr;
-    QPushButton *m_addNote = nullptr;
+    OrderNoteTab *m_note = nullptr;
     QAction *m_reopen = nullptr;
     QAction *m_markTemplate = nullptr;
     RichTextField *m_textBefore = nullptr;

@@ -10,6 +10,7 @@ QString settingOf(Installation installation)
 {
     switch (installation) {
     case Installation::Korvel: return u"Purchasing/KorvelInstallation"_s;
+    case Installation::Larmet: return u"Purchasing/LarmetInstallation"_s;
     case Installation::NoPartnerPrompt: return u"Purchasing/NoPartnerPromptInstallation"_s;
     case Installation::InvoiceAmount: return u"Purchasing/InvoiceAmountInstallation"_s;
     case Installation::JobLink: return u"Purchasing/JobLinkInstallation"_s;

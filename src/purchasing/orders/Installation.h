@@ -11,7 +11,8 @@ namespace purchasing::orders {
 // The installation variants of the order screens: each is a workstation
 // setting naming the installation code (Param.AdrKod) it applies to.
 enum class Installation {
-    Korvel,          // orders never mailed from the form
+    Korvel,          // orders mailed only once approved, each to the fixed order mailbox too
+    Larmet,          // order mails from the user's address, with its subjects and footer
     NoPartnerPrompt, // a new order does not ask for its partner at once
     InvoiceAmount,   // a series' formula "ObjP<partner>/…" names its default partner; partner
                      // terms and contract taken over; the follow-up lists sum invoiced amounts

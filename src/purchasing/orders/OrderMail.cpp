@@ -7,6 +7,7 @@
 #include "core/data/WriteFields.h"
 #include "core/db/Connection.h"
 #include "core/services/SmtpSender.h"
+#include "core/text/StoredText.h"
 #include "shell/TextServices.h"
 #include "shell/jobs/MailSettings.h"
 
@@ -69,16 +70,45 @@ QString OrderMail::subjectOf(const core::data::Dataset &order) const
     return tr("Objednávka č. ") + order[u"PCisObj"_s].asString();
 }
 
-bool OrderMail::sendBySmtp(const core::data::Dataset &order, const QString &attachment,
-                           const QStringList &files)
+QString OrderMail::ownAddress(int user) const
+{
+    return m_connection.scalar(u"SELECT Mail FROM UisParam WHERE KodUIS = ?"_s, {user})
+        .toString()
+        .trimmed();
+}
+
+OrderMail::Outgoing OrderMail::smtpMail(const core::data::Dataset &order, int user) const
 {
     const Parameters parameters = parametersOf(m_connection);
-    return send({.recipients =
-                     shell::jobs::mailRecipients(order[u"Mail"_s].asString()) + parameters.further,
-                 .subject = subjectOf(order),
-                 .body = parameters.text,
-                 .attachment = attachment,
-                 .files = files});
+    Outgoing mail{.recipients =
+                      shell::jobs::mailRecipients(order[u"Mail"_s].asString()) + parameters.further,
+                  .subject = subjectOf(order),
+                  .body = parameters.text};
+    if (!m_variant.orderMailbox.isEmpty())
+        mail.blindCopies = shell::jobs::mailRecipients(m_variant.orderMailbox);
+    if (m_variant.larmet) {
+        // A user without an address of their own writes as the settings' sender.
+        mail.from = ownAddress(user);
+        const QString number = order[u"PCisObj"_s].asString();
+        mail.subject = OrderMailVariant::larmetSubject(m_variant.lastLayout, number);
+        mail.subjectAsWritten = true;
+        QStringList body;
+        if (!mail.body.isEmpty())
+            body << mail.body;
+        body << core::text::plainTextOf(order[u"TxtPred"_s].asString());
+        mail.body = body.join(u"\r\n"_s);
+        mail.signature = m_variant.signature(order);
+    }
+    return mail;
+}
+
+bool OrderMail::sendBySmtp(const core::data::Dataset &order, int user, const QString &attachment,
+                           const QStringList &files)
+{
+    Outgoing mail = smtpMail(order, user);
+    mail.attachment = attachment;
+    mail.files = files;
+    return send(mail);
 }
 
 bool OrderMail::queued() const
@@ -86,12 +116,14 @@ bool OrderMail::queued() const
     return m_connection.scalar(u"SELECT SMTPfrom1PC FROM Eparam"_s).toBool();
 }
 
-QStringList OrderMail::documentFiles(qint64 order) const
+QStringList OrderMail::documentFiles(qint64 number, FilesOf of) const
 {
     QStringList files;
     QSqlQuery documents = m_connection.exec(
-        u"SELECT FileName, FilePath FROM DokumentyObj WHERE CisObj = ? ORDER BY FilePath"_s,
-        {order});
+        of == FilesOf::Order
+            ? u"SELECT FileName, FilePath FROM DokumentyObj WHERE CisObj = ? ORDER BY FilePath"_s
+            : u"SELECT FileName, FilePath FROM DokumentyPopt WHERE CisPopt = ? ORDER BY FilePath"_s,
+        {number});
     while (documents.next()) {
         const QString path = documents.value(1).toString().trimmed();
         if (!path.isEmpty()
@@ -101,13 +133,13 @@ QStringList OrderMail::documentFiles(qint64 order) const
     return files;
 }
 
-QStringList OrderMail::askForDocumentFiles(qint64 order) const
+QStringList OrderMail::askForDocumentFiles(qint64 number, FilesOf of) const
 {
-    const QStringList files = documentFiles(order);
-    if (files.isEmpty()
-        || !m_prompt.confirm(u"Chcete k mailu přiložit i připojené soubory objednávky?\n\rCelkem "
-                             u"souborů: "_s
-                             + QString::number(files.size())))
+    const QStringList files = documentFiles(number, of);
+    const QString question = of == FilesOf::Order
+        ? u"Chcete k mailu přiložit i připojené soubory objednávky?\n\rCelkem souborů: "_s
+        : u"Chcete k mailu přiložit i připojené soubory poptávky?\n\rCelkem souborů: "_s;
+    if (files.isEmpty() || !m_prompt.confirm(question + QString::number(files.size())))
         return {};
     return files;
 }
@@ -127,11 +159,13 @@ bool OrderMail::send(const Outgoing &mail)
         return settings->withoutDiacritics ? shell::BezDiakritiky(text) : text;
     };
     core::services::SmtpMessage message;
-    message.from = settings->from;
-    message.fromName = settings->fromName;
+    message.from = mail.from.isEmpty() ? settings->from : mail.from;
+    message.fromName = mail.from.isEmpty() ? settings->fromName : QString();
     message.recipients = mail.recipients;
-    message.subject = plain(mail.subject);
+    message.subject = mail.subjectAsWritten ? mail.subject : plain(mail.subject);
     message.body = plain(mail.body);
+    if (!mail.signature.isEmpty())
+        message.body += u"\r\n"_s + mail.signature;
     // A file that cannot be read stops the mail before anything goes out.
     const auto attach = [&message](const QString &path) {
         QFile file(path);
@@ -153,6 +187,7 @@ bool OrderMail::send(const Outgoing &mail)
     }
     for (const QString &path : mail.files)
         attach(path);
+    message.blindCopies = mail.blindCopies;
     try {
         m_sender.send(settings->smtp, message);
     } catch (const std::runtime_error &error) {
@@ -178,6 +213,7 @@ OrderMail::Letter OrderMail::letter(const core::data::Dataset &order, int user,
     letter.subject = subjectOf(order);
     letter.body = bodyFor(letter.subject, user);
     letter.recipients.append(channelAddress(order[u"Mail"_s].asString().trimmed(), channel));
+    letter.blindCopy = m_variant.orderMailbox;
     return letter;
 }
 
@@ -192,8 +228,12 @@ QString OrderMail::bodyFor(const QString &subject, int user) const
 
 QUrl OrderMail::mailtoLink(const Letter &letter)
 {
+    const QByteArray blindCopy = letter.blindCopy.isEmpty()
+        ? QByteArray()
+        : "bcc=" + QUrl::toPercentEncoding(letter.blindCopy, "@;") + "&";
     return QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(letter.recipients.join(u';'), "@;")
-                                 + "?subject=" + QUrl::toPercentEncoding(letter.subject)
+                                 + "?" + blindCopy
+                                 + "subject=" + QUrl::toPercentEncoding(letter.subject)
                                  + "&body=" + QUrl::toPercentEncoding(letter.body),
                              QUrl::StrictMode);
 }

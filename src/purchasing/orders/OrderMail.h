@@ -1,5 +1,7 @@
 #pragma once
 
+#include "purchasing/orders/OrderMailVariant.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
@@ -40,6 +42,7 @@ public:
         QStringList recipients;
         QString subject;
         QString body;
+        QString blindCopy; // a mailbox that gets the letter unnamed; none when empty
     };
 
     // A mail of a purchasing document over SMTP.
@@ -50,25 +53,37 @@ public:
         QString body;
         QString attachment; // the full path of a file to attach; none when empty
         QStringList files;  // further files attached when sent at once (a queued mail holds one)
+        QString from; // a sender without a name in place of SMTPmail, SMTPname; those when empty
+        QStringList blindCopies;       // when sent at once; the queue's sender adds its own
+        bool subjectAsWritten = false; // kept with its diacritics whatever the settings say
+        QString signature;             // after the body, line by line, as it is written
     };
 
     OrderMail(core::db::Connection &connection, const core::Clock &clock, core::Prompt &prompt,
               core::services::SmtpSender &sender, QString caFile);
 
+    // The installation's variant of the order mail; none until set.
+    void setVariant(OrderMailVariant variant) { m_variant = std::move(variant); }
+
     Channel channel() const;
     // Queues or sends the order's mail and tells the user what happened.
     // A refused transfer is reported, not thrown. True when the mail was
-    // handed over: queued, or taken by the server.
-    bool sendBySmtp(const core::data::Dataset &order, const QString &attachment = {},
+    // handed over: queued, or taken by the server. user: who mails it (the
+    // Larmet installation's sender).
+    bool sendBySmtp(const core::data::Dataset &order, int user, const QString &attachment = {},
                     const QStringList &files = {});
+    // The mail sendBySmtp sends.
+    Outgoing smtpMail(const core::data::Dataset &order, int user) const;
     // Whether a mail is queued for the sending workstation rather than sent.
     bool queued() const;
-    // The files of the order's documents (DokumentyObj) a mail can carry:
-    // every one with a path but the web links.
-    QStringList documentFiles(qint64 order) const;
-    // "Chcete k mailu přiložit i připojené soubory objednávky?" with their
-    // number; the files on yes, none on no.
-    QStringList askForDocumentFiles(qint64 order) const;
+    // Whose attached files a mail offers.
+    enum class FilesOf { Order, Enquiry };
+    // The files of the document's rows (DokumentyObj, DokumentyPopt) a mail
+    // can carry: every one with a path but the web links.
+    QStringList documentFiles(qint64 number, FilesOf of = FilesOf::Order) const;
+    // "Chcete k mailu přiložit i připojené soubory objednávky?" (enquiries:
+    // "poptávky?") with their number; the files on yes, none on no.
+    QStringList askForDocumentFiles(qint64 number, FilesOf of = FilesOf::Order) const;
     // Any document's mail the same way: subject and body without diacritics
     // when the settings say so, queued with its attachment (one workstation
     // sends for all) or sent at once with the answer shown; true when handed
@@ -95,12 +110,14 @@ public:
 
 private:
     QString subjectOf(const core::data::Dataset &order) const;
+    QString ownAddress(int user) const;
 
     core::db::Connection &m_connection;
     const core::Clock &m_clock;
     core::Prompt &m_prompt;
     core::services::SmtpSender &m_sender;
     QString m_caFile;
+    OrderMailVariant m_variant;
 };
 
 } // namespace purchasing::orders

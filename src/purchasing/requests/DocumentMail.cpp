@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/services/AttachmentName.h"
+#include "core/text/StoredText.h"
 
 #include <QSqlQuery>
 
@@ -55,10 +56,15 @@ QString DocumentMail::pdfName(const QString &number, const QString &partner)
         + u".pdf"_s;
 }
 
-orders::OrderMail::Outgoing DocumentMail::smtp(qint64 number, const orders::OrderMail &mail) const
+orders::OrderMail::Outgoing DocumentMail::smtp(qint64 number, const orders::OrderMail &mail,
+                                               bool larmet) const
 {
     orders::OrderMail::Outgoing outgoing{.subject = subject(number)};
     if (m_document == Document::Enquiry) {
+        if (larmet)
+            outgoing.body = core::text::plainTextOf(
+                m_connection.scalar(u"SELECT TxtPred FROM PoptH WHERE CisPopt = ?"_s, {number})
+                    .toString());
         if (const QString address = partnerAddress(number); !address.isEmpty())
             outgoing.recipients << address;
         outgoing.recipients += mail.furtherAddresses();

@@ -21,6 +21,8 @@ public:
 
     DocumentMail(const core::db::Connection &connection, Document document);
 
+    bool isEnquiry() const { return m_document == Document::Enquiry; }
+
     // "Požadavek č. " or "Poptávka č. " and the number.
     QString subject(qint64 number) const;
     // The enquiry's partner's address, trimmed; none for a request.
@@ -31,8 +33,10 @@ public:
     // The number and the partner's short name (when given) as a PDF's name,
     // every character a file name cannot hold ("/" first of all) as "-".
     static QString pdfName(const QString &number, const QString &partner);
-    // Over SMTP: no body; none to send to for a request.
-    orders::OrderMail::Outgoing smtp(qint64 number, const orders::OrderMail &mail) const;
+    // Over SMTP: no body (the Larmet installation's enquiry: the plain text
+    // of its TxtPred); none to send to for a request.
+    orders::OrderMail::Outgoing smtp(qint64 number, const orders::OrderMail &mail,
+                                     bool larmet = false) const;
     // For Simple MAPI or the mail program: the subject as the body.
     orders::OrderMail::Letter letter(qint64 number, const orders::OrderMail &mail,
                                      orders::OrderMail::Channel channel) const;
