@@ -1,6 +1,7 @@
 #include "core/modules/tdm/LookupSources.h"
 
 #include "core/data/DataContext.h"
+#include "core/db/Connection.h"
 
 namespace core::modules::tdm {
 
@@ -62,7 +63,30 @@ QVariant LookupSources::value(const QString &table, const QString &index, const 
     data::TableDataset &source = cursor(table, index);
     if (!source.isActive())
         source.open();
-    return source.findKey(key) ? source[field].value() : QVariant();
+    if (standsOn(source, key))
+        return source[field].value();
+    m_found.erase(&source);
+    if (!source.findKey(key))
+        return {};
+    // Only a store that tells what changed it lets the row be trusted later.
+    if (const std::optional<db::TableStamp> stamp =
+            m_context.connection.tableStamp(source.table().name))
+        m_found[&source] = {key, source.bookmark(), *stamp};
+    return source[field].value();
+}
+
+// A calculation reads several fields of one row (a report's machine, its
+// type's colours): the first search finds it, the others read it. Another
+// search of the cursor elsewhere moves it off the row, and any write to the
+// table changes its stamp, so neither is mistaken for the row found.
+bool LookupSources::standsOn(const data::TableDataset &source, const QVariantList &key) const
+{
+    const auto found = m_found.find(&source);
+    if (found == m_found.end() || found->second.key != key || source.isEditing())
+        return false;
+    const std::optional<db::TableStamp> stamp =
+        m_context.connection.tableStamp(source.table().name);
+    return stamp && *stamp == found->second.table && source.bookmark() == found->second.row;
 }
 
 QString LookupSources::workerName(const QVariant &number)

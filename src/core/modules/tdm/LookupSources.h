@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/data/Bookmark.h"
 #include "core/data/TableDataset.h"
+#include "core/db/TableStamp.h"
 
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace core::data {
 struct DataContext;
@@ -52,7 +55,9 @@ public:
     void addLookups(data::Dataset &target, std::initializer_list<Named> fields);
 
     // The value of field in the row of table whose key in index holds key;
-    // null for a null key or no such row. Moves only the private cursor.
+    // null for a null key or no such row. Moves only the private cursor; a
+    // key sought again while the cursor stands on the row it found, the table
+    // unchanged since, reads that row without asking the database again.
     QVariant value(const QString &table, const QString &index, const QVariantList &key,
                    const QString &field);
 
@@ -61,7 +66,17 @@ public:
     QString workerName(const QVariant &number);
 
 private:
+    // The row a cursor's last search found, and the table as it stood then.
+    struct Found
+    {
+        QVariantList key;
+        data::Bookmark row;
+        db::TableStamp table;
+    };
+    bool standsOn(const data::TableDataset &source, const QVariantList &key) const;
+
     const data::DataContext &m_context;
+    std::map<const data::TableDataset *, Found> m_found;
     std::map<QString, std::unique_ptr<data::TableDataset>> m_cursors;
     std::map<qint64, QString> m_workerNames;
 };
