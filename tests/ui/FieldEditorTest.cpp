@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -237,6 +239,56 @@ TEST(FieldEditorTest, TheNavigatorsPostTakesWhatIsBeingTyped)
                           Qt::LeftButton);
         EXPECT_EQ(screen.records.state(), Dataset::State::Browse);
         EXPECT_EQ(screen.records.field(u"Value"_s).asString(), u"abc"_s);
+    }
+}
+
+// An editor shows a field again only when the news of the dataset changes
+// what it shows: a rule writing the field while another is typed, a post
+// whose rules write it, a cancel of what was typed, another record.
+TEST(FieldEditorTest, AnEditorShowsWhatRulesAndPostsWroteAndDropsWhatACancelUndid)
+{
+    for (const FieldType type : {FieldType::String, FieldType::Memo}) {
+        const FieldCase field{"ruled", type, {}, true};
+        EditorScreen screen(field, u"stored"_s);
+        SCOPED_TRACE(int(type));
+        Dataset &records = screen.records;
+        const auto shown = [&] {
+            QWidget *editor = screen.editor->editor();
+            if (auto *memo = qobject_cast<QPlainTextEdit *>(editor))
+                return memo->toPlainText();
+            return qobject_cast<QLineEdit *>(editor)->text();
+        };
+        // Typing into the other editor writes this one through its rule.
+        records.field(u"Next"_s).onChange += [](core::data::Field &next) {
+            next.dataset().field(u"Value"_s).setValue(QString(u"rule "_s + next.asString()));
+        };
+        records.events.beforePost += [](Dataset &d) {
+            d.field(u"Value"_s).setValue(QString(d.field(u"Value"_s).asString() + u" posted"_s));
+        };
+        screen.next->editor()->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), u"y"_s);
+        screen.next->commit();
+        EXPECT_EQ(shown(), u"rule xy"_s);
+        records.post();
+        EXPECT_EQ(records.state(), Dataset::State::Browse);
+        EXPECT_EQ(shown(), u"rule xy posted"_s);
+
+        // What was typed and then cancelled goes; the stored value shows.
+        screen.editor->editor()->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), u"zz"_s);
+        EXPECT_EQ(records.state(), Dataset::State::Edit);
+        records.cancel();
+        EXPECT_EQ(shown(), u"rule xy posted"_s);
+
+        // Another record holding the same value shows it; one without, empty.
+        records.append();
+        records.field(u"Value"_s).setValue(u"rule xy posted"_s);
+        EXPECT_EQ(shown(), u"rule xy posted"_s);
+        records.cancel();
+        records.append();
+        EXPECT_EQ(shown(), QString());
+        records.cancel();
+        EXPECT_EQ(shown(), u"rule xy posted"_s);
     }
 }
 

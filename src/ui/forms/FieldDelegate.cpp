@@ -188,10 +188,12 @@ QVariant FieldDelegate::editedValue(const QWidget *editor) const
     return editor ? shownValue(editor) : QVariant();
 }
 
-void FieldDelegate::showValue(QWidget *editor, const QVariant &value) const
+QVariant FieldDelegate::showValue(QWidget *editor, const QVariant &value) const
 {
     setEditorValue(editor, value);
-    editor->setProperty(shownProperty, editedValue(editor));
+    QVariant untouched = editedValue(editor);
+    editor->setProperty(shownProperty, untouched);
+    return untouched;
 }
 
 QVariant FieldDelegate::shownValue(const QWidget *editor)

@@ -26,8 +26,9 @@ public:
 
     // The field's half, shared by cells and detail editors.
     virtual QWidget *createFieldEditor(QWidget *parent) const;
-    // Shows the value and remembers it as the untouched state.
-    void showValue(QWidget *editor, const QVariant &value) const;
+    // Shows the value and remembers it as the untouched state, which it
+    // returns: the editor's own reading of what it shows.
+    QVariant showValue(QWidget *editor, const QVariant &value) const;
     // The editor's value; null when it is empty.
     virtual QVariant editedValue(const QWidget *editor) const;
     // Whether the editor holds something else than it was last shown.

@@ -36,17 +36,16 @@ FieldEditor::FieldEditor(core::data::Field &field, core::Prompt &prompt, QWidget
 
     core::data::Dataset &dataset = field.dataset();
     for (const auto signal : {&core::data::Dataset::currentChanged, &core::data::Dataset::resetDone})
-        connect(&dataset, signal, this, &FieldEditor::refresh);
+        connect(&dataset, signal, this, &FieldEditor::follow);
     // The edit the typing started, or a change of the record from elsewhere,
     // keeps what the user is typing; a cancel or post shows the field again.
     connect(&dataset, &core::data::Dataset::stateChanged, this, [this] {
-        if (!m_field.dataset().isEditing() || !m_delegate->isEdited(m_editor))
-            refresh();
+        if (!m_field.dataset().isEditing() || !edited())
+            follow();
     });
     // A change of another field of the row leaves this one as shown.
     connect(&dataset, &core::data::Dataset::rowChanged, this, [this](int row) {
-        if (row == m_field.dataset().recNo() && !m_delegate->isEdited(m_editor)
-            && m_field.value() != m_shown)
+        if (row == m_field.dataset().recNo() && m_field.value() != m_shown && !edited())
             refresh();
     });
     refresh();
@@ -116,8 +115,7 @@ bool FieldEditor::eventFilter(QObject *watched, QEvent *event)
 void FieldEditor::startEdit()
 {
     core::data::Dataset &dataset = m_field.dataset();
-    if (m_updating || dataset.isEditing() || dataset.recNo() < 0
-        || !m_delegate->isEdited(m_editor))
+    if (m_updating || dataset.isEditing() || dataset.recNo() < 0 || !edited())
         return;
     if (!core::data::runShowingErrors(&m_prompt, [&] { dataset.edit(); }))
         refresh();
@@ -136,23 +134,52 @@ void FieldEditor::setPickList(QStringList items)
     refresh();
 }
 
+namespace {
+
+bool onRecord(const core::data::Dataset &dataset)
+{
+    return dataset.isActive() && (dataset.recNo() >= 0 || dataset.isEditing());
+}
+
+} // namespace
+
 void FieldEditor::refresh()
 {
     m_updating = true;
-    const core::data::Dataset &dataset = m_field.dataset();
-    const bool onRecord = dataset.isActive() && (dataset.recNo() >= 0 || dataset.isEditing());
-    m_shown = onRecord ? m_field.value() : QVariant();
-    m_delegate->showValue(m_editor, m_shown);
+    const bool shows = onRecord(m_field.dataset());
+    m_shown = shows ? m_field.value() : QVariant();
+    m_shownEdited = m_delegate->showValue(m_editor, m_shown);
+    m_editor->setEnabled(enabledOn(shows));
+    m_updating = false;
+}
+
+bool FieldEditor::enabledOn(bool shows) const
+{
     // Check boxes and combos have no read-only state of their own.
     const bool ownReadOnly =
         !qobject_cast<QCheckBox *>(m_editor) && !qobject_cast<QComboBox *>(m_editor);
-    m_editor->setEnabled(onRecord && (ownReadOnly || !m_spec.readOnly));
-    m_updating = false;
+    return shows && (ownReadOnly || !m_spec.readOnly);
+}
+
+void FieldEditor::follow()
+{
+    // Showing a value again costs a layout of the editor's text (a memo's
+    // whole document); the editor's enabled state follows the record.
+    const bool shows = onRecord(m_field.dataset());
+    if (m_editor->testAttribute(Qt::WA_ForceDisabled) != enabledOn(shows)
+        && (shows ? m_field.value() : QVariant()) == m_shown && !edited())
+        return;
+    refresh();
+}
+
+bool FieldEditor::edited() const
+{
+    return m_delegate->editedValue(m_editor) != m_shownEdited;
 }
 
 bool FieldEditor::commit()
 {
-    if (!m_delegate->isEdited(m_editor))
+    if (!edited())
         return true;
     const QVariant value = m_delegate->editedValue(m_editor);
     if (value == m_field.value())

@@ -67,6 +67,14 @@ private:
     void connectCommit();
     // Puts the record into edit when the user changed the editor.
     void startEdit();
+    // Shows the field again unless the editor shows its value already, as
+    // the dataset's news of a change of state, row or record asks: an edit
+    // begun or a record posted leaves most fields as they were shown.
+    void follow();
+    // Whether the user changed the editor since it was last shown.
+    bool edited() const;
+    // Whether the inner editor takes input, on a record or off one.
+    bool enabledOn(bool shows) const;
 
     core::data::Field &m_field;
     core::Prompt &m_prompt;
@@ -75,6 +83,7 @@ private:
     QWidget *m_editor = nullptr;
     bool m_updating = false;
     QVariant m_shown; // the value refresh() last showed
+    QVariant m_shownEdited; // the editor's own reading of it, to tell typing apart
 };
 
 } // namespace ui::forms

@@ -157,6 +157,34 @@ TEST_P(FailureReportRulesTest, AReportOfADeletedMachineShowsNoMachineData)
         EXPECT_TRUE(reports[field].isNull()) << field.toStdString();
 }
 
+// A report's machine data are read once per calculation: a report of
+// another machine, or of none known, reads them again.
+TEST_P(FailureReportRulesTest, AReportsMachineDataFollowTheMachineItNamesAndItsChanges)
+{
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"V-2"_s}, {u"Nazev"_s, u"Vrtačka"_s}});
+    storeReport(u"L-1"_s, QString(), QString());
+    storeReport(u"V-2"_s, QString(), QString());
+    storeReport(u"L-1"_s, QString(), QString());
+    auto &reports = diag->fftHlaseniAll;
+    reports.open();
+    const QString named[] = {u"Lis"_s, u"Vrtačka"_s, u"Lis"_s};
+    for (const QString &name : named) {
+        EXPECT_EQ(reports[u"NazevLookUp"_s].asString(), name);
+        reports.next();
+    }
+    reports.first();
+    reports.edit();
+    reports[u"EvidCislo"_s].setValue(u"V-2"_s);
+    EXPECT_EQ(reports[u"NazevLookUp"_s].asString(), u"Vrtačka"_s);
+    reports[u"EvidCislo"_s].setValue(u"L-1"_s);
+    EXPECT_EQ(reports[u"NazevLookUp"_s].asString(), u"Lis"_s);
+    reports[u"EvidCislo"_s].setValue(u"GONE"_s);
+    EXPECT_TRUE(reports[u"NazevLookUp"_s].asString().isEmpty());
+    reports[u"EvidCislo"_s].setValue(u"L-1"_s);
+    EXPECT_EQ(reports[u"NazevLookUp"_s].asString(), u"Lis"_s);
+    reports.cancel();
+}
+
 TEST_P(FailureReportRulesTest, ATypeListsTheCaptionsOfItsRequiredDataInFieldOrder)
 {
     insertRow(u"TypHlas"_s, {{u"Typ"_s, u"A"_s}});
