@@ -32,12 +32,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QUrl>
 #include <QUuid>
 
 #include <array>
@@ -46,6 +48,22 @@
 namespace {
 
 using namespace approvaltest;
+
+// The "mailto:" links the program opens, kept instead of reaching a mail
+// program.
+class KeptLinks : public QObject
+{
+    Q_OBJECT
+
+public:
+    KeptLinks() { QDesktopServices::setUrlHandler(u"mailto"_s, this, "open"); }
+    ~KeptLinks() override { QDesktopServices::unsetUrlHandler(u"mailto"_s); }
+
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &link) { opened.append(link); }
+};
 
 // The approval's screens: the order form's sending and approval tab, the
 // queue window the timer opens, the deputies' and series' screens and the
@@ -164,6 +182,29 @@ TEST_P(ApprovalScreensTest, TheNoticeOfTheSentOrderTakesTheInstallationsSenderSi
         const QString headers = mail.section(u"\r\n"_s, 1).section(u"\r\n\r\n"_s, 0, 0);
         EXPECT_FALSE(headers.contains(u"objednavky-"_s)) << "a blind copy is not named";
     }
+}
+
+// Without an SMTP server the notice opens a link for the mail program, which
+// in the Korvel installation carries the order mailbox as its blind copy.
+TEST_P(ApprovalScreensTest, TheKorvelNoticesLinkCarriesTheOrderMailboxAsItsBlindCopy)
+{
+    db().exec(u"UPDATE Param SET PoslatMailObj = ?"_s, {true});
+    db().exec(u"INSERT INTO Eparam (SMTPtype) VALUES (0)"_s);
+    beInstallation(purchasing::orders::settingOf(purchasing::orders::Installation::Korvel));
+    registry->setValue(u"SMTP/BlindCopy"_s, u"objednavky@example.test"_s);
+    addApprover(issuing, 2, 1);
+    const qint64 order = readyOrder(
+        {{u"PCisObj"_s, u"K/2"_s}, {u"Termin"_s, QDateTime(QDate(2025, 1, 20), QTime(0, 0))}});
+    db().exec(u"UPDATE ObjR SET Ucet = ? WHERE CisObj = ?"_s, {u"501"_s, order});
+    KeptLinks links;
+    prompt.queueAnswer(Answer::Yes);
+    sendFromForm(order);
+    ASSERT_EQ(links.opened.size(), 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(QUrl::fromPercentEncoding(links.opened.front().toEncoded()).toStdString(),
+              QString(u"mailto:"_s + address(2) + u"?bcc=objednavky@example.test"_s
+                      + u"&subject=Objednávka ke schválení č. K/2"_s
+                      + u"&body=Objednávka ke schválení č. K/2"_s)
+                  .toStdString());
 }
 
 // The order's approval tab shows an approving row on lime green, a rejecting
@@ -899,3 +940,5 @@ TEST_P(ApprovalOverviewTest, TheInvoicingInstallationSumsTheListedOrdersInTheFoo
 VELMARIS_INSTANTIATE_BACKENDS(ApprovalOverviewTest);
 
 } // namespace
+
+#include "ApprovalScreensTest.moc"
