@@ -20,6 +20,7 @@
 #include "purchasing/forms/TfrmSchvaleniObj.h"
 #include "purchasing/forms/TfrmVzorecCisObj.h"
 #include "purchasing/forms/TfrmZastupObj.h"
+#include "purchasing/orders/Installation.h"
 #include "purchasing/orders/OrderRegisterDeclaration.h"
 #include "purchasing/series/OrderNumberFormula.h"
 #include "ui/forms/DatasetGrid.h"
@@ -31,12 +32,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QUrl>
 #include <QUuid>
 
 #include <array>
@@ -45,6 +48,22 @@
 namespace {
 
 using namespace approvaltest;
+
+// The "mailto:" links the program opens, kept instead of reaching a mail
+// program.
+class KeptLinks : public QObject
+{
+    Q_OBJECT
+
+public:
+    KeptLinks() { QDesktopServices::setUrlHandler(u"mailto"_s, this, "open"); }
+    ~KeptLinks() override { QDesktopServices::unsetUrlHandler(u"mailto"_s); }
+
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &link) { opened.append(link); }
+};
 
 // The approval's screens: the order form's sending and approval tab, the
 // queue window the timer opens, the deputies' and series' screens and the
@@ -88,6 +107,104 @@ TEST_P(ApprovalScreensTest, TheOrderFormSendsTheOrderAndLocksItInApproval)
         form.PoslatKeSchvaleni();
     });
     EXPECT_EQ(approvalRows(order), 2);
+}
+
+// The notice of an order sent from the form goes as the order mail does: the
+// Larmet installation writes it from the sender's own address, unnamed, and
+// signs it with the issuer and the company footer; the Korvel installation
+// sends it to its order mailbox too, unnamed. The subject stays the notice's.
+TEST_P(ApprovalScreensTest, TheNoticeOfTheSentOrderTakesTheInstallationsSenderSignatureAndCopy)
+{
+    if (!mailThroughServer())
+        GTEST_SKIP() << "no test SMTP server";
+    db().exec(u"UPDATE Eparam SET SMTPname = ?, SMTPbezDiakritiky = ?"_s, {u"Nakup"_s, true});
+    registry->setValue(u"Purchasing/LarmetMailFooter"_s, u"Larmet s.r.o.\n\nTel. 5"_s);
+    const QString mailbox = u"objednavky-"_s + mark + u"@example.test"_s;
+    registry->setValue(u"SMTP/BlindCopy"_s, mailbox);
+    addApprover(issuing, 2, 1);
+    const QString signature =
+        u"\r\n\r\nS pozdravem / Mit freundlichen Grüßen/ Best regards\r\n"
+        u"Jana Správcová, mail: jana@example.test\r\n\r\nLarmet s.r.o.\r\n\r\nTel. 5"_s;
+    struct Case
+    {
+        const char *name;
+        purchasing::orders::Installation installation;
+        QString number;
+        QString from; // the From header
+        QString body; // as sent
+        bool copied;  // the order mailbox got it
+    };
+    const QString company = u"\nFrom: \"Nakup\" <nakup@example.test>\r\n"_s;
+    const Case cases[] = {
+        {"Larmet", purchasing::orders::Installation::Larmet, u"L/1"_s,
+         u"\nFrom: <"_s + address(1) + u">\r\n"_s,
+         u"Objednavka ke schvaleni c. L/1\r\nDodejte vcas."_s + signature, false},
+        {"Korvel", purchasing::orders::Installation::Korvel, u"K/1"_s, company,
+         u"Objednavka ke schvaleni c. K/1"_s, true},
+        {"any other", purchasing::orders::Installation::DocumentMail, u"D/1"_s, company,
+         u"Objednavka ke schvaleni c. D/1"_s, false},
+    };
+    int received = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto other :
+             {purchasing::orders::Installation::Larmet, purchasing::orders::Installation::Korvel,
+              purchasing::orders::Installation::DocumentMail})
+            registry->remove(purchasing::orders::settingOf(other));
+        beInstallation(purchasing::orders::settingOf(c.installation));
+        const qint64 order =
+            readyOrder({{u"PCisObj"_s, c.number},
+                        {u"TxtPred"_s, u"<p>Dodejte <b>včas</b>.</p>"_s},
+                        {u"KdoVyst"_s, u"Jana Správcová"_s},
+                        {u"MailVyst"_s, u"jana@example.test"_s},
+                        {u"Termin"_s, QDateTime(QDate(2025, 1, 20), QTime(0, 0))}});
+        // Korvel sends only orders whose rows all name their account.
+        db().exec(u"UPDATE ObjR SET Ucet = ? WHERE CisObj = ?"_s, {u"501"_s, order});
+        prompt.clear();
+        prompt.queueAnswer(Answer::Yes);
+        sendFromForm(order);
+        ASSERT_TRUE(prompt.texts().contains(u"Posláno v pořádku."_s))
+            << prompt.texts().join(u" | "_s).toStdString();
+        const QStringList mails =
+            testsupport::mailsTo(server->store, address(2), ++received).filter(c.number);
+        ASSERT_EQ(mails.size(), 1) << prompt.texts().join(u" | "_s).toStdString();
+        const QString &mail = mails.front();
+        EXPECT_TRUE(mail.contains(u"Subject: Objednavka ke schvaleni c. "_s + c.number + u"\r\n"_s))
+            << mail.toStdString();
+        EXPECT_TRUE(mail.contains(c.from)) << mail.toStdString();
+        // The one text part, whole.
+        const QString body = mail.section(u"8bit\r\n\r\n"_s, 1).section(u"\r\n--"_s, 0, 0);
+        EXPECT_EQ(body.toStdString(), c.body.toStdString());
+        const QStringList copies =
+            testsupport::mailsTo(server->store, mailbox, c.copied ? 1 : 0).filter(c.number);
+        EXPECT_EQ(copies.size(), c.copied ? 1 : 0);
+        // The server's own first line names the envelope's recipient.
+        const QString headers = mail.section(u"\r\n"_s, 1).section(u"\r\n\r\n"_s, 0, 0);
+        EXPECT_FALSE(headers.contains(u"objednavky-"_s)) << "a blind copy is not named";
+    }
+}
+
+// Without an SMTP server the notice opens a link for the mail program, which
+// in the Korvel installation carries the order mailbox as its blind copy.
+TEST_P(ApprovalScreensTest, TheKorvelNoticesLinkCarriesTheOrderMailboxAsItsBlindCopy)
+{
+    db().exec(u"UPDATE Param SET PoslatMailObj = ?"_s, {true});
+    db().exec(u"INSERT INTO Eparam (SMTPtype) VALUES (0)"_s);
+    beInstallation(purchasing::orders::settingOf(purchasing::orders::Installation::Korvel));
+    registry->setValue(u"SMTP/BlindCopy"_s, u"objednavky@example.test"_s);
+    addApprover(issuing, 2, 1);
+    const qint64 order = readyOrder(
+        {{u"PCisObj"_s, u"K/2"_s}, {u"Termin"_s, QDateTime(QDate(2025, 1, 20), QTime(0, 0))}});
+    db().exec(u"UPDATE ObjR SET Ucet = ? WHERE CisObj = ?"_s, {u"501"_s, order});
+    KeptLinks links;
+    prompt.queueAnswer(Answer::Yes);
+    sendFromForm(order);
+    ASSERT_EQ(links.opened.size(), 1) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(QUrl::fromPercentEncoding(links.opened.front().toEncoded()).toStdString(),
+              QString(u"mailto:"_s + address(2) + u"?bcc=objednavky@example.test"_s
+                      + u"&subject=Objednávka ke schválení č. K/2"_s
+                      + u"&body=Objednávka ke schválení č. K/2"_s)
+                  .toStdString());
 }
 
 // The order's approval tab shows an approving row on lime green, a rejecting
@@ -823,3 +940,5 @@ TEST_P(ApprovalOverviewTest, TheInvoicingInstallationSumsTheListedOrdersInTheFoo
 VELMARIS_INSTANTIATE_BACKENDS(ApprovalOverviewTest);
 
 } // namespace
+
+#include "ApprovalScreensTest.moc"

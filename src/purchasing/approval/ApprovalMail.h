@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace core::data {
+class Dataset;
+}
+
 namespace purchasing::approval {
 
 // A notice of the approval: its text is both the subject and the body.
@@ -21,6 +25,14 @@ class ApprovalMail
 public:
     virtual ~ApprovalMail() = default;
     virtual void send(const ApprovalNotice &notice) = 0;
+    // The notice that the order (its header) was sent for approval, which
+    // the order mail's installations change as they change every order
+    // mail; user: who sent it.
+    virtual void sendOrderNotice(const core::data::Dataset & /*order*/, int /*user*/,
+                                 const ApprovalNotice &notice)
+    {
+        sendAll({notice});
+    }
 
     void sendAll(const QList<ApprovalNotice> &notices)
     {

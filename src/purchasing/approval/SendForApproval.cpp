@@ -109,8 +109,9 @@ bool SendForApproval::PoslatKeSchvaleni()
         return true;
     m_prompt.message(tr("Posláno v pořádku."), core::Prompt::Icon::Information);
     if (core::schema::ParamRow(m_dm.context().connection).value(u"PoslatMailObj"_s).toBool())
-        m_mail.sendAll(
-            {{sending.notice.addresses, tr("Objednávka ke schválení č. ") + sending.number}});
+        m_mail.sendOrderNotice(
+            header, m_user,
+            {sending.notice.addresses, tr("Objednávka ke schválení č. ") + sending.number});
     return true;
 }
 

@@ -14,7 +14,8 @@ namespace purchasing {
 // The approval notices as the mail settings send them: through the SMTP
 // server (or its queue, when one workstation sends for all) with the
 // program's general mail, otherwise as a "mailto:" link for the user's mail
-// program. What happened is shown; a failure changes nothing stored.
+// program; the notice of an order sent for approval goes as the order mail
+// does. What happened is shown; a failure changes nothing stored.
 class ApprovalMailer : public approval::ApprovalMail
 {
     Q_DECLARE_TR_FUNCTIONS(purchasing::TfrmSchvaleniObj)
@@ -23,6 +24,10 @@ public:
     explicit ApprovalMailer(core::AppContext &context);
 
     void send(const approval::ApprovalNotice &notice) override;
+    // The order mail's notice: its channel, its installation's sender,
+    // signature and blind copy.
+    void sendOrderNotice(const core::data::Dataset &order, int user,
+                         const approval::ApprovalNotice &notice) override;
 
 private:
     core::AppContext &m_context;

@@ -84,22 +84,40 @@ OrderMail::Outgoing OrderMail::smtpMail(const core::data::Dataset &order, int us
                       shell::jobs::mailRecipients(order[u"Mail"_s].asString()) + parameters.further,
                   .subject = subjectOf(order),
                   .body = parameters.text};
-    if (!m_variant.orderMailbox.isEmpty())
-        mail.blindCopies = shell::jobs::mailRecipients(m_variant.orderMailbox);
+    addVariant(mail, order, user);
     if (m_variant.larmet) {
-        // A user without an address of their own writes as the settings' sender.
-        mail.from = ownAddress(user);
-        const QString number = order[u"PCisObj"_s].asString();
-        mail.subject = OrderMailVariant::larmetSubject(m_variant.lastLayout, number);
+        mail.subject =
+            OrderMailVariant::larmetSubject(m_variant.lastLayout, order[u"PCisObj"_s].asString());
         mail.subjectAsWritten = true;
-        QStringList body;
-        if (!mail.body.isEmpty())
-            body << mail.body;
-        body << core::text::plainTextOf(order[u"TxtPred"_s].asString());
-        mail.body = body.join(u"\r\n"_s);
-        mail.signature = m_variant.signature(order);
     }
     return mail;
+}
+
+OrderMail::Outgoing OrderMail::noticeMail(const core::data::Dataset &order, int user,
+                                          const QStringList &approvers, const QString &text) const
+{
+    // The approvers' addresses may be lists themselves.
+    Outgoing mail{.recipients = shell::jobs::mailRecipients(approvers.join(u';')),
+                  .subject = text,
+                  .body = text};
+    addVariant(mail, order, user);
+    return mail;
+}
+
+void OrderMail::addVariant(Outgoing &mail, const core::data::Dataset &order, int user) const
+{
+    if (!m_variant.orderMailbox.isEmpty())
+        mail.blindCopies = shell::jobs::mailRecipients(m_variant.orderMailbox);
+    if (!m_variant.larmet)
+        return;
+    // A user without an address of their own writes as the settings' sender.
+    mail.from = ownAddress(user);
+    QStringList body;
+    if (!mail.body.isEmpty())
+        body << mail.body;
+    body << core::text::plainTextOf(order[u"TxtPred"_s].asString());
+    mail.body = body.join(u"\r\n"_s);
+    mail.signature = m_variant.signature(order);
 }
 
 bool OrderMail::sendBySmtp(const core::data::Dataset &order, int user, const QString &attachment,

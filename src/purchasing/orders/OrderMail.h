@@ -74,6 +74,11 @@ public:
                     const QStringList &files = {});
     // The mail sendBySmtp sends.
     Outgoing smtpMail(const core::data::Dataset &order, int user) const;
+    // The notice that the order waits for approval, to its approvers: the
+    // text is subject and body, the installation's sender, signature and
+    // blind copy as in the order mail; the subject stays the notice's.
+    Outgoing noticeMail(const core::data::Dataset &order, int user, const QStringList &approvers,
+                        const QString &text) const;
     // Whether a mail is queued for the sending workstation rather than sent.
     bool queued() const;
     // Whose attached files a mail offers.
@@ -110,6 +115,8 @@ public:
 
 private:
     QString subjectOf(const core::data::Dataset &order) const;
+    // What the installation's variant changes in every order mail but the subject.
+    void addVariant(Outgoing &mail, const core::data::Dataset &order, int user) const;
     QString ownAddress(int user) const;
 
     core::db::Connection &m_connection;
