@@ -228,8 +228,9 @@ TfrmZakazky::~TfrmZakazky()
     releaseWidgets();
     try {
         // The list's own filter goes; the base filter's text stays for the next opening.
-        jobs.fftZakH.setRequiredCondition(nullptr);
+        // Unfiltered first, so that the jobs are read again once, not twice.
         jobs.fftZakH.setFiltered(false);
+        jobs.fftZakH.setRequiredCondition(nullptr);
         if (jobs.fftDokumentyZak.isActive())
             jobs.fftDokumentyZak.close();
     } catch (const std::exception &) {
@@ -280,8 +281,12 @@ void TfrmZakazky::openData()
     core::data::runShowingErrors(&context().prompt, [&jobs] {
         for (core::data::TableDataset *dataset :
              {&jobs.fftZakH, &jobs.fftZakR, &jobs.fftZakOp, &jobs.fftZakVyk, &jobs.nxZakMat,
-              &jobs.nxCisStavZak, &jobs.fftDokumentyZak})
+              &jobs.nxCisStavZak})
             dataset->isActive() ? dataset->refresh() : dataset->open();
+        // The documents open with their tab (the detail, where the register
+        // opens, closes them again).
+        if (jobs.fftDokumentyZak.isActive())
+            jobs.fftDokumentyZak.refresh();
     });
 }
 

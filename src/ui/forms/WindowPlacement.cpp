@@ -102,8 +102,13 @@ bool WindowPlacement::designed() const
 
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_window && event->type() == QEvent::Hide && m_storing && !designed())
-        m_registry.setValue(key(), m_window.saveGeometry());
+    if (watched == &m_window && event->type() == QEvent::Hide && m_storing && !designed()) {
+        // A place as stored is not written again: every write syncs the
+        // settings file under its lock, a good part of a short opening.
+        const QByteArray place = m_window.saveGeometry();
+        if (m_registry.value(key()).toByteArray() != place)
+            m_registry.setValue(key(), place);
+    }
     return QObject::eventFilter(watched, event);
 }
 
