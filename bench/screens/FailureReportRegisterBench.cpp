@@ -1,9 +1,9 @@
 // The failure-report register over 1,000,000 reports, opened through the
 // program's own wiring (its menu item "Hlášení"), beside the floors of the
 // same run: the rows of its first screenful read straight from SQLite and a
-// bare Qt window with a table of as many rows; and a report saved with its
-// material and document rows beside the same writes on the SQLite C API;
-// and a new report stored by the entry's save beside its raw insert; and a
+// bare Qt window with a table of as many rows; a report saved with its
+// material and document rows, and a new report stored by the entry's save,
+// each beside the rows it wrote written again on the SQLite C API; and a
 // resolved report taken over on the register ("Převzít", a comment,
 // "Uložit") beside the rows the take-over wrote, written again on the SQLite
 // C API and checked to leave the same rows, and the list's screenful from it.
@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -126,51 +127,51 @@ void BM_ReportRegisterFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_ReportRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
 
-// Floor of a save: the same writes as one transaction on the SQLite C API.
-void BM_RawSqliteSaveWithMaterialAndDocuments(benchmark::State &state)
+// Every table of the schema; of the reports only those reports names (SQL).
+std::vector<bench::RecordedWrites::Watched> watchedWith(const std::string &reports)
 {
-    const bench::RawSqlite raw(program().file());
-    sqlite3_stmt *update = raw.prepare("UPDATE Hlaseni SET Popis = ? WHERE PorHlas = ?");
-    sqlite3_stmt *material =
-        raw.prepare("INSERT INTO HlaseniMat (PorHlas, KodMat, Mnozstvi, Pozn) VALUES (?, ?, ?, ?)");
-    sqlite3_stmt *document = raw.prepare(
-        "INSERT INTO DokumentyHla (PorHlas, FileName, FilePopis, FilePath) VALUES (?, ?, ?, ?)");
-    const int report = reportCount / 3;
-    int round = 0;
-    for (auto _ : state) {
-        ++round;
-        raw.exec("BEGIN");
-        bench::bindText(update, 1, "Floor " + std::to_string(round));
-        sqlite3_bind_int(update, 2, report);
-        sqlite3_step(update);
-        sqlite3_reset(update);
-        for (int k = 0; k < materialPerSave; ++k) {
-            sqlite3_bind_int(material, 1, report);
-            bench::bindText(material, 2, "MAT" + std::to_string(k));
-            sqlite3_bind_double(material, 3, 1.5);
-            bench::bindText(material, 4, "Náhradní díl");
-            sqlite3_step(material);
-            sqlite3_reset(material);
-        }
-        for (int k = 0; k < documentsPerSave; ++k) {
-            sqlite3_bind_int(document, 1, report);
-            bench::bindText(document, 2, "F" + std::to_string(round) + "-" + std::to_string(k));
-            bench::bindText(document, 3, "Foto");
-            bench::bindText(document, 4, "C:\\Dokumenty\\foto.jpg");
-            sqlite3_step(document);
-            sqlite3_reset(document);
-        }
-        raw.exec("COMMIT");
-    }
-    sqlite3_finalize(update);
-    sqlite3_finalize(material);
-    sqlite3_finalize(document);
+    std::vector<bench::RecordedWrites::Watched> tables;
+    tables.push_back({core::schema::sqlnames::counters.toStdString(), {}});
+    for (const core::schema::TableDef &table : core::schema::allTables())
+        tables.push_back(
+            {table.name.toStdString(), table.name == u"Hlaseni"_s ? reports : std::string()});
+    return tables;
 }
-BENCHMARK(BM_RawSqliteSaveWithMaterialAndDocuments)->Unit(benchmark::kMillisecond);
+
+// What a save case wrote, recorded on its first iteration, put back after
+// each and written again by its floor.
+struct RecordedSave
+{
+    explicit RecordedSave(const std::string &reports)
+        : writes(raw, watchedWith(reports))
+    {
+    }
+    bench::RawSqlite raw{program().file()};
+    bench::RecordedWrites writes;
+};
+
+// The report saved with its material and documents.
+constexpr int savedReport = reportCount / 2;
+
+RecordedSave &reportSave()
+{
+    static RecordedSave instance("\"PorHlas\" = " + std::to_string(savedReport));
+    return instance;
+}
+
+// The reports stored new (the seed numbers its reports from 1).
+RecordedSave &newReportSave()
+{
+    static RecordedSave instance("\"PorHlas\" > " + std::to_string(reportCount));
+    return instance;
+}
 
 // A report of the register edited with its material and documents: the
-// description changed, material and document rows added, saved as one scope
-// through the program's datasets.
+// description changed, three material and two document rows added to a
+// report that has none, saved as one scope through the program's datasets
+// with the register standing on the report's material tab. Outside the
+// timing the rows are put back and the list and tabs read again, so every round
+// saves the same report as a user would, not one whose tabs grew.
 void BM_ReportSaveWithMaterialAndDocuments(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
@@ -179,83 +180,74 @@ void BM_ReportSaveWithMaterialAndDocuments(benchmark::State &state)
         return;
     core::modules::TDMdiag &diag = p.module<core::modules::TDMdiag>();
     core::data::Dataset &reports = diag.fftHlaseniAll;
-    const int report = reportCount / 2;
-    reports.locate(u"PorHlas"_s, {report});
+    reports.locate(u"PorHlas"_s, {savedReport});
     window->showTab(u"tabHlaseniMat"_s);
     core::data::Dataset &material = diag.nxHlaseniMat;
     core::data::Dataset &documents = diag.nxDokumentyHla;
     if (!documents.isActive())
         documents.open();
     int round = 0;
-    for (auto _ : state) {
-        ++round;
-        core::db::SaveScope scope(p.connection());
-        reports.edit();
-        reports.field(u"Popis"_s).setValue(u"Popis %1"_s.arg(round));
-        reports.post();
-        for (int k = 0; k < materialPerSave; ++k) {
-            material.append();
-            material.field(u"KodMat"_s).setValue(u"MAT%1"_s.arg(k));
-            material.field(u"Mnozstvi"_s).setValue(1.5);
-            material.field(u"Pozn"_s).setValue(u"Náhradní díl"_s);
-            material.post();
-        }
-        for (int k = 0; k < documentsPerSave; ++k) {
-            documents.append();
-            documents.field(u"FileName"_s).setValue(u"D%1-%2"_s.arg(round).arg(k));
-            documents.field(u"FilePopis"_s).setValue(u"Foto"_s);
-            documents.field(u"FilePath"_s).setValue(u"C:\\Dokumenty\\foto.jpg"_s);
-            documents.post();
-        }
-        scope.commit();
-    }
+    const auto stored = [&](const QString &sql) {
+        return p.connection().scalar(sql, {savedReport});
+    };
+    bench::timeRecordedCase(
+        state, reportSave().writes,
+        [&]() -> std::optional<std::string> {
+            ++round;
+            core::db::SaveScope scope(p.connection());
+            reports.edit();
+            reports.field(u"Popis"_s).setValue(u"Popis %1"_s.arg(round));
+            reports.post();
+            for (int k = 0; k < materialPerSave; ++k) {
+                material.append();
+                material.field(u"KodMat"_s).setValue(u"MAT%1"_s.arg(k));
+                material.field(u"Mnozstvi"_s).setValue(1.5);
+                material.field(u"Pozn"_s).setValue(u"Náhradní díl"_s);
+                material.post();
+            }
+            for (int k = 0; k < documentsPerSave; ++k) {
+                documents.append();
+                documents.field(u"FileName"_s).setValue(u"D%1-%2"_s.arg(round).arg(k));
+                documents.field(u"FilePopis"_s).setValue(u"Foto"_s);
+                documents.field(u"FilePath"_s).setValue(u"C:\\Dokumenty\\foto.jpg"_s);
+                documents.post();
+            }
+            scope.commit();
+            return std::nullopt;
+        },
+        [&] {
+            return stored(u"SELECT Popis FROM Hlaseni WHERE PorHlas = ?"_s).toString()
+                == u"Popis %1"_s.arg(round)
+                && stored(u"SELECT COUNT(*) FROM HlaseniMat WHERE PorHlas = ?"_s).toInt()
+                == materialPerSave
+                && stored(u"SELECT COUNT(*) FROM DokumentyHla WHERE PorHlas = ?"_s).toInt()
+                == documentsPerSave;
+        },
+        "the report was not stored with its material and documents",
+        [&] {
+            reports.refresh();
+            material.refresh();
+            documents.refresh();
+        });
     state.counters["material"] = materialPerSave;
     state.counters["documents"] = documentsPerSave;
 }
-BENCHMARK(BM_ReportSaveWithMaterialAndDocuments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportSaveWithMaterialAndDocuments)->Unit(benchmark::kMillisecond)->Iterations(300);
 
-// Floor of a new report: its row, the writer's last seen report and the
-// machine's STOP mark in one transaction on the SQLite C API.
-void BM_RawSqliteNewReport(benchmark::State &state)
+// Floor of the save: the rows it wrote (recorded by the case above) written
+// again on the SQLite C API, each by its identity, in one transaction, and
+// checked to leave the same rows.
+void BM_RawSqliteSaveWithMaterialAndDocuments(benchmark::State &state)
 {
-    const bench::RawSqlite raw(program().file());
-    sqlite3_stmt *insert = raw.prepare(
-        "INSERT INTO Hlaseni (EvidCislo, Nazev, Kdy, DatumUdalosti, Kdo, TypHlas, JeStop, Popis) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    sqlite3_stmt *seen = raw.prepare("UPDATE UisParam SET PoslProhlHlas = ? WHERE KodUIS = ?");
-    sqlite3_stmt *flag = raw.prepare("UPDATE Stroje SET JeStop = ? WHERE EvidCislo = ?");
-    const std::string now = "2025-01-03T08:00:00";
-    for (auto _ : state) {
-        raw.exec("BEGIN");
-        bench::bindText(insert, 1, machineNumber(7));
-        bench::bindText(insert, 2, "Stroj 7");
-        bench::bindText(insert, 3, now);
-        bench::bindText(insert, 4, now);
-        bench::bindText(insert, 5, "MASTER");
-        bench::bindText(insert, 6, "T1");
-        sqlite3_bind_int(insert, 7, 1);
-        bench::bindText(insert, 8, "Stroj stojí\r\n");
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-        bench::bindText(seen, 1, now);
-        sqlite3_bind_int(seen, 2, 1);
-        sqlite3_step(seen);
-        sqlite3_reset(seen);
-        sqlite3_bind_int(flag, 1, 1);
-        bench::bindText(flag, 2, machineNumber(7));
-        sqlite3_step(flag);
-        sqlite3_reset(flag);
-        raw.exec("COMMIT");
-    }
-    sqlite3_finalize(insert);
-    sqlite3_finalize(seen);
-    sqlite3_finalize(flag);
+    bench::timeRecordedWrites(state, reportSave().writes, "BM_ReportSaveWithMaterialAndDocuments");
 }
-BENCHMARK(BM_RawSqliteNewReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSqliteSaveWithMaterialAndDocuments)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // A new STOP report entered on the register and stored by the entry's save:
 // the checks' reads, the row, the writer's last seen report, the machine's
 // flag and the login journal in one transaction, the list standing on it.
+// Outside the timing the rows are put back (the machine without its mark
+// again) and the list read again.
 void BM_NewReportSave(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
@@ -264,22 +256,46 @@ void BM_NewReportSave(benchmark::State &state)
         return;
     core::data::Dataset &reports = p.module<core::modules::TDMdiag>().fftHlaseniAll;
     const QString machine = QString::fromStdString(machineNumber(7));
-    for (auto _ : state) {
-        reports.insert();
-        reports.field(u"EvidCislo"_s).setValue(machine);
-        reports.field(u"Nazev"_s).setValue(u"Stroj 7"_s);
-        reports.field(u"TypHlas"_s).setValue(u"T1"_s);
-        reports.field(u"JeStop"_s).setValue(true);
-        reports.field(u"Popis"_s).setValue(u"Stroj stojí"_s);
-        reports.field(u"Kdy"_s).setValue(p.context().clock.now());
-        reports.field(u"DatumUdalosti"_s).setValue(p.context().clock.now());
-        failures::entry::NewReportSave save(p.context(), {});
-        save.store();
-        save.notify({});
-    }
+    bench::timeRecordedCase(
+        state, newReportSave().writes,
+        [&]() -> std::optional<std::string> {
+            reports.insert();
+            reports.field(u"EvidCislo"_s).setValue(machine);
+            reports.field(u"Nazev"_s).setValue(u"Stroj 7"_s);
+            reports.field(u"TypHlas"_s).setValue(u"T1"_s);
+            reports.field(u"JeStop"_s).setValue(true);
+            reports.field(u"Popis"_s).setValue(u"Stroj stojí"_s);
+            reports.field(u"Kdy"_s).setValue(p.context().clock.now());
+            reports.field(u"DatumUdalosti"_s).setValue(p.context().clock.now());
+            failures::entry::NewReportSave save(p.context(), {});
+            save.store();
+            save.notify({});
+            return std::nullopt;
+        },
+        [&] {
+            return !reports.isEditing() && reports.field(u"PorHlas"_s).asInt() > reportCount
+                && p.connection()
+                       .scalar(u"SELECT JeStop FROM Hlaseni WHERE PorHlas = ?"_s,
+                               {reports.field(u"PorHlas"_s).value()})
+                       .toBool()
+                && p.connection()
+                       .scalar(u"SELECT JeStop FROM Stroje WHERE EvidCislo = ?"_s, {machine})
+                       .toBool();
+        },
+        "the new report was not stored", [&] { reports.refresh(); });
     state.counters["reports"] = reportCount;
 }
-BENCHMARK(BM_NewReportSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewReportSave)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Floor of a new report: the rows its save wrote (recorded by the case
+// above: the report, the writer's last seen report, the machine's STOP mark,
+// the login journal) written again on the SQLite C API, each by its
+// identity, in one transaction, and checked to leave the same rows.
+void BM_RawSqliteNewReport(benchmark::State &state)
+{
+    bench::timeRecordedWrites(state, newReportSave().writes, "BM_NewReportSave");
+}
+BENCHMARK(BM_RawSqliteNewReport)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // A resolved report not taken over yet (the seed's 500,006th: resolved,
 // not postponed, not taken over).
@@ -288,13 +304,7 @@ constexpr int takenOver = 500006;
 // Every table of the schema; of the reports only the one taken over.
 std::vector<bench::RecordedWrites::Watched> watchedByTakeOver()
 {
-    std::vector<bench::RecordedWrites::Watched> tables;
-    tables.push_back({core::schema::sqlnames::counters.toStdString(), {}});
-    for (const core::schema::TableDef &table : core::schema::allTables())
-        tables.push_back({table.name.toStdString(),
-                          table.name == u"Hlaseni"_s ? "\"PorHlas\" = " + std::to_string(takenOver)
-                                                     : std::string()});
-    return tables;
+    return watchedWith("\"PorHlas\" = " + std::to_string(takenOver));
 }
 
 struct TakeOver

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +85,19 @@ protected:
         made->setRights([](const QString &) { return true; });
         made->show();
         return made;
+    }
+
+    // A register whose list counts every row its filter lets through, shown.
+    std::unique_ptr<ui::forms::RegisterWindow> shownCountingAll()
+    {
+        ui::kit::RegisterDeclaration d = declaration(u"frmTestCount"_s, u"List"_s, "Seznam");
+        d.list = {.page = u"List"_s,
+                  .grid = u"grdList"_s,
+                  .columns = {{u"EvidCislo"_s, "Číslo", 8}},
+                  .count = u"lblCount"_s,
+                  .countName = u"fftStroje"_s,
+                  .countsAll = true};
+        return shown(std::move(d));
     }
 
     void TearDown() override
@@ -260,14 +274,7 @@ TEST_P(RegisterListTest, TheCountShowsThePositionAndADoubleClickReadsTheListAgai
 TEST_P(RegisterListTest, AListCountingAllRowsCountsOncePerReading)
 {
     r.reset();
-    ui::kit::RegisterDeclaration d = declaration(u"frmTestCount"_s, u"List"_s, "Seznam");
-    d.list = {.page = u"List"_s,
-              .grid = u"grdList"_s,
-              .columns = {{u"EvidCislo"_s, "Číslo", 8}},
-              .count = u"lblCount"_s,
-              .countName = u"fftStroje"_s,
-              .countsAll = true};
-    const std::unique_ptr<ui::forms::RegisterWindow> countedWindow = shown(std::move(d));
+    const std::unique_ptr<ui::forms::RegisterWindow> countedWindow = shownCountingAll();
     ui::forms::RegisterWindow &counted = *countedWindow;
     QLabel *count = counted.countLabel();
     ASSERT_TRUE(count);
@@ -283,6 +290,37 @@ TEST_P(RegisterListTest, AListCountingAllRowsCountsOncePerReading)
     rows->setFiltered(true);
     EXPECT_EQ(count->text(), u"1 / 1"_s);
     rows->setFiltered(false);
+}
+
+// A row begun, cancelled, stored or deleted moves the count read at the
+// list's reading by one, so it shows what counting again would.
+TEST_P(RegisterListTest, AListCountingAllRowsCountsARowAddedOrRemovedWithoutReadingAgain)
+{
+    r.reset();
+    const std::unique_ptr<ui::forms::RegisterWindow> countedWindow = shownCountingAll();
+    QLabel *count = countedWindow->countLabel();
+    ASSERT_TRUE(count);
+    const struct
+    {
+        const char *step;
+        std::function<void()> run;
+    } steps[] = {
+        {"a new row begun", [&] { rows->insert(); }},
+        {"its insert cancelled", [&] { rows->cancel(); }},
+        {"a row appended", [&] { rows->append(); }},
+        {"the appended row stored",
+         [&] {
+             rows->field(u"EvidCislo"_s).setValue(u"P9"_s);
+             rows->field(u"Nazev"_s).setValue(u"Pila"_s);
+             rows->post();
+         }},
+        {"a row deleted", [&] { rows->remove(); }},
+    };
+    for (const auto &step : steps) {
+        step.run();
+        EXPECT_EQ(count->text().section(u'/', 1).trimmed(), QString::number(rows->recordCount()))
+            << step.step;
+    }
 }
 
 // A tab with a build step gets its widgets the first time it shows, or when

@@ -186,8 +186,14 @@ void RegisterWindow::buildList()
         connect(&master, &core::data::Dataset::currentChanged, m_count, show);
         connect(&master, &core::data::Dataset::rowChanged, m_count, show);
         connect(&master, &core::data::Dataset::resetDone, m_count, recount);
-        connect(&master, &core::data::Dataset::rowInserted, m_count, recount);
-        connect(&master, &core::data::Dataset::rowRemoved, m_count, recount);
+        connect(&master, &core::data::Dataset::rowInserted, m_count, [this, show] {
+            m_behaviour.counted(1);
+            show();
+        });
+        connect(&master, &core::data::Dataset::rowRemoved, m_count, [this, show] {
+            m_behaviour.counted(-1);
+            show();
+        });
         show();
     }
     if (!list.recordCounter.isEmpty()) {

@@ -77,8 +77,18 @@ public:
     // ("3 / 120"); empty while the master is closed. A list that counts all
     // its rows counts them once per reading, not at every move.
     QString countText() const;
-    // The rows changed (read again, a row added or removed): counted anew.
+    // The rows read again: counted anew.
     void recount() { m_total.reset(); }
+    // A row added to the list or taken from it (a new record begun, its
+    // insert cancelled, a record deleted): the count read at the list's
+    // reading moves by one, as counting again would show (a record being
+    // inserted counts under any filter). Rows other users wrote meanwhile
+    // show at the next reading, as they do while the list is moved through.
+    void counted(int change)
+    {
+        if (m_total)
+            *m_total += change;
+    }
     // A double click on it: the master read again, and a message naming the
     // list says how long it took ("fftStroje Refresh 0.012 s"). A failed
     // reading is shown instead; false then.
