@@ -14,6 +14,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/db/SaveScope.h"
+#include "core/db/SqliteDialect.h"
 #include "core/modules/TDMdiag.h"
 #include "core/schema/SqlNames.h"
 #include "core/schema/tables/SchemaTables.h"
@@ -138,17 +139,27 @@ std::vector<bench::RecordedWrites::Watched> watchedWith(const std::string &repor
     return tables;
 }
 
-// What a save case wrote, recorded on its first iteration, put back after
-// each and written again by its floor.
+// What a save case wrote, recorded on its first iteration and put back
+// after each through the program's own connection, so the program meets
+// the rows put back as it meets its own writes; its floor writes them again
+// on a connection of its own.
 struct RecordedSave
 {
     explicit RecordedSave(const std::string &reports)
-        : writes(raw, watchedWith(reports))
+        : writes(onProgram, watchedWith(reports))
     {
     }
-    bench::RawSqlite raw{program().file()};
+    bench::RawSqlite onProgram{core::db::SqliteDialect::handle(program().connection().database())};
     bench::RecordedWrites writes;
+    bench::RawSqlite onFloor{program().file()};
 };
+
+// A floor's writes: what the case recorded, on the floor's connection.
+void timeFloorOf(benchmark::State &state, const RecordedSave &save, const std::string &recordedBy)
+{
+    const bench::RecordedWrites writes(save.onFloor, save.writes);
+    bench::timeRecordedWrites(state, writes, recordedBy);
+}
 
 // The report saved with its material and documents.
 constexpr int savedReport = reportCount / 2;
@@ -239,7 +250,7 @@ BENCHMARK(BM_ReportSaveWithMaterialAndDocuments)->Unit(benchmark::kMillisecond)-
 // checked to leave the same rows.
 void BM_RawSqliteSaveWithMaterialAndDocuments(benchmark::State &state)
 {
-    bench::timeRecordedWrites(state, reportSave().writes, "BM_ReportSaveWithMaterialAndDocuments");
+    timeFloorOf(state, reportSave(), "BM_ReportSaveWithMaterialAndDocuments");
 }
 BENCHMARK(BM_RawSqliteSaveWithMaterialAndDocuments)->Unit(benchmark::kMillisecond)->Iterations(300);
 
@@ -293,7 +304,7 @@ BENCHMARK(BM_NewReportSave)->Unit(benchmark::kMillisecond)->Iterations(200);
 // identity, in one transaction, and checked to leave the same rows.
 void BM_RawSqliteNewReport(benchmark::State &state)
 {
-    bench::timeRecordedWrites(state, newReportSave().writes, "BM_NewReportSave");
+    timeFloorOf(state, newReportSave(), "BM_NewReportSave");
 }
 BENCHMARK(BM_RawSqliteNewReport)->Unit(benchmark::kMillisecond)->Iterations(200);
 

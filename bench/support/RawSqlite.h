@@ -37,7 +37,19 @@ public:
         for (const char *pragma : core::db::SqliteDialect::connectionPragmas)
             exec(pragma);
     }
-    ~RawSqlite() { sqlite3_close(m_handle); }
+    // The program's own connection, borrowed: what is written through it
+    // reaches the program as its own writes do (the tables it wrote, not an
+    // other connection's commit that every kept answer must give way to).
+    explicit RawSqlite(sqlite3 *borrowed)
+        : m_handle(borrowed)
+        , m_owned(false)
+    {
+    }
+    ~RawSqlite()
+    {
+        if (m_owned)
+            sqlite3_close(m_handle);
+    }
     RawSqlite(const RawSqlite &) = delete;
     RawSqlite &operator=(const RawSqlite &) = delete;
 
@@ -61,6 +73,7 @@ public:
 
 private:
     sqlite3 *m_handle = nullptr;
+    bool m_owned = true;
 };
 
 // The collation of an index key's field, by the name SQLite knows it.

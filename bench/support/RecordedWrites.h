@@ -41,6 +41,17 @@ public:
         , m_tables(std::move(tables))
     {
     }
+    // The writes recorded by another, to be written on database: a floor's
+    // own connection beside the case's.
+    RecordedWrites(const RawSqlite &database, const RecordedWrites &recorded)
+        : m_database(database)
+        , m_tables(recorded.m_tables)
+        , m_before(recorded.m_before)
+        , m_after(recorded.m_after)
+    {
+        if (recorded.recorded())
+            prepareWrites();
+    }
     ~RecordedWrites() { finalize(); }
     RecordedWrites(const RecordedWrites &) = delete;
     RecordedWrites &operator=(const RecordedWrites &) = delete;
@@ -52,13 +63,7 @@ public:
     void after()
     {
         m_after = readAll();
-        finalize();
-        m_forward.clear();
-        m_backward.clear();
-        for (size_t t = 0; t < m_tables.size(); ++t) {
-            record(t, m_before[t], m_after[t], m_forward);
-            record(t, m_after[t], m_before[t], m_backward);
-        }
+        prepareWrites();
     }
 
     bool recorded() const { return !m_after.empty(); }
@@ -102,6 +107,17 @@ private:
         sqlite3_stmt *statement = nullptr;
         std::vector<OwnedValue> values;
     };
+
+    void prepareWrites()
+    {
+        finalize();
+        m_forward.clear();
+        m_backward.clear();
+        for (size_t t = 0; t < m_tables.size(); ++t) {
+            record(t, m_before[t], m_after[t], m_forward);
+            record(t, m_after[t], m_before[t], m_backward);
+        }
+    }
 
     void run(const std::vector<Write> &writes) const
     {

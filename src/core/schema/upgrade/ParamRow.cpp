@@ -1,6 +1,9 @@
 #include "core/schema/upgrade/ParamRow.h"
 
+#include "core/db/ResultRows.h"
 #include "core/schema/SqlNames.h"
+
+#include <memory>
 
 namespace core::schema {
 
@@ -24,9 +27,12 @@ QVariant ParamRow::value(const QString &field) const
 {
     // Qualified, because SQLite reads an unknown quoted name as a string
     // literal and would hand the field's name back as its value.
-    return m_connection.scalar(
+    // Through the connection's kept selects: a save asks for a setting or
+    // two each time, and parsing the statement again cost more than reading.
+    const std::unique_ptr<db::ResultRows> rows = m_connection.select(
         u"SELECT Param.%1 FROM Param WHERE "_s.arg(m_connection.dialect().identifier(field))
         + firstRow());
+    return rows->next() ? rows->value(0) : QVariant();
 }
 
 void ParamRow::setValue(const QString &field, const QVariant &value)
