@@ -4,10 +4,12 @@
 #include "core/data/DisplayFormat.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
+#include "core/db/ResultRows.h"
 #include "core/schema/SqlNames.h"
 
 #include <QLocale>
-#include <QSqlQuery>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -22,21 +24,26 @@ LoginJournal::LoginJournal(core::db::Connection &connection, const core::Clock &
 
 bool LoginJournal::enabled() const
 {
-    return m_connection.scalar(u"SELECT ZapisLogin FROM Param"_s).toBool();
+    // Through the connection's kept selects, as the open login below: every
+    // report's save asks twice, and parsing the statements again cost more
+    // than the reading.
+    const std::unique_ptr<core::db::ResultRows> param =
+        m_connection.select(u"SELECT ZapisLogin FROM Param"_s);
+    return param->next() && param->value(0).toBool();
 }
 
 std::optional<std::pair<QVariant, QString>> LoginJournal::openLogin() const
 {
     if (!enabled())
         return std::nullopt;
-    QSqlQuery newest = m_connection.exec(
+    const std::unique_ptr<core::db::ResultRows> newest = m_connection.select(
         u"SELECT "_s + core::schema::sqlnames::rowId + u", "_s
             + m_connection.dialect().identifier(u"Do"_s)
             + u", Pozn FROM Login WHERE UIS = ? AND Od IS NOT NULL ORDER BY Od DESC"_s,
         {m_kodUis});
-    if (!newest.next() || !newest.value(1).isNull())
+    if (!newest->next() || !newest->value(1).isNull())
         return std::nullopt;
-    return std::pair{newest.value(0), newest.value(2).toString()};
+    return std::pair{newest->value(0), newest->value(2).toString()};
 }
 
 void LoginJournal::append(const QString &step, const QString &reportNumber)
