@@ -63,6 +63,7 @@ public:
         , m_text(cursor.filterText())
         , m_filtered(cursor.isFiltered())
         , m_required(cursor.requiredCondition())
+        , m_wasOpen(cursor.isActive())
     {
         if (!m_text.isEmpty())
             cursor.setFilterText({});
@@ -75,6 +76,10 @@ public:
         try {
             if (m_cursor.isEditing())
                 m_cursor.cancel();
+            // A cursor the run opened closes as it was: reading the whole plan
+            // again would serve no one (the next machine filters it anew).
+            if (!m_wasOpen)
+                m_cursor.close();
             // An unfiltered cursor reads once, when the filter goes: the
             // condition and text put back under it change nothing it reads.
             if (!m_filtered)
@@ -95,6 +100,7 @@ private:
     QString m_text;
     bool m_filtered;
     std::shared_ptr<const core::data::FilterExpression> m_required;
+    bool m_wasOpen;
 };
 
 void announce(const core::db::Connection &connection, const QString &table)
