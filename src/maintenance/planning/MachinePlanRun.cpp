@@ -3,6 +3,7 @@
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
+#include "core/data/SqlRowBatch.h"
 #include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
@@ -355,8 +356,19 @@ void MachinePlanRun::planPreliminary(PlanWork &work)
 void MachinePlanRun::writeBack(PlanWork &work)
 {
     auto &plan = m_modules.get<core::modules::TDMplan>();
-    for (const PlanItem &item : work.items)
-        PlanItemWriter::append(item.skipped ? plan.RVplan : plan.fftPlan, item);
+    core::db::Connection &connection = m_modules.context().connection;
+    // Each row is filled through its cursor, whose row rules complete it, and
+    // taken as the cursor's post would insert it; the rows then go in as few
+    // statements, in the items' order (the automatic number follows it).
+    core::data::SqlRowBatch rows;
+    for (const PlanItem &item : work.items) {
+        TableDataset &cursor = item.skipped ? plan.RVplan : plan.fftPlan;
+        PlanItemWriter::fill(cursor, item);
+        rows.insert(cursor.appendedRow());
+        cursor.cancel();
+    }
+    rows.write(connection);
+    announce(connection, u"Plan"_s);
 
     TableDataset &kinds = plan.fftStrojeProf;
     if (!work.kindChanges.empty()) {
@@ -389,7 +401,6 @@ void MachinePlanRun::writeBack(PlanWork &work)
         return a->values.value(u"ProfPC"_s).toLongLong()
             > b->values.value(u"ProfPC"_s).toLongLong();
     });
-    const core::db::Connection &connection = m_modules.context().connection;
     const core::db::Dialect &dialect = connection.dialect();
     for (const ResourceRow *row : moved) {
         const QString table = row->table == ResourceRow::Table::Professions ? u"PlanProfs"_s
