@@ -1,4 +1,5 @@
 #include "DatabaseTest.h"
+#include "FixtureTables.h"
 
 #include "core/data/Field.h"
 #include "core/data/SqlRowBatch.h"
@@ -14,20 +15,9 @@
 using namespace core::data;
 using namespace core::schema;
 using namespace Qt::StringLiterals;
+using datatest::fieldOf;
 
 namespace {
-
-FieldDef field(const QString &name, FieldType type, bool required = false,
-               const QVariant &defaultValue = {})
-{
-    FieldDef f;
-    f.name = name;
-    f.type = type;
-    f.size = type == FieldType::String ? 20 : 0;
-    f.required = required;
-    f.defaultValue = defaultValue;
-    return f;
-}
 
 // A diary with an automatic number, a required code, defaults for an
 // explicit NULL (Stav, Vaha), a required field with a default (Pocet) and
@@ -37,13 +27,13 @@ const TableDef &zapisTable()
     static const TableDef table = [] {
         TableDef t;
         t.name = u"Zapis"_s;
-        t.fields = {field(u"Cislo"_s, FieldType::AutoInc),
-                    field(u"Kod"_s, FieldType::String, true),
-                    field(u"Popis"_s, FieldType::String),
-                    field(u"Stav"_s, FieldType::String, false, u"N"_s),
-                    field(u"Pocet"_s, FieldType::Int16, true, 7),
-                    field(u"Vaha"_s, FieldType::Float, false, 1.5),
-                    field(u"Castka"_s, FieldType::Currency)};
+        t.fields = {fieldOf(u"Cislo"_s, FieldType::AutoInc),
+                    fieldOf(u"Kod"_s, FieldType::String, true),
+                    fieldOf(u"Popis"_s, FieldType::String),
+                    fieldOf(u"Stav"_s, FieldType::String, false, u"N"_s),
+                    fieldOf(u"Pocet"_s, FieldType::Int16, true, 7),
+                    fieldOf(u"Vaha"_s, FieldType::Float, false, 1.5),
+                    fieldOf(u"Castka"_s, FieldType::Currency)};
         return t;
     }();
     return table;
