@@ -1,7 +1,7 @@
 #include "DatabaseTest.h"
 #include "MakeTables.h"
 
-#include "handheld/remote/SqlRowBatch.h"
+#include "core/data/SqlRowBatch.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using handheld::remote::SqlRow;
-using handheld::remote::SqlRowBatch;
+using core::data::SqlRow;
+using core::data::SqlRowBatch;
 
 namespace {
 

@@ -1321,6 +1321,12 @@ void Dataset::post()
         events.afterPost(*this);
 }
 
+const Row &Dataset::checkedBuffer() const
+{
+    checkRequired();
+    return m_buffer;
+}
+
 void Dataset::cancel()
 {
     if (m_state == State::Insert) {

@@ -287,6 +287,9 @@ protected:
     // Reads the store again when markStale() said it changed.
     void refreshIfStale();
     void connectNotify(const QMetaMethod &signal) override;
+    // The record being inserted or edited, with the rules' values; checked
+    // for its required fields, as post checks them.
+    const Row &checkedBuffer() const;
 
 private:
     friend class ViewHold;

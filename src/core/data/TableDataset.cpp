@@ -8,6 +8,7 @@
 #include "core/schema/SqlNames.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace core::data {
 
@@ -688,16 +689,34 @@ bool TableDataset::locateInStore(const std::vector<std::pair<int, QVariant>> &wa
     }
 }
 
-Row TableDataset::writeInsert(Row row)
+SqlRow TableDataset::insertedRow(const Row &row) const
 {
     checkWholeRows();
+    SqlRow inserted(m_table.name);
+    for (size_t i = 0; i < m_table.fields.size(); ++i) {
+        if (!row.values[i].isNull())
+            inserted.set(m_table.fields[i].name, toSqlValue(fieldAt(int(i)), row.values[i]));
+    }
+    return inserted;
+}
+
+SqlRow TableDataset::appendedRow() const
+{
+    if (state() != State::Insert)
+        throw std::logic_error("no record is being appended");
+    if (events.beforePost || events.afterPost)
+        throw std::logic_error("a cursor with post handlers writes through post");
+    return insertedRow(checkedBuffer());
+}
+
+Row TableDataset::writeInsert(Row row)
+{
+    const SqlRow inserted = insertedRow(row);
     QStringList columns;
     QVariantList values;
-    for (size_t i = 0; i < m_table.fields.size(); ++i) {
-        if (row.values[i].isNull())
-            continue;
-        columns.append(m_table.fields[i].name);
-        values.append(toSqlValue(fieldAt(int(i)), row.values[i]));
+    for (const auto &[column, value] : inserted.columns()) {
+        columns.append(column);
+        values.append(value);
     }
     return rowFromStore(m_writer.insert(columns, values));
 }

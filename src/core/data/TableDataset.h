@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/data/RowLock.h"
+#include "core/data/SqlRow.h"
 #include "core/data/TableWriter.h"
 #include "core/db/TableStamp.h"
 
@@ -46,6 +47,12 @@ public:
     void cancelRange();
 
     bool findKey(const QVariantList &values) override;
+
+    // The record being appended, as its post would insert it (the columns
+    // not null), for a writer that sends many rows in one statement
+    // (SqlRowBatch); the record stays as it is, the caller cancels it. Post's
+    // own handlers do not run, so a cursor that has them refuses.
+    SqlRow appendedRow() const;
 
     // Reads only these fields (";"-separated) of the table, the others stay
     // empty: a tree, a picker or a walk reading a few columns of a wide table
@@ -92,6 +99,8 @@ protected:
 
 private:
     void createFields();
+    // The columns and values an insert of the row writes: those not null.
+    SqlRow insertedRow(const Row &row) const;
     void applyOrder(std::vector<schema::IndexKeyField> keys);
     QString keyColumn(const schema::IndexKeyField &key) const;
     // The conditions of the cursor: master link, range, filter.

@@ -3,6 +3,7 @@
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/Field.h"
+#include "core/data/SqlRowBatch.h"
 #include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
@@ -63,6 +64,7 @@ public:
         , m_text(cursor.filterText())
         , m_filtered(cursor.isFiltered())
         , m_required(cursor.requiredCondition())
+        , m_wasOpen(cursor.isActive())
     {
         if (!m_text.isEmpty())
             cursor.setFilterText({});
@@ -75,6 +77,10 @@ public:
         try {
             if (m_cursor.isEditing())
                 m_cursor.cancel();
+            // A cursor the run opened closes as it was: reading the whole plan
+            // again would serve no one (the next machine filters it anew).
+            if (!m_wasOpen)
+                m_cursor.close();
             // An unfiltered cursor reads once, when the filter goes: the
             // condition and text put back under it change nothing it reads.
             if (!m_filtered)
@@ -95,6 +101,7 @@ private:
     QString m_text;
     bool m_filtered;
     std::shared_ptr<const core::data::FilterExpression> m_required;
+    bool m_wasOpen;
 };
 
 void announce(const core::db::Connection &connection, const QString &table)
@@ -349,8 +356,19 @@ void MachinePlanRun::planPreliminary(PlanWork &work)
 void MachinePlanRun::writeBack(PlanWork &work)
 {
     auto &plan = m_modules.get<core::modules::TDMplan>();
-    for (const PlanItem &item : work.items)
-        PlanItemWriter::append(item.skipped ? plan.RVplan : plan.fftPlan, item);
+    core::db::Connection &connection = m_modules.context().connection;
+    // Each row is filled through its cursor, whose row rules complete it, and
+    // taken as the cursor's post would insert it; the rows then go in as few
+    // statements, in the items' order (the automatic number follows it).
+    core::data::SqlRowBatch rows;
+    for (const PlanItem &item : work.items) {
+        TableDataset &cursor = item.skipped ? plan.RVplan : plan.fftPlan;
+        PlanItemWriter::fill(cursor, item);
+        rows.insert(cursor.appendedRow());
+        cursor.cancel();
+    }
+    rows.write(connection);
+    announce(connection, u"Plan"_s);
 
     TableDataset &kinds = plan.fftStrojeProf;
     if (!work.kindChanges.empty()) {
@@ -383,7 +401,6 @@ void MachinePlanRun::writeBack(PlanWork &work)
         return a->values.value(u"ProfPC"_s).toLongLong()
             > b->values.value(u"ProfPC"_s).toLongLong();
     });
-    const core::db::Connection &connection = m_modules.context().connection;
     const core::db::Dialect &dialect = connection.dialect();
     for (const ResourceRow *row : moved) {
         const QString table = row->table == ResourceRow::Table::Professions ? u"PlanProfs"_s

@@ -23,7 +23,7 @@ QVariant emptyWhenZero(quint32 value)
 
 } // namespace
 
-void PlanItemWriter::append(core::data::Dataset &plan, const PlanItem &item)
+void PlanItemWriter::fill(core::data::Dataset &plan, const PlanItem &item)
 {
     plan.append();
     plan[u"EvidCisloStroje"_s] = item.machine;
@@ -63,7 +63,6 @@ void PlanItemWriter::append(core::data::Dataset &plan, const PlanItem &item)
                                       {u"Message"_s, item.message}})
         if (!value.isNull())
             plan[name] = value;
-    plan.post();
 }
 
 } // namespace maintenance::planning

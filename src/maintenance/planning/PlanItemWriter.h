@@ -8,15 +8,16 @@ class Dataset;
 
 namespace maintenance::planning {
 
-// Appends a plan item through a plan cursor, in the order the cursors' row
+// Fills a new record of a plan cursor with a plan item (appended, not
+// posted: the run sends its rows together), in the order the cursors' row
 // rules need: the kind before the notice date (the kind brings DniPred), the
 // planned date before the number (the number takes back the saved scheduler
 // data relative to it). The values the engine derived by the same rules are
-// written after them, so the row holds exactly the item.
+// written after them, so the record holds exactly the item.
 class PlanItemWriter
 {
 public:
-    static void append(core::data::Dataset &plan, const PlanItem &item);
+    static void fill(core::data::Dataset &plan, const PlanItem &item);
 };
 
 } // namespace maintenance::planning

@@ -205,4 +205,15 @@ void createTables(core::db::Connection &connection, const std::vector<const Tabl
             connection.exec(statement);
 }
 
+FieldDef fieldOf(const QString &name, FieldType type, bool required, const QVariant &defaultValue)
+{
+    FieldDef f;
+    f.name = name;
+    f.type = type;
+    f.size = type == FieldType::String ? 20 : 0;
+    f.required = required;
+    f.defaultValue = defaultValue;
+    return f;
+}
+
 } // namespace datatest

@@ -25,6 +25,11 @@ const core::schema::TableDef &strojeDenikUTable();
 const core::schema::TableDef &denVykHTable();
 const core::schema::TableDef &denVykRTable();
 
+// A field of a test table: text fields of 20 characters, required or with a
+// default as given.
+core::schema::FieldDef fieldOf(const QString &name, core::schema::FieldType type,
+                               bool required = false, const QVariant &defaultValue = {});
+
 // Every table above by name, for the data modules of the tests.
 core::data::TableCatalogue catalogue();
 

@@ -1,4 +1,5 @@
 #include "DatabaseTest.h"
+#include "FixtureTables.h"
 
 #include "core/data/TableDataset.h"
 #include "core/data/TableWriter.h"
@@ -10,20 +11,9 @@
 using namespace core::data;
 using namespace core::schema;
 using namespace Qt::StringLiterals;
+using datatest::fieldOf;
 
 namespace {
-
-FieldDef field(const QString &name, FieldType type, bool required = false,
-               const QVariant &defaultValue = {})
-{
-    FieldDef f;
-    f.name = name;
-    f.type = type;
-    f.size = type == FieldType::String ? 20 : 0;
-    f.required = required;
-    f.defaultValue = defaultValue;
-    return f;
-}
 
 // A diary with an automatic number, defaults for an explicit NULL (Stav,
 // Vaha) and a required field with a default (Pocet).
@@ -32,10 +22,10 @@ const TableDef &zapisTable()
     static const TableDef table = [] {
         TableDef t;
         t.name = u"Zapis"_s;
-        t.fields = {field(u"Cislo"_s, FieldType::AutoInc), field(u"Popis"_s, FieldType::String),
-                    field(u"Stav"_s, FieldType::String, false, u"N"_s),
-                    field(u"Pocet"_s, FieldType::Int16, true, 7),
-                    field(u"Vaha"_s, FieldType::Float, false, 1.5)};
+        t.fields = {fieldOf(u"Cislo"_s, FieldType::AutoInc), fieldOf(u"Popis"_s, FieldType::String),
+                    fieldOf(u"Stav"_s, FieldType::String, false, u"N"_s),
+                    fieldOf(u"Pocet"_s, FieldType::Int16, true, 7),
+                    fieldOf(u"Vaha"_s, FieldType::Float, false, 1.5)};
         return t;
     }();
     return table;

@@ -4,7 +4,7 @@
 #include "handheld/maintenance/save/HandheldCostTotals.h"
 #include "handheld/maintenance/save/LinkedReportAndDowntime.h"
 #include "handheld/remote/RemoteError.h"
-#include "handheld/remote/SqlRow.h"
+#include "core/data/SqlRow.h"
 
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
@@ -23,9 +23,9 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using core::data::SqlRow;
 using core::services::Money;
 using handheld::remote::RemoteError;
-using handheld::remote::SqlRow;
 
 namespace handheld::maintenance {
 

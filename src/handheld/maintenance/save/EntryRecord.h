@@ -17,7 +17,7 @@
 namespace core::db {
 class Connection;
 }
-namespace handheld::remote {
+namespace core::data {
 class SqlRow;
 }
 namespace maintenance::entry {
@@ -133,7 +133,7 @@ private:
     void updateTasks();
     // The entered downtime, when it is whole, as this save's; false without.
     bool takeDowntime();
-    void setDowntime(remote::SqlRow &write) const;
+    void setDowntime(core::data::SqlRow &write) const;
     // The first "X<n>" suffix the material does not have yet.
     static QString freeModule(const QSet<QString> &taken);
 

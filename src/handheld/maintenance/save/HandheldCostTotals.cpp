@@ -1,6 +1,6 @@
 #include "handheld/maintenance/save/HandheldCostTotals.h"
 
-#include "handheld/remote/SqlRow.h"
+#include "core/data/SqlRow.h"
 
 #include "core/db/Connection.h"
 
@@ -62,7 +62,7 @@ void HandheldCostTotals::PrepoctiNaklady(const RecordKey &key)
             ++count;
             all << worker;
         }
-        handheld::remote::SqlRow(u"UdrzbyProfs"_s)
+        core::data::SqlRow(u"UdrzbyProfs"_s)
             .set(u"Hodiny"_s, hodiny)
             .set(u"Minuty"_s, minuty)
             .set(u"PocPrac"_s, std::min(count, 255))
@@ -86,7 +86,7 @@ void HandheldCostTotals::PrepoctiNaklady(const RecordKey &key)
         u"SELECT Prostoj, CenaProstoje FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ? "
         "AND ProfPC = ?"_s,
         key.values());
-    handheld::remote::SqlRow write(u"Udrzby"_s);
+    core::data::SqlRow write(u"Udrzby"_s);
     write.set(u"IntNaklady"_s, t.intNaklady)
         .set(u"MatNaklady"_s, t.matNaklady)
         .set(u"SumaClovHod"_s, t.sumaClovHod);

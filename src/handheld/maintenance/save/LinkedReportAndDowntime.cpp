@@ -2,7 +2,7 @@
 
 #include "core/data/DisplayFormat.h"
 #include "handheld/remote/ServiceErrorText.h"
-#include "handheld/remote/SqlRow.h"
+#include "core/data/SqlRow.h"
 
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
@@ -73,7 +73,7 @@ LinkedReportAndDowntime::report(qint64 porHlas, bool postpone, const QString &no
     const bool stop = query.value(6).toBool();
     const bool warning = query.value(7).toBool();
 
-    handheld::remote::SqlRow write(u"Hlaseni"_s);
+    core::data::SqlRow write(u"Hlaseni"_s);
     write.set(u"Vyrizeno"_s, !postpone)
         .set(u"Odsunuto"_s, postpone)
         .set(u"KdyVyr"_s, m_now)

@@ -3,7 +3,7 @@
 #include "handheld/remote/RemoteError.h"
 #include "handheld/remote/server/RemoteSession.h"
 #include "handheld/remote/server/UserAccess.h"
-#include "handheld/remote/SqlRow.h"
+#include "core/data/SqlRow.h"
 
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
+using core::data::SqlRow;
 
 namespace handheld::remote {
 

@@ -3,8 +3,8 @@
 #include "handheld/remote/server/RemoteUser.h"
 #include "handheld/remote/server/UserAccess.h"
 #include "handheld/remote/server/stock/RowCalculation.h"
-#include "handheld/remote/SqlRow.h"
-#include "handheld/remote/SqlRowBatch.h"
+#include "core/data/SqlRow.h"
+#include "core/data/SqlRowBatch.h"
 #include "handheld/remote/server/stock/StockLevels.h"
 
 #include "core/app/Clock.h"
@@ -18,6 +18,8 @@
 #include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
+using core::data::SqlRow;
+using core::data::SqlRowBatch;
 using core::services::Money;
 using core::services::roundQuantity;
 using core::services::StockTotals;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handheld/remote/SqlRowBatch.h"
+#include "core/data/SqlRowBatch.h"
 #include "handheld/remote/StockDocument.h"
 
 #include <QJsonArray>
@@ -73,7 +73,7 @@ private:
     const core::Clock &m_clock;
     QSet<QString> m_stores;    // the document's stores that exist, upper case
     QSet<QString> m_locations; // "STORE\x1fLOCATION" of its stores
-    SqlRowBatch m_writes;      // the rows, stock and catalogue, sent once all are posted
+    core::data::SqlRowBatch m_writes; // the rows, stock and catalogue, sent once all are posted
 };
 
 } // namespace handheld::remote

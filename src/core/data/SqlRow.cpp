@@ -1,4 +1,4 @@
-#include "handheld/remote/SqlRow.h"
+#include "core/data/SqlRow.h"
 
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace handheld::remote {
+namespace core::data {
 
 SqlRow &SqlRow::set(const QString &column, const QVariant &value)
 {
@@ -72,4 +72,4 @@ int SqlRow::update(core::db::Connection &connection) const
         .numRowsAffected();
 }
 
-} // namespace handheld::remote
+} // namespace core::data

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handheld/remote/SqlRow.h"
+#include "core/data/SqlRow.h"
 
 #include <QHash>
 #include <QList>
@@ -9,7 +9,7 @@ namespace core::db {
 class Connection;
 }
 
-namespace handheld::remote {
+namespace core::data {
 
 // Rows a rule writes, kept until write() sends them in as few statements as
 // the backends allow: inserts of one table and the same columns as one
@@ -35,4 +35,4 @@ private:
     QHash<QString, qsizetype> m_updateOf; // table and key values -> index in m_updates
 };
 
-} // namespace handheld::remote
+} // namespace core::data

@@ -12,11 +12,12 @@ namespace core::db {
 class Connection;
 }
 
-namespace handheld::remote {
+namespace core::data {
 
-// One row written by the rules the service runs on the server (stock, maintenance): the columns to set and
-// the key columns the row is found by, every value bound. Nulls are typed, so
-// PostgreSQL learns each parameter's type.
+// One row written by plain SQL (the handheld service's rules, the planning
+// run's plan rows): the columns to set and the key columns the row is found
+// by, every value bound. Nulls are typed, so PostgreSQL learns each
+// parameter's type.
 class SqlRow
 {
 public:
@@ -47,4 +48,4 @@ private:
     Values m_keys;
 };
 
-} // namespace handheld::remote
+} // namespace core::data

@@ -1,4 +1,4 @@
-#include "handheld/remote/SqlRowBatch.h"
+#include "core/data/SqlRowBatch.h"
 
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace handheld::remote {
+namespace core::data {
 
 namespace {
 
@@ -204,4 +204,4 @@ void SqlRowBatch::write(core::db::Connection &connection)
     m_updateOf.clear();
 }
 
-} // namespace handheld::remote
+} // namespace core::data
