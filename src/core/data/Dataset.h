@@ -271,6 +271,8 @@ protected:
     bool hasMaster() const { return m_master != nullptr; }
     // The master's values for the link, one per master field.
     const QVariantList &masterValues() const { return settled().m_masterValues; }
+    // The same from the master's record as it stands now, read or not.
+    QVariantList currentMasterValues() const;
     // The master fields as given to setMaster.
     const QStringList &masterFields() const { return m_masterFields; }
     // The master field behind each master value; an empty name gives a null.
@@ -405,7 +407,6 @@ private:
                     Operation operation);
     void compileFilter();
     void refilter();
-    QVariantList currentMasterValues() const;
     void masterMoved(bool force);
     // A detail nothing follows reads when first used (readPending), not on
     // every move of its master.

@@ -312,7 +312,11 @@ QDateTime Field::asDateTime() const
 
 Money Field::asMoney() const
 {
-    const QVariant v = value();
+    return moneyOf(value());
+}
+
+Money Field::moneyOf(const QVariant &v)
+{
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::fromType<Money>().id())

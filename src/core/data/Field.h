@@ -82,6 +82,8 @@ public:
     QTime asTime() const;
     QDateTime asDateTime() const;
     services::Money asMoney() const;
+    // A value of the field's type as asMoney reads it.
+    static services::Money moneyOf(const QVariant &value);
     // The value formatted by the display format.
     QString displayText() const;
 

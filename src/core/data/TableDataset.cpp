@@ -180,16 +180,18 @@ QString TableDataset::keyColumn(const schema::IndexKeyField &key) const
     return column;
 }
 
-std::vector<filter::SqlCondition> TableDataset::conditions() const
+std::vector<filter::SqlCondition> TableDataset::conditions(const QVariantList *master) const
 {
-    std::vector<filter::SqlCondition> parts = linkAndRangeConditions();
+    std::vector<filter::SqlCondition> parts = linkAndRangeConditions(master);
     if (const FilterExpression *filter = filterExpression())
         parts.push_back({u'(' + filter->sql() + u')', filter->values()});
     return parts;
 }
 
-std::vector<filter::SqlCondition> TableDataset::linkAndRangeConditions() const
+std::vector<filter::SqlCondition>
+TableDataset::linkAndRangeConditions(const QVariantList *master) const
 {
+    const QVariantList &values = master ? *master : masterValues();
     std::vector<filter::SqlCondition> parts;
     const auto bind = [&](const QString &condition, const Field &f, const QVariant &value) {
         parts.push_back({condition, {toSqlValue(f, f.convert(value))}});
@@ -197,11 +199,11 @@ std::vector<filter::SqlCondition> TableDataset::linkAndRangeConditions() const
     const QStringList links = linkFieldNames();
     for (qsizetype i = 0; i < links.size(); ++i) {
         const Field &f = field(links[i]);
-        if (masterValues().value(i).isNull()) {
+        if (values.value(i).isNull()) {
             parts.push_back({QStringLiteral("1 = 0"), {}}); // no master record: no detail rows
             continue;
         }
-        bind(orderColumns()[i] + QStringLiteral(" = ?"), f, masterValues()[i]);
+        bind(orderColumns()[i] + QStringLiteral(" = ?"), f, values[i]);
     }
     for (qsizetype i = 0; i < m_rangeStart.size(); ++i)
         if (!m_rangeStart[i].isNull())
@@ -354,10 +356,23 @@ std::optional<filter::SqlCondition> TableDataset::shownCondition() const
 {
     if (!isActive())
         throw DatasetError(tr("%1: datová sada je zavřená").arg(name()));
+    return shownConditionFor(masterValues());
+}
+
+std::optional<filter::SqlCondition> TableDataset::currentShownCondition() const
+{
+    if (!isActive())
+        throw DatasetError(tr("%1: datová sada je zavřená").arg(name()));
+    return shownConditionFor(currentMasterValues());
+}
+
+std::optional<filter::SqlCondition>
+TableDataset::shownConditionFor(const QVariantList &master) const
+{
     if (hasRecordFilter())
         return std::nullopt;
     filter::SqlCondition shown;
-    const QString where = whereClause(conditions(), shown.values);
+    const QString where = whereClause(conditions(&master), shown.values);
     shown.sql = where.isEmpty() ? QStringLiteral("1 = 1") : where.mid(int(qstrlen(" WHERE ")));
     return shown;
 }

@@ -64,6 +64,10 @@ public:
     // one condition on its table's columns, for a statement over all of them;
     // none while a record filter handler decides in memory.
     std::optional<filter::SqlCondition> shownCondition() const;
+    // The same for the rows it shows on its master's record as it stands now,
+    // without reading them: a detail nothing follows reads only when used, and
+    // a total over its rows by one statement need not read them into it.
+    std::optional<filter::SqlCondition> currentShownCondition() const;
     // Fields (";"-separated) of every row the open cursor shows, in its order,
     // read by one statement (a walk's list), each row's identity last; none
     // while a record filter handler decides. In any order where the reader
@@ -104,8 +108,11 @@ private:
     void applyOrder(std::vector<schema::IndexKeyField> keys);
     QString keyColumn(const schema::IndexKeyField &key) const;
     // The conditions of the cursor: master link, range, filter.
-    std::vector<filter::SqlCondition> conditions() const;
-    std::vector<filter::SqlCondition> linkAndRangeConditions() const;
+    // The link's by the master values read for (masterValues) unless given.
+    std::vector<filter::SqlCondition> conditions(const QVariantList *master = nullptr) const;
+    std::vector<filter::SqlCondition>
+    linkAndRangeConditions(const QVariantList *master = nullptr) const;
+    std::optional<filter::SqlCondition> shownConditionFor(const QVariantList &master) const;
     // The filter's values of one field, where an index leads with the field
     // under their collation.
     std::optional<filter::ValueAlternatives> indexedAlternatives() const;

@@ -286,8 +286,12 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
     if (!isOpen())
         throw DbError(DbError::Kind::ConnectionFailed, QStringLiteral("The database is not open"),
                       {}, sql);
+    // A transaction's begin and commit run on kept statements: a save
+    // scope opens one for every record a recalculation writes.
+    const bool kept = !values.isEmpty()
+        || (m_sqlite && (sql == m_dialect->beginTransactionSql() || sql == u"COMMIT"));
     const auto once = [&]() -> QSqlQuery {
-        if (values.isEmpty()) {
+        if (!kept) {
             if (m_postgres && changesTables(sql))
                 m_postgres->forgetAll();
             if (m_writeLog) {

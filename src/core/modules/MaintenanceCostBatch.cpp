@@ -133,16 +133,11 @@ void MaintenanceCostBatch::readProfessions(const QVariantList &identities,
 void MaintenanceCostBatch::readMaterial(const QVariantList &identities,
                                         QHash<qint64, Record> &found)
 {
-    const data::TableDataset &param = m_modules.get<TDM>().fftParam;
-    const bool rowPrice = param[u"AutoVydej"_s].asBool() || param[u"UdrzbyMatJenCenaMJ"_s].asBool();
-    // The row's own price, or the catalogue's as DM2.fftUdrzbyMat's look-up finds it.
-    const QString price = rowPrice ? u"r.CenaMJ"_s
-                                   : u"(SELECT m.Cena FROM MatCis m WHERE %1 = r.KodMat)"_s.arg(
-                                       schema::keyColumn(u"MatCis"_s, u"byKodMat"_s, 0, u"m"_s));
+    const bool rowPrice = MaintenanceCosts::materialAtRowPrice(m_modules.get<TDM>().fftParam);
     const auto rows = m_modules.get<TDM>().context().connection.select(
-        u"SELECT u.%1, r.Mnozstvi, %2 FROM %3 u JOIN UdrzbyMat r ON %4 WHERE u.%1"_s.arg(
-            schema::sqlnames::rowId, price, id(records),
-            rowsOfRecord(u"UdrzbyMat"_s, u"byDefault"_s, u"r"_s))
+        u"SELECT u.%1, %2 FROM %3 u JOIN UdrzbyMat r ON %4 WHERE u.%1"_s.arg(
+            schema::sqlnames::rowId, MaintenanceCosts::materialColumns(rowPrice, u"r"_s),
+            id(records), rowsOfRecord(u"UdrzbyMat"_s, u"byDefault"_s, u"r"_s))
             + inList(identities.size()),
         identities);
     while (rows->next()) {

@@ -13,6 +13,7 @@
 #include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/Dialect.h"
 #include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
@@ -329,15 +330,50 @@ void MaintenanceCosts::sumProfessions(const std::vector<Worker> &workers, Totals
     }
 }
 
+bool MaintenanceCosts::materialAtRowPrice(const data::TableDataset &param)
+{
+    return param[u"AutoVydej"_s].asBool() || param[u"UdrzbyMatJenCenaMJ"_s].asBool();
+}
+
+QString MaintenanceCosts::materialColumns(bool rowPrice, const QString &rows)
+{
+    if (rowPrice)
+        return u"%1.Mnozstvi, %1.CenaMJ"_s.arg(rows);
+    return u"%1.Mnozstvi, (SELECT m.Cena FROM MatCis m WHERE %2 = %1.KodMat)"_s.arg(
+        rows, schema::keyColumn(u"MatCis"_s, u"byKodMat"_s, 0, u"m"_s));
+}
+
+std::unique_ptr<db::ResultRows> MaintenanceCosts::rowsShown(data::TableDataset &cursor,
+                                                            const QString &columns)
+{
+    tdm2::ensureOpen(cursor);
+    // A row being typed in is stored first, as moving the cursor would.
+    cursor.checkBrowseMode();
+    const std::optional<filter::SqlCondition> shown = cursor.currentShownCondition();
+    if (!shown)
+        return nullptr;
+    db::Connection &connection = cursor.connection();
+    return connection.select(
+        u"SELECT %1 FROM %2 r WHERE %3"_s.arg(
+            columns, connection.dialect().identifier(cursor.table().name), shown->sql),
+        shown->values);
+}
+
 void MaintenanceCosts::sumMaterial(Totals &totals)
 {
-    TDM &dm = m_modules.get<TDM>();
     data::TableDataset &material = m_modules.get<TDM2>().fftUdrzbyMat;
-    tdm2::ensureOpen(material);
-    const bool rowPrice =
-        dm.fftParam[u"AutoVydej"_s].asBool() || dm.fftParam[u"UdrzbyMatJenCenaMJ"_s].asBool();
+    const bool rowPrice = materialAtRowPrice(m_modules.get<TDM>().fftParam);
     const data::Field &price = material[rowPrice ? u"CenaMJ"_s : u"CenaMatLookUp"_s];
     const data::Field &quantity = material[u"Mnozstvi"_s];
+    // The record's rows read past the cursor with the two values the total
+    // takes, each as the cursor's field reads it; the cursor stays where it is.
+    if (const auto rows = rowsShown(material, materialColumns(rowPrice, u"r"_s))) {
+        while (rows->next())
+            totals.material +=
+                Money::product(data::fromSqlValue(quantity, rows->value(0)).toDouble(),
+                               data::Field::moneyOf(data::fromSqlValue(price, rows->value(1))));
+        return;
+    }
     for (material.first(); !material.eof(); material.next())
         totals.material += Money::product(quantity.asFloat(), price.asMoney());
 }
@@ -345,8 +381,14 @@ void MaintenanceCosts::sumMaterial(Totals &totals)
 void MaintenanceCosts::sumExternal(Totals &totals)
 {
     data::TableDataset &invoiceRows = m_modules.get<TDMdiag>().nxFEXTNRudr;
-    tdm2::ensureOpen(invoiceRows);
     const data::Field &amount = invoiceRows[u"Castka"_s];
+    if (const auto rows = rowsShown(invoiceRows, u"r.Castka"_s)) {
+        while (rows->next()) {
+            totals.external += data::Field::moneyOf(data::fromSqlValue(amount, rows->value(0)));
+            totals.hasExternal = true;
+        }
+        return;
+    }
     for (invoiceRows.first(); !invoiceRows.eof(); invoiceRows.next()) {
         totals.external += amount.asMoney();
         totals.hasExternal = true;

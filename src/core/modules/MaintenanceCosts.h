@@ -100,6 +100,13 @@ public:
         QDateTime lastDay;
     };
     static Worker workerFrom(const db::ResultRows &rows, int from, WorkerReading &reading);
+    // Whether the settings price material by the row's own price, not the
+    // catalogue's.
+    static bool materialAtRowPrice(const data::TableDataset &param);
+    // The select list of a material row's quantity and the price the totals
+    // take, the rows of UdrzbyMat aliased rows: the row's own, or the
+    // catalogue's as DM2.fftUdrzbyMat's look-up finds it.
+    static QString materialColumns(bool rowPrice, const QString &rows);
 
     // A profession row's totals as its cursor's rules store them with the
     // record's day: the hours, their minutes, the worker count and the day,
@@ -128,6 +135,11 @@ private:
     // follows it and no other session holds a row; false leaves them to the
     // rows' edits.
     bool writeProfessionsAtOnce(const std::vector<Worker> &workers, Totals &totals);
+    // The rows the cursor shows for the record as it stands, these columns of
+    // them (its table aliased r) by one statement; none while a record
+    // filter handler decides, which only the cursor can ask.
+    static std::unique_ptr<db::ResultRows> rowsShown(data::TableDataset &cursor,
+                                                     const QString &columns);
     void sumMaterial(Totals &totals);
     void sumExternal(Totals &totals);
     // Fills DM.rxUdrzbyPrac with the merged intervals of the workers and sums

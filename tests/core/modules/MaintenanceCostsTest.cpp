@@ -300,6 +300,75 @@ TEST_P(MaintenanceCostsTest, ARefusedRecordKeepsItsProfessionRows)
     }
 }
 
+// The material and invoice rows are summed past their cursors, as the cursors
+// show them for the record: a row being typed in is stored first, a record
+// filter still hides its rows, the neighbouring records' rows do not count.
+TEST_P(MaintenanceCostsTest, MaterialAndInvoiceRowsCountAsTheirCursorsShowThem)
+{
+    invoiceRow(u"F1"_s, 1, u"1000.5"_s);
+    core::data::TableDataset &material = dm2->fftUdrzbyMat;
+    std::optional<core::data::Subscription> filter;
+    struct Case
+    {
+        const char *name;
+        std::function<void()> before;
+        std::function<void()> after;
+        QString material;
+        QString external;
+    };
+    const Case cases[] = {
+        {"the record's rows", [] {}, [] {}, u"32.5290"_s, u"1000.5000"_s},
+        {"neighbouring records' rows",
+         [&] {
+             // Another kind, another PC, another machine.
+             for (const QVariantMap &key :
+                  {QVariantMap{{u"IDprof"_s, u"Revize"_s}}, QVariantMap{{u"ProfPC"_s, 2}},
+                   QVariantMap{{u"IDstroje"_s, u"M10"_s}}}) {
+                 QVariantMap row = recordRow({{u"KodMat"_s, u"S1"_s}, {u"Mnozstvi"_s, 10}});
+                 row.insert(key);
+                 insertRow(u"UdrzbyMat"_s, row);
+                 row = recordRow({{u"ICF"_s, u"F9"_s},
+                                  {u"Por"_s, 1},
+                                  {u"Castka"_s, Money::fromString(u"5"_s).toSqlValue()}});
+                 row.insert(key);
+                 insertRow(u"FEXTNR"_s, row);
+             }
+         },
+         [] {}, u"32.5290"_s, u"1000.5000"_s},
+        // 2.5 × 12.3456 + 1.333 × 5
+        {"a quantity being typed in",
+         [&] {
+             material.open();
+             ASSERT_TRUE(material.locate(u"KodMat"_s, {u"S2"_s}));
+             material.edit();
+             material[u"Mnozstvi"_s] = 1.333;
+         },
+         [&] { EXPECT_FALSE(material.isEditing()); }, u"37.5290"_s, u"1000.5000"_s},
+        {"a record filter",
+         [&] {
+             filter.emplace(
+                 material.events.onFilterRecord.attach([](const core::data::Dataset &row) {
+                     return row[u"KodMat"_s].asString() != u"S1"_s;
+                 }));
+             material.setFiltered(true);
+         },
+         [&] {
+             material.setFiltered(false);
+             filter.reset();
+         },
+         u"6.6650"_s, u"1000.5000"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        costs->PrepocetNakladuUdrzby();
+        EXPECT_EQ(prompt.texts(), QStringList());
+        EXPECT_EQ(record(u"MatNaklady"_s), c.material);
+        EXPECT_EQ(record(u"ExtNaklady"_s), c.external);
+        c.after();
+    }
+}
+
 TEST_P(MaintenanceCostsTest, MaterialTakesTheRowPriceWhenTheSettingsSaySo)
 {
     for (const char *setting : {"AutoVydej", "UdrzbyMatJenCenaMJ"}) {
