@@ -7,7 +7,8 @@
 // approvers approved already, so the order is approved finally; beside it
 // its floor, the rows the decision wrote written again through the SQLite C
 // API in one transaction and checked to leave the same rows, then the
-// queue's first screenful read straight (*_Raw).
+// queue's first screenful from its first order, where the program stands
+// after, read straight (*_Raw).
 #include "RecordedWrites.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -74,11 +75,20 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedApprovals);
 }
 
-// The queue's last rows, by the approver's index.
-const std::string queueScreenful =
-    "SELECT IDobj, KdoVyst, KdyVyst, DoKdySchv, Duvod, TypRozh, PoradiRozh FROM SchvalObj "
-    "WHERE SchUis = 1 AND JeSchv = 0 AND JeNeschv = 0 AND JeAktRozh = 1 AND JePlatny = 1 "
-    "ORDER BY IDobj DESC LIMIT ?";
+// The queue's rows from one end, by the index of the approver's rows to
+// decide.
+std::string queueRowsFrom(const char *direction)
+{
+    return std::string("SELECT IDobj, KdoVyst, KdyVyst, DoKdySchv, Duvod, TypRozh, PoradiRozh "
+                       "FROM SchvalObj WHERE SchUis = 1 AND JeSchv = 0 AND JeNeschv = 0 "
+                       "AND JeAktRozh = 1 AND JePlatny = 1 ORDER BY IDobj ")
+        + direction + " LIMIT ?";
+}
+// The queue opens on its last row; after a decision it stands on its first.
+const std::string queueScreenful = queueRowsFrom("DESC");
+const std::string queueScreenfulFromStart = queueRowsFrom("ASC");
+// The queue's first order: every tenth order is in it.
+constexpr qint64 firstQueued = 10;
 
 // Floor: the queue's last rows straight from SQLite, by the approver's index.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
@@ -152,8 +162,8 @@ Decision &decision()
 }
 
 // "Schválit" on the queue's last order and its "Yes": the user's row taken,
-// the order approved finally, the queue read again. Put back outside the
-// timing.
+// the order approved finally, the queue read again, standing on its first
+// order (the decided row left it). Put back outside the timing.
 void BM_ApprovalDecision(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
@@ -173,15 +183,17 @@ void BM_ApprovalDecision(benchmark::State &state)
         const bool decided = found && queue.approve();
         state.PauseTiming();
         const bool final = queue.finallyApproved() == orderCount;
+        const bool onFirst = decided && queue.rows()[u"IDobj"_s].asLargeInt() == firstQueued;
         if (decided && !d.writes.recorded())
             d.writes.after();
         if (d.writes.recorded())
             d.writes.undo();
         queue.refresh();
         state.ResumeTiming();
-        if (!decided || !final) {
-            state.SkipWithError(found ? "the order was not approved finally"
-                                      : "the queue did not find its last order");
+        if (!decided || !final || !onFirst) {
+            state.SkipWithError(!found       ? "the queue did not find its last order"
+                                    : !final ? "the order was not approved finally"
+                                             : "the queue did not stand on its first order");
             break;
         }
     }
@@ -190,13 +202,18 @@ void BM_ApprovalDecision(benchmark::State &state)
 
 // The floor: the rows the decision wrote (recorded by the case above)
 // written again by hand, each by its identity, in one transaction, then the
-// queue's first screenful read again, as the program shows it after.
+// queue's first screenful read again, as the program shows it after: from
+// its first order.
 void BM_ApprovalDecision_Raw(benchmark::State &state)
 {
     Decision &d = decision();
-    bench::timeRecordedWrites(state, d.writes, "BM_ApprovalDecision", [&d] {
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(d.raw, queueScreenful, visibleRows));
+    bool whole = true;
+    bench::timeRecordedWrites(state, d.writes, "BM_ApprovalDecision", [&d, &whole] {
+        whole = bench::rawFirstScreenful(d.raw, queueScreenfulFromStart, visibleRows) == visibleRows
+            && whole;
     });
+    if (!whole)
+        state.SkipWithError("the floor read less than a screenful of the queue");
 }
 
 BENCHMARK(BM_ApprovalDecision)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -137,6 +137,47 @@ TEST_P(ApprovalQueueTest, AQuickApprovalAtTheHighestLevelDecidesTheWholeOrder)
     EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ObjHz WHERE CisObj = ?"_s, {order}).toInt(), 1);
 }
 
+// The queue reads its condition from an index of its own: exactly the
+// user's rows to decide now, by order.
+TEST_P(ApprovalQueueTest, TheQueueHoldsOnlyTheUsersRowsToDecideNowByOrder)
+{
+    struct Row
+    {
+        qint64 order;
+        int user;
+        bool approved, rejected, deciding, inForce;
+    };
+    const Row rows[] = {
+        {30, 1, false, false, true, true},  // in the queue
+        {10, 1, false, false, true, true},  // in the queue, first by order
+        {20, 2, false, false, true, true},  // another approver's
+        {40, 1, true, false, true, true},   // approved already
+        {50, 1, false, true, true, true},   // rejected already
+        {60, 1, false, false, false, true}, // his level does not decide yet
+        {70, 1, false, false, true, false}, // not in force
+        {80, 1, false, false, true, true},  // in the queue
+    };
+    for (const Row &r : rows)
+        insertRow(u"SchvalObj"_s,
+                  {{u"IDobj"_s, r.order},
+                   {u"KdoVyst"_s, 2},
+                   {u"KdyVyst"_s, QDateTime(QDate(2025, 1, 2), QTime(8, 0))},
+                   {u"DoKdySchv"_s, QDateTime(QDate(2025, 1, 9), QTime(8, 0))},
+                   {u"SchUis"_s, r.user},
+                   {u"PoradiRozh"_s, 1},
+                   {u"JeSchv"_s, r.approved},
+                   {u"JeNeschv"_s, r.rejected},
+                   {u"JeAktRozh"_s, r.deciding},
+                   {u"JePlatny"_s, r.inForce}});
+    purchasing::approval::ApprovalQueue queue(obj(), prompt, clock, *notices, 1);
+    queue.open();
+    QList<qint64> listed;
+    for (queue.rows().first(); !queue.rows().eof(); queue.rows().next())
+        listed.append(queue.rows()[u"IDobj"_s].asLargeInt());
+    EXPECT_EQ(listed, (QList<qint64>{10, 30, 80}));
+    EXPECT_TRUE(purchasing::approval::ApprovalQueue::hasRows(db(), 1));
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ApprovalQueueTest);
 
 } // namespace

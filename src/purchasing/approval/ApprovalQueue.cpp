@@ -71,12 +71,14 @@ void ApprovalQueue::open()
         queue.close();
     if (m_savedIndex.isEmpty())
         m_savedIndex = queue.indexName();
-    // The user's rows by the approver's index: the cost is his rows', not
-    // the table's.
+    // By order, the user's rows to decide: every column of the condition
+    // compared for equality, so the database reads them from the index
+    // bySchUisToDecide, in its order, and no other row of his (a range of
+    // the order's first field would stop the index there).
     queue.setIndexName(u"bySchUis"_s);
-    queue.setRange({m_user}, {m_user});
-    queue.setFilterText(
-        u"JeSchv = false AND JeNeschv = false AND JeAktRozh = true AND JePlatny = true"_s);
+    queue.setFilterText(u"SchUis = "_s + QString::number(m_user)
+                        + u" AND JeSchv = false AND JeNeschv = false AND JeAktRozh = true "
+                          u"AND JePlatny = true"_s);
     queue.setFiltered(true);
     queue.open();
 }

@@ -41,6 +41,19 @@ QList<int> intColumn(const core::db::Connection &connection, const QString &sql,
     return result;
 }
 
+// Every field the copy shares with its source, in the copy's order.
+QStringList sharedFields(const QString &source, const QString &target)
+{
+    QSet<QString> known;
+    for (const core::schema::FieldDef &field : core::schema::findTable(source)->fields)
+        known.insert(field.name.toLower());
+    QStringList names;
+    for (const core::schema::FieldDef &field : core::schema::findTable(target)->fields)
+        if (known.contains(field.name.toLower()))
+            names.append(field.name);
+    return names;
+}
+
 } // namespace
 
 ApprovalSteps::ApprovalSteps(core::db::Connection &connection, QDateTime now)
@@ -151,27 +164,23 @@ bool ApprovalSteps::finalApproval(qint64 order, ApprovalNotice *notice)
 
 void ApprovalSteps::snapshot(qint64 order)
 {
-    // Field by field in the copy's order: every field the copy shares with
-    // the order.
+    // The tables' fields do not change while the program runs: matched once.
+    static const QStringList headerFields = sharedFields(u"ObjH"_s, u"ObjHz"_s);
+    static const QStringList rowFields = sharedFields(u"ObjR"_s, u"ObjRz"_s);
     const auto copy = [this, order](const QString &source, const QString &target,
-                                    const QString &key) {
-        const core::schema::TableDef *from = core::schema::findTable(source);
-        const core::schema::TableDef *to = core::schema::findTable(target);
-        QSet<QString> known;
-        for (const core::schema::FieldDef &field : from->fields)
-            known.insert(field.name.toLower());
+                                    const QStringList &fields) {
         QStringList names;
-        for (const core::schema::FieldDef &field : to->fields)
-            if (known.contains(field.name.toLower()))
-                names.append(m_connection.dialect().identifier(field.name));
+        names.reserve(fields.size());
+        for (const QString &field : fields)
+            names.append(m_connection.dialect().identifier(field));
         const QString list = names.join(u", "_s);
         boundWrite(m_connection, target,
-                   u"INSERT INTO {%1} (%2) SELECT %2 FROM {%3} WHERE {%4} = ?"_s.arg(target, list,
-                                                                                     source, key),
+                   u"INSERT INTO {%1} (%2) SELECT %2 FROM {%3} WHERE {CisObj} = ?"_s.arg(
+                       target, list, source),
                    {order});
     };
-    copy(u"ObjH"_s, u"ObjHz"_s, u"CisObj"_s);
-    copy(u"ObjR"_s, u"ObjRz"_s, u"CisObj"_s);
+    copy(u"ObjH"_s, u"ObjHz"_s, headerFields);
+    copy(u"ObjR"_s, u"ObjRz"_s, rowFields);
 }
 
 void ApprovalSteps::releaseOpenQuantities(core::db::Connection &connection, qint64 order,

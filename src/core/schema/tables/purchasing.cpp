@@ -226,8 +226,13 @@ TableDef tableSchvalObj()
     t.indices = {
         unique(u"byIDobj"_s, {key(u"IDobj"_s), key(u"SchUis"_s)}),
         duplicates(u"byPoradiRozh"_s, {key(u"IDobj"_s), key(u"PoradiRozh"_s), key(u"SchUis"_s)}),
-        // The approval queue reads one approver's rows.
+        // One approver's rows by order (the personal overview).
         duplicates(u"bySchUis"_s, {key(u"SchUis"_s), key(u"IDobj"_s)}),
+        // The approval queue: one approver's rows to decide now, by order, so
+        // its page holds only queue rows and reads no other row of his.
+        duplicates(u"bySchUisToDecide"_s,
+                   {key(u"SchUis"_s), key(u"JeSchv"_s), key(u"JeNeschv"_s), key(u"JeAktRozh"_s),
+                    key(u"JePlatny"_s), key(u"IDobj"_s)}),
     };
     return t;
 }

@@ -72,7 +72,7 @@ constexpr DomainCounts expectedDomains[] = {
     {"workPermits", 6, 394, 6, 0},
     {"stock", 26, 443, 74, 2},
     {"stockClosing", 15, 233, 36, 0},
-    {"purchasing", 25, 447, 63, 2},
+    {"purchasing", 25, 447, 64, 2},
     {"partners", 14, 159, 61, 0},
     {"jobs", 39, 395, 82, 0},
     {"workers", 18, 188, 32, 1},
@@ -119,7 +119,7 @@ TEST(SchemaTables, wholeSchemaHasTheStatedTotals)
     }
     EXPECT_EQ(allTables().size(), 312u);
     EXPECT_EQ(fields, 5597);
-    EXPECT_EQ(indices, 856);
+    EXPECT_EQ(indices, 857);
     EXPECT_EQ(cascades, 19);
     EXPECT_EQ(owners, 12);
     EXPECT_EQ(defaults, 1041);
