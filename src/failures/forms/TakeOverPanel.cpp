@@ -252,19 +252,23 @@ void TakeOverPanel::btnPrevzitClick()
     }
     if (!mayTakeOver() || !m_form.KontrolaPravaHlaseni2(r[u"PorHlas"_s].asInt()))
         return;
+    // The filter goes before the edit, which reading the list again would end.
+    m_form.VypniFiltrSeznamu();
     // Edited as stored now: another workstation may have taken it over.
-    if (!core::data::runShowingErrors(&context.prompt, [&] { r.edit(); }))
+    if (!core::data::runShowingErrors(&context.prompt, [&] { r.edit(); })) {
+        m_form.ZapniFiltrSeznamu();
         return;
+    }
     if (!takeover::ReportTakeOver::mayStart(r)) {
         const bool taken = r[u"Prevzato"_s].asBool();
         r.cancel();
+        m_form.ZapniFiltrSeznamu();
         context.prompt.warning(taken ? tr("Hlášení je již převzaté.")
                                      : tr("Hlášení není vyřízené."));
         m_form.DBEdit14Change();
         return;
     }
     m_open = true;
-    m_form.VypniFiltrSeznamu();
 
     m_form.entryView(ReportTabs::TakeOver);
     if (auto *button = m_form.findChild<QPushButton *>(u"btnPrevzit"_s))
@@ -310,8 +314,12 @@ void TakeOverPanel::LMDButton8Click()
             listMode(); // taken over elsewhere meanwhile: nothing left to save
         return;
     }
-    listMode();
-    m_form.showSaved(takeOver.reportNumber());
+    // Back on the list, which may be read again filtered and unfiltered
+    // before it stands on the report: counted once, as it ends.
+    m_form.countOnceAfter([&] {
+        listMode();
+        m_form.showSaved(takeOver.reportNumber());
+    });
     takeOver.notify();
     m_form.followAnalysisSheet(takeOver.reportNumber());
     m_form.DBEdit14Change();

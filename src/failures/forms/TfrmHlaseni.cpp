@@ -684,8 +684,15 @@ void TfrmHlaseni::ZapniFiltrSeznamu()
 
 void TfrmHlaseni::VypniFiltrSeznamu()
 {
-    if (filter() && filter()->lit())
-        reports().setFiltered(false);
+    if (!filter() || !filter()->lit())
+        return;
+    // The list is read again without the filter: it stays on its report.
+    core::data::TableDataset &list = reports();
+    const QVariant current =
+        list.isActive() && !list.isEmpty() ? list[u"PorHlas"_s].value() : QVariant();
+    list.setFiltered(false);
+    if (!current.isNull())
+        list.locate(u"PorHlas"_s, {current});
 }
 
 void TfrmHlaseni::DBEdit14Change()

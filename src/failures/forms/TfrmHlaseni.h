@@ -81,7 +81,8 @@ public:
     // The list's filtering on again after an entry (save or cancel).
     void ZapniFiltrSeznamu();
     // Before an entry edits: with a user filter in force, filtering goes off
-    // so the report cannot drop out of the list.
+    // so the report cannot drop out of the list, the list staying on it. Not
+    // while the report is edited: reading the list again ends the edit.
     void VypniFiltrSeznamu();
     // The current report changed (also the report timer's refresh).
     void DBEdit14Change();
