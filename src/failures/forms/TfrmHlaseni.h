@@ -276,6 +276,9 @@ private:
     ReportRepairEntryButton *m_repairEntry = nullptr;
     ResolvePanel *m_resolve = nullptr;
     TakeOverPanel *m_takeOver = nullptr;
+    // The look of the row asked for last: a paint asks for it once per cell
+    // and role. Forgotten at every paint of the list and change of its rows.
+    mutable std::optional<std::pair<int, ReportRowLook>> m_lastLook;
     bool m_picking = false;
     bool m_locateOnClose = false;
     bool m_guarding = false;

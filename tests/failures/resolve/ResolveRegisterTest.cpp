@@ -102,12 +102,8 @@ TEST_P(ResolveRegisterTest, TheRegisterOpenedAgainResolvesTheReportItStandsOn)
 {
     report(1);
     report(2);
-    TfrmHlaseni *r = openRegister();
+    TfrmHlaseni *r = openedAgain(2);
     ASSERT_TRUE(r);
-    r->close();
-    r = openRegister(2);
-    ASSERT_TRUE(r);
-    ASSERT_TRUE(r->listFiltered());
     resolve(*r, Outcome::Resolved, u"Vyměněn řemen"_s);
     ASSERT_FALSE(r->resolvePanel().isOpen()) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_TRUE(stored(u"Vyrizeno"_s, 2).toBool());

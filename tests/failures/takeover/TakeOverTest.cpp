@@ -200,12 +200,8 @@ TEST_P(TakeOverTest, TheRegisterOpenedAgainTakesOverTheReportItStandsOn)
 {
     report(1);
     report(2);
-    TfrmHlaseni *r = openRegister();
+    TfrmHlaseni *r = openedAgain(2);
     ASSERT_TRUE(r);
-    r->close();
-    r = openRegister(2);
-    ASSERT_TRUE(r);
-    ASSERT_TRUE(r->listFiltered());
     takeOver(*r, u"Stroj běží"_s);
     EXPECT_FALSE(r->takeOverPanel().isOpen()) << prompt.texts().join(u" | "_s).toStdString();
     EXPECT_TRUE(stored(u"Prevzato"_s, 2).toBool());
