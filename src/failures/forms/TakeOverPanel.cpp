@@ -60,19 +60,39 @@ TakeOverPanel::TakeOverPanel(TfrmHlaseni &form)
     : QObject(&form)
     , m_form(form)
 {
-    build();
+    m_form.buildOnFirstShow(ReportTabs::TakeOver, [this](QWidget &page) { buildPage(page); });
+    if (auto *button = m_form.findChild<QPushButton *>(u"btnPrevzit"_s)) {
+        button->show();
+        connect(button, &QPushButton::clicked, this, &TakeOverPanel::btnPrevzitClick);
+        auto *menu = new QMenu(button);
+        menu->setObjectName(u"PopupMenuPrevzit"_s);
+        QAction *bulk = menu->addAction(tr("Hromadné převzetí hlášení"));
+        bulk->setObjectName(u"Hromadnpevzethlen2"_s);
+        connect(bulk, &QAction::triggered, this, &TakeOverPanel::Hromadnpevzethlen2Click);
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(button, &QWidget::customContextMenuRequested, this,
+                [menu, button](const QPoint &at) { menu->popup(button->mapToGlobal(at)); });
+    }
+    buildReverts();
 }
 
 TakeOverPanel::~TakeOverPanel() = default;
 
+QPlainTextEdit *TakeOverPanel::comment() const
+{
+    m_form.page(ReportTabs::TakeOver);
+    return m_comment;
+}
+
 ui::forms::FieldEditor *TakeOverPanel::editorOf(const QString &field) const
 {
+    m_form.page(ReportTabs::TakeOver);
     return m_rows.editor(field);
 }
 
-void TakeOverPanel::build()
+void TakeOverPanel::buildPage(QWidget &on)
 {
-    QWidget *page = m_form.page(ReportTabs::TakeOver);
+    QWidget *page = &on;
     ReportEntry &entry = m_form.entry();
     m_reportBox = new QGroupBox(tr("Hlášení"), page);
     m_reportBox->setObjectName(u"GroupBox5"_s);
@@ -116,20 +136,6 @@ void TakeOverPanel::build()
     page->layout()->addWidget(box);
     connect(save, &QPushButton::clicked, this, &TakeOverPanel::LMDButton8Click);
     connect(cancel, &QPushButton::clicked, this, [this] { LMDButton9Click(false); });
-
-    if (auto *button = m_form.findChild<QPushButton *>(u"btnPrevzit"_s)) {
-        button->show();
-        connect(button, &QPushButton::clicked, this, &TakeOverPanel::btnPrevzitClick);
-        auto *menu = new QMenu(button);
-        menu->setObjectName(u"PopupMenuPrevzit"_s);
-        QAction *bulk = menu->addAction(tr("Hromadné převzetí hlášení"));
-        bulk->setObjectName(u"Hromadnpevzethlen2"_s);
-        connect(bulk, &QAction::triggered, this, &TakeOverPanel::Hromadnpevzethlen2Click);
-        button->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(button, &QWidget::customContextMenuRequested, this,
-                [menu, button](const QPoint &at) { menu->popup(button->mapToGlobal(at)); });
-    }
-    buildReverts();
 }
 
 void TakeOverPanel::buildReverts()

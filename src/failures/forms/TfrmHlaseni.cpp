@@ -7,6 +7,7 @@
 #include "core/data/Dataset.h"
 #include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/FilterCheck.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/login/RoleRights.h"
@@ -971,8 +972,19 @@ TfrmHlaseniPanel2 *TfrmHlaseni::repairPanel() const
 
 void TfrmHlaseni::showSaved(int porHlas)
 {
-    ZapniFiltrSeznamu();
     core::data::TableDataset &list = reports();
+    // Standing on the saved report with the filter off (the entry turned it
+    // off): asked by its row whether the filter would show it, the list is not
+    // read filtered only to find it gone and read again unfiltered.
+    if (!list.isFiltered() && list.isActive() && !list.isEmpty()
+        && list[u"PorHlas"_s].asInt() == porHlas && filter() && filter()->lit()) {
+        bool shown = true;
+        core::data::runShowingErrors(&context().prompt,
+                                     [&] { shown = core::data::currentPassesFilter(list); });
+        if (!shown)
+            return;
+    }
+    ZapniFiltrSeznamu();
     core::data::runShowingErrors(&context().prompt, [&] {
         if (!list.locate(u"PorHlas"_s, {porHlas})) {
             VypniFiltrSeznamu();
