@@ -349,7 +349,7 @@ void BM_ReportTakeOver(benchmark::State &state)
         return;
     core::data::Dataset &reports = p.module<core::modules::TDMdiag>().fftHlaseniAll;
     auto *start = window->findChild<QPushButton *>(u"btnPrevzit"_s);
-    auto *save = window->findChild<QPushButton *>(u"LMDButton8"_s);
+    QPushButton *save = nullptr; // on the take-over tab, built when it first shows
     TakeOver &t = takeOver();
     bool filtered = window->listFiltered();
     for (auto _ : state) {
@@ -364,6 +364,8 @@ void BM_ReportTakeOver(benchmark::State &state)
         if (opened) {
             window->takeOverPanel().comment()->setPlainText(u"Stroj běží bez vady"_s);
             p.prompt().queueAnswer(core::Prompt::Answer::Yes);
+            if (!save)
+                save = window->findChild<QPushButton *>(u"LMDButton8"_s);
             save->click();
         }
         // The list shown again: what the take-over left for the event loop,
