@@ -21,7 +21,9 @@
 #include "failures/entry/NewReportSave.h"
 #include "failures/forms/TakeOverPanel.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "shell/forms/WindowHost.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -30,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -322,6 +325,9 @@ struct TakeOver
 {
     bench::RawSqlite raw{program().file()};
     bench::RecordedWrites writes{raw, watchedByTakeOver()};
+    // The reports the list holds from the one taken over on, as the register
+    // shows them after the take-over.
+    std::vector<std::string> shown;
 };
 
 TakeOver &takeOver()
@@ -330,43 +336,81 @@ TakeOver &takeOver()
     return instance;
 }
 
+// The list's reports from the current one on, visibleRows of them at most.
+std::vector<std::string> shownFromCurrent(core::data::Dataset &reports)
+{
+    int number = 0;
+    while (reports.fieldAt(number).name() != u"PorHlas"_s)
+        ++number;
+    std::vector<std::string> keys;
+    for (int row = reports.recNo(); row < reports.fetchedCount() && int(keys.size()) < visibleRows;
+         ++row)
+        keys.push_back(reports.valueAt(row, number).toString().toStdString());
+    return keys;
+}
+
 // The take-over as a user makes it on the register standing on the report:
-// "Převzít", a comment typed, "Uložit" and its "Yes". Put back outside the
-// timing, the list read again.
+// "Převzít", a comment typed, "Uložit" and its "Yes", the list shown again.
+// The register is met as after the user closed it once (every opening but a
+// session's first): its list under the default filter, the reports not
+// taken over, which the take-over turns off and the list's return to the
+// report on again. Before each round, untimed, the report is
+// put back as not taken over and the list read again.
 void BM_ReportTakeOver(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
+    p.window().windowHost().closeRegisters();
+    QApplication::processEvents();
     auto *window = p.openRegister<failures::TfrmHlaseni>(state, u"Hlen1"_s);
+    if (!window)
+        return;
+    window->close();
+    window = p.openRegister<failures::TfrmHlaseni>(state, u"Hlen1"_s);
     if (!window)
         return;
     core::data::Dataset &reports = p.module<core::modules::TDMdiag>().fftHlaseniAll;
     auto *start = window->findChild<QPushButton *>(u"btnPrevzit"_s);
-    auto *save = window->findChild<QPushButton *>(u"LMDButton8"_s);
+    QPushButton *save = nullptr; // on the take-over tab, built when it first shows
     TakeOver &t = takeOver();
+    bool filtered = window->listFiltered();
     for (auto _ : state) {
         state.PauseTiming();
         const bool found = reports.locate(u"PorHlas"_s, {takenOver});
         if (found && !t.writes.recorded())
             t.writes.before();
+        bench::paintNow(*window);
         state.ResumeTiming();
         start->click();
         const bool opened = window->takeOverPanel().isOpen();
         if (opened) {
             window->takeOverPanel().comment()->setPlainText(u"Stroj běží bez vady"_s);
             p.prompt().queueAnswer(core::Prompt::Answer::Yes);
+            if (!save)
+                save = window->findChild<QPushButton *>(u"LMDButton8"_s);
             save->click();
         }
+        // The list shown again: what the take-over left for the event loop,
+        // the window's changed parts painted among it.
+        QApplication::processEvents();
         state.PauseTiming();
         const bool stored = opened && !window->takeOverPanel().isOpen()
             && p.connection()
                    .scalar(u"SELECT Prevzato FROM Hlaseni WHERE PorHlas = ?"_s, {takenOver})
-                   .toBool();
-        if (stored && !t.writes.recorded())
+                   .toBool()
+            && !reports.isEmpty() && reports.field(u"PorHlas"_s).asInt() == takenOver;
+        if (stored && !t.writes.recorded()) {
             t.writes.after();
+            t.shown = shownFromCurrent(reports);
+        }
         if (t.writes.recorded())
             t.writes.undo();
+        // As the report timer finds the list: read again, under its filter.
+        window->ZapniFiltrSeznamu();
         reports.refresh();
+        filtered = filtered && window->listFiltered();
         state.ResumeTiming();
+        // The error is said with the timer running: the library refuses to
+        // pause or resume a case it was told failed.
         if (!stored) {
             state.SkipWithError(!found ? "the report was not found"
                                     : !opened
@@ -375,15 +419,16 @@ void BM_ReportTakeOver(benchmark::State &state)
             break;
         }
     }
-    window->close();
     state.counters["rows"] = double(t.writes.rowsWritten());
+    state.counters["filtered"] = filtered;
 }
 BENCHMARK(BM_ReportTakeOver)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Floor of the take-over: the rows it wrote (recorded by the case above)
 // written again by hand, each by its identity, in one transaction, then the
 // list's screenful from the report read straight, as the register shows it
-// after.
+// after; checked to leave the same rows and to read the reports the
+// register showed.
 void BM_ReportTakeOver_Raw(benchmark::State &state)
 {
     TakeOver &t = takeOver();
@@ -392,6 +437,14 @@ void BM_ReportTakeOver_Raw(benchmark::State &state)
     bench::timeRecordedWrites(state, t.writes, "BM_ReportTakeOver", [&] {
         benchmark::DoNotOptimize(bench::rawFirstScreenful(t.raw, fromReport, visibleRows));
     });
+    std::vector<std::string> read;
+    sqlite3_stmt *keys = t.raw.prepare(fromReport);
+    sqlite3_bind_int(keys, 1, visibleRows);
+    while (sqlite3_step(keys) == SQLITE_ROW)
+        read.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(keys, 0)));
+    sqlite3_finalize(keys);
+    if (t.writes.recorded() && read != t.shown)
+        state.SkipWithError("the floor read other reports than the register shows");
 }
 BENCHMARK(BM_ReportTakeOver_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -240,11 +240,16 @@ void ResolvePanel::btnVyriditClick(const ResolveCall &call)
     }
     if (!m_form.KontrolaPravaHlaseni(r[u"PorHlas"_s].asInt()))
         return;
+    // The filter goes before the edit, which reading the list again would end.
+    m_form.VypniFiltrSeznamu();
     // Edited as stored now: another workstation may hold it or have resolved it.
-    if (!core::data::runShowingErrors(&context.prompt, [&] { r.edit(); }))
+    if (!core::data::runShowingErrors(&context.prompt, [&] { r.edit(); })) {
+        m_form.ZapniFiltrSeznamu();
         return;
+    }
     if (r[u"Vyrizeno"_s].asBool()) {
         r.cancel();
+        m_form.ZapniFiltrSeznamu();
         context.prompt.warning(tr("Hlášení je již vyřízené."));
         m_form.DBEdit14Change();
         return;
@@ -252,7 +257,6 @@ void ResolvePanel::btnVyriditClick(const ResolveCall &call)
     m_call = call;
     m_open = true;
     m_form.changes().opened(r);
-    m_form.VypniFiltrSeznamu();
 
     m_form.entryView(ReportTabs::Resolve);
 

@@ -60,19 +60,39 @@ TakeOverPanel::TakeOverPanel(TfrmHlaseni &form)
     : QObject(&form)
     , m_form(form)
 {
-    build();
+    m_form.buildOnFirstShow(ReportTabs::TakeOver, [this](QWidget &page) { buildPage(page); });
+    if (auto *button = m_form.findChild<QPushButton *>(u"btnPrevzit"_s)) {
+        button->show();
+        connect(button, &QPushButton::clicked, this, &TakeOverPanel::btnPrevzitClick);
+        auto *menu = new QMenu(button);
+        menu->setObjectName(u"PopupMenuPrevzit"_s);
+        QAction *bulk = menu->addAction(tr("Hromadné převzetí hlášení"));
+        bulk->setObjectName(u"Hromadnpevzethlen2"_s);
+        connect(bulk, &QAction::triggered, this, &TakeOverPanel::Hromadnpevzethlen2Click);
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(button, &QWidget::customContextMenuRequested, this,
+                [menu, button](const QPoint &at) { menu->popup(button->mapToGlobal(at)); });
+    }
+    buildReverts();
 }
 
 TakeOverPanel::~TakeOverPanel() = default;
 
+QPlainTextEdit *TakeOverPanel::comment() const
+{
+    m_form.page(ReportTabs::TakeOver);
+    return m_comment;
+}
+
 ui::forms::FieldEditor *TakeOverPanel::editorOf(const QString &field) const
 {
+    m_form.page(ReportTabs::TakeOver);
     return m_rows.editor(field);
 }
 
-void TakeOverPanel::build()
+void TakeOverPanel::buildPage(QWidget &on)
 {
-    QWidget *page = m_form.page(ReportTabs::TakeOver);
+    QWidget *page = &on;
     ReportEntry &entry = m_form.entry();
     m_reportBox = new QGroupBox(tr("Hlášení"), page);
     m_reportBox->setObjectName(u"GroupBox5"_s);
@@ -116,20 +136,6 @@ void TakeOverPanel::build()
     page->layout()->addWidget(box);
     connect(save, &QPushButton::clicked, this, &TakeOverPanel::LMDButton8Click);
     connect(cancel, &QPushButton::clicked, this, [this] { LMDButton9Click(false); });
-
-    if (auto *button = m_form.findChild<QPushButton *>(u"btnPrevzit"_s)) {
-        button->show();
-        connect(button, &QPushButton::clicked, this, &TakeOverPanel::btnPrevzitClick);
-        auto *menu = new QMenu(button);
-        menu->setObjectName(u"PopupMenuPrevzit"_s);
-        QAction *bulk = menu->addAction(tr("Hromadné převzetí hlášení"));
-        bulk->setObjectName(u"Hromadnpevzethlen2"_s);
-        connect(bulk, &QAction::triggered, this, &TakeOverPanel::Hromadnpevzethlen2Click);
-        button->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(button, &QWidget::customContextMenuRequested, this,
-                [menu, button](const QPoint &at) { menu->popup(button->mapToGlobal(at)); });
-    }
-    buildReverts();
 }
 
 void TakeOverPanel::buildReverts()
@@ -252,19 +258,23 @@ void TakeOverPanel::btnPrevzitClick()
     }
     if (!mayTakeOver() || !m_form.KontrolaPravaHlaseni2(r[u"PorHlas"_s].asInt()))
         return;
+    // The filter goes before the edit, which reading the list again would end.
+    m_form.VypniFiltrSeznamu();
     // Edited as stored now: another workstation may have taken it over.
-    if (!core::data::runShowingErrors(&context.prompt, [&] { r.edit(); }))
+    if (!core::data::runShowingErrors(&context.prompt, [&] { r.edit(); })) {
+        m_form.ZapniFiltrSeznamu();
         return;
+    }
     if (!takeover::ReportTakeOver::mayStart(r)) {
         const bool taken = r[u"Prevzato"_s].asBool();
         r.cancel();
+        m_form.ZapniFiltrSeznamu();
         context.prompt.warning(taken ? tr("Hlášení je již převzaté.")
                                      : tr("Hlášení není vyřízené."));
         m_form.DBEdit14Change();
         return;
     }
     m_open = true;
-    m_form.VypniFiltrSeznamu();
 
     m_form.entryView(ReportTabs::TakeOver);
     if (auto *button = m_form.findChild<QPushButton *>(u"btnPrevzit"_s))
@@ -310,8 +320,12 @@ void TakeOverPanel::LMDButton8Click()
             listMode(); // taken over elsewhere meanwhile: nothing left to save
         return;
     }
-    listMode();
-    m_form.showSaved(takeOver.reportNumber());
+    // Back on the list, which may be read again filtered and unfiltered
+    // before it stands on the report: counted once, as it ends.
+    m_form.countOnceAfter([&] {
+        listMode();
+        m_form.showSaved(takeOver.reportNumber());
+    });
     takeOver.notify();
     m_form.followAnalysisSheet(takeOver.reportNumber());
     m_form.DBEdit14Change();

@@ -47,11 +47,14 @@ public:
     // "Změna údaje "Vyřešit do"".
     void ZmenaVyresitDoClick();
 
-    QPlainTextEdit *comment() const { return m_comment; }
+    // The tab's parts: the tab is built first when it has not shown yet.
+    QPlainTextEdit *comment() const;
     ui::forms::FieldEditor *editorOf(const QString &field) const;
 
 private:
-    void build();
+    // The tab's widgets, built when it first shows (most openings never
+    // take a report over); the register's buttons and menus at once.
+    void buildPage(QWidget &page);
     void buildReverts();
     bool mayTakeOver() const;
     void listMode();

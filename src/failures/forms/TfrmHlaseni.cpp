@@ -7,6 +7,7 @@
 #include "core/data/Dataset.h"
 #include "core/data/DisplayFormat.h"
 #include "core/data/ErrorDisplay.h"
+#include "core/data/FilterCheck.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/login/RoleRights.h"
@@ -151,6 +152,12 @@ TfrmHlaseni::TfrmHlaseni(core::AppContext &context, shell::Shell &shell,
     connect(&list, &core::data::Dataset::currentChanged, this, &TfrmHlaseni::DBEdit14Change);
     connect(&list, &core::data::Dataset::rowChanged, this, &TfrmHlaseni::DBEdit14Change);
     connect(&list, &core::data::Dataset::resetDone, this, &TfrmHlaseni::DBEdit14Change);
+    // A row's look follows its values and its place among the rows read.
+    const auto forget = [this] { m_lastLook.reset(); };
+    connect(&list, &core::data::Dataset::rowChanged, this, forget);
+    connect(&list, &core::data::Dataset::resetDone, this, forget);
+    connect(&list, &core::data::Dataset::rowInserted, this, forget);
+    connect(&list, &core::data::Dataset::rowRemoved, this, forget);
     // After the register piece has opened the tab's data.
     connect(tabs(), &QTabWidget::currentChanged, this, &TfrmHlaseni::tabShown);
     DBEdit14Change();
@@ -234,6 +241,9 @@ void TfrmHlaseni::buildList()
     m_grid->setCellStyle([this](int at, int, int role) -> QVariant {
         return reportLookRole(rowLook(at), role, m_grid->palette());
     });
+    // Each paint works the rows' looks out anew (the time they compare with
+    // has moved on).
+    m_grid->viewport()->installEventFilter(this);
     m_grid->layout().options.indicator = true;
     m_grid->applyLayout();
     // The widest row picture (36 pixels) beside the state picture.
@@ -369,8 +379,11 @@ QVariant TfrmHlaseni::rowGlyph(int row) const
 
 ReportRowLook TfrmHlaseni::rowLook(int row) const
 {
-    return ReportRowColours::look(ReportRowState::at(reports(), row), m_colours,
-                                  context().clock.now());
+    if (!m_lastLook || m_lastLook->first != row)
+        m_lastLook.emplace(row,
+                           ReportRowColours::look(ReportRowState::at(reports(), row), m_colours,
+                                                  context().clock.now()));
+    return m_lastLook->second;
 }
 
 void TfrmHlaseni::showEvent(QShowEvent *event)
@@ -410,6 +423,8 @@ QMenu *TfrmHlaseni::repairButtonMenu() const
 
 bool TfrmHlaseni::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Paint && m_grid && watched == m_grid->viewport())
+        m_lastLook.reset();
     if (event->type() != QEvent::MouseButtonDblClick)
         return RegisterWindow::eventFilter(watched, event);
     if (watched->objectName() == u"LMDDockLabel2"_s) {
@@ -684,8 +699,15 @@ void TfrmHlaseni::ZapniFiltrSeznamu()
 
 void TfrmHlaseni::VypniFiltrSeznamu()
 {
-    if (filter() && filter()->lit())
-        reports().setFiltered(false);
+    if (!filter() || !filter()->lit())
+        return;
+    // The list is read again without the filter: it stays on its report.
+    core::data::TableDataset &list = reports();
+    const QVariant current =
+        list.isActive() && !list.isEmpty() ? list[u"PorHlas"_s].value() : QVariant();
+    list.setFiltered(false);
+    if (!current.isNull())
+        list.locate(u"PorHlas"_s, {current});
 }
 
 void TfrmHlaseni::DBEdit14Change()
@@ -950,8 +972,19 @@ TfrmHlaseniPanel2 *TfrmHlaseni::repairPanel() const
 
 void TfrmHlaseni::showSaved(int porHlas)
 {
-    ZapniFiltrSeznamu();
     core::data::TableDataset &list = reports();
+    // Standing on the saved report with the filter off (the entry turned it
+    // off): asked by its row whether the filter would show it, the list is not
+    // read filtered only to find it gone and read again unfiltered.
+    if (!list.isFiltered() && list.isActive() && !list.isEmpty()
+        && list[u"PorHlas"_s].asInt() == porHlas && filter() && filter()->lit()) {
+        bool shown = true;
+        core::data::runShowingErrors(&context().prompt,
+                                     [&] { shown = core::data::currentPassesFilter(list); });
+        if (!shown)
+            return;
+    }
+    ZapniFiltrSeznamu();
     core::data::runShowingErrors(&context().prompt, [&] {
         if (!list.locate(u"PorHlas"_s, {porHlas})) {
             VypniFiltrSeznamu();

@@ -81,7 +81,8 @@ public:
     // The list's filtering on again after an entry (save or cancel).
     void ZapniFiltrSeznamu();
     // Before an entry edits: with a user filter in force, filtering goes off
-    // so the report cannot drop out of the list.
+    // so the report cannot drop out of the list, the list staying on it. Not
+    // while the report is edited: reading the list again ends the edit.
     void VypniFiltrSeznamu();
     // The current report changed (also the report timer's refresh).
     void DBEdit14Change();
@@ -275,6 +276,9 @@ private:
     ReportRepairEntryButton *m_repairEntry = nullptr;
     ResolvePanel *m_resolve = nullptr;
     TakeOverPanel *m_takeOver = nullptr;
+    // The look of the row asked for last: a paint asks for it once per cell
+    // and role. Forgotten at every paint of the list and change of its rows.
+    mutable std::optional<std::pair<int, ReportRowLook>> m_lastLook;
     bool m_picking = false;
     bool m_locateOnClose = false;
     bool m_guarding = false;

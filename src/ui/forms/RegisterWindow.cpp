@@ -38,6 +38,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QHash>
 #include <QSet>
@@ -128,6 +129,22 @@ RegisterWindow::~RegisterWindow()
     m_builds.clear();
 }
 
+void RegisterWindow::countOnceAfter(const std::function<void()> &change)
+{
+    if (m_countHeld || !m_count) {
+        change();
+        return;
+    }
+    m_countHeld = true;
+    m_countStale = false;
+    const auto shown = qScopeGuard([this] {
+        m_countHeld = false;
+        if (m_countStale && m_count)
+            m_count->setText(m_behaviour.countText());
+    });
+    change();
+}
+
 void RegisterWindow::releaseWidgets()
 {
     if (m_tabs)
@@ -178,7 +195,13 @@ void RegisterWindow::buildList()
         m_count->setObjectName(list.count);
         row->addWidget(m_count);
         core::data::Dataset &master = m_behaviour.master();
-        const auto show = [this] { m_count->setText(m_behaviour.countText()); };
+        const auto show = [this] {
+            if (m_countHeld) {
+                m_countStale = true;
+                return;
+            }
+            m_count->setText(m_behaviour.countText());
+        };
         const auto recount = [this, show] {
             m_behaviour.recount();
             show();

@@ -101,6 +101,11 @@ public:
     QLabel *recordCounter() const { return m_recordCounter; }
     // The record counter's click: the listed rows counted, unless already.
     void countRecords();
+    // Runs change (one user action that reads the list again several times,
+    // its filter going off and on, say) with the count below the list shown
+    // once after it: the rows are counted for the list as it ends, not for
+    // each reading on the way.
+    void countOnceAfter(const std::function<void()> &change);
     QPushButton *okButton() const { return m_ok; }
     QPushButton *findButton() const { return m_findButton; }
     // The list's title-click sort over the declared sort table; null without one.
@@ -236,6 +241,9 @@ private:
     TitleSort *m_titleSort = nullptr;
     RegisterFrameBar *m_frameBar = nullptr;
     bool m_kept = false;
+    // Inside countOnceAfter: the count waits, and whether it must be shown.
+    bool m_countHeld = false;
+    bool m_countStale = false;
     // The master's rows may be older than this opening: read before the
     // window was made, or at an earlier opening.
     bool m_readBefore = false;

@@ -5,6 +5,7 @@
 #include "core/app/Clock.h"
 #include "core/data/DatasetError.h"
 #include "core/data/DatasetFilter.h"
+#include "core/data/FilterCheck.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Transaction.h"
 #include "core/filter/FilterError.h"
@@ -139,6 +140,34 @@ TEST_P(NavigationTest, FilterTextAndRecordFilterNarrowTheCount)
     EXPECT_EQ(table->recordCount(), rowCount / 2);
     table->setFiltered(false);
     EXPECT_EQ(table->recordCount(), rowCount);
+}
+
+// Told from the current record as reading filtered would decide it: the
+// filter text, then a record filter; the filter stays off, the cursor stays.
+TEST_P(NavigationTest, CurrentRecordIsToldWhetherTheFilterWouldShowIt)
+{
+    table->setFilterCompiler(DatasetFilter::compiler(db().dialect(), clock));
+    table->setFilterText(u"Kod >= 'K0990'"_s);
+    table->open();
+    struct Case
+    {
+        QString kod;
+        bool withRecordFilter;
+        bool shown;
+    };
+    for (const Case &c : {Case{u"K0100"_s, false, false}, Case{u"K0990"_s, false, true},
+                          Case{u"K0991"_s, false, true}, Case{u"K0990"_s, true, true},
+                          Case{u"K0991"_s, true, false}}) {
+        SCOPED_TRACE(c.kod.toStdString() + (c.withRecordFilter ? " record filter" : ""));
+        table->events.onFilterRecord.clearRules();
+        if (c.withRecordFilter)
+            table->events.onFilterRecord +=
+                [](const Dataset &d) { return d[u"Aktivni"_s].asBool(); };
+        ASSERT_TRUE(table->locate(u"Kod"_s, {c.kod}));
+        EXPECT_EQ(core::data::currentPassesFilter(*table), c.shown);
+        EXPECT_FALSE(table->isFiltered());
+        EXPECT_EQ(table->field(u"Kod"_s).asString(), c.kod) << "the cursor stays";
+    }
 }
 
 // A walk reads every row the cursor shows by one statement: the rows its

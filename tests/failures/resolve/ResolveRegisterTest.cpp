@@ -96,6 +96,22 @@ TEST_P(ResolveRegisterTest, ThePanelStoresTheOutcomeAndTheRegisterShowsItResolve
     r->close();
 }
 
+// Closing the register leaves its list under the default filter, which
+// resolving turns off: the report resolved is the one the user stands on.
+TEST_P(ResolveRegisterTest, TheRegisterOpenedAgainResolvesTheReportItStandsOn)
+{
+    report(1);
+    report(2);
+    TfrmHlaseni *r = openedAgain(2);
+    ASSERT_TRUE(r);
+    resolve(*r, Outcome::Resolved, u"Vyměněn řemen"_s);
+    ASSERT_FALSE(r->resolvePanel().isOpen()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(stored(u"Vyrizeno"_s, 2).toBool());
+    EXPECT_FALSE(stored(u"Vyrizeno"_s, 1).toBool());
+    EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 2);
+    r->close();
+}
+
 // A refused save keeps the panel open with the refused editor marked; a
 // failing save keeps it for another try with the outcome chosen, and
 // "Zrušit" closes it.

@@ -118,6 +118,17 @@ failures::TfrmHlaseni *ReportRegisterTest::openRegister(int current)
     return r;
 }
 
+failures::TfrmHlaseni *ReportRegisterTest::openedAgain(int current)
+{
+    failures::TfrmHlaseni *r = openRegister();
+    if (!r)
+        return nullptr;
+    r->close();
+    r = openRegister(current);
+    EXPECT_TRUE(r && r->listFiltered());
+    return r;
+}
+
 void RealChannels::create(app::DataLayer &data, core::AppContext &context,
                           reporting::ReportingServices *prints, const QString &folder)
 {

@@ -82,6 +82,10 @@ class ReportRegisterTest : public ReportData<apptest::ScreenTest>
 {
 protected:
     failures::TfrmHlaseni *openRegister(int current = 1);
+    // The register opened, closed by the user and opened again, as every
+    // opening but a session's first meets it: its list under the default
+    // filter.
+    failures::TfrmHlaseni *openedAgain(int current = 1);
     void createChannels();
 };
 

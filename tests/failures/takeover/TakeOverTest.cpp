@@ -194,6 +194,22 @@ TEST_P(TakeOverTest, AReportTakenOverElsewhereMeanwhileIsToldAndKeptAsItWas)
     r->close();
 }
 
+// Closing the register leaves its list under the default filter, which the
+// take-over turns off: the report taken over is the one the user stands on.
+TEST_P(TakeOverTest, TheRegisterOpenedAgainTakesOverTheReportItStandsOn)
+{
+    report(1);
+    report(2);
+    TfrmHlaseni *r = openedAgain(2);
+    ASSERT_TRUE(r);
+    takeOver(*r, u"Stroj běží"_s);
+    EXPECT_FALSE(r->takeOverPanel().isOpen()) << prompt.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(stored(u"Prevzato"_s, 2).toBool());
+    EXPECT_FALSE(stored(u"Prevzato"_s, 1).toBool());
+    EXPECT_EQ(reports()[u"PorHlas"_s].asInt(), 2);
+    r->close();
+}
+
 TEST_P(TakeOverTest, TheStartUpDowntimeFollowsTheRecordsLastRowPerDayAndIsReplacedNextTime)
 {
     startUpSetting();
