@@ -46,6 +46,9 @@ public:
     void cancelRange();
 
     bool findKey(const QVariantList &values) override;
+    // The stored field of the row findKey(key) would move to, read alone and
+    // without moving the cursor; null for no such row.
+    QVariant valueAtKey(const QVariantList &key, const QString &fieldName) const;
 
     // Reads only these fields (";"-separated) of the table, the others stay
     // empty: a tree, a picker or a walk reading a few columns of a wide table
@@ -114,6 +117,7 @@ private:
     std::vector<Row> readWindow(const Row *row, bool after, int count) const;
     // Rows equal to the key on the leading order fields.
     std::vector<filter::SqlCondition> keyEquals(const QVariantList &key) const;
+    std::vector<filter::SqlCondition> keyConditions(const QVariantList &key) const;
     QString orderBy(bool reversed = false) const;
     // keyColumn of each order field.
     const QStringList &orderColumns() const;
