@@ -11846,6 +11846,10 @@ Save a new number formula in the series.</translation>
         <source>%1: datová sada čte jen některá pole a nelze ji měnit</source>
         <translation>%1: the dataset reads only some fields and cannot be changed</translation>
     </message>
+    <message>
+        <source>%1: pole %2 není v tabulce</source>
+        <translation>%1: field %2 is not in the table</translation>
+    </message>
 </context>
 <context>
     <name>core::db::Connection</name>

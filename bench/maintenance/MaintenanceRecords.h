@@ -2,7 +2,8 @@
 
 // A program database of every table in a temporary file, with 1,000,000
 // maintenance records of other machines written through the C API (their
-// values do not matter to the entry's cases), for the entry's benchmarks;
+// values do not matter to the entry's cases; VELMARIS_BENCH_ROWS takes fewer,
+// for a profile), for the entry's benchmarks;
 // and what the saves of a record on the machine M1 have in common: the user,
 // the parameters, the workers and the materials of one store.
 #include "ProgramDatabase.h"
@@ -14,6 +15,7 @@
 #include "core/schema/tables/SchemaTables.h"
 
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <sqlite3.h>
 
@@ -25,7 +27,10 @@ namespace bench {
 
 struct MaintenanceRecords
 {
-    static constexpr int records = 1'000'000;
+    static inline const int records = [] {
+        const int asked = qEnvironmentVariableIntValue("VELMARIS_BENCH_ROWS");
+        return asked > 0 ? asked : 1'000'000;
+    }();
 
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("entry.sqlite"));

@@ -8,6 +8,7 @@
 #include "core/app/Clock.h"
 #include "core/app/Prompt.h"
 #include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "core/services/StockQuantity.h"
@@ -51,29 +52,29 @@ RecordAutomaticIssue::Draft RecordAutomaticIssue::build(const Request &request) 
     draft.drP = param.isValid() ? param.value(0).toString().trimmed() : QString();
 
     // By the keys' collations, so both tables are read through their indexes.
-    QSqlQuery record = m_connection.exec(
+    const auto record = m_connection.select(
         u"SELECT u.Datum, u.KodModul, u.PorHlas, s.Typ2, s.NaklStredisko FROM Udrzby u "
         "LEFT JOIN Stroje s ON "_s
             + core::schema::keyColumn(u"Stroje"_s, u"byEvidCisloAsc"_s, 0, u"s"_s)
             + u" = u.EvidCisloStroje WHERE "_s
             + core::schema::keyCondition(u"Udrzby"_s, u"byMDplan"_s, u"u"_s),
         request.recordKey);
-    const bool found = record.next();
+    const bool found = record->next();
     draft.date = today || !found ? QDateTime(m_clock.today(), QTime(0, 0))
-                                 : QDateTime(record.value(0).toDate(), QTime(0, 0));
+                                 : QDateTime(record->value(0).toDate(), QTime(0, 0));
     if (found) {
-        const QString module = record.value(1).toString().left(15);
-        draft.dim2 = textOrNull(module.isEmpty() ? record.value(3).toString() : module);
-        if (!record.value(2).isNull() && !record.value(2).toString().isEmpty())
-            draft.porHlas = record.value(2);
-        draft.naklStred = textOrNull(record.value(4).toString());
+        const QString module = record->value(1).toString().left(15);
+        draft.dim2 = textOrNull(module.isEmpty() ? record->value(3).toString() : module);
+        if (!record->value(2).isNull() && !record->value(2).toString().isEmpty())
+            draft.porHlas = record->value(2);
+        draft.naklStred = textOrNull(record->value(4).toString());
     }
-    QSqlQuery kind = m_connection.exec(
+    const auto kind = m_connection.select(
         u"SELECT Dim2, Dim4 FROM DruhyPoh WHERE Zn = 'V' AND DrP = ?"_s, {draft.drP});
-    if (kind.next()) {
+    if (kind->next()) {
         if (draft.dim2.isNull())
-            draft.dim2 = textOrNull(kind.value(0).toString());
-        draft.dim4 = textOrNull(kind.value(1).toString());
+            draft.dim2 = textOrNull(kind->value(0).toString());
+        draft.dim4 = textOrNull(kind->value(1).toString());
     }
 
     // The rows in their order with their store's and catalogue's prices; a
@@ -86,7 +87,7 @@ RecordAutomaticIssue::Draft RecordAutomaticIssue::build(const Request &request) 
         // A null text would bind as NULL and match no row without a store.
         values.append(request.lineStore.isEmpty() ? u""_s : request.lineStore);
     }
-    QSqlQuery rows = m_connection.exec(
+    const auto rows = m_connection.select(
         u"SELECT u.KodMat, u.Mnozstvi, u.KodModul, u.Umisteni, u.Dim4, s.Cena, m.Cena, "
         "m.NazevMat, m.SklUcet FROM UdrzbyMat u "
         "LEFT JOIN SkladStav s ON s.CisSklad = ? AND s.KodMat"_s
@@ -96,23 +97,24 @@ RecordAutomaticIssue::Draft RecordAutomaticIssue::build(const Request &request) 
             + condition + u" ORDER BY u.KodMat, u.CisZadanky, u.KodModul"_s,
         values);
     std::map<QString, qsizetype> byCode;
-    while (rows.next()) {
-        const QString code = rows.value(0).toString();
+    while (rows->next()) {
+        const QString code = rows->value(0).toString();
         const auto known = byCode.find(code.toCaseFolded());
         if (known != byCode.end()) {
             Line &line = draft.lines[known->second];
-            line.vydej = core::services::roundQuantity(line.vydej + rows.value(1).toDouble());
+            line.vydej = core::services::roundQuantity(line.vydej + rows->value(1).toDouble());
             continue;
         }
         Line line;
         line.kodPol = code;
-        line.vydej = rows.value(1).toDouble();
-        line.dim2 = textOrNull(rows.value(2).toString().left(15));
-        line.umisteni = rows.value(3).toString();
-        line.dim4 = textOrNull(rows.value(4).toString());
-        line.cenaMJ = Money::fromSqlValue(rows.value(5).isNull() ? rows.value(6) : rows.value(5));
-        line.nazev = rows.value(7).toString();
-        line.sklUcet = rows.value(8);
+        line.vydej = rows->value(1).toDouble();
+        line.dim2 = textOrNull(rows->value(2).toString().left(15));
+        line.umisteni = rows->value(3).toString();
+        line.dim4 = textOrNull(rows->value(4).toString());
+        line.cenaMJ =
+            Money::fromSqlValue(rows->value(5).isNull() ? rows->value(6) : rows->value(5));
+        line.nazev = rows->value(7).toString();
+        line.sklUcet = rows->value(8);
         byCode.emplace(code.toCaseFolded(), draft.lines.size());
         draft.lines.append(line);
     }

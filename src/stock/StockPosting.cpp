@@ -151,27 +151,27 @@ PostingResult StockPosting::post(qint64 temporaryNumber, const QString &loginNam
 // its final number is still free.
 void StockPosting::readHead(Posting &p)
 {
-    QSqlQuery head =
-        m_connection.exec(u"SELECT Zn, DrP, Sklad, SklKam, DatumPoh FROM SklDokH WHERE CDokl = ?"_s,
-                          {p.temporaryNumber});
-    if (!head.next())
+    // Through the connection's kept statements: a save posts one document
+    // after another, and preparing these again cost more than running them.
+    const auto head = m_connection.select(
+        u"SELECT Zn, DrP, Sklad, SklKam, DatumPoh FROM SklDokH WHERE CDokl = ?"_s,
+        {p.temporaryNumber});
+    if (!head->next())
         throw PostingFailed(p.step, tr("Doklad nebyl nalezen."));
-    p.zn = head.value(0).toString();
-    p.drP = head.value(1).toString();
-    p.sklad = head.value(2).toString();
-    p.sklKam = head.value(3).toString();
-    p.datumPoh = head.value(4).toDateTime();
-    if (m_connection.scalar(u"SELECT COUNT(*) FROM SklDokH WHERE CDokl = ?"_s, {p.number}).toInt()
-        > 0)
+    p.zn = head->value(0).toString();
+    p.drP = head->value(1).toString();
+    p.sklad = head->value(2).toString();
+    p.sklKam = head->value(3).toString();
+    p.datumPoh = head->value(4).toDateTime();
+    if (m_connection.select(u"SELECT 1 FROM SklDokH WHERE CDokl = ?"_s, {p.number})->next())
         throw PostingFailed(p.step, tr("Číslo dokladu %1 je již použito.").arg(p.number));
 
     QSqlQuery settings = m_connection.exec(u"SELECT SledSkladLokace, PodlimitMail FROM Param"_s);
     p.withLocations = settings.next() && settings.value(0).toBool();
     const int podlimitMail = settings.isValid() ? settings.value(1).toInt() : 0;
-    const QString storeMail =
-        m_connection.scalar(u"SELECT Mail FROM CisSklad WHERE Cislo = ?"_s, {p.sklad})
-            .toString()
-            .trimmed();
+    const auto store =
+        m_connection.select(u"SELECT Mail FROM CisSklad WHERE Cislo = ?"_s, {p.sklad});
+    const QString storeMail = store->next() ? store->value(0).toString().trimmed() : QString();
     p.result.number = p.number;
     p.result.underLimitWanted = p.zn == u"V" && (!storeMail.isEmpty() || podlimitMail > 0);
 }

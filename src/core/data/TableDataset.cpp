@@ -603,7 +603,8 @@ int TableDataset::countRows()
     return m_connection.scalar(sql, values).toInt();
 }
 
-std::optional<Row> TableDataset::keyRow(const QVariantList &key)
+// The rows the cursor shows whose leading order fields hold key.
+std::vector<filter::SqlCondition> TableDataset::keyConditions(const QVariantList &key) const
 {
     if (key.size() > qsizetype(m_order.size()) || key.isEmpty())
         throw DatasetError(tr("%1: hledání klíče s %2 hodnotami v řazení o %3 polích")
@@ -613,7 +614,12 @@ std::optional<Row> TableDataset::keyRow(const QVariantList &key)
     std::vector<filter::SqlCondition> where = conditions();
     for (filter::SqlCondition &part : keyEquals(key))
         where.push_back(std::move(part));
-    return firstRow(where);
+    return where;
+}
+
+std::optional<Row> TableDataset::keyRow(const QVariantList &key)
+{
+    return firstRow(keyConditions(key));
 }
 
 bool TableDataset::findKey(const QVariantList &values)
@@ -627,6 +633,25 @@ bool TableDataset::findKey(const QVariantList &values)
         return false;
     positionOn(std::move(*found));
     return true;
+}
+
+QVariant TableDataset::valueAtKey(const QVariantList &key, const QString &fieldName) const
+{
+    if (!isActive())
+        throw DatasetError(tr("%1: datová sada je zavřená").arg(name()));
+    const int index = field(fieldName).index();
+    if (index >= int(m_table.fields.size()))
+        throw DatasetError(tr("%1: pole %2 není v tabulce").arg(name(), fieldName));
+    // The rows findKey reads, in its order: the same first row.
+    const std::vector<filter::SqlCondition> where = keyConditions(key);
+    QVariantList values;
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2")
+            .arg(m_connection.dialect().identifier(m_table.fields[size_t(index)].name),
+                 m_writer.tableSql())
+        + whereClause(where, values) + orderBy() + QStringLiteral(" LIMIT 1");
+    const std::unique_ptr<db::ResultRows> read = m_connection.select(sql, values);
+    return read->next() ? fromSqlValue(fieldAt(index), read->value(0)) : QVariant();
 }
 
 // An index whose leading field is one of the fields sought narrows the rows

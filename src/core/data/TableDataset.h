@@ -47,6 +47,9 @@ public:
     void cancelRange();
 
     bool findKey(const QVariantList &values) override;
+    // The stored field of the row findKey(key) would move to, read alone and
+    // without moving the cursor; null for no such row.
+    QVariant valueAtKey(const QVariantList &key, const QString &fieldName) const;
 
     // The record being appended, as its post would insert it (the columns
     // not null), for a writer that sends many rows in one statement
@@ -130,6 +133,7 @@ private:
     std::vector<Row> readWindow(const Row *row, bool after, int count) const;
     // Rows equal to the key on the leading order fields.
     std::vector<filter::SqlCondition> keyEquals(const QVariantList &key) const;
+    std::vector<filter::SqlCondition> keyConditions(const QVariantList &key) const;
     QString orderBy(bool reversed = false) const;
     // keyColumn of each order field.
     const QStringList &orderColumns() const;

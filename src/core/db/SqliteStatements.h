@@ -45,7 +45,9 @@ private:
     void bind(sqlite3_stmt *statement, const QVariantList &values, const QString &sql);
     [[noreturn]] void fail(const QString &sql) const;
 
-    static constexpr int cachedStatements = 64;
+    // A maintenance entry's save runs more distinct selects than 64, and
+    // each one given up for a new one was prepared again at the next save.
+    static constexpr int cachedStatements = 256;
     sqlite3 *m_handle;
     ErrorFactory m_error;
     QHash<QString, sqlite3_stmt *> m_cache; // statements not in use

@@ -13,6 +13,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <utility>
+#include <vector>
+
 using namespace core::modules;
 using namespace Qt::StringLiterals;
 using core::data::Abort;
@@ -490,6 +493,44 @@ TEST_P(MaintenanceRecordMaterialTest, ASecondRowOfTheSameMaterialTakesAFillerMod
     }
     EXPECT_EQ(prompt.texts(), QStringList());
     EXPECT_EQ(count(u"UdrzbyMat"_s), 3);
+}
+
+TEST_P(MaintenanceRecordMaterialTest, AnEditedRowMovesToAFillerModuleOnlyWhenItMeetsAnother)
+{
+    struct Case
+    {
+        const char *what;
+        std::vector<std::pair<QString, QVariant>> sets;
+        QString module;
+    };
+    const Case cases[] = {
+        {"the quantity alone", {{u"Mnozstvi"_s, 3.0}}, u"HYD"_s},
+        {"the requisition alone", {{u"CisZadanky"_s, 7}}, u"HYD"_s},
+        {"a free module", {{u"KodModul"_s, u"NEW"_s}}, u"NEW"_s},
+        {"a taken module", {{u"KodModul"_s, u"x1"_s}}, u"X2"_s},
+        {"a taken module, another requisition",
+         {{u"KodModul"_s, u"x1"_s}, {u"CisZadanky"_s, 7}},
+         u"x1"_s},
+    };
+    Dataset &material = dm2->fftUdrzbyMat;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(u"DELETE FROM UdrzbyMat"_s);
+        for (const QString &module : {u"HYD"_s, u"X0"_s, u"X1"_s})
+            insertRow(
+                u"UdrzbyMat"_s,
+                recordRow(
+                    {{u"KodMat"_s, u"Sroub-M8"_s}, {u"KodModul"_s, module}, {u"Mnozstvi"_s, 1.0}}));
+        material.refresh();
+        ASSERT_TRUE(material.locate(u"KodModul"_s, {u"HYD"_s}));
+        material.edit();
+        for (const auto &[name, value] : c.sets)
+            material[name] = value;
+        material.post();
+        EXPECT_EQ(material[u"KodModul"_s].asString(), c.module);
+        EXPECT_EQ(count(u"UdrzbyMat"_s), 3);
+    }
+    EXPECT_EQ(prompt.texts(), QStringList());
 }
 
 TEST_P(MaintenanceRecordRowsTest, KindTasksKeepTheirNameAndStayHandAddedOnesDoNot)

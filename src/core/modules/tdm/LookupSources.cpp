@@ -81,7 +81,7 @@ QVariant LookupSources::value(const QString &table, const QString &index, const 
     data::TableDataset &source = cursor(table, index);
     if (!source.isActive())
         source.open();
-    QVariant value = source.findKey(key) ? source[field].value() : QVariant();
+    QVariant value = source.valueAtKey(key, field);
     if (answers.stamp) {
         // Enough for the rows a few records' calculations ask for.
         constexpr size_t keptAtMost = 32;

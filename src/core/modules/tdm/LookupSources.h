@@ -55,9 +55,10 @@ public:
     void addLookups(data::Dataset &target, std::initializer_list<Named> fields);
 
     // The value of field in the row of table whose key in index holds key;
-    // null for a null key or no such row. Moves only the private cursor, and
-    // not even that when the same value was asked for since the table was
-    // last written (where the connection can tell, on SQLite).
+    // null for a null key or no such row. Reads that one field of the row
+    // without moving the private cursor, and not even that when the same
+    // value was asked for since the table was last written (where the
+    // connection can tell, on SQLite).
     QVariant value(const QString &table, const QString &index, const QVariantList &key,
                    const QString &field);
 

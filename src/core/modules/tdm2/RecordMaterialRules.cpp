@@ -208,6 +208,19 @@ void RecordMaterialRules::beforePost(Dataset &row)
 // the first free filler module instead of failing on the key.
 void RecordMaterialRules::keepApart(Dataset &row)
 {
+    const bool editing = row.state() == Dataset::State::Edit;
+    const auto same = [](const QVariant &a, const QVariant &b) {
+        return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
+    };
+    const auto asStored = [&row, &same](const QString &name) {
+        return same(row[name].value(), row[name].oldValue());
+    };
+    // An edited row whose material, module and requisition stand as stored
+    // meets no other: every row of the same three counts as itself below (the
+    // codes are the catalogue's spelling, so the index's range and the
+    // comparison agree), so the rows need not be read.
+    if (editing && asStored(u"KodMat"_s) && asStored(u"KodModul"_s) && asStored(u"CisZadanky"_s))
+        return;
     const QString code = row[u"KodMat"_s].asString();
     // The rule's own cursor reads the record's rows of the material alone (a
     // range set on an open cursor reads them again) and keeps its range.
@@ -215,10 +228,6 @@ void RecordMaterialRules::keepApart(Dataset &row)
         {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(), row[u"ProfPC"_s].value(), code},
         {row[u"IDstroje"_s].value(), row[u"IDprof"_s].value(), row[u"ProfPC"_s].value(), code});
     ensureOpen(m_sameMaterial);
-    const bool editing = row.state() == Dataset::State::Edit;
-    const auto same = [](const QVariant &a, const QVariant &b) {
-        return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
-    };
     QStringList used;
     bool clash = false;
     for (m_sameMaterial.first(); !m_sameMaterial.eof(); m_sameMaterial.next()) {
