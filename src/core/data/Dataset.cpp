@@ -1383,9 +1383,11 @@ void Dataset::remove()
 
 void Dataset::compileFilter()
 {
-    m_filter.reset();
-    if (!m_filtered)
-        return;
+    m_filter = m_filtered ? combinedFilter() : nullptr;
+}
+
+std::shared_ptr<const FilterExpression> Dataset::combinedFilter() const
+{
     std::shared_ptr<const FilterExpression> text;
     if (!m_filterText.trimmed().isEmpty()) {
         if (!m_filterCompiler)
@@ -1393,13 +1395,12 @@ void Dataset::compileFilter()
         text = m_filterCompiler(m_filterText, *this, m_filterOptions);
     }
     std::vector<std::shared_ptr<const FilterExpression>> parts;
-    for (auto *part : {&text, &m_addedFilter, &m_requiredCondition})
-        if (*part)
-            parts.push_back(*part);
+    for (const auto &part : {text, m_addedFilter, m_requiredCondition})
+        if (part)
+            parts.push_back(part);
     if (parts.size() > 1)
-        m_filter = std::make_shared<const AllOfFilter>(std::move(parts));
-    else if (!parts.empty())
-        m_filter = parts.front();
+        return std::make_shared<const AllOfFilter>(std::move(parts));
+    return parts.empty() ? nullptr : parts.front();
 }
 
 void Dataset::setRequiredCondition(std::shared_ptr<const FilterExpression> condition)

@@ -154,6 +154,9 @@ public:
     bool isFiltered() const { return m_filtered; }
     void setFilterCompiler(FilterCompiler compiler) { m_filterCompiler = std::move(compiler); }
     const FilterCompiler &filterCompiler() const { return m_filterCompiler; }
+    // The filter text, the added and the required condition as one expression,
+    // whether or not the filter is on; null when none is set.
+    std::shared_ptr<const FilterExpression> combinedFilter() const;
     // A compiled condition required besides the filter text while the dataset
     // is filtered (a grid's filter bar). It is kept apart from the text, so the
     // text stays what the form set; null removes it.

@@ -1,7 +1,6 @@
 #include "core/data/FilterCheck.h"
 
 #include "core/data/Dataset.h"
-#include "core/data/DatasetError.h"
 #include "core/data/FilterExpression.h"
 
 namespace core::data {
@@ -12,17 +11,8 @@ bool currentPassesFilter(const Dataset &dataset)
         return false;
     if (dataset.isFiltered())
         return true;
-    if (!dataset.filterText().trimmed().isEmpty()) {
-        if (!dataset.filterCompiler())
-            throw DatasetError(Dataset::tr("%1: chybí překladač filtru pro '%2'")
-                                   .arg(dataset.name(), dataset.filterText()));
-        if (!dataset.filterCompiler()(dataset.filterText(), dataset, dataset.filterOptions())
-                 ->matches(dataset))
-            return false;
-    }
-    for (const auto *condition : {&dataset.addedFilter(), &dataset.requiredCondition()})
-        if (*condition && !(*condition)->matches(dataset))
-            return false;
+    if (const auto filter = dataset.combinedFilter(); filter && !filter->matches(dataset))
+        return false;
     bool shown = true;
     dataset.events.onFilterRecord.visit([&](const auto &accepts) {
         shown = accepts(dataset);
