@@ -189,9 +189,11 @@ TEST_P(ReportEntryTest, TheEditorsShowWhatTheRulesWroteIntoTheReport)
     TfrmHlaseni *r = newReport(u"L-01"_s, u"STOP"_s);
     ASSERT_TRUE(r);
     ASSERT_TRUE(r->entry().isEntering());
+    // The editor on screen: the other tabs keep editors of the same fields.
     const auto editorOf = [&](const QString &name) -> ui::forms::FieldEditor * {
         for (auto *editor : r->findChildren<ui::forms::FieldEditor *>())
-            if (&editor->field().dataset() == &reports() && editor->field().name() == name)
+            if (&editor->field().dataset() == &reports() && editor->field().name() == name
+                && editor->isVisible())
                 return editor;
         return nullptr;
     };
