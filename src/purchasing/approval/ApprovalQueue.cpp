@@ -214,13 +214,8 @@ bool ApprovalQueue::decide(Decision decision, bool notify)
                        u"UPDATE {ObjH} SET {KdoPrezkum} = ?, {KdyPrezkum} = ?, {tePrezkum1} = ?, "
                        u"{tePrezkum2} = ? WHERE {CisObj} = ?"_s,
                        {me.fullName, now.date(), me.tel1, me.tel2, order});
-            const ApprovalNotice notice = steps.advance(order);
-            finished =
-                connection.scalar(u"SELECT JeSchvaleno FROM ObjH WHERE CisObj = ?"_s, {order})
-                    .toBool();
-            const bool mailOn =
-                core::schema::ParamRow(connection).value(u"PoslatMailObj"_s).toBool();
-            if (notify && mailOn)
+            const ApprovalNotice notice = steps.advance(order, &finished);
+            if (notify && core::schema::ParamRow(connection).value(u"PoslatMailObj"_s).toBool())
                 notices.append(notice);
         } else {
             ApprovalNotice notice;

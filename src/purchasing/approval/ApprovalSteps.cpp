@@ -9,7 +9,10 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "purchasing/approval/ApprovalUser.h"
 
+#include <QMutex>
 #include <QSet>
+
+#include <map>
 
 using namespace Qt::StringLiterals;
 using core::data::boundWrite;
@@ -52,6 +55,43 @@ QStringList sharedFields(const QString &source, const QString &target)
         if (known.contains(field.name.toLower()))
             names.append(field.name);
     return names;
+}
+
+// The copy of a source table's rows of an order into the target, every
+// field they share named.
+QString copySql(const core::db::Connection &connection, const QString &source,
+                const QString &target)
+{
+    QStringList names;
+    for (const QString &field : sharedFields(source, target))
+        names.append(connection.dialect().identifier(field));
+    const QString list = names.join(u", "_s);
+    return u"INSERT INTO {%1} (%2) SELECT %2 FROM {%3} WHERE {CisObj} = ?"_s.arg(target, list,
+                                                                                 source);
+}
+
+struct CopyStatements
+{
+    QString header; // ObjH into ObjHz
+    QString rows;   // ObjR into ObjRz
+};
+
+// The final approval's copy names some 150 fields: its statements are made
+// once for each backend (the tables' fields do not change while the program
+// runs), not at every approval.
+const CopyStatements &copyStatements(const core::db::Connection &connection)
+{
+    static QMutex guard;
+    static std::map<core::db::Backend, CopyStatements> made;
+    const QMutexLocker lock(&guard);
+    const core::db::Backend backend = connection.dialect().backend();
+    auto found = made.find(backend);
+    if (found == made.end())
+        found = made.emplace(backend,
+                             CopyStatements{copySql(connection, u"ObjH"_s, u"ObjHz"_s),
+                                            copySql(connection, u"ObjR"_s, u"ObjRz"_s)})
+                    .first;
+    return found->second;
 }
 
 } // namespace
@@ -141,8 +181,12 @@ bool ApprovalSteps::finalApproval(qint64 order, ApprovalNotice *notice)
     setStateFlags(order, false, true, false);
     boundWrite(m_connection, u"SchvalObj"_s,
                u"UPDATE {SchvalObj} SET {JeAktRozh} = ? WHERE {IDobj} = ?"_s, {false, order});
-    const QVariant series =
-        m_connection.scalar(u"SELECT IDradyObj FROM ObjH WHERE CisObj = ?"_s, {order});
+    // The series and the number, read once for the senders and the notice.
+    const auto header =
+        m_connection.select(u"SELECT IDradyObj, PCisObj FROM ObjH WHERE CisObj = ?"_s, {order});
+    const bool found = header->next();
+    const QVariant series = found ? header->value(0) : QVariant();
+    const QString number = found ? header->value(1).toString() : QString();
     // Only an active series flags its senders; every sender gets the mail.
     boundWrite(m_connection, u"Uis"_s,
                u"UPDATE {Uis} SET {JeObjNaOdes} = ? WHERE {KODUIS} IN (SELECT U.{Uzivatel} "
@@ -157,30 +201,15 @@ bool ApprovalSteps::finalApproval(qint64 order, ApprovalNotice *notice)
         {series, true});
     if (notice)
         *notice = {addressesOf(m_connection, senders),
-                   tr("Objednávka č. ") + orderNumber(order)
-                       + tr(" je schválena a připravena k odeslání.")};
+                   tr("Objednávka č. ") + number + tr(" je schválena a připravena k odeslání.")};
     return true;
 }
 
 void ApprovalSteps::snapshot(qint64 order)
 {
-    // The tables' fields do not change while the program runs: matched once.
-    static const QStringList headerFields = sharedFields(u"ObjH"_s, u"ObjHz"_s);
-    static const QStringList rowFields = sharedFields(u"ObjR"_s, u"ObjRz"_s);
-    const auto copy = [this, order](const QString &source, const QString &target,
-                                    const QStringList &fields) {
-        QStringList names;
-        names.reserve(fields.size());
-        for (const QString &field : fields)
-            names.append(m_connection.dialect().identifier(field));
-        const QString list = names.join(u", "_s);
-        boundWrite(m_connection, target,
-                   u"INSERT INTO {%1} (%2) SELECT %2 FROM {%3} WHERE {CisObj} = ?"_s.arg(
-                       target, list, source),
-                   {order});
-    };
-    copy(u"ObjH"_s, u"ObjHz"_s, headerFields);
-    copy(u"ObjR"_s, u"ObjRz"_s, rowFields);
+    const CopyStatements &copy = copyStatements(m_connection);
+    boundWrite(m_connection, u"ObjHz"_s, copy.header, {order});
+    boundWrite(m_connection, u"ObjRz"_s, copy.rows, {order});
 }
 
 void ApprovalSteps::releaseOpenQuantities(core::db::Connection &connection, qint64 order,
