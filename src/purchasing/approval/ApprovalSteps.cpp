@@ -2,6 +2,7 @@
 
 #include "core/data/DatasetError.h"
 #include "core/db/Connection.h"
+#include "core/db/Dialect.h"
 #include "core/db/ResultRows.h"
 #include "core/data/BoundWrite.h"
 #include "core/db/QuotedSql.h"
@@ -9,10 +10,7 @@
 #include "core/schema/tables/SchemaTables.h"
 #include "purchasing/approval/ApprovalUser.h"
 
-#include <QMutex>
 #include <QSet>
-
-#include <map>
 
 using namespace Qt::StringLiterals;
 using core::data::boundWrite;
@@ -59,12 +57,11 @@ QStringList sharedFields(const QString &source, const QString &target)
 
 // The copy of a source table's rows of an order into the target, every
 // field they share named.
-QString copySql(const core::db::Connection &connection, const QString &source,
-                const QString &target)
+QString copySql(const core::db::Dialect &dialect, const QString &source, const QString &target)
 {
     QStringList names;
     for (const QString &field : sharedFields(source, target))
-        names.append(connection.dialect().identifier(field));
+        names.append(dialect.identifier(field));
     const QString list = names.join(u", "_s);
     return u"INSERT INTO {%1} (%2) SELECT %2 FROM {%3} WHERE {CisObj} = ?"_s.arg(target, list,
                                                                                  source);
@@ -72,6 +69,11 @@ QString copySql(const core::db::Connection &connection, const QString &source,
 
 struct CopyStatements
 {
+    explicit CopyStatements(core::db::Backend backend)
+        : header(copySql(core::db::Dialect::of(backend), u"ObjH"_s, u"ObjHz"_s))
+        , rows(copySql(core::db::Dialect::of(backend), u"ObjR"_s, u"ObjRz"_s))
+    {
+    }
     QString header; // ObjH into ObjHz
     QString rows;   // ObjR into ObjRz
 };
@@ -81,17 +83,9 @@ struct CopyStatements
 // runs), not at every approval.
 const CopyStatements &copyStatements(const core::db::Connection &connection)
 {
-    static QMutex guard;
-    static std::map<core::db::Backend, CopyStatements> made;
-    const QMutexLocker lock(&guard);
-    const core::db::Backend backend = connection.dialect().backend();
-    auto found = made.find(backend);
-    if (found == made.end())
-        found = made.emplace(backend,
-                             CopyStatements{copySql(connection, u"ObjH"_s, u"ObjHz"_s),
-                                            copySql(connection, u"ObjR"_s, u"ObjRz"_s)})
-                    .first;
-    return found->second;
+    static const CopyStatements sqlite(core::db::Backend::Sqlite);
+    static const CopyStatements postgres(core::db::Backend::Postgres);
+    return connection.dialect().backend() == core::db::Backend::Postgres ? postgres : sqlite;
 }
 
 } // namespace
