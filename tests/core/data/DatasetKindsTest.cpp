@@ -58,6 +58,33 @@ TEST(Field, NamesCompareWithoutRegardToCase)
     EXPECT_THROW(mem.declareField(u"Pocet"_s, FieldType::Float), DatasetError);
 }
 
+// A field found is remembered by the address of the name's text; a name
+// written again in the same buffer must still find its own field.
+TEST(Field, ANameRewrittenInPlaceFindsItsOwnField)
+{
+    MemDataset mem(u"memRewritten"_s);
+    mem.declareField(u"Hodiny"_s, FieldType::Float);
+    mem.declareField(u"pocet"_s, FieldType::Integer);
+    const struct
+    {
+        QString spelling;
+        const Field *expected;
+    } cases[] = {
+        {u"Hodiny"_s, &mem[u"Hodiny"_s]}, {u"HODINY"_s, &mem[u"Hodiny"_s]},
+        {u"pocet"_s, &mem[u"pocet"_s]},   {u"Hodin"_s, nullptr},
+        {u"hodiny"_s, &mem[u"Hodiny"_s]}, {u"Pocet"_s, &mem[u"pocet"_s]},
+    };
+    QString name;
+    name.reserve(16);
+    const QChar *buffer = name.constData();
+    for (const auto &c : cases) {
+        name.resize(0);
+        name.append(c.spelling);
+        ASSERT_EQ(name.constData(), buffer) << "the name is written in the same buffer";
+        EXPECT_EQ(mem.findField(name), c.expected) << c.spelling.toStdString();
+    }
+}
+
 TEST(MemDataset, DetailOfAMemoryMaster)
 {
     MemDataset master(u"memH"_s);

@@ -2,6 +2,7 @@
 
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
+#include "core/data/FieldWriteBatch.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMsklad.h"
@@ -100,9 +101,14 @@ void AutomaticIssue::takeOverDocument(const QString &store)
         if (!store.isEmpty() && material[u"Sklad"_s].asString() != store)
             continue;
         material.edit();
-        material[u"CenaMJ"_s] = found->second.price;
-        material[u"CisVyd"_s] = found->second.document;
-        material[u"Dim4"_s] = found->second.dim4;
+        {
+            // The row's calculated fields filled once for the three, not
+            // after each.
+            const data::FieldWriteBatch batch(material);
+            material[u"CenaMJ"_s] = found->second.price;
+            material[u"CisVyd"_s] = found->second.document;
+            material[u"Dim4"_s] = found->second.dim4;
+        }
         material.post();
     }
     material.gotoBookmark(current);

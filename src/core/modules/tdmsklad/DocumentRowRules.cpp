@@ -252,10 +252,9 @@ void DocumentRowRules::calculate(Dataset &row, View view)
 void DocumentRowRules::newRow(Dataset &row)
 {
     const Dataset &header = m_dm.fftSklDokH;
-    for (const char *name : {"Dim1", "Dim2", "NaklStred", "Dim4", "Partner", "IDstroje"}) {
-        const QString field = QString::fromLatin1(name);
+    for (const QString &field :
+         {u"Dim1"_s, u"Dim2"_s, u"NaklStred"_s, u"Dim4"_s, u"Partner"_s, u"IDstroje"_s})
         row[field] = header[field].value();
-    }
     row[u"PartnerNazev"_s] =
         m_lookUps.value(u"Partneri"_s, u"byKod"_s, {header[u"Partner"_s].value()}, u"Nazev"_s);
     if (tdm2::setting(m_main, u"JeUcoSkl"_s).toBool())
@@ -265,15 +264,18 @@ void DocumentRowRules::newRow(Dataset &row)
     // The document's highest line number, read by the rows' key (the link
     // fields the new row took from its document) rather than by a cursor
     // read again after every line posted.
-    const QString key = u"byCDokl"_s;
-    // Through the connection's kept statements: prepared once, not per row.
-    const auto read = m_dm.context().connection.select(
-        u"SELECT MAX(Por) FROM SklDokR WHERE "_s + schema::keyEquals(u"SklDokR"_s, key, 0)
+    // Through the connection's kept statements: prepared once, not per row;
+    // its text, fixed by the schema, is made once too.
+    static const QString highestLineSql = []() -> QString {
+        const QString key = u"byCDokl"_s;
+        return u"SELECT MAX(Por) FROM SklDokR WHERE "_s + schema::keyEquals(u"SklDokR"_s, key, 0)
             + u" AND "_s + schema::keyEquals(u"SklDokR"_s, key, 1) + u" AND "_s
-            + schema::keyEquals(u"SklDokR"_s, key, 2),
-        {row[u"CDokl"_s].value(), row[u"Zn"_s].value(), row[u"Sklad"_s].value()});
-    const QVariant highest = read->next() ? read->value(0) : QVariant();
-    row[u"Por"_s] = highest.isNull() ? 1 : highest.toInt() + 1;
+            + schema::keyEquals(u"SklDokR"_s, key, 2);
+    }();
+    const auto read = m_dm.context().connection.select(
+        highestLineSql, {row[u"CDokl"_s].value(), row[u"Zn"_s].value(), row[u"Sklad"_s].value()});
+    const QVariant line = read->next() ? read->value(0) : QVariant();
+    row[u"Por"_s] = line.isNull() ? 1 : line.toInt() + 1;
 }
 
 void DocumentRowRules::materialChosen(data::Field &code)
