@@ -39,10 +39,7 @@ struct MaintenanceRecords
 
     explicit MaintenanceRecords(const char *kind)
     {
-        QStringList tables;
-        for (const core::schema::TableDef &table : core::schema::allTables())
-            tables.append(table.name);
-        openWithTables(connection, file, tables);
+        openWithTables(connection, file, allTableNames());
         raw.emplace(file);
         raw->exec("PRAGMA journal_mode = WAL");
         raw->exec("PRAGMA synchronous = NORMAL");
@@ -109,6 +106,15 @@ struct MaintenanceRecords
         }
     }
 
+    // The names of every table of the program.
+    static QStringList allTableNames()
+    {
+        QStringList tables;
+        for (const core::schema::TableDef &table : core::schema::allTables())
+            tables.append(table.name);
+        return tables;
+    }
+
     // Every table a save on M1 may write; of the records only the machine's.
     static std::vector<RecordedWrites::Watched> watchedForM1()
     {
@@ -117,7 +123,7 @@ struct MaintenanceRecords
         for (const core::schema::TableDef &table : core::schema::allTables())
             tables.push_back({table.name.toStdString(),
                               table.name == QStringLiteral("Udrzby")
-                                  ? keyCollated("\"EvidCisloStroje\"", QStringLiteral("Udrzby"),
+                                  ? keyCollated("EvidCisloStroje", QStringLiteral("Udrzby"),
                                                 QStringLiteral("byMDplan"))
                                       + " = 'M1'"
                                   : std::string()});
