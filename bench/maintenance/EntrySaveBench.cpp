@@ -95,7 +95,7 @@ BenchDatabase &database()
 // The same rows on PostgreSQL, copied from the SQLite file as seeded.
 bench::SeededPostgres &postgres()
 {
-    static bench::SeededPostgres instance(database().file, BenchDatabase::allTableNames(),
+    static bench::SeededPostgres instance(database().file, bench::allTableNames(),
                                           BenchDatabase::watchedForM1());
     return instance;
 }

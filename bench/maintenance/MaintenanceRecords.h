@@ -106,15 +106,6 @@ struct MaintenanceRecords
         }
     }
 
-    // The names of every table of the program.
-    static QStringList allTableNames()
-    {
-        QStringList tables;
-        for (const core::schema::TableDef &table : core::schema::allTables())
-            tables.append(table.name);
-        return tables;
-    }
-
     // Every table a save on M1 may write; of the records only the machine's.
     static std::vector<RecordedWrites::Watched> watchedForM1()
     {

@@ -56,15 +56,15 @@ public:
         checked(PQprepare(m_handle.get(), name.c_str(), sql.c_str(), 0, nullptr));
     }
 
-    // A prepared statement run with its values as text (none: NULL).
-    void execPrepared(const std::string &name,
-                      const std::vector<std::optional<std::string>> &values) const
+    // A prepared statement run with its values as text (none: NULL); its rows.
+    Result execPrepared(const std::string &name,
+                        const std::vector<std::optional<std::string>> &values) const
     {
         std::vector<const char *> bound;
         for (const std::optional<std::string> &value : values)
             bound.push_back(value ? value->c_str() : nullptr);
-        checked(PQexecPrepared(m_handle.get(), name.c_str(), int(bound.size()), bound.data(),
-                               nullptr, nullptr, 0));
+        return checked(PQexecPrepared(m_handle.get(), name.c_str(), int(bound.size()), bound.data(),
+                                      nullptr, nullptr, 0));
     }
 
     // COPY … FROM STDIN fed by write(chunk) calls from produce.

@@ -66,6 +66,8 @@ public:
     SeededPostgres &operator=(const SeededPostgres &) = delete;
 
     bool available() const { return m_database.available(); }
+    // The database's parameters, for the program's own connection to it.
+    const core::db::ConnectionParams &params() const { return m_database.params(); }
 
 private:
     testsupport::TestDatabase m_database{core::db::Backend::Postgres};
