@@ -103,9 +103,9 @@ std::vector<bench::RecordedWrites::Watched> watched(const bench::RawSqlite &raw)
 }
 
 // The tables the fix reads and writes.
-const QStringList tables{u"Param"_s,          u"CisSklad"_s, u"DruhyPoh"_s,
-                         u"MatCis"_s,         u"SkladStav"_s, u"SkladStavUmist"_s,
-                         u"SklDokH"_s,        u"SklDokR"_s,  u"DokumentySklDok"_s};
+const QStringList tables{u"Param"_s,   u"CisSklad"_s,  u"DruhyPoh"_s,
+                         u"MatCis"_s,  u"SkladStav"_s, u"SkladStavUmist"_s,
+                         u"SklDokH"_s, u"SklDokR"_s,   u"DokumentySklDok"_s};
 
 struct BenchDatabase
 {
@@ -127,8 +127,7 @@ bench::SeededPostgres &postgres()
     return instance;
 }
 
-void fixTransfer(benchmark::State &state, core::db::Connection &connection,
-                 bench::Recorded &writes)
+void fixTransfer(benchmark::State &state, core::db::Connection &connection, bench::Recorded &writes)
 {
     const core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
     for (auto _ : state) {
