@@ -24,11 +24,19 @@ using namespace Qt::StringLiterals;
 
 namespace bench {
 
+namespace {
+
+int programs = 0;
+
+} // namespace
+
 ScreenProgram::ScreenProgram(
     const std::function<void(const QString &)> &seed,
     const std::function<core::db::ConnectionParams(const QString &)> &reopen)
     : m_file(m_folder.filePath(u"program.sqlite"_s))
-    , m_connection(u"benchscreens"_s)
+    // A name of its own: Qt keeps one database handle by name, and a second
+    // program (on PostgreSQL, say) would take over the first one's.
+    , m_connection(u"benchscreens"_s + QString::number(++programs))
 {
     core::db::ConnectionParams params;
     params.database = m_file;

@@ -70,10 +70,12 @@ public:
     const core::db::ConnectionParams &params() const { return m_database.params(); }
 
 private:
+    static inline int databases = 0;
     testsupport::TestDatabase m_database{core::db::Backend::Postgres};
 
 public:
-    core::db::Connection connection{QStringLiteral("bench-pg")};
+    // A name of its own beside any other database's connection of the process.
+    core::db::Connection connection{QStringLiteral("bench-pg-") + QString::number(++databases)};
     std::optional<RawPostgres> raw;
     std::optional<PgRecordedWrites> writes;
 
