@@ -3,18 +3,21 @@
 case beside its floor from the same run, the ratio and the goal.
 
 A floor is named for what it does (_Raw…, _SetBased, _BulkInsert, …Floor,
-BM_Raw…, BM_Bare…); a program case takes the floor named after it, else the
-next floor run after it, else the last one run before it. With repetitions
-the median is used. A case that stopped with an error shows its message.
+BM_Raw…, BM_Bare…); a program case takes the floor named after it (its own
+name and the floor's ending first: BM_Save_Raw for BM_Save, not the
+BM_Save_Pg_Raw of the case BM_Save_Pg), else the next floor run after it,
+else the last one run before it. With repetitions the median is used. A
+case that stopped with an error shows its message.
 """
 import json
 import re
 import sys
 
-FLOOR = re.compile(
+FLOOR_ENDING = re.compile(
     r"(_Raw\w*|_SetBased|_BulkInsert|_SetFloor|Floor|_AllDaysWritten|_GroupedQuery"
-    r"|_FilterRead|_InsertsOnly)$|^BM_(Raw|Bare|Floor)"
+    r"|_FilterRead|_InsertsOnly)$"
 )
+FLOOR = re.compile(FLOOR_ENDING.pattern + r"|^BM_(Raw|Bare|Floor)")
 UNITS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
 
@@ -60,6 +63,10 @@ def main(paths):
             rows.append((executable, "(no results)", str(error), "", "", ""))
             continue
         floors = [i for i, r in enumerate(runs) if FLOOR.search(base(r.get("run_name", r["name"])))]
+        programs = {base(r.get("run_name", r["name"])) for i, r in enumerate(runs) if i not in floors}
+        # A floor named after another program case (BM_Save_Pg_Raw) is that case's.
+        owner = {j: FLOOR_ENDING.sub("", base(runs[j]["name"])) for j in floors}
+        free = [j for j in floors if owner[j] not in programs]
         for i, run in enumerate(runs):
             if i in floors:
                 continue
@@ -68,10 +75,13 @@ def main(paths):
             if run.get("error_occurred"):
                 rows.append((label, "error: " + run.get("error_message", ""), "", "", "", ""))
                 continue
-            named = [j for j in floors if base(runs[j]["name"]).startswith(base(name))]
-            after = [j for j in floors if j > i]
-            before = [j for j in floors if j < i]
-            pick = named[0] if named else after[0] if after else before[-1] if before else None
+            own = [j for j in floors if owner[j] == base(name)]
+            named = [j for j in free if base(runs[j]["name"]).startswith(base(name))]
+            after = [j for j in free if j > i]
+            before = [j for j in free if j < i]
+            pick = (
+                own[0] if own else named[0] if named else after[0] if after else before[-1] if before else None
+            )
             target = goal(name, executable)
             if pick is None or runs[pick].get("error_occurred"):
                 reason = "no floor" if pick is None else "floor: " + runs[pick].get("error_message", "")

@@ -1,13 +1,15 @@
 // The save of a maintenance entry (maintenance::entry::EntrySave): a record
 // with 5 workers and 20 material lines issued from one store, its machine's
 // stepped series carried on and its plan row removed, in a database of
-// 1,000,000 maintenance records, on SQLite. Beside it, in the same run, its
-// floor: the rows the save wrote, written again through the SQLite C API
-// with prepared statements in one transaction, and checked to leave the
-// same rows (*_Raw).
+// 1,000,000 maintenance records, on SQLite, and the same on PostgreSQL
+// (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the SQLite
+// file). Beside each, in the same run, its floor: the rows the save wrote,
+// written again through the SQLite C API or libpq with prepared statements
+// in one transaction, and checked to leave the same rows (*_Raw).
 #include "BenchMain.h"
 #include "MaintenanceRecords.h"
 #include "RecordedWrites.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/app/LocalTimeZone.h"
@@ -90,14 +92,21 @@ BenchDatabase &database()
     return instance;
 }
 
-void BM_EntrySave(benchmark::State &state)
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
 {
-    BenchDatabase &bench = database();
+    static bench::SeededPostgres instance(database().file, bench::allTableNames(),
+                                          BenchDatabase::watchedForM1());
+    return instance;
+}
+
+void entrySave(benchmark::State &state, db::Connection &connection, bench::Recorded &writes)
+{
     FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
     ScriptedPrompt prompt;
     ShellValues shell;
     data::DataModules dataModules(data::DataContext{
-        bench.connection, prompt, data::DatasetFilter::compiler(bench.connection.dialect(), clock),
+        connection, prompt, data::DatasetFilter::compiler(connection.dialect(), clock),
         schema::findTable, &clock, &shell});
     modules::TDM &dm = dataModules.create<modules::TDM>();
     dm.copyLoggedUser(1);
@@ -114,14 +123,14 @@ void BM_EntrySave(benchmark::State &state)
     maintenance::entry::EntrySetup(dataModules, prompt).run(entry);
     dm.fftUdrzbyAll.post();
     bench::timeRecordedCase(
-        state, bench.writes,
+        state, writes,
         [&]() -> std::optional<std::string> {
             if (maintenance::entry::EntrySave(dataModules, prompt, nullptr).run(entry))
                 return std::nullopt;
             return prompt.texts().join(u' ').toStdString();
         },
         [&] {
-            return bench.connection
+            return connection
                        .scalar(
                            u"SELECT COUNT(*) FROM UdrzbyMat WHERE IDstroje = 'M1' AND CisVyd > 0"_s)
                        .toInt()
@@ -135,6 +144,11 @@ void BM_EntrySave(benchmark::State &state)
         });
 }
 
+void BM_EntrySave(benchmark::State &state)
+{
+    entrySave(state, database().connection, database().writes);
+}
+
 // The floor: the rows the save wrote (recorded by the case above) written
 // again by hand, each by its identity, in one transaction; after it the
 // tables stand as the save left them.
@@ -143,8 +157,22 @@ void BM_EntrySave_Raw(benchmark::State &state)
     bench::timeRecordedWrites(state, database().writes, "BM_EntrySave");
 }
 
+void BM_EntrySave_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        entrySave(state, pg->connection, *pg->writes);
+}
+
+void BM_EntrySave_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_EntrySave_Pg");
+}
+
 BENCHMARK(BM_EntrySave)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_EntrySave_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_EntrySave_Pg)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_EntrySave_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -39,10 +39,7 @@ struct MaintenanceRecords
 
     explicit MaintenanceRecords(const char *kind)
     {
-        QStringList tables;
-        for (const core::schema::TableDef &table : core::schema::allTables())
-            tables.append(table.name);
-        openWithTables(connection, file, tables);
+        openWithTables(connection, file, allTableNames());
         raw.emplace(file);
         raw->exec("PRAGMA journal_mode = WAL");
         raw->exec("PRAGMA synchronous = NORMAL");
@@ -117,7 +114,7 @@ struct MaintenanceRecords
         for (const core::schema::TableDef &table : core::schema::allTables())
             tables.push_back({table.name.toStdString(),
                               table.name == QStringLiteral("Udrzby")
-                                  ? keyCollated("\"EvidCisloStroje\"", QStringLiteral("Udrzby"),
+                                  ? keyCollated("EvidCisloStroje", QStringLiteral("Udrzby"),
                                                 QStringLiteral("byMDplan"))
                                       + " = 'M1'"
                                   : std::string()});

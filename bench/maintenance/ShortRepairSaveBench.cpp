@@ -1,14 +1,17 @@
 // The save of a short repair entry (maintenance::shortrepair): a repair of
 // three workers running over three days, with four catalogue lines issued
 // from one store and four lines of material new to the catalogue, in a
-// database of 1,000,000 maintenance records, on SQLite; the questions asked
-// before the transaction (the store and the issue's checks) are timed with
-// it. Beside it, in the same run, its floor: the rows the save wrote,
-// written again through the SQLite C API with prepared statements in one
-// transaction, and checked to leave the same rows (*_Raw).
+// database of 1,000,000 maintenance records, on SQLite and on PostgreSQL
+// (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the SQLite
+// file); the questions asked before the transaction (the store and the
+// issue's checks) are timed with it. Beside each, in the same run, its
+// floor: the rows the save wrote, written again through the SQLite C API or
+// libpq with prepared statements in one transaction, and checked to leave
+// the same rows (*_Raw).
 #include "BenchMain.h"
 #include "MaintenanceRecords.h"
 #include "RecordedWrites.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/app/LocalTimeZone.h"
@@ -83,16 +86,23 @@ ShortRepairEntry repair()
     return e;
 }
 
-void BM_ShortRepairSave(benchmark::State &state)
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
 {
-    BenchDatabase &bench = database();
+    static bench::SeededPostgres instance(database().file, bench::allTableNames(),
+                                          BenchDatabase::watchedForM1());
+    return instance;
+}
+
+void shortRepairSave(benchmark::State &state, db::Connection &connection, bench::Recorded &writes)
+{
     const FixedClock clock{QDateTime(QDate(2024, 3, 27), QTime(7, 0))};
     ScriptedPrompt prompt;
     bench::timeRecordedCase(
-        state, bench.writes,
+        state, writes,
         [&]() -> std::optional<std::string> {
             ShortRepairEntry e = repair();
-            bool saved = maintenance::shortrepair::ShortRepairIssue(bench.connection, clock)
+            bool saved = maintenance::shortrepair::ShortRepairIssue(connection, clock)
                              .prepare(
                                  e.existing, prompt,
                                  [](QString &store) {
@@ -101,8 +111,7 @@ void BM_ShortRepairSave(benchmark::State &state)
                                  },
                                  e.store);
             if (saved) {
-                maintenance::shortrepair::ShortRepairSave save(bench.connection, u"ADMIN"_s,
-                                                               clock.now());
+                maintenance::shortrepair::ShortRepairSave save(connection, u"ADMIN"_s, clock.now());
                 save.setIssuingUser(1, u"ADMIN"_s);
                 try {
                     save.save(e);
@@ -116,17 +125,21 @@ void BM_ShortRepairSave(benchmark::State &state)
             return prompt.texts().join(u' ').toStdString();
         },
         [&] {
-            return bench.connection
+            return connection
                        .scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE IDstroje = 'M1' AND "
                                "CisVyd > 0"_s)
                        .toInt()
                 == lines
-                && bench.connection
-                       .scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = 'M1'"_s)
+                && connection.scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = 'M1'"_s)
                        .toInt()
                 == workers * 3;
         },
         "the save did not write every line and day");
+}
+
+void BM_ShortRepairSave(benchmark::State &state)
+{
+    shortRepairSave(state, database().connection, database().writes);
 }
 
 // The floor: the rows the save wrote (recorded by the case above) written
@@ -138,6 +151,21 @@ void BM_ShortRepairSave_Raw(benchmark::State &state)
 
 BENCHMARK(BM_ShortRepairSave)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ShortRepairSave_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_ShortRepairSave_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        shortRepairSave(state, pg->connection, *pg->writes);
+}
+
+void BM_ShortRepairSave_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_ShortRepairSave_Pg");
+}
+
+BENCHMARK(BM_ShortRepairSave_Pg)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ShortRepairSave_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -8,7 +8,10 @@
 // its floor, the rows the decision wrote written again through the SQLite C
 // API in one transaction and checked to leave the same rows, then the
 // queue's first screenful from its first order, where the program stands
-// after, read straight (*_Raw).
+// after, read straight (*_Raw). The decision and its floor run on PostgreSQL
+// too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the SQLite
+// file, the floor on libpq).
+#include "PostgresProgram.h"
 #include "RecordedWrites.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -76,13 +79,15 @@ bench::ScreenProgram &program()
 }
 
 // The queue's rows from one end, by the index of the approver's rows to
-// decide.
-std::string queueRowsFrom(const char *direction)
+// decide (its marks written TRUE and FALSE, which either backend reads), in
+// the index's order, as the program reads them.
+std::string queueRowsFrom(const std::string &direction)
 {
-    return std::string("SELECT IDobj, KdoVyst, KdyVyst, DoKdySchv, Duvod, TypRozh, PoradiRozh "
-                       "FROM SchvalObj WHERE SchUis = 1 AND JeSchv = 0 AND JeNeschv = 0 "
-                       "AND JeAktRozh = 1 AND JePlatny = 1 ORDER BY IDobj ")
-        + direction + " LIMIT ?";
+    return "SELECT IDobj, KdoVyst, KdyVyst, DoKdySchv, Duvod, TypRozh, PoradiRozh "
+           "FROM SchvalObj WHERE SchUis = 1 AND JeSchv = FALSE AND JeNeschv = FALSE "
+           "AND JeAktRozh = TRUE AND JePlatny = TRUE ORDER BY SchUis "
+        + direction + ", JeSchv " + direction + ", JeNeschv " + direction + ", JeAktRozh "
+        + direction + ", JePlatny " + direction + ", IDobj " + direction + " LIMIT ?";
 }
 // The queue opens on its last row; after a decision it stands on its first.
 const std::string queueScreenful = queueRowsFrom("DESC");
@@ -141,9 +146,9 @@ std::vector<bench::RecordedWrites::Watched> watchedByDecision()
     for (const core::schema::TableDef &table : core::schema::allTables()) {
         std::string condition;
         if (table.name == u"SchvalObj"_s)
-            condition = "\"IDobj\" = " + order;
+            condition = "IDobj = " + order;
         else if (table.name == u"ObjH"_s)
-            condition = "\"CisObj\" = " + order;
+            condition = "CisObj = " + order;
         tables.push_back({table.name.toStdString(), condition});
     }
     return tables;
@@ -164,10 +169,8 @@ Decision &decision()
 // "Schválit" on the queue's last order and its "Yes": the user's row taken,
 // the order approved finally, the queue read again, standing on its first
 // order (the decided row left it). Put back outside the timing.
-void BM_ApprovalDecision(benchmark::State &state)
+void approvalDecision(benchmark::State &state, bench::ScreenProgram &p, bench::Recorded &writes)
 {
-    bench::ScreenProgram &p = program();
-    Decision &d = decision();
     const core::FixedClock clock(QDateTime(QDate(2025, 1, 3), QTime(9, 0)));
     NoMail mail;
     purchasing::approval::ApprovalQueue queue(p.module<core::modules::TDMobj>(), p.prompt(), clock,
@@ -176,18 +179,18 @@ void BM_ApprovalDecision(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         const bool found = queue.locate(orderCount);
-        if (found && !d.writes.recorded())
-            d.writes.before();
+        if (found && !writes.recorded())
+            writes.before();
         p.prompt().queueAnswer(core::Prompt::Answer::Yes);
         state.ResumeTiming();
         const bool decided = found && queue.approve();
         state.PauseTiming();
         const bool final = queue.finallyApproved() == orderCount;
         const bool onFirst = decided && queue.rows()[u"IDobj"_s].asLargeInt() == firstQueued;
-        if (decided && !d.writes.recorded())
-            d.writes.after();
-        if (d.writes.recorded())
-            d.writes.undo();
+        if (decided && !writes.recorded())
+            writes.after();
+        if (writes.recorded())
+            writes.undo();
         queue.refresh();
         state.ResumeTiming();
         if (!decided || !final || !onFirst) {
@@ -197,7 +200,12 @@ void BM_ApprovalDecision(benchmark::State &state)
             break;
         }
     }
-    state.counters["rows"] = double(d.writes.rowsWritten());
+    state.counters["rows"] = double(writes.rowsWritten());
+}
+
+void BM_ApprovalDecision(benchmark::State &state)
+{
+    approvalDecision(state, program(), decision().writes);
 }
 
 // The floor: the rows the decision wrote (recorded by the case above)
@@ -218,6 +226,45 @@ void BM_ApprovalDecision_Raw(benchmark::State &state)
 
 BENCHMARK(BM_ApprovalDecision)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ApprovalDecision_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedApprovals, watchedByDecision);
+}
+
+void BM_ApprovalDecision_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        approvalDecision(state, *pg->program, *pg->database->writes);
+}
+
+// The floor on PostgreSQL: the recorded rows written again through libpq,
+// then the queue's first screenful from its first order read by a prepared
+// statement.
+void BM_ApprovalDecision_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const bench::RawPostgres &raw = *pg->database->raw;
+    // In the order of PostgreSQL's index, whose nulls come first, as the
+    // program orders it there.
+    std::string screenful = queueRowsFrom("ASC NULLS FIRST");
+    screenful.replace(screenful.find('?'), 1, "$1");
+    raw.prepare("queue_screenful", screenful);
+    bool whole = true;
+    bench::timeRecordedWrites(state, *pg->database->writes, "BM_ApprovalDecision_Pg", [&] {
+        const bench::RawPostgres::Result rows =
+            raw.execPrepared("queue_screenful", {std::to_string(visibleRows)});
+        whole = PQntuples(rows.get()) == visibleRows && whole;
+    });
+    raw.exec("DEALLOCATE queue_screenful");
+    if (!whole)
+        state.SkipWithError("the floor read less than a screenful of the queue");
+}
+
+BENCHMARK(BM_ApprovalDecision_Pg)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ApprovalDecision_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -7,6 +7,9 @@
 // resolved report taken over on the register ("Převzít", a comment,
 // "Uložit") beside the rows the take-over wrote, written again on the SQLite
 // C API and checked to leave the same rows, and the list's screenful from it.
+// The two saves run on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG,
+// the rows copied from the SQLite file), beside the same floors on libpq.
+#include "PostgresProgram.h"
 #include "RecordedWrites.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -166,17 +169,20 @@ void timeFloorOf(benchmark::State &state, const RecordedSave &save, const std::s
 
 // The report saved with its material and documents.
 constexpr int savedReport = reportCount / 2;
+const std::string savedReportIs = "PorHlas = " + std::to_string(savedReport);
+// The reports stored new (the seed numbers its reports from 1).
+const std::string newReportsAre = "PorHlas > " + std::to_string(reportCount);
 
 RecordedSave &reportSave()
 {
-    static RecordedSave instance("\"PorHlas\" = " + std::to_string(savedReport));
+    static RecordedSave instance(savedReportIs);
     return instance;
 }
 
 // The reports stored new (the seed numbers its reports from 1).
 RecordedSave &newReportSave()
 {
-    static RecordedSave instance("\"PorHlas\" > " + std::to_string(reportCount));
+    static RecordedSave instance(newReportsAre);
     return instance;
 }
 
@@ -186,9 +192,9 @@ RecordedSave &newReportSave()
 // with the register standing on the report's material tab. Outside the
 // timing the rows are put back and the list and tabs read again, so every round
 // saves the same report as a user would, not one whose tabs grew.
-void BM_ReportSaveWithMaterialAndDocuments(benchmark::State &state)
+void reportSaveWithMaterialAndDocuments(benchmark::State &state, bench::ScreenProgram &p,
+                                        bench::Recorded &writes)
 {
-    bench::ScreenProgram &p = program();
     auto *window = p.openRegister<failures::TfrmHlaseni>(state, u"Hlen1"_s);
     if (!window)
         return;
@@ -205,7 +211,7 @@ void BM_ReportSaveWithMaterialAndDocuments(benchmark::State &state)
         return p.connection().scalar(sql, {savedReport});
     };
     bench::timeRecordedCase(
-        state, reportSave().writes,
+        state, writes,
         [&]() -> std::optional<std::string> {
             ++round;
             core::db::SaveScope scope(p.connection());
@@ -246,6 +252,10 @@ void BM_ReportSaveWithMaterialAndDocuments(benchmark::State &state)
     state.counters["material"] = materialPerSave;
     state.counters["documents"] = documentsPerSave;
 }
+void BM_ReportSaveWithMaterialAndDocuments(benchmark::State &state)
+{
+    reportSaveWithMaterialAndDocuments(state, program(), reportSave().writes);
+}
 BENCHMARK(BM_ReportSaveWithMaterialAndDocuments)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // Floor of the save: the rows it wrote (recorded by the case above) written
@@ -262,16 +272,15 @@ BENCHMARK(BM_RawSqliteSaveWithMaterialAndDocuments)->Unit(benchmark::kMillisecon
 // flag and the login journal in one transaction, the list standing on it.
 // Outside the timing the rows are put back (the machine without its mark
 // again) and the list read again.
-void BM_NewReportSave(benchmark::State &state)
+void storeNewReport(benchmark::State &state, bench::ScreenProgram &p, bench::Recorded &writes)
 {
-    bench::ScreenProgram &p = program();
     auto *window = p.openRegister<failures::TfrmHlaseni>(state, u"Hlen1"_s);
     if (!window)
         return;
     core::data::Dataset &reports = p.module<core::modules::TDMdiag>().fftHlaseniAll;
     const QString machine = QString::fromStdString(machineNumber(7));
     bench::timeRecordedCase(
-        state, newReportSave().writes,
+        state, writes,
         [&]() -> std::optional<std::string> {
             reports.insert();
             reports.field(u"EvidCislo"_s).setValue(machine);
@@ -299,6 +308,10 @@ void BM_NewReportSave(benchmark::State &state)
         "the new report was not stored", [&] { reports.refresh(); });
     state.counters["reports"] = reportCount;
 }
+void BM_NewReportSave(benchmark::State &state)
+{
+    storeNewReport(state, program(), newReportSave().writes);
+}
 BENCHMARK(BM_NewReportSave)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Floor of a new report: the rows its save wrote (recorded by the case
@@ -311,6 +324,50 @@ void BM_RawSqliteNewReport(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteNewReport)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+// The program on PostgreSQL; its recorder watches the report saved with its
+// material and documents, another the reports stored new.
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedReports, [] { return watchedWith(savedReportIs); });
+}
+
+bench::PgRecordedWrites &newReportWritesOnPostgres(bench::PostgresProgram &pg)
+{
+    static bench::PgRecordedWrites writes(*pg.database->raw, watchedWith(newReportsAre));
+    return writes;
+}
+
+void BM_ReportSaveWithMaterialAndDocuments_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        reportSaveWithMaterialAndDocuments(state, *pg->program, *pg->database->writes);
+}
+BENCHMARK(BM_ReportSaveWithMaterialAndDocuments_Pg)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_ReportSaveWithMaterialAndDocuments_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRecordedWrites(state, *pg->database->writes,
+                                  "BM_ReportSaveWithMaterialAndDocuments_Pg");
+}
+BENCHMARK(BM_ReportSaveWithMaterialAndDocuments_Pg_Raw)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+
+void BM_NewReportSave_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        storeNewReport(state, *pg->program, newReportWritesOnPostgres(*pg));
+}
+BENCHMARK(BM_NewReportSave_Pg)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_NewReportSave_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRecordedWrites(state, newReportWritesOnPostgres(*pg), "BM_NewReportSave_Pg");
+}
+BENCHMARK(BM_NewReportSave_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(200);
+
 // A resolved report not taken over yet (the seed's 500,006th: resolved,
 // not postponed, not taken over).
 constexpr int takenOver = 500006;
@@ -318,7 +375,7 @@ constexpr int takenOver = 500006;
 // Every table of the schema; of the reports only the one taken over.
 std::vector<bench::RecordedWrites::Watched> watchedByTakeOver()
 {
-    return watchedWith("\"PorHlas\" = " + std::to_string(takenOver));
+    return watchedWith("PorHlas = " + std::to_string(takenOver));
 }
 
 struct TakeOver

@@ -18,14 +18,25 @@
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace bench {
 
-ScreenProgram::ScreenProgram(const std::function<void(const QString &)> &seed)
+namespace {
+
+int programs = 0;
+
+} // namespace
+
+ScreenProgram::ScreenProgram(
+    const std::function<void(const QString &)> &seed,
+    const std::function<core::db::ConnectionParams(const QString &)> &reopen)
     : m_file(m_folder.filePath(u"program.sqlite"_s))
-    , m_connection(u"benchscreens"_s)
+    // A name of its own: Qt keeps one database handle by name, and a second
+    // program (on PostgreSQL, say) would take over the first one's.
+    , m_connection(u"benchscreens"_s + QString::number(++programs))
 {
     core::db::ConnectionParams params;
     params.database = m_file;
@@ -59,6 +70,10 @@ ScreenProgram::ScreenProgram(const std::function<void(const QString &)> &seed)
         m_connection.close();
         seed(m_file);
         m_connection.open(params);
+    }
+    if (reopen) {
+        m_connection.close();
+        m_connection.open(reopen(m_file));
     }
 
     m_registry =
@@ -116,6 +131,12 @@ std::unique_ptr<ScreenProgram> &sharedInstance()
     return program;
 }
 
+std::vector<std::function<void()>> &freedAtEnd()
+{
+    static std::vector<std::function<void()>> free;
+    return free;
+}
+
 } // namespace
 
 ScreenProgram &sharedProgram(const std::function<void(const QString &file)> &seed)
@@ -124,6 +145,11 @@ ScreenProgram &sharedProgram(const std::function<void(const QString &file)> &see
     if (!program)
         program = std::make_unique<ScreenProgram>(seed);
     return *program;
+}
+
+void freeBeforeApplicationEnds(std::function<void()> free)
+{
+    freedAtEnd().push_back(std::move(free));
 }
 
 int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prepare)
@@ -145,6 +171,8 @@ int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prep
     benchmark::AddCustomContext("seconds_to_prepare", std::to_string(preparing.elapsed() / 1000.0));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (const std::function<void()> &free : freedAtEnd())
+        free();
     sharedInstance().reset();
     return 0;
 }

@@ -29,11 +29,15 @@ namespace bench {
 // file with every table of the schema, an administrator logged in, the data
 // modules of every area and the main window with every screen the program
 // registers, offscreen. seed runs on the file (through the SQLite C API)
-// after the tables are made and before the program opens its data.
+// after the tables are made and before the program opens its data; reopen,
+// when given, names the database the program then opens instead of the
+// file (the file's rows copied to PostgreSQL, say).
 class ScreenProgram
 {
 public:
-    explicit ScreenProgram(const std::function<void(const QString &file)> &seed = {});
+    explicit ScreenProgram(
+        const std::function<void(const QString &file)> &seed = {},
+        const std::function<core::db::ConnectionParams(const QString &file)> &reopen = {});
     ~ScreenProgram();
     ScreenProgram(const ScreenProgram &) = delete;
     ScreenProgram &operator=(const ScreenProgram &) = delete;
@@ -106,6 +110,10 @@ private:
 // freed by runScreenBenchmarks while the application still exists (its
 // windows cannot outlive the application).
 ScreenProgram &sharedProgram(const std::function<void(const QString &file)> &seed);
+
+// Runs free when runScreenBenchmarks is done, while the application still
+// exists: for a program of the executable's own beside the shared one.
+void freeBeforeApplicationEnds(std::function<void()> free);
 
 // The main of a screen benchmark: offscreen Qt without the platform's notes
 // on what it cannot do, prepare (seeding, timed into the context as

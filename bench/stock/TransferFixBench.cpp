@@ -3,15 +3,17 @@
 // stamped with the stock of its source and target before and after, both
 // stores' rows moved, the target's at the source's average price) in a
 // database of 1,000,000 stock rows (200,000 materials in five stores) on
-// SQLite. Beside it, in the same run, its floor: the rows the fix wrote,
-// written again through the SQLite C API with prepared statements in one
-// transaction, and checked to leave the same rows (*_Raw). Each iteration is
-// put back outside the timing.
+// SQLite and on PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG, the rows
+// copied from the SQLite file). Beside each, in the same run, its floor: the
+// rows the fix wrote, written again through the SQLite C API or libpq with
+// prepared statements in one transaction, and checked to leave the same rows
+// (*_Raw). Each iteration is put back outside the timing.
 #include "BenchMain.h"
 #include "RawSqlite.h"
 #include "RecordedWrites.h"
 #include "RowSeeder.h"
 #include "SeededDatabase.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
@@ -83,7 +85,7 @@ std::vector<bench::RecordedWrites::Watched> watched(const bench::RawSqlite &raw)
     for (int r = 0; r < lines; ++r)
         codes += (r ? ", '" : "'") + bench::materialCode(materialOfLine(r)) + "'";
     const std::string document =
-        "\"CDokl\" IN (" + std::to_string(temporary) + ", " + std::to_string(fixedNumber) + ")";
+        "CDokl IN (" + std::to_string(temporary) + ", " + std::to_string(fixedNumber) + ")";
     std::vector<bench::RecordedWrites::Watched> tables;
     tables.push_back({core::schema::sqlnames::counters.toStdString(), {}});
     for (const core::schema::TableDef &table : core::schema::allTables()) {
@@ -92,7 +94,7 @@ std::vector<bench::RecordedWrites::Watched> watched(const bench::RawSqlite &raw)
         std::string condition;
         if (table.name == u"SkladStav"_s || table.name == u"MatCis"_s)
             condition =
-                bench::keyCollated("\"KodMat\"", table.name, u"byKodMat"_s) + " IN (" + codes + ")";
+                bench::keyCollated("KodMat", table.name, u"byKodMat"_s) + " IN (" + codes + ")";
         else if (table.name == u"SklDokH"_s || table.name == u"SklDokR"_s)
             condition = document;
         tables.push_back({table.name.toStdString(), condition});
@@ -100,13 +102,14 @@ std::vector<bench::RecordedWrites::Watched> watched(const bench::RawSqlite &raw)
     return tables;
 }
 
+// The tables the fix reads and writes.
+const QStringList tables{u"Param"_s,   u"CisSklad"_s,  u"DruhyPoh"_s,
+                         u"MatCis"_s,  u"SkladStav"_s, u"SkladStavUmist"_s,
+                         u"SklDokH"_s, u"SklDokR"_s,   u"DokumentySklDok"_s};
+
 struct BenchDatabase
 {
-    bench::SeededDatabase seeded{u"transfer.sqlite"_s,
-                                 {u"Param"_s, u"CisSklad"_s, u"DruhyPoh"_s, u"MatCis"_s,
-                                  u"SkladStav"_s, u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s,
-                                  u"DokumentySklDok"_s},
-                                 fill};
+    bench::SeededDatabase seeded{u"transfer.sqlite"_s, tables, fill};
     bench::RecordedWrites writes{*seeded.raw, watched(*seeded.raw)};
 };
 
@@ -116,36 +119,48 @@ BenchDatabase &database()
     return instance;
 }
 
-void BM_FixTransfer(benchmark::State &state)
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
 {
-    BenchDatabase &bench = database();
+    static bench::SeededPostgres instance(database().seeded.file, tables,
+                                          watched(*database().seeded.raw));
+    return instance;
+}
+
+void fixTransfer(benchmark::State &state, core::db::Connection &connection, bench::Recorded &writes)
+{
     const core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
     for (auto _ : state) {
-        if (!bench.writes.recorded()) {
+        if (!writes.recorded()) {
             state.PauseTiming();
-            bench.writes.before();
+            writes.before();
             state.ResumeTiming();
         }
         qint64 number = 0;
         QString failure;
         try {
-            stock::StockPosting posting(bench.seeded.connection, clock);
+            stock::StockPosting posting(connection, clock);
             number = posting.fix(temporary, u"ADMIN"_s).number;
         } catch (const stock::PostingFailed &failed) {
             failure = failed.message();
         }
         state.PauseTiming();
-        if (number == fixedNumber && !bench.writes.recorded())
-            bench.writes.after();
-        if (bench.writes.recorded())
-            bench.writes.undo();
+        if (number == fixedNumber && !writes.recorded())
+            writes.after();
+        if (writes.recorded())
+            writes.undo();
         state.ResumeTiming();
         if (number != fixedNumber) {
             state.SkipWithError(failure.isEmpty() ? "wrong number" : failure.toStdString().c_str());
             break;
         }
     }
-    state.counters["rows"] = double(bench.writes.rowsWritten());
+    state.counters["rows"] = double(writes.rowsWritten());
+}
+
+void BM_FixTransfer(benchmark::State &state)
+{
+    fixTransfer(state, database().seeded.connection, database().writes);
 }
 
 // The floor: the rows the fix wrote (recorded by the case above) written
@@ -157,6 +172,21 @@ void BM_FixTransfer_Raw(benchmark::State &state)
 
 BENCHMARK(BM_FixTransfer)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FixTransfer_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_FixTransfer_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        fixTransfer(state, pg->connection, *pg->writes);
+}
+
+void BM_FixTransfer_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_FixTransfer_Pg");
+}
+
+BENCHMARK(BM_FixTransfer_Pg)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FixTransfer_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

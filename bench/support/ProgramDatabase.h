@@ -16,6 +16,15 @@
 
 namespace bench {
 
+// The names of every table of the program.
+inline QStringList allTableNames()
+{
+    QStringList tables;
+    for (const core::schema::TableDef &table : core::schema::allTables())
+        tables.append(table.name);
+    return tables;
+}
+
 // The file opened through the program's connection, as the program opens it.
 inline void openFile(core::db::Connection &connection, const QString &file)
 {

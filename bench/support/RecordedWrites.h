@@ -25,16 +25,41 @@
 
 namespace bench {
 
-class RecordedWrites
+// A table watched, and the condition (SQL, empty: every row) naming the
+// rows the case may touch, so a large table is not read whole. The names in
+// the condition are left unquoted, so one condition serves either backend.
+struct Watched
+{
+    std::string table;
+    std::string condition;
+};
+
+// What a case wrote, on either backend: read before and after it, then
+// written again (the floor) and undone.
+class Recorded
 {
 public:
-    // A table watched, and the condition (SQL, empty: every row) naming the
-    // rows the case may touch, so a large table is not read whole.
-    struct Watched
-    {
-        std::string table;
-        std::string condition;
-    };
+    virtual ~Recorded() = default;
+    // Before the case runs.
+    virtual void before() = 0;
+    // After it: what changed, and the statements that write it again.
+    virtual void after() = 0;
+    virtual bool recorded() const = 0;
+    // How many rows the case inserted, updated and deleted in all.
+    virtual size_t rowsWritten() const = 0;
+    // The floor: the recorded writes in one transaction. The database must
+    // stand as it stood before the case.
+    virtual void write() const = 0;
+    // The rows as they stood before the case.
+    virtual void undo() const = 0;
+    // Whether the watched rows now stand as the case left them.
+    virtual bool matches() const = 0;
+};
+
+class RecordedWrites : public Recorded
+{
+public:
+    using Watched = bench::Watched;
 
     RecordedWrites(const RawSqlite &database, std::vector<Watched> tables)
         : m_database(database)
@@ -52,32 +77,25 @@ public:
         if (recorded.recorded())
             prepareWrites();
     }
-    ~RecordedWrites() { finalize(); }
+    ~RecordedWrites() override { finalize(); }
     RecordedWrites(const RecordedWrites &) = delete;
     RecordedWrites &operator=(const RecordedWrites &) = delete;
 
-    // Before the case runs.
-    void before() { m_before = readAll(); }
+    void before() override { m_before = readAll(); }
 
-    // After it: what changed, and the statements that write it again.
-    void after()
+    void after() override
     {
         m_after = readAll();
         prepareWrites();
     }
 
-    bool recorded() const { return !m_after.empty(); }
-    // How many rows the case inserted, updated and deleted in all.
-    size_t rowsWritten() const { return m_forward.size(); }
+    bool recorded() const override { return !m_after.empty(); }
+    size_t rowsWritten() const override { return m_forward.size(); }
 
-    // The floor: the recorded writes in one transaction. The database must
-    // stand as it stood before the case.
-    void write() const { run(m_forward); }
-    // The rows as they stood before the case.
-    void undo() const { run(m_backward); }
+    void write() const override { run(m_forward); }
+    void undo() const override { run(m_backward); }
 
-    // Whether the watched rows now stand as the case left them.
-    bool matches() const { return readAll() == m_after; }
+    bool matches() const override { return readAll() == m_after; }
 
 private:
     struct FreeValue
@@ -255,7 +273,7 @@ private:
 // writing, a read of what it shows after, say); outside the timing the rows
 // are checked to stand as the case left them and put back. recordedBy names
 // the case that must have run first.
-inline void timeRecordedWrites(benchmark::State &state, const RecordedWrites &writes,
+inline void timeRecordedWrites(benchmark::State &state, const Recorded &writes,
                                const std::string &recordedBy,
                                const std::function<void()> &alsoTimed = {})
 {
@@ -284,7 +302,7 @@ inline void timeRecordedWrites(benchmark::State &state, const RecordedWrites &wr
 // when it failed); outside the timing whole() tells whether it wrote what it
 // should, the rows are put back and reread() lets the program's cursors see
 // them so. notWhole is the error when whole() says no.
-inline void timeRecordedCase(benchmark::State &state, RecordedWrites &writes,
+inline void timeRecordedCase(benchmark::State &state, Recorded &writes,
                              const std::function<std::optional<std::string>()> &save,
                              const std::function<bool()> &whole, const char *notWhole,
                              const std::function<void()> &reread = {})

@@ -437,6 +437,42 @@ TEST_P(ShortRepairSaveTest, TheKindsPlannedWorkersAreWrittenBesideTheEnteredOnes
     EXPECT_DOUBLE_EQ(scalar(u"SELECT IntNaklady FROM Udrzby"_s).toDouble(), 8 * 200 + 8 * 150);
 }
 
+// The record's labour and downtime costs are money: whole ten-thousandths,
+// also where hours × rate is large enough to print with an exponent or ends
+// in a fraction of a ten-thousandth.
+TEST_P(ShortRepairSaveTest, TheRecordsCostsAreStoredAsWholeTenThousandths)
+{
+    struct Case
+    {
+        const char *what;
+        qint64 rate;          // ten-thousandths an hour
+        qint64 downtimePrice; // ten-thousandths an hour
+        QTime end;            // on the next day, from 22:00
+        qint64 labour;        // ten-thousandths
+    };
+    const Case cases[] = {
+        {"large round sums", 18'000'000, 25'000'000, QTime(6, 0), 144'000'000},
+        {"a fraction of a ten-thousandth", 7, 6, QTime(6, 10), 57}, // 8 1/6 h × 7
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().exec(u"UPDATE Pracovnici SET HodSazba = ? WHERE OsobniCislo = 7"_s, {c.rate});
+        db().exec(u"UPDATE Stroje SET CenaProstoje = ?"_s, {c.downtimePrice});
+        ShortRepairEntry e =
+            entry(QDateTime(day1, QTime(22, 0)), QDateTime(day1.addDays(1), c.end));
+        e.downtime = true;
+        const auto key = saver().save(e);
+
+        QSqlQuery record = db().exec(
+            u"SELECT IntNaklady, ProstojNaklady, Prostoj FROM Udrzby WHERE ProfPC = ?"_s, {key.pc});
+        ASSERT_TRUE(record.next());
+        EXPECT_EQ(record.value(0).toLongLong(), c.labour);
+        EXPECT_EQ(record.value(1).toLongLong(),
+                  std::llround(record.value(2).toDouble() * double(c.downtimePrice)));
+        EXPECT_GT(record.value(1).toLongLong(), 0);
+    }
+}
+
 TEST_P(ShortRepairSaveTest, AWeekendDaysRowTakesTheWeekendSurchargeAndEachRowTheWorkersTeam)
 {
     insertRow(u"PracPriplatky"_s, {{u"Pripl"_s, u"NO"_s}, {u"JeVikend"_s, false}});

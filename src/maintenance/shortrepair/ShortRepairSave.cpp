@@ -46,6 +46,15 @@ QString readableKeyOf(const workpanel::RecordKey &key)
     return key.machine + u'/' + key.kind + u'/' + QString::number(key.pc);
 }
 
+// A cost summed in hundred-millionths (hours × a rate in ten-thousandths, by
+// ten thousand) as a money column holds it: whole ten-thousandths, bound as
+// an integer (a double bound to PostgreSQL's BIGINT is refused once it
+// prints with a fraction or an exponent).
+QVariant tenThousandths(qint64 hundredMillionths)
+{
+    return qlonglong(std::llround(double(hundredMillionths) / 10'000));
+}
+
 } // namespace
 
 ShortRepairSave::ShortRepairSave(core::db::Connection &connection, QString user, QDateTime now)
@@ -421,7 +430,7 @@ void ShortRepairSave::writeTotals(const workpanel::RecordKey &key)
         u"UPDATE Udrzby SET IntNaklady = ?, SumaClovHod = ?, ProstojNaklady = ?, MatNaklady = ? "
         "WHERE "_s
             + recordIs(),
-        QVariantList{double(labourCost) / 10'000, allHours, double(downtimeCost) / 10'000,
+        QVariantList{tenThousandths(labourCost), allHours, tenThousandths(downtimeCost),
                      ShortRepairMaterial(m_connection).cost(key).toSqlValue()}
             + key.values());
 }

@@ -1,0 +1,101 @@
+#pragma once
+
+// The floor's side of a benchmark on PostgreSQL: a libpq connection of its
+// own to the program's database, beside the program's connection.
+#include "core/db/ConnectionParams.h"
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// A name as PostgreSQL holds it, quoted (a column may be named "user").
+inline std::string quotedName(const std::string &name)
+{
+    return '"' + name + '"';
+}
+
+class RawPostgres
+{
+public:
+    using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+    explicit RawPostgres(const core::db::ConnectionParams &params)
+    {
+        const std::string info = "host=" + params.host.toStdString()
+            + " port=" + std::to_string(params.port) + " dbname=" + params.database.toStdString()
+            + " user=" + params.user.toStdString()
+            + (params.password.isEmpty() ? std::string()
+                                         : " password=" + params.password.toStdString());
+        m_handle.reset(PQconnectdb(info.c_str()));
+        if (PQstatus(m_handle.get()) != CONNECTION_OK)
+            throw std::runtime_error(PQerrorMessage(m_handle.get()));
+    }
+
+    PGconn *handle() const { return m_handle.get(); }
+
+    // A statement's rows; an error throws.
+    Result query(const std::string &sql, const std::vector<std::string> &values = {}) const
+    {
+        std::vector<const char *> bound;
+        for (const std::string &value : values)
+            bound.push_back(value.c_str());
+        return checked(PQexecParams(m_handle.get(), sql.c_str(), int(bound.size()), nullptr,
+                                    bound.data(), nullptr, nullptr, 0));
+    }
+
+    void exec(const std::string &sql) const { query(sql); }
+
+    void prepare(const std::string &name, const std::string &sql) const
+    {
+        checked(PQprepare(m_handle.get(), name.c_str(), sql.c_str(), 0, nullptr));
+    }
+
+    // A prepared statement run with its values as text (none: NULL); its rows.
+    Result execPrepared(const std::string &name,
+                        const std::vector<std::optional<std::string>> &values) const
+    {
+        std::vector<const char *> bound;
+        for (const std::optional<std::string> &value : values)
+            bound.push_back(value ? value->c_str() : nullptr);
+        return checked(PQexecPrepared(m_handle.get(), name.c_str(), int(bound.size()), bound.data(),
+                                      nullptr, nullptr, 0));
+    }
+
+    // COPY … FROM STDIN fed by write(chunk) calls from produce.
+    template<typename Produce>
+    void copyIn(const std::string &copy, const Produce &produce) const
+    {
+        const Result started(PQexec(m_handle.get(), copy.c_str()), &PQclear);
+        if (PQresultStatus(started.get()) != PGRES_COPY_IN)
+            throw std::runtime_error(PQerrorMessage(m_handle.get()));
+        produce([this](const std::string &chunk) {
+            if (PQputCopyData(m_handle.get(), chunk.data(), int(chunk.size())) != 1)
+                throw std::runtime_error(PQerrorMessage(m_handle.get()));
+        });
+        if (PQputCopyEnd(m_handle.get(), nullptr) != 1)
+            throw std::runtime_error(PQerrorMessage(m_handle.get()));
+        checked(PQgetResult(m_handle.get()));
+        while (PGresult *rest = PQgetResult(m_handle.get()))
+            PQclear(rest);
+    }
+
+private:
+    Result checked(PGresult *raw) const
+    {
+        Result result(raw, &PQclear);
+        const ExecStatusType status = PQresultStatus(raw);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            throw std::runtime_error(PQerrorMessage(m_handle.get()));
+        return result;
+    }
+
+    std::unique_ptr<PGconn, decltype(&PQfinish)> m_handle{nullptr, &PQfinish};
+};
+
+} // namespace bench
