@@ -36,6 +36,11 @@ public:
     // Throws DbError when the statement cannot be prepared or bound. The rows
     // must be destroyed before this object.
     std::unique_ptr<ResultRows> select(const QString &sql, const QVariantList &values);
+    // The first column of the first row (a null as the Qt driver reads one),
+    // or an invalid QVariant when there is no row. The statement is done
+    // with before this returns: a write runs to its end (its commit outside
+    // a transaction), a read keeps no snapshot open. Throws DbError.
+    QVariant scalar(const QString &sql, const QVariantList &values);
 
 private:
     friend class SqliteResultRows;
