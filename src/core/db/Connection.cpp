@@ -338,6 +338,14 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
         if (m_postgres)
             return QSqlQuery(
                 new PgQueryResult(database().driver(), sql, m_postgres->run(sql, values)));
+        // A write with values runs on the connection's own statements, past
+        // the Qt driver's binding; a statement answering rows runs on the
+        // driver, whose query the caller reads.
+        if (m_sqlite && !values.isEmpty()
+            && !QStringView(sql).trimmed().startsWith(u"SELECT", Qt::CaseInsensitive)) {
+            if (const std::optional<int> changed = m_sqlite->write(sql, values))
+                return QSqlQuery(new FinishedStatement(database().driver(), sql, *changed));
+        }
         QSqlQuery query = prepared(sql);
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, sqliteParameter(values[i]));

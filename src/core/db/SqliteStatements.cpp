@@ -126,10 +126,7 @@ QVariant SqliteStatements::scalar(const QString &sql, const QVariantList &values
     sqlite3_stmt *statement = take(sql);
     QVariant value;
     try {
-        // As the Qt driver refuses it: a value left out would bind as null.
-        if (sqlite3_bind_parameter_count(statement) != values.size())
-            throw m_error(SQLITE_RANGE, QStringLiteral("Parameter count mismatch"), sql);
-        bind(statement, values, sql);
+        bindAll(statement, values, sql);
         int result = sqlite3_step(statement);
         // A null as the Qt driver reads one: a null text, which callers
         // tell from no row at all.
@@ -151,6 +148,27 @@ QVariant SqliteStatements::scalar(const QString &sql, const QVariantList &values
     // Reset at once: a read must not hold its snapshot.
     giveBack(sql, statement);
     return value;
+}
+
+std::optional<int> SqliteStatements::write(const QString &sql, const QVariantList &values)
+{
+    sqlite3_stmt *statement = take(sql);
+    if (sqlite3_column_count(statement) > 0) {
+        giveBack(sql, statement);
+        return std::nullopt;
+    }
+    try {
+        bindAll(statement, values, sql);
+        // Without columns a statement gives no row: it is done or failed.
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            fail(sql);
+    } catch (...) {
+        giveBack(sql, statement);
+        throw;
+    }
+    const int changed = sqlite3_changes(m_handle);
+    giveBack(sql, statement);
+    return changed;
 }
 
 sqlite3_stmt *SqliteStatements::take(const QString &sql)
@@ -195,6 +213,14 @@ void SqliteStatements::giveBack(const QString &sql, sqlite3_stmt *statement)
         m_cache.erase(out);
     }
     m_cache.insert(sql, statement);
+}
+
+void SqliteStatements::bindAll(sqlite3_stmt *statement, const QVariantList &values,
+                               const QString &sql)
+{
+    if (sqlite3_bind_parameter_count(statement) != values.size())
+        throw m_error(SQLITE_RANGE, QStringLiteral("Parameter count mismatch"), sql);
+    bind(statement, values, sql);
 }
 
 // As the Qt driver binds: dates and times as ISO text, other types as text.
