@@ -186,6 +186,9 @@ sqlite3_stmt *SqliteStatements::take(const QString &sql)
         sqlite3_finalize(statement);
         fail(sql);
     }
+    // A text of no statement (blank, a comment) leaves none to run.
+    if (!statement)
+        throw m_error(SQLITE_MISUSE, QStringLiteral("No statement to run"), sql);
     // A second statement in the text would never run; the Qt driver refuses
     // such a text too.
     if (!QByteArrayView(rest, text.constData() + text.size()).trimmed().isEmpty()) {

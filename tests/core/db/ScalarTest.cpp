@@ -156,6 +156,7 @@ TEST_P(ScalarTest, AFailedCallThrowsAndChangesNothing)
         {"a duplicate key", u"INSERT INTO t (k, v) VALUES (?, ?) RETURNING k"_s, {1, u"d"_s}},
         {"a second statement in the text", u"SELECT v FROM t WHERE k = ?; DELETE FROM t"_s, {1}},
         {"a value too few", u"SELECT v FROM t WHERE k = ? AND v = ?"_s, {1}},
+        {"a text of no statement", u"  -- nothing"_s, {1}},
     };
     const QStringList stored{u"1=a"_s, u"2=b"_s, u"3=c"_s, u"4="_s};
     for (const auto &c : cases) {
