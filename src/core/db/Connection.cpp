@@ -3,9 +3,11 @@
 #include "core/db/CommittedWrites.h"
 #include "core/db/FinishedStatement.h"
 #include "core/db/IsoDateText.h"
+#include "core/db/LibPq.h"
 #include "core/db/LinkRestore.h"
 #include "core/db/PgQueryResult.h"
 #include "core/db/PgStatements.h"
+#include "core/db/PgValues.h"
 #include "core/db/QueryResultRows.h"
 #include "core/db/PostgresDialect.h"
 #include "core/db/SqliteDialect.h"
@@ -91,6 +93,31 @@ auto runRestoring(const QString &sql, const bool &inTransaction,
                           sql);
     }
     return run();
+}
+
+// Runs a statement on the connection's own PostgreSQL statements; when the
+// server went away, a statement of exec() waits for it and opens a new
+// session (or fails as exec() does), and the statement runs once more there.
+template<typename Run>
+auto restoringLink(const Connection &connection, Run run)
+{
+    try {
+        return run();
+    } catch (const DbError &error) {
+        if (error.kind() != DbError::Kind::ConnectionFailed
+            || !PostgresDialect::linkBroken(connection.database()))
+            throw;
+        connection.exec(QStringLiteral("SELECT 1"));
+    }
+    return run();
+}
+
+// A statement without values that exec() runs with bookkeeping of its own:
+// a rollback, or a change of a table's columns.
+bool needsBookkeeping(const QString &sql)
+{
+    return changesTables(sql)
+        || QStringView(sql).trimmed().startsWith(u"ROLLBACK", Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -311,6 +338,14 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
         if (m_postgres)
             return QSqlQuery(
                 new PgQueryResult(database().driver(), sql, m_postgres->run(sql, values)));
+        // A write with values runs on the connection's own statements, past
+        // the Qt driver's binding; a statement answering rows runs on the
+        // driver, whose query the caller reads.
+        if (m_sqlite && !values.isEmpty()
+            && !QStringView(sql).trimmed().startsWith(u"SELECT", Qt::CaseInsensitive)) {
+            if (const std::optional<int> changed = m_sqlite->write(sql, values))
+                return QSqlQuery(new FinishedStatement(database().driver(), sql, *changed));
+        }
         QSqlQuery query = prepared(sql);
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, sqliteParameter(values[i]));
@@ -378,18 +413,8 @@ std::unique_ptr<ResultRows> Connection::select(const QString &sql, const QVarian
         return rows;
     }
     if (m_postgres && !values.isEmpty()) {
-        std::unique_ptr<ResultRows> rows;
-        try {
-            rows = m_postgres->select(sql, values);
-        } catch (const DbError &error) {
-            if (error.kind() != DbError::Kind::ConnectionFailed
-                || !PostgresDialect::linkBroken(database()))
-                throw;
-            // The server went away: a statement of exec() waits for it and
-            // opens a new session, or fails as exec() does.
-            exec(QStringLiteral("SELECT 1"));
-            rows = m_postgres->select(sql, values);
-        }
+        std::unique_ptr<ResultRows> rows =
+            restoringLink(*this, [&] { return m_postgres->select(sql, values); });
         CommittedWrites::statementRan(*this, sql);
         return rows;
     }
@@ -398,6 +423,23 @@ std::unique_ptr<ResultRows> Connection::select(const QString &sql, const QVarian
 
 QVariant Connection::scalar(const QString &sql, const QVariantList &values) const
 {
+    if (!isOpen())
+        throw DbError(DbError::Kind::ConnectionFailed, QStringLiteral("The database is not open"),
+                      {}, sql);
+    // What exec() keeps count of by the statement's text (a rollback, a
+    // table's columns changed) runs there.
+    if (m_sqlite && !(values.isEmpty() && needsBookkeeping(sql))) {
+        QVariant value = m_sqlite->scalar(sql, values);
+        CommittedWrites::statementRan(*this, sql);
+        return value;
+    }
+    if (m_postgres && !values.isEmpty()) {
+        const PgResult result = restoringLink(*this, [&] { return m_postgres->run(sql, values); });
+        CommittedWrites::statementRan(*this, sql);
+        return pq::PQntuples(result.get()) > 0 && pq::PQnfields(result.get()) > 0
+            ? pgvalues::valueOf(result.get(), 0, 0)
+            : QVariant();
+    }
     QSqlQuery query = exec(sql, values);
     return query.next() ? query.value(0) : QVariant();
 }

@@ -11,6 +11,28 @@
 
 namespace core::db {
 
+namespace {
+
+// A column of the current row by its stored type; an invalid QVariant for a null.
+QVariant valueOf(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(
+            reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+            sqlite3_column_bytes(statement, column)));
+    case SQLITE_BLOB:
+        return QVariant(
+            QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                       sqlite3_column_bytes(statement, column)));
+    default: return {};
+    }
+}
+
+} // namespace
+
 class SqliteResultRows final : public ResultRows
 {
 public:
@@ -39,22 +61,7 @@ public:
         }
     }
 
-    QVariant value(int column) const override
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(m_statement, column)));
-        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_statement, column));
-        case SQLITE_TEXT:
-            return QVariant(QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
-                sqlite3_column_bytes(m_statement, column)));
-        case SQLITE_BLOB:
-            return QVariant(
-                QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
-                           sqlite3_column_bytes(m_statement, column)));
-        default: return {};
-        }
-    }
+    QVariant value(int column) const override { return valueOf(m_statement, column); }
 
     StoredRow stored(int from, int count) const override
     {
@@ -114,6 +121,56 @@ std::unique_ptr<ResultRows> SqliteStatements::select(const QString &sql, const Q
     return std::make_unique<SqliteResultRows>(*this, sql, statement);
 }
 
+QVariant SqliteStatements::scalar(const QString &sql, const QVariantList &values)
+{
+    sqlite3_stmt *statement = take(sql);
+    QVariant value;
+    try {
+        bindAll(statement, values, sql);
+        int result = sqlite3_step(statement);
+        // A null as the Qt driver reads one: a null text, which callers
+        // tell from no row at all.
+        if (result == SQLITE_ROW)
+            value = sqlite3_column_type(statement, 0) == SQLITE_NULL
+                ? QVariant(QMetaType::fromType<QString>())
+                : valueOf(statement, 0);
+        // A write runs on past its first row: its end (and, outside a
+        // transaction, its commit) may still fail, and must be told.
+        if (!sqlite3_stmt_readonly(statement))
+            while (result == SQLITE_ROW)
+                result = sqlite3_step(statement);
+        if (result != SQLITE_ROW && result != SQLITE_DONE)
+            fail(sql);
+    } catch (...) {
+        giveBack(sql, statement);
+        throw;
+    }
+    // Reset at once: a read must not hold its snapshot.
+    giveBack(sql, statement);
+    return value;
+}
+
+std::optional<int> SqliteStatements::write(const QString &sql, const QVariantList &values)
+{
+    sqlite3_stmt *statement = take(sql);
+    if (sqlite3_column_count(statement) > 0) {
+        giveBack(sql, statement);
+        return std::nullopt;
+    }
+    try {
+        bindAll(statement, values, sql);
+        // Without columns a statement gives no row: it is done or failed.
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            fail(sql);
+    } catch (...) {
+        giveBack(sql, statement);
+        throw;
+    }
+    const int changed = sqlite3_changes(m_handle);
+    giveBack(sql, statement);
+    return changed;
+}
+
 sqlite3_stmt *SqliteStatements::take(const QString &sql)
 {
     // A statement in use (a select inside another's loop) is out of the
@@ -122,11 +179,22 @@ sqlite3_stmt *SqliteStatements::take(const QString &sql)
         return cached;
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt *statement = nullptr;
+    const char *rest = nullptr;
     if (sqlite3_prepare_v3(m_handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT,
-                           &statement, nullptr)
+                           &statement, &rest)
         != SQLITE_OK) {
         sqlite3_finalize(statement);
         fail(sql);
+    }
+    // A text of no statement (blank, a comment) leaves none to run.
+    if (!statement)
+        throw m_error(SQLITE_MISUSE, QStringLiteral("No statement to run"), sql);
+    // A second statement in the text would never run; the Qt driver refuses
+    // such a text too.
+    if (!QByteArrayView(rest, text.constData() + text.size()).trimmed().isEmpty()) {
+        sqlite3_finalize(statement);
+        throw m_error(SQLITE_MISUSE,
+                      QStringLiteral("Unable to execute multiple statements at a time"), sql);
     }
     return statement;
 }
@@ -148,6 +216,14 @@ void SqliteStatements::giveBack(const QString &sql, sqlite3_stmt *statement)
         m_cache.erase(out);
     }
     m_cache.insert(sql, statement);
+}
+
+void SqliteStatements::bindAll(sqlite3_stmt *statement, const QVariantList &values,
+                               const QString &sql)
+{
+    if (sqlite3_bind_parameter_count(statement) != values.size())
+        throw m_error(SQLITE_RANGE, QStringLiteral("Parameter count mismatch"), sql);
+    bind(statement, values, sql);
 }
 
 // As the Qt driver binds: dates and times as ISO text, other types as text.

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -36,6 +37,16 @@ public:
     // Throws DbError when the statement cannot be prepared or bound. The rows
     // must be destroyed before this object.
     std::unique_ptr<ResultRows> select(const QString &sql, const QVariantList &values);
+    // The first column of the first row (a null as the Qt driver reads one),
+    // or an invalid QVariant when there is no row. The statement is done
+    // with before this returns: a write runs to its end (its commit outside
+    // a transaction), a read keeps no snapshot open. Throws DbError.
+    QVariant scalar(const QString &sql, const QVariantList &values);
+    // Runs a statement that answers no rows (an insert, update or delete
+    // without RETURNING) to its end and answers the rows it changed, as the
+    // Qt driver counts them. Runs nothing and answers nothing when the
+    // statement answers rows. Throws DbError.
+    std::optional<int> write(const QString &sql, const QVariantList &values);
 
 private:
     friend class SqliteResultRows;
@@ -43,6 +54,9 @@ private:
     sqlite3_stmt *take(const QString &sql);
     void giveBack(const QString &sql, sqlite3_stmt *statement);
     void bind(sqlite3_stmt *statement, const QVariantList &values, const QString &sql);
+    // Binds every value, refusing as the Qt driver does a count other than
+    // the statement's placeholders (a value left out would bind as null).
+    void bindAll(sqlite3_stmt *statement, const QVariantList &values, const QString &sql);
     [[noreturn]] void fail(const QString &sql) const;
 
     // A maintenance entry's save runs more distinct selects than 64, and

@@ -66,6 +66,26 @@ TEST_P(StatementCacheTest, AFailedCallLeavesTheNextOneWorking)
 // More distinct statements than a connection keeps, run round after round:
 // the ones given up for newer ones prepare again and still write and read
 // their own rows.
+TEST_P(StatementCacheTest, AWriteWithOtherThanItsPlaceholdersCountOfValuesIsRefused)
+{
+    const QString insert = u"INSERT INTO t (k, v) VALUES (?, ?)"_s;
+    const struct
+    {
+        const char *name;
+        QVariantList values;
+    } cases[] = {
+        {"a value too few", {1}},
+        {"a value too many", {1, u"a"_s, u"b"_s}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(db().exec(insert, c.values), DbError);
+        EXPECT_TRUE(values(u"SELECT v FROM t"_s).isEmpty());
+    }
+    EXPECT_EQ(db().exec(insert, {1, u"a"_s}).numRowsAffected(), 1);
+    EXPECT_EQ(values(u"SELECT v FROM t"_s), QStringList{u"a"_s});
+}
+
 TEST_P(StatementCacheTest, MoreStatementsThanAreKeptStillWriteAndReadTheirOwnRows)
 {
     constexpr int statements = 300;
