@@ -6,6 +6,7 @@
 #include "core/data/Abort.h"
 #include "core/data/Collator.h"
 #include "core/data/DataModules.h"
+#include "core/data/FieldWriteBatch.h"
 #include "core/data/MemDataset.h"
 #include "core/data/SqlValue.h"
 #include "core/data/RowLock.h"
@@ -93,15 +94,20 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
         const double elapsed = mergedHours(workers);
         if (!record.isEditing())
             record.edit();
-        record[u"IntNaklady"_s].setValue(totals.labour);
-        record[u"MatNaklady"_s].setValue(totals.material);
-        record[u"ProstojNaklady"_s].setValue(
-            Money::product(record[u"Prostoj"_s].asFloat(), record[u"CenaProstoje"_s].asMoney()));
-        record[u"SumaClovHod"_s] = totals.personHours;
-        record[u"SumaClovHod2"_s] = elapsed;
-        // A record without invoice rows keeps an amount typed in by hand.
-        if (totals.hasExternal)
-            record[u"ExtNaklady"_s].setValue(totals.external);
+        {
+            // One change of the record: its calculated fields are filled
+            // once, after the last total, not after each.
+            const data::FieldWriteBatch batch(record);
+            record[u"IntNaklady"_s].setValue(totals.labour);
+            record[u"MatNaklady"_s].setValue(totals.material);
+            record[u"ProstojNaklady"_s].setValue(Money::product(
+                record[u"Prostoj"_s].asFloat(), record[u"CenaProstoje"_s].asMoney()));
+            record[u"SumaClovHod"_s] = totals.personHours;
+            record[u"SumaClovHod2"_s] = elapsed;
+            // A record without invoice rows keeps an amount typed in by hand.
+            if (totals.hasExternal)
+                record[u"ExtNaklady"_s].setValue(totals.external);
+        }
         record.post();
         write.commit();
         return;

@@ -1,6 +1,7 @@
 #include "core/modules/tdm/PerformedMaintenanceRules.h"
 
 #include "core/data/Abort.h"
+#include "core/data/FieldWriteBatch.h"
 #include "core/data/Guards.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
@@ -168,8 +169,12 @@ bool PerformedMaintenanceRules::isBreakdown(const Dataset &record)
 
 void PerformedMaintenanceRules::beforePost(Dataset &record)
 {
-    record[u"KdyEdit"_s] = m_dm.context().now();
-    record[u"KdoEdit"_s] = m_dm.loggedUserName();
+    {
+        // The stamps are one change: the calculated fields are filled once.
+        const data::FieldWriteBatch batch(record);
+        record[u"KdyEdit"_s] = m_dm.context().now();
+        record[u"KdoEdit"_s] = m_dm.loggedUserName();
+    }
     if (record.state() == Dataset::State::Edit)
         m_save.run([&] { carryToRows(record); },
                    {&m_professions, &m_workers, &m_material, &m_tasks});
