@@ -128,12 +128,15 @@ int Dataset::indexOfField(const QString &name) const
 {
     // Rules name their fields by literals: the same text at the same address
     // on every call. The last field found through an address is tried first,
-    // and taken only when its name is the one asked for.
+    // and taken only when its name is the one asked for (mostly spelt as the
+    // field is: compared exactly first, far cheaper than ignoring case).
     const quintptr address = reinterpret_cast<quintptr>(name.constData());
     NameHit &hit = m_nameHits[(address >> 4) % m_nameHits.size()];
-    if (hit.address == address && hit.index >= 0
-        && name.compare(m_fields[size_t(hit.index)]->name(), Qt::CaseInsensitive) == 0)
-        return hit.index;
+    if (hit.address == address && hit.index >= 0) {
+        const QString &known = m_fields[size_t(hit.index)]->name();
+        if (name == known || name.compare(known, Qt::CaseInsensitive) == 0)
+            return hit.index;
+    }
     int index = -1;
     if (const auto found = m_fieldIndex.constFind(name); found != m_fieldIndex.constEnd())
         index = *found;
