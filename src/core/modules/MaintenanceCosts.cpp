@@ -6,6 +6,7 @@
 #include "core/data/Abort.h"
 #include "core/data/Collator.h"
 #include "core/data/DataModules.h"
+#include "core/data/FieldWriteBatch.h"
 #include "core/data/MemDataset.h"
 #include "core/data/SqlValue.h"
 #include "core/data/RowLock.h"
@@ -93,15 +94,20 @@ void MaintenanceCosts::PrepocetNakladuUdrzby()
         const double elapsed = mergedHours(workers);
         if (!record.isEditing())
             record.edit();
-        record[u"IntNaklady"_s].setValue(totals.labour);
-        record[u"MatNaklady"_s].setValue(totals.material);
-        record[u"ProstojNaklady"_s].setValue(
-            Money::product(record[u"Prostoj"_s].asFloat(), record[u"CenaProstoje"_s].asMoney()));
-        record[u"SumaClovHod"_s] = totals.personHours;
-        record[u"SumaClovHod2"_s] = elapsed;
-        // A record without invoice rows keeps an amount typed in by hand.
-        if (totals.hasExternal)
-            record[u"ExtNaklady"_s].setValue(totals.external);
+        {
+            // One change of the record: its calculated fields are filled
+            // once, after the last total, not after each.
+            const data::FieldWriteBatch batch(record);
+            record[u"IntNaklady"_s].setValue(totals.labour);
+            record[u"MatNaklady"_s].setValue(totals.material);
+            record[u"ProstojNaklady"_s].setValue(Money::product(
+                record[u"Prostoj"_s].asFloat(), record[u"CenaProstoje"_s].asMoney()));
+            record[u"SumaClovHod"_s] = totals.personHours;
+            record[u"SumaClovHod2"_s] = elapsed;
+            // A record without invoice rows keeps an amount typed in by hand.
+            if (totals.hasExternal)
+                record[u"ExtNaklady"_s].setValue(totals.external);
+        }
         record.post();
         write.commit();
         return;
@@ -270,34 +276,63 @@ void MaintenanceCosts::writeProfession(db::Connection &connection,
 bool MaintenanceCosts::writeProfessionsAtOnce(const std::vector<Worker> &workers, Totals &totals)
 {
     data::TableDataset &professions = m_modules.get<TDM2>().fftUdrzbyProfs;
-    if (professions.followed() || professions.isEmpty())
+    if (professions.followed())
         return false;
-    const data::Field &code = professions[u"KodProfs"_s];
-    const data::Field &hours = professions[u"Hodiny"_s];
-    const data::Field &minutes = professions[u"Minuty"_s];
-    const data::Field &count = professions[u"PocPrac"_s];
-    const data::Field &day = professions[u"Datum"_s];
+    // The rows the cursor shows for the record, read past it with the values
+    // a post of each compares, each as the cursor's field reads it.
+    const auto rows = rowsShown(
+        professions,
+        u"r.%1, r.KodProfs, r.Hodiny, r.Minuty, r.PocPrac, r.Datum"_s.arg(schema::sqlnames::rowId));
+    if (!rows)
+        return false;
+    struct Shown
+    {
+        qint64 identity = 0;
+        QString code;
+        ProfessionValues stored;
+    };
+    const data::Field &code = professions.field(u"KodProfs"_s);
+    const data::Field &hours = professions.field(u"Hodiny"_s);
+    const data::Field &minutes = professions.field(u"Minuty"_s);
+    const data::Field &count = professions.field(u"PocPrac"_s);
+    const data::Field &day = professions.field(u"Datum"_s);
+    std::vector<Shown> shown;
+    while (rows->next())
+        shown.push_back(
+            {rows->value(0).toLongLong(),
+             data::fromSqlValue(code, rows->value(1)).toString(),
+             {data::fromSqlValue(hours, rows->value(2)),
+              data::fromSqlValue(minutes, rows->value(3)),
+              data::fromSqlValue(count, rows->value(4)), data::fromSqlValue(day, rows->value(5))}});
+    // A record's rows tie on the cursor's order (its link to the record), so
+    // it lists them by identity: added in that order, the person-hours come
+    // out to the last digit as through the cursor.
+    std::sort(shown.begin(), shown.end(),
+              [](const Shown &a, const Shown &b) { return a.identity < b.identity; });
+    // No rows: nothing to add, write or guard, as a walk over them.
+    if (shown.empty())
+        return true;
     const QVariant recordDay = m_modules.get<TDM>().fftUdrzbyAll[u"Datum"_s].value();
     QVariantList identities;
     std::vector<std::pair<QVariant, ProfessionValues>> changed; // identity, values
     Totals sums;
-    for (professions.first(); !professions.eof(); professions.next()) {
-        const ProfessionTotal total = professionTotal(workers, code.asString());
+    for (const Shown &row : shown) {
+        const ProfessionTotal total = professionTotal(workers, row.code);
         sums.labour += total.labour;
         sums.personHours += total.hours;
-        identities.append(professions.bookmark().identity.value(0));
+        identities.append(row.identity);
         ProfessionValues values = professionValues(professions, total, recordDay);
         // A post writes only what changed: a row already right is left alone.
-        if (hours.value() != values.hours || minutes.value() != values.minutes
-            || count.value() != values.workers || day.value() != values.day)
+        if (row.stored.hours != values.hours || row.stored.minutes != values.minutes
+            || row.stored.workers != values.workers || row.stored.day != values.day)
             changed.emplace_back(identities.back(), std::move(values));
     }
     db::Connection &connection = m_modules.get<TDM>().context().connection;
     // A row another session edits refuses its edit, as it always did.
     if (!data::RowLock::heldElsewhere(connection, professions.table().name, identities).isEmpty())
         return false;
-    // The rows' edit guard (the record's lock, the right to its kind), once.
-    professions.first();
+    // The rows' edit guard (the record's lock, the right to its kind), once;
+    // it asks the record, not the row, so the cursor need not stand on one.
     professions.events.beforeEdit(professions);
     totals.labour += sums.labour;
     totals.personHours += sums.personHours;

@@ -131,9 +131,9 @@ private:
     // through other cursors count.
     std::vector<Worker> readWorkers();
     void sumProfessions(const std::vector<Worker> &workers, Totals &totals);
-    // The profession rows' totals written past their cursor, where nothing
-    // follows it and no other session holds a row; false leaves them to the
-    // rows' edits.
+    // The profession rows read and their totals written past their cursor,
+    // where nothing follows it and no other session holds a row; false
+    // leaves them to the rows' edits.
     bool writeProfessionsAtOnce(const std::vector<Worker> &workers, Totals &totals);
     // The rows the cursor shows for the record as it stands, these columns of
     // them (its table aliased r) by one statement; none while a record

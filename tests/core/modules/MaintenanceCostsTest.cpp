@@ -369,6 +369,115 @@ TEST_P(MaintenanceCostsTest, MaterialAndInvoiceRowsCountAsTheirCursorsShowThem)
     }
 }
 
+// The profession rows are read and written past their cursor as it shows
+// them for the record: the neighbouring records' rows are neither counted nor
+// written, a row being typed in is stored first and counted, a record filter
+// still hides its rows.
+TEST_P(MaintenanceCostsTest, ProfessionRowsCountAsTheirCursorShowsThem)
+{
+    core::data::TableDataset &professions = dm2->fftUdrzbyProfs;
+    // Rows of another kind, another PC, another machine.
+    for (const QVariantMap &key :
+         {QVariantMap{{u"IDprof"_s, u"Revize"_s}}, QVariantMap{{u"ProfPC"_s, 2}},
+          QVariantMap{{u"IDstroje"_s, u"M10"_s}}}) {
+        QVariantMap row =
+            recordRow({{u"KodProfs"_s, u"EL"_s}, {u"Hodiny"_s, 99}, {u"PocPrac"_s, 9}});
+        row.insert(key);
+        insertRow(u"UdrzbyProfs"_s, row);
+    }
+    const auto ofRecord = [&](const QString &code) {
+        const QString where =
+            u"IDstroje = 'M1' AND IDprof = 'Oprava' AND ProfPC = 1 AND KodProfs = ?"_s;
+        return std::pair(
+            scalar(u"SELECT Hodiny FROM UdrzbyProfs WHERE "_s + where, {code}).toDouble(),
+            scalar(u"SELECT PocPrac FROM UdrzbyProfs WHERE "_s + where, {code}).toInt());
+    };
+    std::optional<core::data::Subscription> filter;
+    struct Case
+    {
+        const char *name;
+        std::function<void()> before;
+        std::function<void()> after;
+        double personHours;
+        QString labour;
+        std::pair<double, int> electricians;
+    };
+    const Case cases[] = {
+        {"the record's rows", [] {}, [] {}, 11, u"1622.7060"_s, {8, 3}},
+        // EL hidden: only ZAM's 1 × 99.99 costs.
+        {"a record filter",
+         [&] {
+             filter.emplace(
+                 professions.events.onFilterRecord.attach([](const core::data::Dataset &row) {
+                     return row[u"KodProfs"_s].asString() != u"EL"_s;
+                 }));
+             professions.setFiltered(true);
+         },
+         [&] {
+             professions.setFiltered(false);
+             filter.reset();
+         },
+         3,
+         u"99.9900"_s,
+         {99, 9}},
+        // The worker of XX: 2.5 h at the register's 150.
+        {"a row being typed in",
+         [&] {
+             professions.open();
+             professions.append();
+             professions[u"KodProfs"_s] = u"XX"_s;
+         },
+         [&] {
+             EXPECT_FALSE(professions.isEditing());
+             EXPECT_EQ(ofRecord(u"XX"_s), std::pair(2.5, 1));
+         },
+         13.5,
+         u"1997.7060"_s,
+         {8, 3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(u"UPDATE UdrzbyProfs SET Hodiny = 99, PocPrac = 9"_s);
+        c.before();
+        costs->PrepocetNakladuUdrzby();
+        EXPECT_EQ(prompt.texts(), QStringList());
+        EXPECT_DOUBLE_EQ(recordHours(u"SumaClovHod"_s), c.personHours);
+        EXPECT_EQ(record(u"IntNaklady"_s), c.labour);
+        EXPECT_EQ(ofRecord(u"EL"_s), c.electricians);
+        EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM UdrzbyProfs WHERE Hodiny = 99 AND PocPrac = 9 "
+                         "AND (IDstroje <> 'M1' OR IDprof <> 'Oprava' OR ProfPC <> 1)"_s)
+                      .toInt(),
+                  3);
+        c.after();
+    }
+}
+
+// The person-hours are added profession by profession in the order the
+// cursor lists the rows, to the last digit, whether or not a grid shows them.
+TEST_P(MaintenanceCostsTest, ThePersonHoursAddUpAsThroughTheCursor)
+{
+    db().exec(u"DELETE FROM UdrzbyPrac"_s);
+    // Added as listed (EL, ZAM, SVAR) 0.6; in the codes' order 0.6000000000000001.
+    worker(u"EL"_s, 10, QTime(7, 0), QTime(8, 0), 0.3, {});
+    worker(u"ZAM"_s, 11, QTime(7, 0), QTime(8, 0), 0.2, {});
+    worker(u"SVAR"_s, 12, QTime(7, 0), QTime(8, 0), 0.1, {});
+    std::optional<double> throughCursor;
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        db().exec(u"UPDATE Udrzby SET SumaClovHod = 0"_s);
+        dm->fftUdrzbyAll.refresh();
+        std::optional<core::data::DatasetModel> grid;
+        if (shown)
+            grid.emplace(dm2->fftUdrzbyProfs);
+        costs->PrepocetNakladuUdrzby();
+        EXPECT_EQ(prompt.texts(), QStringList());
+        const double hours = recordHours(u"SumaClovHod"_s);
+        EXPECT_EQ(hours, throughCursor.value_or(hours));
+        throughCursor = hours;
+    }
+    EXPECT_EQ(*throughCursor, (0.3 + 0.2) + 0.1);
+}
+
 TEST_P(MaintenanceCostsTest, MaterialTakesTheRowPriceWhenTheSettingsSaySo)
 {
     for (const char *setting : {"AutoVydej", "UdrzbyMatJenCenaMJ"}) {

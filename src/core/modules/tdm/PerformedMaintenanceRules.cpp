@@ -1,6 +1,7 @@
 #include "core/modules/tdm/PerformedMaintenanceRules.h"
 
 #include "core/data/Abort.h"
+#include "core/data/FieldWriteBatch.h"
 #include "core/data/Guards.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
@@ -168,20 +169,35 @@ bool PerformedMaintenanceRules::isBreakdown(const Dataset &record)
 
 void PerformedMaintenanceRules::beforePost(Dataset &record)
 {
-    record[u"KdyEdit"_s] = m_dm.context().now();
-    record[u"KdoEdit"_s] = m_dm.loggedUserName();
-    if (record.state() == Dataset::State::Edit)
-        m_save.run([&] { carryToRows(record); },
+    {
+        // The stamps are one change: the calculated fields are filled once.
+        const data::FieldWriteBatch batch(record);
+        record[u"KdyEdit"_s] = m_dm.context().now();
+        record[u"KdoEdit"_s] = m_dm.loggedUserName();
+    }
+    if (record.state() != Dataset::State::Edit)
+        return;
+    // What the record's rows take from it; a save that changes neither (a
+    // recalculation of its costs) needs no scope around its own write.
+    const Field &date = record[u"Datum"_s];
+    const bool dateChanged = date.value() != date.oldValue();
+    QStringList changedTypes;
+    for (const QString &name : repairTypes) {
+        if (record[name].value() != record[name].oldValue())
+            changedTypes.append(name);
+    }
+    if (dateChanged || !changedTypes.isEmpty())
+        m_save.run([&] { carryToRows(record, dateChanged, changedTypes); },
                    {&m_professions, &m_workers, &m_material, &m_tasks});
 }
 
-void PerformedMaintenanceRules::carryToRows(Dataset &record)
+void PerformedMaintenanceRules::carryToRows(Dataset &record, bool dateChanged,
+                                            const QStringList &changedTypes)
 {
     const QVariantList key{stored(record, u"EvidCisloStroje"_s), stored(record, u"DruhUdrzby"_s),
                            stored(record, u"ProfPC"_s)};
-    const Field &date = record[u"Datum"_s];
-    if (date.value() != date.oldValue()) {
-        const QVariant newDate = date.value();
+    if (dateChanged) {
+        const QVariant newDate = record[u"Datum"_s].value();
         const auto setDate = [&newDate](data::TableDataset &row) { row[u"Datum"_s] = newDate; };
         editRange(m_professions, key, setDate);
         // Worker rows keep their own days unless the entry form is open.
@@ -190,15 +206,9 @@ void PerformedMaintenanceRules::carryToRows(Dataset &record)
         editRange(m_material, key, setDate);
         editRange(m_tasks, key, setDate);
     }
-
-    QStringList changedTypes;
-    for (const QString &name : repairTypes) {
-        if (record[name].value() != record[name].oldValue())
-            changedTypes.append(name);
-    }
     if (!changedTypes.isEmpty()) {
         editRange(m_workers, key, [&](data::TableDataset &row) {
-            for (const QString &name : std::as_const(changedTypes))
+            for (const QString &name : changedTypes)
                 row[name] = record[name].value();
         });
     }

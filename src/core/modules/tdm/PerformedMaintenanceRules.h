@@ -33,8 +33,9 @@ private:
     // CisZak from the fixed job prefix, TypOpr2 and the cost centre's number.
     void repairTypeChanged(data::Dataset &record);
     void beforePost(data::Dataset &record);
-    // Carries a changed date and changed repair types to the record's rows.
-    void carryToRows(data::Dataset &record);
+    // Carries the record's changed date and these changed repair types to
+    // its rows.
+    void carryToRows(data::Dataset &record, bool dateChanged, const QStringList &changedTypes);
     bool isBreakdown(const data::Dataset &record);
 
     TDM &m_dm;
