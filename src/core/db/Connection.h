@@ -112,13 +112,11 @@ private:
     bool forwardOnly() const;
 
     // Prepared statements of the Qt driver kept for their next call, by their
-    // text: SQLite's begin and commit, and its statements with values that
-    // answer rows (a write's RETURNING), which exec()'s caller reads.
+    // text (SQLite's writes).
     static constexpr int cachedStatements = 128;
     mutable QHash<QString, QSqlQuery> m_statements;
 
-    // The backend's own statements for select(), scalar() and SQLite's writes
-    // with values, past the Qt driver.
+    // The backend's own statements for select(), past the Qt driver.
     std::unique_ptr<SqliteStatements> m_sqlite;
     std::unique_ptr<SqliteWriteLog> m_writeLog;
     std::unique_ptr<PgStatements> m_postgres;
