@@ -705,9 +705,15 @@ void TfrmHlaseni::VypniFiltrSeznamu()
     core::data::TableDataset &list = reports();
     const QVariant current =
         list.isActive() && !list.isEmpty() ? list[u"PorHlas"_s].value() : QVariant();
+    if (current.isNull()) {
+        list.setFiltered(false);
+        return;
+    }
+    // Opened again at the report, the unfiltered list is read only around
+    // it: not its first page read, shown and left for a search of the report.
+    list.close();
     list.setFiltered(false);
-    if (!current.isNull())
-        list.locate(u"PorHlas"_s, {current});
+    list.openAt(u"PorHlas"_s, {current});
 }
 
 void TfrmHlaseni::DBEdit14Change()
