@@ -701,10 +701,10 @@ void TfrmHlaseni::ZapniFiltrSeznamu()
 
 void TfrmHlaseni::VypniFiltrSeznamu()
 {
-    if (!filter() || !filter()->lit())
+    core::data::TableDataset &list = reports();
+    if (!filter() || !filter()->lit() || !list.isFiltered())
         return;
     // The list is read again without the filter: it stays on its report.
-    core::data::TableDataset &list = reports();
     const QVariant current =
         list.isActive() && !list.isEmpty() ? list[u"PorHlas"_s].value() : QVariant();
     if (current.isNull()) {
