@@ -96,7 +96,7 @@ ReportEntry::ReportEntry(TfrmHlaseni &form)
         reporting::ReportingServices *prints = reporting::printsOf(m_form.appContext());
         return prints && ReportPrints(*prints).printOn(name, report());
     };
-    build();
+    m_form.buildOnFirstShow(ReportTabs::Entry, [this](QWidget &page) { build(page); });
 }
 
 ReportEntry::~ReportEntry() = default;
@@ -123,6 +123,7 @@ bool ReportEntry::variant(const QStringList &codes) const
 
 ui::forms::FieldEditor *ReportEntry::editorOf(const QString &field) const
 {
+    m_form.page(ReportTabs::Entry);
     return m_editors.value(field);
 }
 
@@ -134,6 +135,9 @@ QWidget *ReportEntry::codeRow(QWidget *parent, const QString &field, const QStri
     QWidget *row = made.row;
     m_editors.insert(field, made.editor);
     m_rows.insert(field, row);
+    // A mark set before the tab was first shown shows on its edit.
+    if (const Mark mark = m_marks.mark(field); mark != Mark::Plain)
+        paint(field, mark);
     // Delete empties the code edits as a whole.
     static const QStringList cleared{u"RozbTyp1"_s, u"RozbTyp2"_s, u"RozbTyp3"_s, u"RozbTyp4"_s,
                                      u"TypRes"_s,   u"Zakazka"_s,  u"CinKod"_s};
@@ -145,9 +149,9 @@ QWidget *ReportEntry::codeRow(QWidget *parent, const QString &field, const QStri
     return row;
 }
 
-void ReportEntry::build()
+void ReportEntry::build(QWidget &on)
 {
-    QWidget *page = m_form.page(ReportTabs::Entry);
+    QWidget *page = &on;
     auto *box = new QWidget(page);
     box->setObjectName(u"PanelZapis"_s);
     auto *form = new QFormLayout(box);

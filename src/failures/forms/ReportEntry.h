@@ -93,7 +93,8 @@ protected:
 private:
     core::data::TableDataset &report() const;
     core::data::TableDataset &machines() const;
-    void build();
+    // The tab's widgets, made when it first shows (or is first asked for).
+    void build(QWidget &on);
     QWidget *codeRow(QWidget *parent, const QString &field, const QString &editName,
                      std::function<void()> pick);
     void paint(const QString &field, entry::ReportEntryMarks::Mark mark);

@@ -74,13 +74,15 @@ ResolvePanel::ResolvePanel(TfrmHlaseni &form)
         reporting::ReportingServices *prints = reporting::printsOf(m_form.appContext());
         return prints && ReportPrints(*prints).printOn(name, reports(m_form.appContext()));
     };
-    build();
+    m_form.buildOnFirstShow(ReportTabs::Resolve, [this](QWidget &page) { buildPage(page); });
+    wireResolveButton();
 }
 
 ResolvePanel::~ResolvePanel() = default;
 
 ui::forms::FieldEditor *ResolvePanel::editorOf(const QString &field) const
 {
+    m_form.page(ReportTabs::Resolve);
     return m_rows.editor(field);
 }
 
@@ -89,9 +91,15 @@ bool ResolvePanel::installation(const QStringList &codes) const
     return resolve::ResolutionSave::isInstallation(m_form.appContext(), codes);
 }
 
-void ResolvePanel::build()
+QPlainTextEdit *ResolvePanel::Memo2() const
 {
-    QWidget *page = m_form.page(ReportTabs::Resolve);
+    m_form.page(ReportTabs::Resolve);
+    return m_memo;
+}
+
+void ResolvePanel::buildPage(QWidget &on)
+{
+    QWidget *page = &on;
     auto *reportBox = new QGroupBox(tr("Hlášení"), page);
     reportBox->setObjectName(u"GroupBox3"_s);
     auto *about = new QFormLayout(reportBox);
@@ -174,7 +182,10 @@ void ResolvePanel::build()
                 ReportPrints(*prints).btnTiskPovolenkyClick(reports(context), context.connection);
             });
     });
+}
 
+void ResolvePanel::wireResolveButton()
+{
     // "Vyřídit" and its right-click menu.
     if (auto *button = m_form.findChild<QPushButton *>(u"btnVyridit"_s)) {
         button->show();
@@ -198,11 +209,13 @@ void ResolvePanel::build()
 
 void ResolvePanel::setOutcome(Outcome outcome)
 {
+    m_form.page(ReportTabs::Resolve);
     (outcome == Outcome::Resolved ? m_resolved : m_postponed)->setChecked(true);
 }
 
 Outcome ResolvePanel::outcome() const
 {
+    m_form.page(ReportTabs::Resolve);
     return m_resolved->isChecked() ? Outcome::Resolved : Outcome::Postponed;
 }
 

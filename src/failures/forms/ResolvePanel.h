@@ -65,7 +65,7 @@ public:
     // The outcome chosen on the panel.
     void setOutcome(resolve::Outcome outcome);
     resolve::Outcome outcome() const;
-    QPlainTextEdit *Memo2() const { return m_memo; }
+    QPlainTextEdit *Memo2() const;
     ui::forms::FieldEditor *editorOf(const QString &field) const;
     entry::ReportEntryMarks &marks() { return m_marks; }
     // The automatic print of a postponed report (ReportPrints::printOn unless replaced).
@@ -78,7 +78,9 @@ public:
     bool ZavritPoVyrizeni = false;
 
 private:
-    void build();
+    // The tab's widgets, made when it first shows (or is first asked for).
+    void buildPage(QWidget &on);
+    void wireResolveButton();
     void listMode();
     bool bulkAllowed() const;
     bool installation(const QStringList &codes) const;

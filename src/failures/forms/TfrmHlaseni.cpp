@@ -329,13 +329,13 @@ void TfrmHlaseni::buildDetail()
         });
     }
 
-    // The maintenance written from the report, with its costs.
-    QWidget *maintenance = this->page(maintenanceTab);
-    m_maintenance =
-        new ReportMaintenanceTab(*this, context(), *m_details, *m_navigation, maintenance);
-    maintenance->layout()->addWidget(m_maintenance);
-
-    // The documents, the EWO and the material are built when first shown.
+    // The maintenance written from the report, with its costs, the documents,
+    // the EWO and the material are built when first shown.
+    buildOnFirstShow(maintenanceTab, [this](QWidget &on) {
+        m_maintenance = new ReportMaintenanceTab(*this, context(), *m_details, *m_navigation, &on);
+        on.layout()->addWidget(m_maintenance);
+        m_maintenance->setCostsVisible(m_costsShown);
+    });
     buildOnFirstShow(documentsTab, [this](QWidget &on) {
         m_documents = new ReportDocumentsPanel(context(), &on);
         on.layout()->addWidget(m_documents);
@@ -401,7 +401,9 @@ void TfrmHlaseni::showEvent(QShowEvent *event)
     });
     const bool hideCosts = core::login::RoleRights::load(context().connection, dm.loggedUserRole())
                                .right(u"SkrytNaklady"_s);
-    m_maintenance->setCostsVisible(!hideCosts);
+    m_costsShown = !hideCosts;
+    if (m_maintenance)
+        m_maintenance->setCostsVisible(m_costsShown);
     applyDetailRights();
     DBEdit14Change();
 }
@@ -699,15 +701,21 @@ void TfrmHlaseni::ZapniFiltrSeznamu()
 
 void TfrmHlaseni::VypniFiltrSeznamu()
 {
-    if (!filter() || !filter()->lit())
+    core::data::TableDataset &list = reports();
+    if (!filter() || !filter()->lit() || !list.isFiltered())
         return;
     // The list is read again without the filter: it stays on its report.
-    core::data::TableDataset &list = reports();
     const QVariant current =
         list.isActive() && !list.isEmpty() ? list[u"PorHlas"_s].value() : QVariant();
+    if (current.isNull()) {
+        list.setFiltered(false);
+        return;
+    }
+    // Opened again at the report, the unfiltered list is read only around
+    // it: not its first page read, shown and left for a search of the report.
+    list.close();
     list.setFiltered(false);
-    if (!current.isNull())
-        list.locate(u"PorHlas"_s, {current});
+    list.openAt(u"PorHlas"_s, {current});
 }
 
 void TfrmHlaseni::DBEdit14Change()
@@ -777,6 +785,7 @@ void TfrmHlaseni::tabShown(int index)
         applyDetailRights();
         m_detailBox->setTitle(detailCaption());
     } else if (name == maintenanceTab) {
+        page(maintenanceTab);
         m_maintenance->refresh();
     } else if (name == ewoTab && !(m_designer && m_designer->designing())) {
         // Made when first shown (not while the form's texts are designed);

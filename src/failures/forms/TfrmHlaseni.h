@@ -255,7 +255,9 @@ private:
     ReportListColours m_colours;
     ui::kit::DescriptionFind m_descriptionFind{QStringLiteral("Popis")};
     ui::forms::DatasetGrid *m_grid = nullptr;
-    ReportMaintenanceTab *m_maintenance = nullptr;
+    ReportMaintenanceTab *m_maintenance = nullptr; // built when its tab first shows
+    // Whether the user's role shows the maintenance costs (read at each show).
+    bool m_costsShown = true;
     QGroupBox *m_detailBox = nullptr;
     // The buttons the record's state enables, found once by name.
     QPointer<QPushButton> m_resolveButton;

@@ -665,9 +665,12 @@ void RegisterWindow::applyOverrides(const QString &formName, const QString &swit
     if (!param.value(u"FormEditor"_s).toBool()
         || (!switchField.isEmpty() && !param.value(switchField).toBool()))
         return;
-    // The overrides and the form editor reach every control of the form.
+    // The overrides and the form editor reach every control of the form, the
+    // filter dialog's form among them.
     for (int i = 0; i < int(m_pages.size()); ++i)
         buildPage(i);
+    if (m_filterDialog)
+        m_filterDialog->form();
     ui::overrides::FormCaptionPass(m_context.connection, m_context.prompt)
         .SetFormCaptionName(this, formName, true, m_context.texts.language());
     // An administrator edits the screen's overrides from its list.

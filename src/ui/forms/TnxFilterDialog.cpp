@@ -26,7 +26,6 @@ TnxFilterDialog::TnxFilterDialog(core::AppContext &context, QWidget *owner, Kind
     : QObject(owner)
     , m_context(context)
     , m_dialog(context, servicesOf(context), kind)
-    , m_form(new TFilterDlg(m_dialog, owner))
 {
     m_dialog.showStoredFilters = [this](bool showInputColumn) {
         return showStoredFilters(showInputColumn);
@@ -50,11 +49,18 @@ void TnxFilterDialog::setThisGrid(TSMDBGrid *grid)
     };
 }
 
+TFilterDlg &TnxFilterDialog::form()
+{
+    if (!m_form)
+        m_form = new TFilterDlg(m_dialog, qobject_cast<QWidget *>(parent()));
+    return *m_form;
+}
+
 bool TnxFilterDialog::Execute()
 {
     m_dialog.prepare();
-    m_form->prepareToShow();
-    if (m_form->exec() != QDialog::Accepted)
+    form().prepareToShow();
+    if (form().exec() != QDialog::Accepted)
         return false;
     m_dialog.accept();
     return true;

@@ -53,7 +53,8 @@ public:
     const filters::FilterResult &result() const { return m_dialog.result; }
 
     filters::FilterDialog &dialog() { return m_dialog; }
-    TFilterDlg &form() const { return *m_form; }
+    // The form is made when first shown or asked for: most lists never show it.
+    TFilterDlg &form();
 
 private:
     bool showStoredFilters(bool showInputColumn);
