@@ -1,6 +1,7 @@
 #include "ModuleFixture.h"
 
 #include "core/data/Field.h"
+#include "core/data/TableWrites.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMplan.h"
@@ -238,6 +239,39 @@ TEST_P(MachinePlanRunTest, FurtherSeriesCountOnTheirOwnAndMarkingTwiceChangesNot
     EXPECT_EQ(marks(), (QStringList{u"L1/1"_s, u"R1/11"_s}));
     NextRowMarking::OznacJeKzapisu(*modules, u"M1"_s);
     EXPECT_EQ(marks(), (QStringList{u"L1/1"_s, u"R1/11"_s}));
+}
+
+TEST_P(MachinePlanRunTest, ARowTakesItsOwnKindsValuesWhileTheKindsAreHeldAndAfter)
+{
+    const auto setDays = [&](const QString &kind, int days) {
+        modules->context().connection.exec(u"UPDATE StupneUdrzby SET DniPred = ? WHERE Nazev = ?"_s,
+                                           {days, kind});
+        // As the kinds' register saving them tells the cursors.
+        core::data::TableWrites::of(modules->context().connection, u"StupneUdrzby"_s)
+            .announce(nullptr);
+    };
+    // The notice days a new row of the kind takes from it.
+    const auto daysOf = [&](const QString &kind) {
+        core::data::TableDataset &row = plan->fftPlan;
+        if (!row.isActive())
+            row.open();
+        row.append();
+        row[u"EvidCisloStroje"_s] = u"M1"_s;
+        row[u"DruhUdrzby"_s] = kind;
+        const QVariant days = row[u"DniPred"_s].value();
+        row.cancel();
+        return days;
+    };
+    setDays(u"L1"_s, 3);
+    setDays(u"L2"_s, 6);
+    {
+        const core::modules::plan::KindDefaults::Hold held(plan->kindDefaults);
+        for (const auto &[kind, days] :
+             {std::pair{u"L1"_s, 3}, {u"L2"_s, 6}, {u"L1"_s, 3}, {u"Neznámý"_s, 0}, {u"L2"_s, 6}})
+            EXPECT_EQ(daysOf(kind).toInt(), days) << kind.toStdString();
+    }
+    setDays(u"L1"_s, 9);
+    EXPECT_EQ(daysOf(u"L1"_s).toInt(), 9) << "read again once the hold is gone";
 }
 
 TEST_P(MachinePlanRunTest, AmongEqualDatesTheLowerNumberIsMarked)

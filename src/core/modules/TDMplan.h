@@ -4,6 +4,7 @@
 #include "core/data/MemDataset.h"
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/plan/KindDefaults.h"
 #include "core/modules/plan/WorkerRollUp.h"
 #include "core/modules/tdm/LookupSources.h"
 
@@ -133,6 +134,10 @@ public:
     // machine, by EvidCisloStroje;DruhUdrzby;PC. DatumRef is the date they
     // were planned for (DatumZmena when set, else DatumP).
     data::MemDataset &RxMemPlan = memory(u"RxMemPlan"_s);
+
+    // The maintenance kinds' values the plan rows copy; the engine holds them
+    // while it fills a machine's rows.
+    plan::KindDefaults kindDefaults;
 
 private:
     void setUpPlanCursors();

@@ -7,6 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMplan.h"
+#include "core/modules/plan/KindDefaults.h"
 #include "core/planitems/PlanItemRules.h"
 
 #include <QDateTime>
@@ -110,12 +111,15 @@ void PlanRowRules::kindChanged(Dataset &row)
     auto *lookUp = m_modules.find<TDMLookUp>();
     if (!lookUp || kind.isEmpty())
         return;
-    data::TableDataset &kinds = lookUp->fftStupneUdrzbyLU;
-    ensureOpen(kinds);
-    if (!kinds.findKey({kind}))
+    auto *planModule = m_modules.find<TDMplan>();
+    KindDefaults unheld;
+    const std::optional<QVariantList> values =
+        (planModule ? planModule->kindDefaults : unheld).of(lookUp->fftStupneUdrzbyLU, kind);
+    if (!values)
         return;
-    for (const auto &[planField, kindField] : PlanItemRules::kindCopies())
-        copyInto(row, planField, kinds[kindField].value());
+    qsizetype index = 0;
+    for (const auto &copy : PlanItemRules::kindCopies())
+        copyInto(row, copy.first, values->at(index++));
     if (row[u"ImplHodin"_s].asFloat() > 0 && !row[u"DatumP"_s].isNull())
         scheduleByDuration(row);
 }
