@@ -4,7 +4,7 @@
 #include "core/data/MemDataset.h"
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
-#include "core/modules/plan/KindDefaults.h"
+#include "core/modules/plan/HeldReads.h"
 #include "core/modules/plan/WorkerRollUp.h"
 #include "core/modules/tdm/LookupSources.h"
 
@@ -135,9 +135,9 @@ public:
     // were planned for (DatumZmena when set, else DatumP).
     data::MemDataset &RxMemPlan = memory(u"RxMemPlan"_s);
 
-    // The maintenance kinds' values the plan rows copy; the engine holds them
-    // while it fills a machine's rows.
-    plan::KindDefaults kindDefaults;
+    // What the plan-row rules read from the kinds and the parameters; the
+    // engine holds it while it fills a machine's rows.
+    plan::HeldReads heldReads;
 
 private:
     void setUpPlanCursors();

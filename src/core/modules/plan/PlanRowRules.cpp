@@ -7,7 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMplan.h"
-#include "core/modules/plan/KindDefaults.h"
+#include "core/modules/plan/HeldReads.h"
 #include "core/planitems/PlanItemRules.h"
 
 #include <QDateTime>
@@ -55,12 +55,15 @@ PlanRowRules::PlanRowRules(Dataset &plan, data::DataModules &modules, Options op
         plan[u"PorHlas"_s].onChange += [this](Field &f) { reportChanged(f.dataset()); };
 }
 
+HeldReads &PlanRowRules::reads()
+{
+    auto *planModule = m_modules.find<TDMplan>();
+    return planModule ? planModule->heldReads : m_unheld;
+}
+
 bool PlanRowRules::param(const QString &name)
 {
-    data::TableDataset &params = m_modules.get<TDM>().fftParam;
-    ensureOpen(params);
-    params.refresh(); // settings other workstations change
-    return !params.isEmpty() && params[name].asBool();
+    return reads().parameter(m_modules.get<TDM>().fftParam, name);
 }
 
 void PlanRowRules::scheduleByDuration(Dataset &row)
@@ -111,10 +114,7 @@ void PlanRowRules::kindChanged(Dataset &row)
     auto *lookUp = m_modules.find<TDMLookUp>();
     if (!lookUp || kind.isEmpty())
         return;
-    auto *planModule = m_modules.find<TDMplan>();
-    KindDefaults unheld;
-    const std::optional<QVariantList> values =
-        (planModule ? planModule->kindDefaults : unheld).of(lookUp->fftStupneUdrzbyLU, kind);
+    const std::optional<QVariantList> values = reads().kind(lookUp->fftStupneUdrzbyLU, kind);
     if (!values)
         return;
     qsizetype index = 0;
