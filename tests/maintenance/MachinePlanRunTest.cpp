@@ -1,6 +1,7 @@
 #include "ModuleFixture.h"
 
 #include "core/data/Field.h"
+#include "core/data/TableWrites.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMplan.h"
@@ -238,6 +239,47 @@ TEST_P(MachinePlanRunTest, FurtherSeriesCountOnTheirOwnAndMarkingTwiceChangesNot
     EXPECT_EQ(marks(), (QStringList{u"L1/1"_s, u"R1/11"_s}));
     NextRowMarking::OznacJeKzapisu(*modules, u"M1"_s);
     EXPECT_EQ(marks(), (QStringList{u"L1/1"_s, u"R1/11"_s}));
+}
+
+TEST_P(MachinePlanRunTest, ARowTakesItsKindsValuesAndTheSettingsWhileTheyAreHeldAndAfter)
+{
+    const auto write = [&](const QString &table, const QString &sql, const QVariantList &values) {
+        modules->context().connection.exec(sql, values);
+        // As the register saving them tells the cursors.
+        core::data::TableWrites::of(modules->context().connection, table).announce(nullptr);
+    };
+    const auto setDays = [&](const QString &kind, int days) {
+        write(u"StupneUdrzby"_s, u"UPDATE StupneUdrzby SET DniPred = ? WHERE Nazev = ?"_s,
+              {days, kind});
+    };
+    // A new row of the kind: the notice days it takes and its caption.
+    const auto rowOf = [&](const QString &kind) {
+        core::data::TableDataset &row = plan->fftPlan;
+        if (!row.isActive())
+            row.open();
+        row.append();
+        row[u"EvidCisloStroje"_s] = u"M1"_s;
+        row[u"Nazev"_s] = u"Lis"_s;
+        row[u"DruhUdrzby"_s] = kind;
+        const QString taken =
+            QString::number(row[u"DniPred"_s].asInt()) + u' ' + row[u"Caption"_s].asString();
+        row.cancel();
+        return taken;
+    };
+    setDays(u"L1"_s, 3);
+    setDays(u"L2"_s, 6);
+    {
+        const core::modules::plan::HeldReads::Hold held(plan->heldReads);
+        for (const auto &[kind, taken] : {std::pair{u"L1"_s, u"3 M1 (L1)"_s},
+                                          {u"L2"_s, u"6 M1 (L2)"_s},
+                                          {u"L1"_s, u"3 M1 (L1)"_s},
+                                          {u"Neznámý"_s, u"0 M1 (Neznámý)"_s},
+                                          {u"L2"_s, u"6 M1 (L2)"_s}})
+            EXPECT_EQ(rowOf(kind), taken);
+    }
+    setDays(u"L1"_s, 9);
+    write(u"Param"_s, u"UPDATE Param SET IsPlanNazev = ?"_s, {true});
+    EXPECT_EQ(rowOf(u"L1"_s), u"9 Lis (L1)"_s) << "read again once the hold is gone";
 }
 
 TEST_P(MachinePlanRunTest, AmongEqualDatesTheLowerNumberIsMarked)

@@ -4,6 +4,7 @@
 #include "core/data/MemDataset.h"
 #include "core/data/QueryDataset.h"
 #include "core/data/TableDataset.h"
+#include "core/modules/plan/HeldReads.h"
 #include "core/modules/plan/WorkerRollUp.h"
 #include "core/modules/tdm/LookupSources.h"
 
@@ -133,6 +134,10 @@ public:
     // machine, by EvidCisloStroje;DruhUdrzby;PC. DatumRef is the date they
     // were planned for (DatumZmena when set, else DatumP).
     data::MemDataset &RxMemPlan = memory(u"RxMemPlan"_s);
+
+    // What the plan-row rules read from the kinds and the parameters; the
+    // engine holds it while it fills a machine's rows.
+    plan::HeldReads heldReads;
 
 private:
     void setUpPlanCursors();

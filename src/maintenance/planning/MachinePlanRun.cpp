@@ -360,7 +360,10 @@ void MachinePlanRun::writeBack(PlanWork &work)
     // Each row is filled through its cursor, whose row rules complete it, and
     // taken as the cursor's post would insert it; the rows then go in as few
     // statements, in the items' order (the automatic number follows it).
+    // Nothing writes the maintenance kinds or the parameters meanwhile: the
+    // rows' rules read each once.
     core::data::SqlRowBatch rows;
+    const core::modules::plan::HeldReads::Hold held(plan.heldReads);
     for (const PlanItem &item : work.items) {
         TableDataset &cursor = item.skipped ? plan.RVplan : plan.fftPlan;
         PlanItemWriter::fill(cursor, item);

@@ -7,6 +7,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMplan.h"
+#include "core/modules/plan/HeldReads.h"
 #include "core/planitems/PlanItemRules.h"
 
 #include <QDateTime>
@@ -54,12 +55,15 @@ PlanRowRules::PlanRowRules(Dataset &plan, data::DataModules &modules, Options op
         plan[u"PorHlas"_s].onChange += [this](Field &f) { reportChanged(f.dataset()); };
 }
 
+HeldReads &PlanRowRules::reads()
+{
+    auto *planModule = m_modules.find<TDMplan>();
+    return planModule ? planModule->heldReads : m_unheld;
+}
+
 bool PlanRowRules::param(const QString &name)
 {
-    data::TableDataset &params = m_modules.get<TDM>().fftParam;
-    ensureOpen(params);
-    params.refresh(); // settings other workstations change
-    return !params.isEmpty() && params[name].asBool();
+    return reads().parameter(m_modules.get<TDM>().fftParam, name);
 }
 
 void PlanRowRules::scheduleByDuration(Dataset &row)
@@ -110,12 +114,12 @@ void PlanRowRules::kindChanged(Dataset &row)
     auto *lookUp = m_modules.find<TDMLookUp>();
     if (!lookUp || kind.isEmpty())
         return;
-    data::TableDataset &kinds = lookUp->fftStupneUdrzbyLU;
-    ensureOpen(kinds);
-    if (!kinds.findKey({kind}))
+    const std::optional<QVariantList> values = reads().kind(lookUp->fftStupneUdrzbyLU, kind);
+    if (!values)
         return;
-    for (const auto &[planField, kindField] : PlanItemRules::kindCopies())
-        copyInto(row, planField, kinds[kindField].value());
+    qsizetype index = 0;
+    for (const auto &copy : PlanItemRules::kindCopies())
+        copyInto(row, copy.first, values->at(index++));
     if (row[u"ImplHodin"_s].asFloat() > 0 && !row[u"DatumP"_s].isNull())
         scheduleByDuration(row);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/modules/plan/HeldReads.h"
 #include "core/planitems/PlanItemRules.h"
 
 #include <QString>
@@ -47,10 +48,13 @@ private:
     void scheduleByDuration(data::Dataset &row);
     static void writeSchedule(data::Dataset &row,
                               const core::planitems::PlanItemRules::Schedule &schedule);
+    // The module's held reads, or reads of its own without the plan module.
+    HeldReads &reads();
     bool param(const QString &name);
 
     data::DataModules &m_modules;
     Options m_options;
+    HeldReads m_unheld;
     QVariant m_dateBefore;
 };
 
