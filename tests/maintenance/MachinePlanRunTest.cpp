@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace core::modules;
@@ -290,6 +291,38 @@ TEST_P(MachinePlanRunTest, AmongEqualDatesTheLowerNumberIsMarked)
     NextRowMarking::OznacJeKzapisu(*modules, u"M3"_s);
     EXPECT_EQ(scalar(u"SELECT PC FROM Plan WHERE JeKzapisu = ?"_s, {true}).toInt(), 4);
     NextRowMarking::OznacJeKzapisu(*modules, u"nobody"_s);
+}
+
+TEST_P(MachinePlanRunTest, TheDesktopAndTheDatabaseMarkingMarkTheSameRows)
+{
+    // A non-stepped kind and a repair kind assigned to the machine: only the
+    // non-stepped kind's first row is the next to record.
+    insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Vrtačka"_s}});
+    for (const auto &[kind, type] : {std::pair{u"Mazání"_s, u"Nestupnovita"_s},
+                                     {u"Výměna"_s, u"Oprava"_s}}) {
+        insertRow(u"StrojeProf"_s,
+                  {{u"EvidCislostroje"_s, u"M3"_s}, {u"IDstupneU"_s, kind}, {u"TypUdr"_s, type}});
+        for (int pc : {1, 2})
+            planRow(u"M3"_s, kind, pc, 10 * pc, {{u"TypUdr"_s, type}});
+    }
+    const QString marked =
+        u"SELECT DruhUdrzby, PC FROM Plan WHERE EvidCisloStroje = ? AND JeKzapisu = ?"_s;
+    const std::vector<std::pair<const char *, std::function<void()>>> markings{
+        {"desktop", [&] { NextRowMarking::OznacJeKzapisu(*modules, u"M3"_s); }},
+        {"database", [&] {
+             NextRowMarking::OznacJeKzapisu(modules->context().connection, u"M3"_s);
+         }}};
+    for (const auto &[name, marking] : markings) {
+        SCOPED_TRACE(name);
+        modules->context().connection.exec(u"UPDATE Plan SET JeKzapisu = ?"_s, {false});
+        core::data::TableWrites::of(modules->context().connection, u"Plan"_s).announce(nullptr);
+        marking();
+        QStringList list;
+        const auto found = modules->context().connection.select(marked, {u"M3"_s, true});
+        while (found->next())
+            list.append(found->value(0).toString() + u'/' + found->value(1).toString());
+        EXPECT_EQ(list, QStringList{u"Mazání/1"_s});
+    }
 }
 
 TEST_P(MachinePlanRunTest, RefusedMachinesAndFailuresLeaveThePlanAsItWas)

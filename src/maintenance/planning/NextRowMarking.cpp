@@ -109,12 +109,14 @@ void NextRowMarking::OznacJeKzapisu(const core::db::Connection &connection, cons
         u"SELECT Rada FROM StrojeRadyStup WHERE EvidCislo = ? ORDER BY Rada"_s, {machine});
     while (series.next())
         further.push_back(series.value(0).toInt());
+    // The machine's non-stepped kinds, as the desktop's cursor of them
+    // filters its kinds: a repair kind's first row is not marked.
     QStringList kinds;
     QSqlQuery nonStepped =
         connection.exec(u"SELECT IDstupneU FROM StrojeProf WHERE "_s
                             + core::schema::keyEquals(u"StrojeProf"_s, u"byDefault"_s, 0)
-                            + u" ORDER BY IDstupneU"_s,
-                        {machine});
+                            + u" AND TypUdr = ? ORDER BY IDstupneU"_s,
+                        {machine, u"Nestupnovita"_s});
     while (nonStepped.next())
         kinds.append(nonStepped.value(0).toString());
     mark(connection, items, further, kinds);
