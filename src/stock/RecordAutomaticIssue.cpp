@@ -178,10 +178,13 @@ PostingResult RecordAutomaticIssue::file(const Draft &draft, const QString &logi
         "PorHlas, Uco, CreateUIS, DatCasCreate, IDstroje, IDprof, ProfPC) "
         "VALUES ('V', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
         head);
-    insertLines(draft, temporary, uco);
     StockPosting posting(m_connection, m_clock);
     if (m_stepHook)
         posting.setStepHook(m_stepHook);
+    // The lines go in under the number the fix takes, with the head's kind
+    // and date as the fix would set them, so that it need not renumber every
+    // line through the lines' indexes.
+    posting.setLinesWriter([&](qint64 number) { insertLines(draft, number, uco); });
     PostingResult result = posting.fix(temporary, loginName);
     scope.commit();
     return result;

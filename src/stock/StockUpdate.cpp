@@ -122,17 +122,46 @@ const Table<StockUpdate::MaterialRow> &materialTable()
         u"byKodMat"_s,
         {BatchType::Text},
         u"t.row_seq, t.Mnozstvi, t.PocStav, t.PocStavKc, t.Prijem, t.PrijemKc, t.Vydej, t.VydejKc, "
-        "t.JinyKodMat, t.Specifikace"_s,
+        "t.JinyKodMat, t.Specifikace, t.Cena"_s,
         [](const ResultRows &row, int from) {
             StockUpdate::MaterialRow r;
             r.mnozstvi = number(row, from);
             r.totals = totalsOf(row, from + 1);
             r.jinyKod = row.value(from + 7).toString();
             r.specifikace = row.value(from + 8).toString();
+            r.heldCena = row.value(from + 9);
             return r;
         }};
     return table;
 }
+
+// The catalogue rows of one kind of movement, those whose price changes
+// apart from those whose price stays.
+struct MaterialWrites
+{
+    QList<QVariantList> withPrice, samePrice;
+
+    // head: the row's sequence, quantity and price; then the kind's own values.
+    void add(bool priceStays, const QVariantList &head, const QVariantList &own)
+    {
+        if (priceStays) {
+            samePrice.append(QVariantList{head[0], head[1]} + own);
+            return;
+        }
+        withPrice.append(head + own);
+    }
+
+    void write(const core::db::Connection &connection, const QList<closing::BatchColumn> &own)
+    {
+        using core::schema::sqlnames::rowId;
+        const QList<closing::BatchColumn> quantity{{u"Mnozstvi"_s, BatchType::Real}};
+        closing::updateByKey(connection, u"MatCis"_s, rowId,
+                             quantity + QList<closing::BatchColumn>{{u"Cena"_s, BatchType::Integer}}
+                                 + own,
+                             withPrice);
+        closing::updateByKey(connection, u"MatCis"_s, rowId, quantity + own, samePrice);
+    }
+};
 
 QString exactKey(const QVariantList &key)
 {
@@ -426,31 +455,28 @@ void StockUpdate::write()
                           {u"DatPoslPoh"_s, BatchType::Timestamp}},
                          locations);
     // A material's receipt totals change only with a receipt, its issue
-    // totals and last issue only with an issue.
-    QList<QVariantList> received, issued;
+    // totals and last issue only with an issue. The catalogue's price indexes
+    // the table twice: a row whose price stays is written without it.
+    MaterialWrites received, issued;
     for (const qint64 seq : std::as_const(m_materials.changed)) {
-        const MaterialRow &r = m_materials.rows[seq];
-        const QVariant cena = core::services::averagePrice(r.totals).toSqlValue();
+        MaterialRow &r = m_materials.rows[seq];
+        const Money cena = core::services::averagePrice(r.totals);
+        const bool priceStays =
+            r.heldCena.typeId() == QMetaType::LongLong && Money::fromSqlValue(r.heldCena) == cena;
+        r.heldCena = cena.toSqlValue();
         if (r.received)
-            received.append(
-                {seq, r.mnozstvi, cena, r.totals.prijem, r.totals.prijemKc.toSqlValue()});
+            received.add(priceStays, {seq, r.mnozstvi, r.heldCena},
+                         {r.totals.prijem, r.totals.prijemKc.toSqlValue()});
         if (r.issued)
-            issued.append({seq, r.mnozstvi, cena, r.totals.vydej, r.totals.vydejKc.toSqlValue(),
-                           r.lastIssue});
+            issued.add(priceStays, {seq, r.mnozstvi, r.heldCena},
+                       {r.totals.vydej, r.totals.vydejKc.toSqlValue(), r.lastIssue});
     }
-    closing::updateByKey(m_connection, u"MatCis"_s, rowId,
-                         {{u"Mnozstvi"_s, BatchType::Real},
-                          {u"Cena"_s, BatchType::Integer},
-                          {u"Prijem"_s, BatchType::Real},
-                          {u"PrijemKc"_s, BatchType::Integer}},
-                         received);
-    closing::updateByKey(m_connection, u"MatCis"_s, rowId,
-                         {{u"Mnozstvi"_s, BatchType::Real},
-                          {u"Cena"_s, BatchType::Integer},
-                          {u"Vydej"_s, BatchType::Real},
-                          {u"VydejKc"_s, BatchType::Integer},
-                          {u"DatPoslVyd"_s, BatchType::Timestamp}},
-                         issued);
+    received.write(m_connection,
+                   {{u"Prijem"_s, BatchType::Real}, {u"PrijemKc"_s, BatchType::Integer}});
+    issued.write(m_connection,
+                 {{u"Vydej"_s, BatchType::Real},
+                  {u"VydejKc"_s, BatchType::Integer},
+                  {u"DatPoslVyd"_s, BatchType::Timestamp}});
     m_stores.changed.clear();
     m_locations.changed.clear();
     m_materials.changed.clear();

@@ -109,6 +109,8 @@ public:
         core::services::StockTotals totals;
         QString jinyKod;
         QString specifikace;
+        // The price as stored: a price that stays is not written again.
+        QVariant heldCena;
         bool received = false;
         bool issued = false;
         QDateTime lastIssue;

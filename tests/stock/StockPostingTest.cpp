@@ -95,6 +95,38 @@ TEST_P(StockPostingTest, TheAveragePriceIsZeroWhenNothingIsLeft)
               Money::fromWhole(1000));
 }
 
+// The catalogue's price after an issue of 5 from totals of 50 received for
+// 600: the average the totals give, whether the stored price already was it,
+// was stale, was empty or moves with the issue's own price.
+TEST_P(StockPostingTest, AnIssueLeavesTheCataloguesAveragePriceOfItsTotals)
+{
+    struct Case
+    {
+        const char *name;
+        QVariant stored;
+        Money issuedAt;
+        Money expected;
+    };
+    const Money twelve = Money::fromWhole(12);
+    const QList<Case> cases{
+        {"stays", twelve.toSqlValue(), twelve, twelve},
+        {"stale", Money::fromWhole(10).toSqlValue(), twelve, twelve},
+        {"empty", QVariant(QMetaType(QMetaType::LongLong)), twelve, twelve},
+        {"moves", twelve.toSqlValue(), Money::fromWhole(20), Money::fromDouble(500.0 / 45)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        core::db::SaveScope undone(db());
+        db().exec(u"UPDATE MatCis SET PocStav = 0, PocStavKc = 0, Prijem = 50, PrijemKc = ?, "
+                  "Vydej = 0, VydejKc = 0, Cena = ? WHERE KodMat = 'LOZ'"_s,
+                  {Money::fromWhole(600).toSqlValue(), c.stored});
+        StockPosting posting(db(), clock);
+        posting.fix(addIssue({{u"LOZ"_s, 5, c.issuedAt}}), u"NOVAK"_s);
+        EXPECT_EQ(money(u"SELECT Cena FROM MatCis WHERE KodMat = 'LOZ'"_s), c.expected);
+        EXPECT_DOUBLE_EQ(number(u"SELECT Vydej FROM MatCis WHERE KodMat = 'LOZ'"_s), 5);
+    }
+}
+
 TEST_P(StockPostingTest, AFailureAtAnyStepLeavesStockCounterAndTemporaryNumberAsTheyWere)
 {
     setParam(u"SledSkladLokace"_s, true);
