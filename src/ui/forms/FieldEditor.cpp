@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+#include <utility>
+
 namespace ui::forms {
 
 using Kind = kit::FieldEditorSpec::Kind;
@@ -45,7 +47,8 @@ FieldEditor::FieldEditor(core::data::Field &field, core::Prompt &prompt, QWidget
     });
     // A change of another field of the row leaves this one as shown.
     connect(&dataset, &core::data::Dataset::rowChanged, this, [this](int row) {
-        if (row == m_field.dataset().recNo() && m_field.value() != m_shown && !edited())
+        if (row == m_field.dataset().recNo() && onScreen() && m_field.value() != m_shown
+            && !edited())
             refresh();
     });
     refresh();
@@ -161,11 +164,35 @@ bool FieldEditor::enabledOn(bool shows) const
     return shows && (ownReadOnly || !m_spec.readOnly);
 }
 
+bool FieldEditor::onScreen()
+{
+    // A tick or a choice costs no layout to show, and a click changes what it
+    // shows: it never falls behind.
+    if (isVisibleTo(window()) || qobject_cast<QCheckBox *>(m_editor)
+        || qobject_cast<QComboBox *>(m_editor))
+        return true;
+    m_behind = true;
+    return false;
+}
+
+void FieldEditor::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(m_behind, false))
+        follow();
+}
+
 void FieldEditor::follow()
 {
     // Showing a value again costs a layout of the editor's text (a memo's
     // whole document); the editor's enabled state follows the record.
     const bool shows = onRecord(m_field.dataset());
+    // An editor on a page not shown (another tab) shows the value when it
+    // shows; whether it takes input follows at once.
+    if (!onScreen()) {
+        m_editor->setEnabled(enabledOn(shows));
+        return;
+    }
     if (m_editor->testAttribute(Qt::WA_ForceDisabled) != enabledOn(shows)
         && (shows ? m_field.value() : QVariant()) == m_shown && !edited())
         return;

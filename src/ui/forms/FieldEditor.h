@@ -61,6 +61,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // An editor the dataset's news passed by while it was not shown shows the
+    // field as it is now.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void setDelegate(FieldDelegate *delegate);
@@ -73,6 +76,10 @@ private:
     void follow();
     // Whether the user changed the editor since it was last shown.
     bool edited() const;
+    // Whether the editor shows the dataset's news at once: on screen (or to
+    // be when its window shows), or a tick or a choice; one on a page not
+    // shown notes that it is behind instead.
+    bool onScreen();
     // Whether the inner editor takes input, on a record or off one.
     bool enabledOn(bool shows) const;
 
@@ -82,6 +89,7 @@ private:
     FieldDelegate *m_delegate = nullptr;
     QWidget *m_editor = nullptr;
     bool m_updating = false;
+    bool m_behind = false; // the dataset's news passed while the editor was not shown
     QVariant m_shown; // the value refresh() last showed
     QVariant m_shownEdited; // the editor's own reading of it, to tell typing apart
 };

@@ -13,6 +13,7 @@
 #include "failures/forms/ReportEntry.h"
 #include "failures/forms/TfrmCisZak.h"
 #include "failures/forms/TfrmHlaseni.h"
+#include "failures/register/ReportRegisterDeclaration.h"
 #include "people/forms/TfrmCisPrac.h"
 #include "shell/Shell.h"
 #include "shell/forms/WindowHost.h"
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QUuid>
 #include <QPushButton>
@@ -230,6 +232,50 @@ TEST_P(ReportEntryTest, TheEditorsShowWhatTheRulesWroteIntoTheReport)
     EXPECT_EQ(shown(u"Nazev"_s), u"Pila"_s) << "the machine's name written by its rule";
     prompt.queueAnswer(core::Prompt::Answer::Yes);
     r->findChild<QPushButton *>(u"LMDButton2"_s)->click();
+    r->close();
+}
+
+// The detail's editors stand on a tab not shown while the report is written:
+// the rules' and the save's writes pass them by, and the tab, when shown,
+// shows the report as it was saved.
+TEST_P(ReportEntryTest, TheDetailTabShowsTheReportAsSavedWhenItShows)
+{
+    TfrmHlaseni *r = newReport(u"L-01"_s, u"STOP"_s);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->entry().isEntering());
+    const auto detail = [&](const QString &field) {
+        return r->findChild<ui::forms::FieldEditor *>(u"edt"_s + field);
+    };
+    ASSERT_TRUE(detail(u"EvidCislo"_s));
+    ASSERT_FALSE(detail(u"EvidCislo"_s)->isVisibleTo(r)) << "the entry's tab is the one shown";
+    // Another machine, as the entry's machine editor leaves it: its rule
+    // writes the machine's fields.
+    reports()[u"EvidCislo"_s].setValue(u"P-7"_s);
+    r->entry().RxDBComboEdit4Exit();
+    reports()[u"Popis"_s].setValue(u"Pila stojí"_s);
+    save(*r);
+    ASSERT_FALSE(reports().isEditing()) << prompt.texts().join(u" | "_s).toStdString();
+    const int saved = reports()[u"PorHlas"_s].asInt();
+    ASSERT_EQ(db().scalar(u"SELECT Nazev FROM Hlaseni WHERE PorHlas = ?"_s, {saved}).toString(),
+              u"Pila"_s);
+
+    r->showTab(failures::ReportTabs::Detail);
+    const struct
+    {
+        QString field, text;
+    } shown[] = {
+        {u"EvidCislo"_s, u"P-7"_s}, {u"TypHlas"_s, u"STOP"_s}, {u"Popis"_s, u"Pila stojí"_s}};
+    for (const auto &expected : shown) {
+        ui::forms::FieldEditor *editor = detail(expected.field);
+        ASSERT_TRUE(editor) << expected.field.toStdString();
+        EXPECT_TRUE(editor->isVisibleTo(r)) << expected.field.toStdString();
+        QString text = u"<no text editor>"_s;
+        if (auto *line = editor->findChild<QLineEdit *>())
+            text = line->text();
+        else if (auto *memo = editor->findChild<QPlainTextEdit *>())
+            text = memo->toPlainText().trimmed(); // the memo's empty last line
+        EXPECT_EQ(text, expected.text) << expected.field.toStdString();
+    }
     r->close();
 }
 
