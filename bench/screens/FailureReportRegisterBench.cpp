@@ -6,7 +6,8 @@
 // each beside the rows it wrote written again on the SQLite C API; and a
 // resolved report taken over on the register ("Převzít", a comment,
 // "Uložit") beside the rows the take-over wrote, written again on the SQLite
-// C API and checked to leave the same rows, and the list's screenful from it.
+// C API and checked to leave the same rows, the reports counted and the
+// list's screenful from it read and painted in a bare window.
 // The two saves run on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG,
 // the rows copied from the SQLite file), beside the same floors on libpq.
 #include "PostgresProgram.h"
@@ -46,6 +47,8 @@ constexpr int machineCount = 1000;
 // Rows of the list the register's smallest window shows, and its columns.
 constexpr int visibleRows = 28;
 constexpr int listColumns = 53;
+// The register's smallest window.
+constexpr QSize listWindow(983, 566);
 constexpr int materialPerSave = 3;
 constexpr int documentsPerSave = 2;
 
@@ -116,7 +119,7 @@ BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 // Floor: a bare window with a table of a million rows, shown and painted.
 void BM_BareTableWindow(benchmark::State &state)
 {
-    bench::timeBareTableWindow(state, reportCount, listColumns, QSize(983, 566));
+    bench::timeBareTableWindow(state, reportCount, listColumns, listWindow);
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
@@ -382,9 +385,10 @@ struct TakeOver
 {
     bench::RawSqlite raw{program().file()};
     bench::RecordedWrites writes{raw, watchedByTakeOver()};
-    // The reports the list holds from the one taken over on, as the register
-    // shows them after the take-over.
+    // The reports the list holds from the one taken over on, and the count
+    // it shows, as the register shows them after the take-over.
     std::vector<std::string> shown;
+    int shownCount = 0;
 };
 
 TakeOver &takeOver()
@@ -458,6 +462,7 @@ void BM_ReportTakeOver(benchmark::State &state)
         if (stored && !t.writes.recorded()) {
             t.writes.after();
             t.shown = shownFromCurrent(reports);
+            t.shownCount = reports.recordCount();
         }
         if (t.writes.recorded())
             t.writes.undo();
@@ -482,26 +487,58 @@ void BM_ReportTakeOver(benchmark::State &state)
 BENCHMARK(BM_ReportTakeOver)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Floor of the take-over: the rows it wrote (recorded by the case above)
-// written again by hand, each by its identity, in one transaction, then the
-// list's screenful from the report read straight, as the register shows it
-// after; checked to leave the same rows and to read the reports the
-// register showed.
+// written again by hand, each by its identity, in one transaction on a
+// connection of its own; the reports counted and the list's screenful from
+// the report read straight, and painted again in a bare window of the
+// register's size and columns standing open, its rows as many as counted. Outside the timing the rows
+// are put back on the case's connection, so each round counts after another
+// connection's commit, as the register does after the case's. Checked to
+// leave the same rows and to read the reports and count the register showed.
 void BM_ReportTakeOver_Raw(benchmark::State &state)
 {
     TakeOver &t = takeOver();
+    const bench::RawSqlite onFloor(program().file());
+    const bench::RecordedWrites writes(onFloor, t.writes);
     const std::string fromReport = listColumnsFrom + "WHERE PorHlas >= " + std::to_string(takenOver)
         + " ORDER BY PorHlas LIMIT ?";
-    bench::timeRecordedWrites(state, t.writes, "BM_ReportTakeOver", [&] {
-        benchmark::DoNotOptimize(bench::rawFirstScreenful(t.raw, fromReport, visibleRows));
-    });
+    int count = 0;
+    std::vector<std::vector<QString>> rows;
+    const bench::CellText cell = [&](int row, int column) {
+        // The list's calculated columns stand on the row's values: each
+        // column beyond those read shows one of them.
+        if (row >= int(rows.size()))
+            return QString();
+        const std::vector<QString> &values = rows[size_t(row)];
+        return values[size_t(column) % values.size()];
+    };
+    // Made and shown before the rounds, as the register stands open.
+    bench::BareTableWindow window(reportCount, listColumns, listWindow, cell);
+    bench::timeRecordedWrites(
+        state, writes, "BM_ReportTakeOver",
+        [&] {
+            sqlite3_stmt *counted = onFloor.prepare("SELECT COUNT(*) FROM Hlaseni");
+            count = sqlite3_step(counted) == SQLITE_ROW ? sqlite3_column_int(counted, 0) : -1;
+            sqlite3_finalize(counted);
+            rows.clear();
+            sqlite3_stmt *shown = onFloor.prepare(fromReport);
+            sqlite3_bind_int(shown, 1, visibleRows);
+            const int columns = sqlite3_column_count(shown);
+            while (sqlite3_step(shown) == SQLITE_ROW) {
+                std::vector<QString> &values = rows.emplace_back();
+                for (int c = 0; c < columns; ++c)
+                    values.push_back(QString::fromUtf8(
+                        reinterpret_cast<const char *>(sqlite3_column_text(shown, c))));
+            }
+            sqlite3_finalize(shown);
+            window.showAgain(count);
+        },
+        &t.writes);
     std::vector<std::string> read;
-    sqlite3_stmt *keys = t.raw.prepare(fromReport);
-    sqlite3_bind_int(keys, 1, visibleRows);
-    while (sqlite3_step(keys) == SQLITE_ROW)
-        read.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(keys, 0)));
-    sqlite3_finalize(keys);
-    if (t.writes.recorded() && read != t.shown)
-        state.SkipWithError("the floor read other reports than the register shows");
+    for (const std::vector<QString> &values : rows)
+        read.push_back(values.front().toStdString());
+    if (t.writes.recorded() && (read != t.shown || count != t.shownCount))
+        state.SkipWithError("the floor read other reports or count than the register shows");
+    state.counters["count"] = count;
 }
 BENCHMARK(BM_ReportTakeOver_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -3,6 +3,7 @@
 #include "ScreenProgram.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -19,10 +20,17 @@ namespace {
 class CountedRows : public QAbstractTableModel
 {
 public:
-    CountedRows(int rows, int columns)
+    CountedRows(int rows, int columns, CellText cell)
         : m_rows(rows)
         , m_columns(columns)
+        , m_cell(std::move(cell))
     {
+    }
+    void reset(int rows)
+    {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
     }
     int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_rows; }
     int columnCount(const QModelIndex &parent) const override
@@ -33,12 +41,15 @@ public:
     {
         if (role != Qt::DisplayRole)
             return {};
+        if (m_cell)
+            return m_cell(index.row(), index.column());
         return u"%1/%2"_s.arg(index.row()).arg(index.column());
     }
 
 private:
     int m_rows;
     int m_columns;
+    CellText m_cell;
 };
 
 } // namespace
@@ -58,17 +69,39 @@ int rawFirstScreenful(const RawSqlite &raw, const std::string &select, int visib
     return rows;
 }
 
+struct BareTableWindow::Parts
+{
+    Parts(int rows, int columns, CellText cell)
+        : model(rows, columns, std::move(cell))
+    {
+    }
+    CountedRows model;
+    QWidget window;
+};
+
+BareTableWindow::BareTableWindow(int rows, int columns, QSize size, CellText cell)
+    : m_parts(std::make_unique<Parts>(rows, columns, std::move(cell)))
+{
+    auto *layout = new QVBoxLayout(&m_parts->window);
+    auto *table = new QTableView(&m_parts->window);
+    table->setModel(&m_parts->model);
+    layout->addWidget(table);
+    m_parts->window.resize(size);
+    m_parts->window.show();
+    paintNow(m_parts->window);
+}
+
+BareTableWindow::~BareTableWindow() = default;
+
+void BareTableWindow::showAgain(int rows)
+{
+    m_parts->model.reset(rows);
+    QApplication::processEvents();
+}
+
 void showBareTableWindow(int rows, int columns, QSize size)
 {
-    CountedRows model(rows, columns);
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *table = new QTableView(&window);
-    table->setModel(&model);
-    layout->addWidget(table);
-    window.resize(size);
-    window.show();
-    paintNow(window);
+    const BareTableWindow window(rows, columns, size);
 }
 
 void timeRawFirstScreenful(benchmark::State &state, const QString &file, const std::string &select,

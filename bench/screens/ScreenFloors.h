@@ -6,9 +6,12 @@
 #include "RawSqlite.h"
 
 #include <QSize>
+#include <QString>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace bench {
@@ -18,8 +21,31 @@ namespace bench {
 // rows read.
 int rawFirstScreenful(const RawSqlite &raw, const std::string &select, int visibleRows);
 
+// A cell's text by its row and column.
+using CellText = std::function<QString(int row, int column)>;
+
 // A QWidget holding a QTableView over a model of that many rows and columns
-// (values made on demand), shown at that size and painted.
+// (values made on demand: by cell when given, else the cell's place), made,
+// shown at that size and painted.
+class BareTableWindow
+{
+public:
+    BareTableWindow(int rows, int columns, QSize size, CellText cell = {});
+    ~BareTableWindow();
+    BareTableWindow(const BareTableWindow &) = delete;
+    BareTableWindow &operator=(const BareTableWindow &) = delete;
+
+    // The model reset on that many rows, as a list read again, and what
+    // that left for the event loop done: the window's changed parts painted,
+    // as a screen's are after an action (no grab of the whole window).
+    void showAgain(int rows);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+// A BareTableWindow made and gone.
 void showBareTableWindow(int rows, int columns, QSize size);
 
 // The rounds of the two floor cases: rawFirstScreenful on the file (opened

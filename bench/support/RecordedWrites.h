@@ -271,11 +271,14 @@ private:
 // A floor made of a case's recorded writes: each round writes them in one
 // transaction, then runs alsoTimed (when given: what the program does beyond
 // writing, a read of what it shows after, say); outside the timing the rows
-// are checked to stand as the case left them and put back. recordedBy names
-// the case that must have run first.
+// are checked to stand as the case left them and put back (by undoneBy when
+// given: the same writes on another connection, whose commit the next round
+// meets as the program meets another user's). recordedBy names the case that
+// must have run first.
 inline void timeRecordedWrites(benchmark::State &state, const Recorded &writes,
                                const std::string &recordedBy,
-                               const std::function<void()> &alsoTimed = {})
+                               const std::function<void()> &alsoTimed = {},
+                               const Recorded *undoneBy = nullptr)
 {
     if (!writes.recorded()) {
         state.SkipWithError(
@@ -289,7 +292,7 @@ inline void timeRecordedWrites(benchmark::State &state, const Recorded &writes,
             alsoTimed();
         state.PauseTiming();
         same = same && writes.matches();
-        writes.undo();
+        (undoneBy ? *undoneBy : writes).undo();
         state.ResumeTiming();
     }
     if (!same)
