@@ -298,8 +298,8 @@ TEST_P(MachinePlanRunTest, TheDesktopAndTheDatabaseMarkingMarkTheSameRows)
     // A non-stepped kind and a repair kind assigned to the machine: only the
     // non-stepped kind's first row is the next to record.
     insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M3"_s}, {u"Nazev"_s, u"Vrtačka"_s}});
-    for (const auto &[kind, type] : {std::pair{u"Mazání"_s, u"Nestupnovita"_s},
-                                     {u"Výměna"_s, u"Oprava"_s}}) {
+    for (const auto &[kind, type] :
+         {std::pair{u"Mazání"_s, u"Nestupnovita"_s}, {u"Výměna"_s, u"Oprava"_s}}) {
         insertRow(u"StrojeProf"_s,
                   {{u"EvidCislostroje"_s, u"M3"_s}, {u"IDstupneU"_s, kind}, {u"TypUdr"_s, type}});
         for (int pc : {1, 2})
@@ -309,9 +309,8 @@ TEST_P(MachinePlanRunTest, TheDesktopAndTheDatabaseMarkingMarkTheSameRows)
         u"SELECT DruhUdrzby, PC FROM Plan WHERE EvidCisloStroje = ? AND JeKzapisu = ?"_s;
     const std::vector<std::pair<const char *, std::function<void()>>> markings{
         {"desktop", [&] { NextRowMarking::OznacJeKzapisu(*modules, u"M3"_s); }},
-        {"database", [&] {
-             NextRowMarking::OznacJeKzapisu(modules->context().connection, u"M3"_s);
-         }}};
+        {"database",
+         [&] { NextRowMarking::OznacJeKzapisu(modules->context().connection, u"M3"_s); }}};
     for (const auto &[name, marking] : markings) {
         SCOPED_TRACE(name);
         modules->context().connection.exec(u"UPDATE Plan SET JeKzapisu = ?"_s, {false});
