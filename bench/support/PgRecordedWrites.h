@@ -5,7 +5,9 @@
 // a floor through libpq: the same rows inserted, updated (only the columns
 // that changed) and deleted by their identity (the table's primary key: the
 // program's row_seq, or the counters' table name), with statements prepared
-// beforehand, in one transaction. Values travel as the server's text, so the
+// beforehand, in one transaction sent in one round trip (pipeline mode): a
+// program that writes many rows a statement pays no round trip per row, so
+// neither does its floor. Values travel as the server's text, so the
 // floor writes exactly what the program wrote and matches() shows it did.
 // undo() also sets the sequence that numbers the rows back where it stood,
 // as SQLite numbers a row after the highest one: the case's next run gives
@@ -78,11 +80,7 @@ private:
         std::map<std::string, std::vector<Cell>> rows; // by identity
         bool operator==(const Table &other) const { return rows == other.rows; }
     };
-    struct Write
-    {
-        std::string statement;
-        std::vector<Cell> values;
-    };
+    using Write = RawPostgres::Prepared; // a statement's name and values
 
     static std::string rowNumbers() { return core::schema::sqlnames::rowNumbers.toStdString(); }
 
@@ -98,13 +96,7 @@ private:
         return quotedName(PQgetvalue(key.get(), 0, 0));
     }
 
-    void run(const std::vector<Write> &writes) const
-    {
-        m_database.exec("BEGIN");
-        for (const Write &write : writes)
-            m_database.execPrepared(write.statement, write.values);
-        m_database.exec("COMMIT");
-    }
+    void run(const std::vector<Write> &writes) const { m_database.execPipelined(writes); }
 
     std::vector<Table> readAll() const
     {

@@ -67,6 +67,71 @@ public:
                                       nullptr, nullptr, 0));
     }
 
+    using Values = std::vector<std::optional<std::string>>;
+    struct Prepared
+    {
+        std::string name;
+        Values values;
+    };
+
+    // Prepared statements run in one transaction sent at once (libpq's
+    // pipeline mode): every statement goes out before any answer is read, so
+    // the whole transaction takes one round trip, not one per statement. The
+    // answers are a few bytes each and the socket's buffers hold thousands
+    // of them, so sending all before reading cannot stall. An error rolls
+    // the transaction back and throws.
+    void execPipelined(const std::vector<Prepared> &statements) const
+    {
+        PGconn *handle = m_handle.get();
+        if (PQenterPipelineMode(handle) != 1)
+            throw std::runtime_error(PQerrorMessage(handle));
+        const auto send = [handle](int sent) {
+            if (sent != 1)
+                throw std::runtime_error(PQerrorMessage(handle));
+        };
+        std::string failure;
+        bool synced = false;
+        try {
+            send(PQsendQueryParams(handle, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0));
+            for (const auto &[name, values] : statements) {
+                std::vector<const char *> bound;
+                for (const std::optional<std::string> &value : values)
+                    bound.push_back(value ? value->c_str() : nullptr);
+                send(PQsendQueryPrepared(handle, name.c_str(), int(bound.size()), bound.data(),
+                                         nullptr, nullptr, 0));
+            }
+            send(PQsendQueryParams(handle, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0));
+            send(PQpipelineSync(handle));
+            synced = true;
+        } catch (const std::runtime_error &error) {
+            failure = error.what();
+            synced = PQpipelineSync(handle) == 1;
+        }
+        // Every statement sent gives one result and a null after it; the
+        // sync gives its own result last.
+        while (synced) {
+            const Result result(PQgetResult(handle), &PQclear);
+            if (!result) {
+                if (PQstatus(handle) != CONNECTION_OK) {
+                    failure = PQerrorMessage(handle);
+                    break;
+                }
+                continue;
+            }
+            const ExecStatusType status = PQresultStatus(result.get());
+            if (status == PGRES_PIPELINE_SYNC)
+                break;
+            if (status == PGRES_FATAL_ERROR && failure.empty())
+                failure = PQresultErrorMessage(result.get());
+        }
+        PQexitPipelineMode(handle);
+        if (!failure.empty()) {
+            if (PQtransactionStatus(handle) != PQTRANS_IDLE)
+                PQclear(PQexec(handle, "ROLLBACK"));
+            throw std::runtime_error(failure);
+        }
+    }
+
     // COPY … FROM STDIN fed by write(chunk) calls from produce.
     template<typename Produce>
     void copyIn(const std::string &copy, const Produce &produce) const
