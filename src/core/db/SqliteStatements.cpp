@@ -113,7 +113,7 @@ std::unique_ptr<ResultRows> SqliteStatements::select(const QString &sql, const Q
 {
     sqlite3_stmt *statement = take(sql);
     try {
-        bind(statement, values, sql);
+        bindAll(statement, values, sql);
     } catch (...) {
         giveBack(sql, statement);
         throw;

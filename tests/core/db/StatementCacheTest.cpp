@@ -63,10 +63,7 @@ TEST_P(StatementCacheTest, AFailedCallLeavesTheNextOneWorking)
     EXPECT_EQ(values(u"SELECT v FROM t ORDER BY k"_s), (QStringList{u"a"_s, u"c"_s}));
 }
 
-// More distinct statements than a connection keeps, run round after round:
-// the ones given up for newer ones prepare again and still write and read
-// their own rows.
-TEST_P(StatementCacheTest, AWriteWithOtherThanItsPlaceholdersCountOfValuesIsRefused)
+TEST_P(StatementCacheTest, AStatementWithOtherThanItsPlaceholdersCountOfValuesIsRefused)
 {
     const QString insert = u"INSERT INTO t (k, v) VALUES (?, ?)"_s;
     const struct
@@ -80,12 +77,16 @@ TEST_P(StatementCacheTest, AWriteWithOtherThanItsPlaceholdersCountOfValuesIsRefu
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(db().exec(insert, c.values), DbError);
+        EXPECT_THROW(db().select(u"SELECT v FROM t WHERE k = ? AND v = ?"_s, c.values), DbError);
         EXPECT_TRUE(values(u"SELECT v FROM t"_s).isEmpty());
     }
     EXPECT_EQ(db().exec(insert, {1, u"a"_s}).numRowsAffected(), 1);
     EXPECT_EQ(values(u"SELECT v FROM t"_s), QStringList{u"a"_s});
 }
 
+// More distinct statements than a connection keeps, run round after round:
+// the ones given up for newer ones prepare again and still write and read
+// their own rows.
 TEST_P(StatementCacheTest, MoreStatementsThanAreKeptStillWriteAndReadTheirOwnRows)
 {
     constexpr int statements = 300;
