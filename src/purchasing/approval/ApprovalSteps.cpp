@@ -12,6 +12,8 @@
 
 #include <QSet>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 using core::data::boundWrite;
 using core::db::quotedSql;
@@ -83,9 +85,10 @@ struct CopyStatements
 // runs), not at every approval.
 const CopyStatements &copyStatements(const core::db::Connection &connection)
 {
-    static const CopyStatements sqlite(core::db::Backend::Sqlite);
-    static const CopyStatements postgres(core::db::Backend::Postgres);
-    return connection.dialect().backend() == core::db::Backend::Postgres ? postgres : sqlite;
+    static const std::map<core::db::Backend, CopyStatements> made{
+        {core::db::Backend::Sqlite, CopyStatements(core::db::Backend::Sqlite)},
+        {core::db::Backend::Postgres, CopyStatements(core::db::Backend::Postgres)}};
+    return made.at(connection.backend());
 }
 
 } // namespace
