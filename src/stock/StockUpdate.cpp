@@ -461,8 +461,10 @@ void StockUpdate::write()
     for (const qint64 seq : std::as_const(m_materials.changed)) {
         MaterialRow &r = m_materials.rows[seq];
         const Money cena = core::services::averagePrice(r.totals);
-        const bool priceStays =
-            r.heldCena.typeId() == QMetaType::LongLong && Money::fromSqlValue(r.heldCena) == cena;
+        // An empty price reads as a null of its type on PostgreSQL: it is
+        // written, whatever the average.
+        const bool priceStays = !r.heldCena.isNull() && r.heldCena.typeId() == QMetaType::LongLong
+            && Money::fromSqlValue(r.heldCena) == cena;
         r.heldCena = cena.toSqlValue();
         if (r.received)
             received.add(priceStays, {seq, r.mnozstvi, r.heldCena},

@@ -95,24 +95,28 @@ TEST_P(StockPostingTest, TheAveragePriceIsZeroWhenNothingIsLeft)
               Money::fromWhole(1000));
 }
 
-// The catalogue's price after an issue of 5 from totals of 50 received for
-// 600: the average the totals give, whether the stored price already was it,
-// was stale, was empty or moves with the issue's own price.
+// The catalogue's price after an issue from totals of 50 received for 600:
+// the average the totals give, whether the stored price already was it, was
+// stale, was empty or moves with the issue's own price; an empty price is
+// written even when the issue leaves an average of nothing.
 TEST_P(StockPostingTest, AnIssueLeavesTheCataloguesAveragePriceOfItsTotals)
 {
     struct Case
     {
         const char *name;
         QVariant stored;
+        double quantity;
         Money issuedAt;
         Money expected;
     };
     const Money twelve = Money::fromWhole(12);
+    const QVariant empty(QMetaType(QMetaType::LongLong));
     const QList<Case> cases{
-        {"stays", twelve.toSqlValue(), twelve, twelve},
-        {"stale", Money::fromWhole(10).toSqlValue(), twelve, twelve},
-        {"empty", QVariant(QMetaType(QMetaType::LongLong)), twelve, twelve},
-        {"moves", twelve.toSqlValue(), Money::fromWhole(20), Money::fromDouble(500.0 / 45)},
+        {"stays", twelve.toSqlValue(), 5, twelve, twelve},
+        {"stale", Money::fromWhole(10).toSqlValue(), 5, twelve, twelve},
+        {"empty", empty, 5, twelve, twelve},
+        {"empty, all issued", empty, 50, twelve, Money()},
+        {"moves", twelve.toSqlValue(), 5, Money::fromWhole(20), Money::fromDouble(500.0 / 45)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,9 +125,10 @@ TEST_P(StockPostingTest, AnIssueLeavesTheCataloguesAveragePriceOfItsTotals)
                   "Vydej = 0, VydejKc = 0, Cena = ? WHERE KodMat = 'LOZ'"_s,
                   {Money::fromWhole(600).toSqlValue(), c.stored});
         StockPosting posting(db(), clock);
-        posting.fix(addIssue({{u"LOZ"_s, 5, c.issuedAt}}), u"NOVAK"_s);
+        posting.fix(addIssue({{u"LOZ"_s, c.quantity, c.issuedAt}}), u"NOVAK"_s);
+        EXPECT_FALSE(db().scalar(u"SELECT Cena FROM MatCis WHERE KodMat = 'LOZ'"_s).isNull());
         EXPECT_EQ(money(u"SELECT Cena FROM MatCis WHERE KodMat = 'LOZ'"_s), c.expected);
-        EXPECT_DOUBLE_EQ(number(u"SELECT Vydej FROM MatCis WHERE KodMat = 'LOZ'"_s), 5);
+        EXPECT_DOUBLE_EQ(number(u"SELECT Vydej FROM MatCis WHERE KodMat = 'LOZ'"_s), c.quantity);
     }
 }
 
