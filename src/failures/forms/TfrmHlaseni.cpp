@@ -713,6 +713,9 @@ void TfrmHlaseni::VypniFiltrSeznamu()
     }
     // Opened again at the report, the unfiltered list is read only around
     // it: not its first page read, shown and left for a search of the report.
+    // A row being typed is posted first, as turning the filter off posts it
+    // (a close would drop it).
+    list.checkBrowseMode();
     list.close();
     list.setFiltered(false);
     list.openAt(u"PorHlas"_s, {current});
