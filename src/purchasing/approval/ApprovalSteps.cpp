@@ -178,12 +178,16 @@ bool ApprovalSteps::finalApproval(qint64 order, ApprovalNotice *notice)
     setStateFlags(order, false, true, false);
     boundWrite(m_connection, u"SchvalObj"_s,
                u"UPDATE {SchvalObj} SET {JeAktRozh} = ? WHERE {IDobj} = ?"_s, {false, order});
-    // The series and the number, read once for the senders and the notice.
-    const auto header =
-        m_connection.select(u"SELECT IDradyObj, PCisObj FROM ObjH WHERE CisObj = ?"_s, {order});
-    const bool found = header->next();
-    const QVariant series = found ? header->value(0) : QVariant();
-    const QString number = found ? header->value(1).toString() : QString();
+    // The series and the number, read once for the senders and the notice;
+    // the read ends before the writes that follow.
+    QVariant series;
+    QString number;
+    if (const auto header =
+            m_connection.select(u"SELECT IDradyObj, PCisObj FROM ObjH WHERE CisObj = ?"_s, {order});
+        header->next()) {
+        series = header->value(0);
+        number = header->value(1).toString();
+    }
     // Only an active series flags its senders; every sender gets the mail.
     boundWrite(m_connection, u"Uis"_s,
                u"UPDATE {Uis} SET {JeObjNaOdes} = ? WHERE {KODUIS} IN (SELECT U.{Uzivatel} "
