@@ -466,9 +466,10 @@ TEST_P(ShortRepairSaveTest, TheRecordsCostsAreStoredAsWholeTenThousandths)
         QSqlQuery record = db().exec(
             u"SELECT IntNaklady, ProstojNaklady, Prostoj FROM Udrzby WHERE ProfPC = ?"_s, {key.pc});
         ASSERT_TRUE(record.next());
-        EXPECT_EQ(record.value(0).toLongLong(), c.labour);
-        EXPECT_EQ(record.value(1).toLongLong(),
-                  std::llround(record.value(2).toDouble() * double(c.downtimePrice)));
+        // Read as stored, not as a whole number: a fraction kept would show.
+        EXPECT_EQ(record.value(0).toDouble(), double(c.labour));
+        EXPECT_EQ(record.value(1).toDouble(),
+                  double(std::llround(record.value(2).toDouble() * double(c.downtimePrice))));
         EXPECT_GT(record.value(1).toLongLong(), 0);
     }
 }

@@ -400,7 +400,7 @@ void ShortRepairSave::writeTotals(const workpanel::RecordKey &key)
     while (professions.next())
         codes << professions.value(0).toString();
     double allHours = 0;
-    qint64 labourCost = 0; // in ten-thousandths
+    qint64 labourCost = 0; // in hundred-millionths (a rate in ten-thousandths × 10,000)
     for (const QString &code : codes) {
         QSqlQuery rows = m_connection.exec(
             u"SELECT Hodiny, HodSazba FROM UdrzbyPrac WHERE IDstroje = ? AND IDprof = ? AND "
@@ -422,7 +422,7 @@ void ShortRepairSave::writeTotals(const workpanel::RecordKey &key)
     // The downtime costs the machine's downtime price per hour.
     QSqlQuery stood = m_connection.exec(
         u"SELECT Prostoj, CenaProstoje FROM Udrzby WHERE "_s + recordIs(), key.values());
-    qint64 downtimeCost = 0; // in ten-thousandths
+    qint64 downtimeCost = 0; // in hundred-millionths, as the labour
     if (stood.next())
         downtimeCost = std::llround(stood.value(0).toDouble() * stood.value(1).toDouble() * 10'000);
     stood.finish();
