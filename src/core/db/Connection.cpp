@@ -114,10 +114,14 @@ auto restoringLink(const Connection &connection, Run run)
 
 // A statement without values that exec() runs with bookkeeping of its own:
 // a rollback, or a change of a table's columns.
+bool rollsBack(const QString &sql)
+{
+    return QStringView(sql).trimmed().startsWith(u"ROLLBACK", Qt::CaseInsensitive);
+}
+
 bool needsBookkeeping(const QString &sql)
 {
-    return changesTables(sql)
-        || QStringView(sql).trimmed().startsWith(u"ROLLBACK", Qt::CaseInsensitive);
+    return changesTables(sql) || rollsBack(sql);
 }
 
 } // namespace
@@ -324,7 +328,7 @@ QSqlQuery Connection::exec(const QString &sql, const QVariantList &values) const
             if (m_writeLog) {
                 // SQLite tells of a transaction's rollback, not of a savepoint's,
                 // nor of the rows a dropped table took with it.
-                if (QStringView(sql).trimmed().startsWith(u"ROLLBACK", Qt::CaseInsensitive))
+                if (rollsBack(sql))
                     m_writeLog->rolledBack();
                 if (changesTables(sql))
                     m_writeLog->schemaChanged();
