@@ -69,6 +69,17 @@ int rawFirstScreenful(const RawSqlite &raw, const std::string &select, int visib
     return rows;
 }
 
+int rawFirstScreenful(const RawPostgres &raw, const std::string &select, int visibleRows)
+{
+    const RawPostgres::Result result = raw.query(select, {std::to_string(visibleRows)});
+    const int rows = PQntuples(result.get());
+    const int columns = PQnfields(result.get());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            benchmark::DoNotOptimize(PQgetvalue(result.get(), r, c));
+    return rows;
+}
+
 struct BareTableWindow::Parts
 {
     Parts(int rows, int columns, CellText cell)
@@ -108,6 +119,13 @@ void timeRawFirstScreenful(benchmark::State &state, const QString &file, const s
                            int visibleRows)
 {
     const RawSqlite raw(file);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rawFirstScreenful(raw, select, visibleRows));
+}
+
+void timeRawFirstScreenful(benchmark::State &state, const RawPostgres &raw,
+                           const std::string &select, int visibleRows)
+{
     for (auto _ : state)
         benchmark::DoNotOptimize(rawFirstScreenful(raw, select, visibleRows));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The floors a screen's figures stand beside, measured in the same run: the
-// rows of a first screenful read straight from SQLite, and a bare Qt window
-// with a table of the same row count shown and painted.
+// rows of a first screenful read straight from SQLite or through libpq, and
+// a bare Qt window with a table of the same row count shown and painted.
+#include "RawPostgres.h"
 #include "RawSqlite.h"
 
 #include <QSize>
@@ -20,6 +21,9 @@ namespace bench {
 // uses, "LIMIT ?") stepped through, every column read as text. Answers the
 // rows read.
 int rawFirstScreenful(const RawSqlite &raw, const std::string &select, int visibleRows);
+// The same on PostgreSQL: select's one value ("LIMIT $1") sent as text, in
+// one round trip, every column of the answer read as text.
+int rawFirstScreenful(const RawPostgres &raw, const std::string &select, int visibleRows);
 
 // A cell's text by its row and column.
 using CellText = std::function<QString(int row, int column)>;
@@ -52,6 +56,8 @@ void showBareTableWindow(int rows, int columns, QSize size);
 // once, before the rounds) and showBareTableWindow, once a round.
 void timeRawFirstScreenful(benchmark::State &state, const QString &file, const std::string &select,
                            int visibleRows);
+void timeRawFirstScreenful(benchmark::State &state, const RawPostgres &raw,
+                           const std::string &select, int visibleRows);
 void timeBareTableWindow(benchmark::State &state, int rows, int columns, QSize size);
 
 } // namespace bench
