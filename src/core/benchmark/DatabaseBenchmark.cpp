@@ -7,6 +7,7 @@
 #include "core/db/Dialect.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMarchiv.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/schema/SqlNames.h"
 
 #include <QElapsedTimer>
@@ -27,11 +28,7 @@ namespace {
 constexpr int stages = 5;
 constexpr double nsPerSecond = 1e9;
 
-void ensureOpen(data::Dataset &dataset)
-{
-    if (!dataset.isActive())
-        dataset.open();
-}
+using core::modules::tdm2::ensureOpen;
 
 QString seconds(double value)
 {

@@ -8,6 +8,7 @@
 #include "core/modules/TDM.h"
 #include "core/modules/plan/PlanRollUp.h"
 #include "core/modules/tdm/PlanItemRules.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "core/services/DayFraction.h"
 
@@ -30,11 +31,7 @@ double hoursOf(const QVariant &time)
     return time.isNull() ? 0.0 : core::services::fractionOfDay(time.toTime()) * 24;
 }
 
-void ensureOpen(Dataset &dataset)
-{
-    if (!dataset.isActive())
-        dataset.open();
-}
+using core::modules::tdm2::ensureOpen;
 
 // The planned worker of a profession on a plan item, as its key compares it.
 QString workerCondition()

@@ -12,13 +12,14 @@
 #include "core/log/VypisLog.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMplan.h"
-#include "core/schema/tables/IndexKeys.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/planitems/DayValue.h"
+#include "core/planitems/PlanItemRules.h"
+#include "core/schema/tables/IndexKeys.h"
 #include "maintenance/planning/FurtherSeriesPlanning.h"
 #include "maintenance/planning/MachineRows.h"
 #include "maintenance/planning/NextRowMarking.h"
 #include "maintenance/planning/NonSteppedPlanning.h"
-#include "core/planitems/PlanItemRules.h"
 #include "maintenance/planning/PlanItemWriter.h"
 #include "maintenance/planning/PlanSnapshots.h"
 #include "maintenance/planning/PreliminaryDiagnostics.h"
@@ -40,11 +41,7 @@ namespace {
 const QString job = u"Zakazka"_s;
 const QString deployment = u"Nasazovani"_s;
 
-void ensureOpen(Dataset &dataset)
-{
-    if (!dataset.isActive())
-        dataset.open();
-}
+using core::modules::tdm2::ensureOpen;
 
 QVariantMap rowValues(const Dataset &row)
 {

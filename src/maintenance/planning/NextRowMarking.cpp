@@ -7,6 +7,7 @@
 #include "core/db/Dialect.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMplan.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "maintenance/planning/PlanSnapshots.h"
 
@@ -18,15 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace maintenance::planning {
 
-namespace {
-
-void ensureOpen(core::data::Dataset &dataset)
-{
-    if (!dataset.isActive())
-        dataset.open();
-}
-
-} // namespace
+using core::modules::tdm2::ensureOpen;
 
 std::vector<size_t> NextRowMarking::chosen(const std::vector<PlanItem> &rows,
                                            const std::vector<int> &furtherSeries,

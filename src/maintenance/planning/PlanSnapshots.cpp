@@ -2,6 +2,7 @@
 
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/planitems/DayValue.h"
 
 using namespace Qt::StringLiterals;
@@ -11,11 +12,7 @@ namespace maintenance::planning {
 
 namespace {
 
-void ensureOpen(Dataset &dataset)
-{
-    if (!dataset.isActive())
-        dataset.open();
-}
+using core::modules::tdm2::ensureOpen;
 
 double day(const Dataset &row, const QString &field)
 {

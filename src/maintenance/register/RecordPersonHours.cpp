@@ -10,6 +10,7 @@
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/modules/tdm2/CursorUse.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -30,11 +31,7 @@ bool sameHours(const QVariant &stored, double hours)
     return !stored.isNull() && std::abs(stored.toDouble() - hours) < 1e-9;
 }
 
-void ensureOpen(TableDataset &rows)
-{
-    if (!rows.isActive())
-        rows.open();
-}
+using core::modules::tdm2::ensureOpen;
 
 } // namespace
 

@@ -1,19 +1,12 @@
 #include "core/modules/plan/HeldReads.h"
 
 #include "core/data/TableDataset.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/planitems/PlanItemRules.h"
 
 namespace core::modules::plan {
 
-namespace {
-
-void ensureOpen(data::TableDataset &dataset)
-{
-    if (!dataset.isActive())
-        dataset.open();
-}
-
-} // namespace
+using core::modules::tdm2::ensureOpen;
 
 HeldReads::Hold::Hold(HeldReads &reads)
     : m_reads(reads)

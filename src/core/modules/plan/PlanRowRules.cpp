@@ -8,6 +8,7 @@
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMplan.h"
 #include "core/modules/plan/HeldReads.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/planitems/PlanItemRules.h"
 
 #include <QDateTime>
@@ -29,11 +30,7 @@ void copyInto(Dataset &row, const QString &name, const QVariant &value)
         field->setValue(value);
 }
 
-void ensureOpen(Dataset &dataset)
-{
-    if (!dataset.isActive())
-        dataset.open();
-}
+using core::modules::tdm2::ensureOpen;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/data/Field.h"
 #include "core/db/DbError.h"
 #include "core/modules/TDMrep.h"
+#include "core/modules/tdm2/CursorUse.h"
 #include "core/services/xlsx/XlsxSheet.h"
 
 namespace core::modules::rep {
@@ -11,11 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void ensureOpen(data::Dataset &dataset)
-{
-    if (!dataset.isActive())
-        dataset.open();
-}
+using core::modules::tdm2::ensureOpen;
 
 // A text too long for its field is a problem of the row, not cut silently.
 void assign(data::Field &field, const QString &value, int row)

@@ -1,14 +1,15 @@
 #include "core/modules/tdm/PlanItemRules.h"
 
-#include "core/data/AfterRollback.h"
 #include "core/app/Prompt.h"
 #include "core/data/Abort.h"
+#include "core/data/AfterRollback.h"
 #include "core/data/Guards.h"
 #include "core/db/Connection.h"
 #include "core/db/Dialect.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
 #include "core/modules/plan/PlanRollUp.h"
+#include "core/modules/tdm2/CursorUse.h"
 
 #include <QSqlQuery>
 
@@ -24,11 +25,7 @@ const QString itemFields = u"EvidCisloStroje;DruhUdrzby;PC"_s;
 const QString resourceKey = u"IDstroje;IDprof;ProfPC"_s;
 const QString professionKey = u"IDstroje;IDprof;ProfPC;KodProfs"_s;
 
-void ensureOpen(Dataset &dataset)
-{
-    if (!dataset.isActive())
-        dataset.open();
-}
+using core::modules::tdm2::ensureOpen;
 
 } // namespace
 
