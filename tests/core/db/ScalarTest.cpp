@@ -3,6 +3,9 @@
 #include "core/db/DbError.h"
 #include "core/db/Transaction.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 using namespace Qt::StringLiterals;
 using core::db::DbError;
 using testsupport::DatabaseTest;
@@ -132,12 +135,23 @@ TEST_P(ScalarTest, AValueReadsAsTheDriverReadsIt)
          {u"k"_s, u"d"_s, u"ts"_s, u"b"_s, u"big"_s, u"f"_s, u"s"_s, u"n"_s}) {
         SCOPED_TRACE(column.toStdString());
         const QString sql = u"SELECT "_s + column + u" FROM typed WHERE k = ?"_s;
-        QSqlQuery driver = db().exec(sql, {1});
+        // The driver itself, past the connection's own statements, which
+        // exec() with values also runs on.
+        QSqlQuery driver(db().database());
+        ASSERT_TRUE(driver.prepare(sql));
+        driver.addBindValue(1);
+        ASSERT_TRUE(driver.exec()) << driver.lastError().text().toStdString();
         ASSERT_TRUE(driver.next());
         const QVariant expected = driver.value(0);
         driver.finish();
         const QVariant read = db().scalar(sql, {1});
-        EXPECT_EQ(read.metaType(), expected.metaType());
+        // PostgreSQL's driver answers a positive BIGINT as unsigned; the
+        // column is signed, and the connection's own reader says so.
+        const QMetaType driverType = expected.typeId() == QMetaType::ULongLong
+            ? QMetaType::fromType<qlonglong>()
+            : expected.metaType();
+        EXPECT_EQ(read.metaType(), driverType)
+            << read.metaType().name() << " / " << expected.metaType().name();
         EXPECT_EQ(read.isNull(), expected.isNull());
         EXPECT_EQ(read, expected);
     }
