@@ -75,21 +75,40 @@ public:
     };
 
     // Prepared statements run in one transaction sent at once (libpq's
-    // pipeline mode): every statement goes out before any answer is read, so
-    // the whole transaction takes one round trip, not one per statement. The
-    // answers are a few bytes each and the socket's buffers hold thousands
-    // of them, so sending all before reading cannot stall. An error rolls
+    // pipeline mode): the statements go out without waiting for their
+    // answers, so a transaction takes one round trip, not one per statement.
+    // Past a few hundred statements the answers are read before more are
+    // sent: a client that only sends while the server's answers fill both
+    // sockets' buffers would wait on a server waiting on it. An error rolls
     // the transaction back and throws.
     void execPipelined(const std::vector<Prepared> &statements) const
     {
         PGconn *handle = m_handle.get();
         if (PQenterPipelineMode(handle) != 1)
             throw std::runtime_error(PQerrorMessage(handle));
-        const auto send = [handle](int sent) {
+        std::string failure;
+        int unread = 0;
+        const auto send = [handle, &unread](int sent) {
             if (sent != 1)
                 throw std::runtime_error(PQerrorMessage(handle));
+            ++unread;
         };
-        std::string failure;
+        // Each statement sent answers with its result and a null after it;
+        // a broken connection answers nulls only.
+        const auto readSent = [handle, &unread, &failure] {
+            while (unread > 0) {
+                const Result result(PQgetResult(handle), &PQclear);
+                if (!result) {
+                    --unread;
+                    continue;
+                }
+                if (PQresultStatus(result.get()) == PGRES_FATAL_ERROR && failure.empty())
+                    failure = PQresultErrorMessage(result.get());
+            }
+            if (PQstatus(handle) != CONNECTION_OK && failure.empty())
+                failure = PQerrorMessage(handle);
+        };
+        constexpr int unreadAtMost = 256;
         bool synced = false;
         try {
             send(PQsendQueryParams(handle, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0));
@@ -99,30 +118,31 @@ public:
                     bound.push_back(value ? value->c_str() : nullptr);
                 send(PQsendQueryPrepared(handle, name.c_str(), int(bound.size()), bound.data(),
                                          nullptr, nullptr, 0));
+                if (unread >= unreadAtMost) {
+                    if (PQsendFlushRequest(handle) != 1 || PQflush(handle) != 0)
+                        throw std::runtime_error(PQerrorMessage(handle));
+                    readSent();
+                    if (!failure.empty())
+                        break; // the rest would only be skipped by the server
+                }
             }
-            send(PQsendQueryParams(handle, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0));
-            send(PQpipelineSync(handle));
+            if (failure.empty())
+                send(PQsendQueryParams(handle, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0));
+            if (PQpipelineSync(handle) != 1)
+                throw std::runtime_error(PQerrorMessage(handle));
             synced = true;
         } catch (const std::runtime_error &error) {
             failure = error.what();
             synced = PQpipelineSync(handle) == 1;
         }
-        // Every statement sent gives one result and a null after it; the
-        // sync gives its own result last.
-        while (synced) {
-            const Result result(PQgetResult(handle), &PQclear);
-            if (!result) {
-                if (PQstatus(handle) != CONNECTION_OK) {
-                    failure = PQerrorMessage(handle);
+        if (synced) {
+            readSent();
+            // The sync's own result comes last.
+            while (PQstatus(handle) == CONNECTION_OK) {
+                const Result result(PQgetResult(handle), &PQclear);
+                if (result && PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
                     break;
-                }
-                continue;
             }
-            const ExecStatusType status = PQresultStatus(result.get());
-            if (status == PGRES_PIPELINE_SYNC)
-                break;
-            if (status == PGRES_FATAL_ERROR && failure.empty())
-                failure = PQresultErrorMessage(result.get());
         }
         PQexitPipelineMode(handle);
         if (!failure.empty()) {
