@@ -12,6 +12,7 @@
 #include "core/app/Clock.h"
 #include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Collation.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "reporting/engine/DatasetReportData.h"
@@ -187,7 +188,8 @@ void BM_OneLineList_RowsRead_Pg(benchmark::State &state)
 
 // Floor on PostgreSQL: the repairs' printed fields in the list's order (by
 // date, the nulls first as the program's index orders them there) read
-// through libpq in one statement, every value read.
+// through libpq in one statement, every value read; the filter's text
+// compared as the program's filter compares it there (without accents).
 void BM_OneLineList_Pg_Raw(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
@@ -196,7 +198,9 @@ void BM_OneLineList_Pg_Raw(benchmark::State &state)
     std::string select = "SELECT ";
     for (const QString &field : printedFields)
         select += field.toStdString() + (field == printedFields.back() ? " " : ", ");
-    select += "FROM Udrzby WHERE TypUdr = 'Oprava' ORDER BY Datum NULLS FIRST";
+    select += "FROM Udrzby WHERE TypUdr COLLATE "
+        + core::db::collationName(core::db::Collation::CzechAccentInsensitive).toStdString()
+        + " = 'Oprava' ORDER BY Datum NULLS FIRST";
     std::size_t rows = 0;
     for (auto _ : state) {
         const bench::RawPostgres::Result read = pg->raw->query(select);

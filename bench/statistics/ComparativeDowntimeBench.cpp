@@ -260,7 +260,9 @@ void BM_TerminalExport_1MStockRows_Pg(benchmark::State &state)
 }
 
 // Floor on PostgreSQL: the export's every statement sent at once through
-// libpq, every value of their rows read.
+// libpq, every value of their rows read; the materials without stock by an
+// anti-join, the plain way to the same rows (the stock's codes that are
+// not null are the ones a NOT IN of them excludes).
 void BM_TerminalExport_1MStockRows_Pg_RawReadFloor(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, onPostgres().database);
@@ -270,8 +272,8 @@ void BM_TerminalExport_1MStockRows_Pg_RawReadFloor(benchmark::State &state)
         "SELECT s.KodMat, m.NazevMat, m.Jednotka, s.Mnozstvi, s.CisSklad, m.Specifikace, "
         "m.JinyKodMat FROM SkladStav s LEFT JOIN MatCis m ON m.KodMat = s.KodMat ORDER BY "
         "s.KodMat, s.CisSklad; SELECT m.KodMat, m.NazevMat, m.Jednotka, m.Mnozstvi, "
-        "m.Specifikace, m.JinyKodMat FROM MatCis m WHERE m.KodMat NOT IN (SELECT s.KodMat FROM "
-        "SkladStav s WHERE s.KodMat IS NOT NULL) ORDER BY m.KodMat; SELECT Cislo, Nazev, "
+        "m.Specifikace, m.JinyKodMat FROM MatCis m WHERE NOT EXISTS (SELECT 1 FROM SkladStav s "
+        "WHERE s.KodMat = m.KodMat) ORDER BY m.KodMat; SELECT Cislo, Nazev, "
         "JednaLokaceCisSkl FROM CisSklad ORDER BY Cislo; SELECT Kod, Nazev, Sklad FROM "
         "CisSklUmist ORDER BY Sklad, Kod; SELECT u.CisSklad, u.Umisteni, u.KodMat, m.NazevMat, "
         "m.Jednotka, u.Mnozstvi FROM SkladStavUmist u LEFT JOIN MatCis m ON m.KodMat = "

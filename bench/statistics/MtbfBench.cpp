@@ -168,11 +168,15 @@ void BM_MtbfByMachine_AllDaysWritten_Pg(benchmark::State &state)
         leftOnPostgres = mtbfByMachine(state, pg->connection, true);
 }
 
-// Floor on PostgreSQL: the SQLite floor's statements in PostgreSQL's words
-// (the failure times summed as intervals), sent at once in one transaction;
-// checked to leave the failures the program's day totals count and to read
+// Floor on PostgreSQL: every day's failure time and count summed by one
+// grouped query and written by one UPDATE … FROM where they differ from the
+// stored ones, as the program writes only the days that changed (so a rerun
+// writes nothing, and every day when all are wrong), then the sums per
+// machine read grouped; sent at once in one transaction. With every day's
+// totals made wrong beforehand (untimed) when allDays, as its case does.
+// Checked to leave the failures the program's day totals count and to read
 // its machines.
-void timeSetFloorOnPostgres(benchmark::State &state)
+void timeSetFloorOnPostgres(benchmark::State &state, bool allDays)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
     if (!pg)
@@ -180,19 +184,26 @@ void timeSetFloorOnPostgres(benchmark::State &state)
     const std::string range = "VyrDat >= '" + first.toString(Qt::ISODate).toStdString()
         + "' AND VyrDat <= '" + last.toString(Qt::ISODate).toStdString() + "'";
     const std::string script =
-        "BEGIN; DROP TABLE IF EXISTS daysums; CREATE TEMP TABLE daysums AS SELECT EvidCisStroje "
-        "AS m, VyrDat AS d, SUM(DelkaProstoje - TIME '00:00')::time AS t, COUNT(*) AS c FROM "
-        "StrSledPro WHERE JePorucha AND "
+        "BEGIN; UPDATE StrDispCas d SET CasPoruch = n.t, PocPoruch = n.c FROM (SELECT "
+        "a.EvidCisStroje AS m, a.VyrDat AS day, COALESCE(s.t, TIME '00:00') AS t, "
+        "COALESCE(s.c, 0) AS c FROM StrDispCas a LEFT JOIN (SELECT EvidCisStroje AS m, VyrDat "
+        "AS day, SUM(DelkaProstoje - TIME '00:00')::time AS t, COUNT(*) AS c FROM StrSledPro "
+        "WHERE JePorucha AND "
         + range
-        + " GROUP BY EvidCisStroje, VyrDat; UPDATE StrDispCas SET CasPoruch = '00:00:00', "
-          "PocPoruch = 0 WHERE "
+        + " GROUP BY EvidCisStroje, VyrDat) s ON s.m = a.EvidCisStroje AND s.day = "
+          "a.VyrDat WHERE a."
         + range
-        + "; UPDATE StrDispCas SET CasPoruch = s.t, PocPoruch = s.c FROM daysums s WHERE s.m = "
-          "StrDispCas.EvidCisStroje AND s.d = StrDispCas.VyrDat; SELECT EvidCisStroje, "
-          "COUNT(*), SUM(PocPoruch) FROM StrDispCas WHERE "
+        + ") n WHERE d.EvidCisStroje = n.m AND d.VyrDat = n.day AND (d.CasPoruch IS DISTINCT "
+          "FROM n.t OR d.PocPoruch IS DISTINCT FROM n.c); SELECT EvidCisStroje, COUNT(*), "
+          "SUM(PocPoruch) FROM StrDispCas WHERE "
         + range + " GROUP BY EvidCisStroje; COMMIT";
     Left left;
     for (auto _ : state) {
+        if (allDays) {
+            state.PauseTiming();
+            pg->raw->exec("UPDATE StrDispCas SET PocPoruch = 99");
+            state.ResumeTiming();
+        }
         const std::vector<bench::RawPostgres::Result> answers = bench::runScript(*pg->raw, script);
         const PGresult *sums = bench::rowsOf(answers);
         left = {std::size_t(PQntuples(sums)), 0};
@@ -206,12 +217,12 @@ void timeSetFloorOnPostgres(benchmark::State &state)
 
 void BM_MtbfByMachine_Pg_SetFloor(benchmark::State &state)
 {
-    timeSetFloorOnPostgres(state);
+    timeSetFloorOnPostgres(state, false);
 }
 
 void BM_MtbfByMachine_AllDaysWritten_Pg_SetFloor(benchmark::State &state)
 {
-    timeSetFloorOnPostgres(state);
+    timeSetFloorOnPostgres(state, true);
 }
 
 BENCHMARK(BM_MtbfByMachine)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -204,7 +204,8 @@ void BM_Overview_SixFigures_Pg(benchmark::State &state)
         doneOnPostgres = sixFigures(state, pg.database.connection, pg.context, pg.clock);
 }
 
-// Floor on PostgreSQL: the seven aggregate statements sent at once through
+// Floor on PostgreSQL: the overview's seven aggregate statements (today's
+// records of today alone, as the program counts them) sent at once through
 // libpq, one row each; checked to count the actions done the program counts.
 void BM_Overview_SixFigures_Pg_RawStatementsFloor(benchmark::State &state)
 {
@@ -213,22 +214,24 @@ void BM_Overview_SixFigures_Pg_RawStatementsFloor(benchmark::State &state)
         return;
     const std::string from = "'1899-12-31T00:00:00'";
     const std::string to = "'" + today.toString(Qt::ISODate).toStdString() + "T00:00:00'";
-    const std::string script =
-        "SELECT SUM(CASE WHEN TypUdr <> 'Oprava' THEN 1 ELSE 0 END), SUM(CASE WHEN TypUdr = "
-        "'Oprava' THEN 1 ELSE 0 END), SUM(IntNaklady), SUM(ExtNaklady), SUM(MatNaklady), "
-        "SUM(ProstojNaklady), SUM(Trvani), SUM(SumaClovHod), SUM(Prostoj) FROM Udrzby WHERE "
-        "Datum >= "
-        + from + " AND Datum <= " + to
-        + "; SELECT SUM(CASE WHEN TypUdr <> 'Oprava' THEN 1 ELSE 0 END), SUM(CASE WHEN TypUdr = "
-          "'Oprava' THEN 1 ELSE 0 END) FROM Plan WHERE DatumP >= "
-        + from + " AND DatumP <= " + to
-        + "; SELECT SUM(CASE WHEN TypUdr <> 'Oprava' THEN 1 ELSE 0 END), SUM(CASE WHEN TypUdr = "
-          "'Oprava' THEN 1 ELSE 0 END) FROM Udrzby WHERE DatumZapisu >= "
-        + from + " AND DatumZapisu < " + to
-        + "; SELECT SUM(CASE WHEN Vyrizeno THEN 1 ELSE 0 END) FROM Hlaseni; SELECT "
-          "COUNT(EvidCislo), SUM(CASE WHEN JeStop THEN 1 ELSE 0 END) FROM Stroje; SELECT "
-          "COUNT(KodMat), SUM(CASE WHEN Mnozstvi < MinLimit THEN 1 ELSE 0 END) FROM MatCis; "
-          "SELECT Currency FROM Param";
+    const std::string tomorrow =
+        "'" + today.addDays(1).toString(Qt::ISODate).toStdString() + "T00:00:00'";
+    const std::string kinds = "SUM(CASE WHEN COALESCE(TypUdr, '') <> 'Oprava' THEN 1 ELSE 0 END), "
+                              "SUM(CASE WHEN COALESCE(TypUdr, '') = 'Oprava' THEN 1 ELSE 0 END)";
+    const std::string script = "SELECT " + kinds
+        + ", SUM(IntNaklady), SUM(ExtNaklady), SUM(MatNaklady), SUM(ProstojNaklady), "
+          "SUM(Trvani), SUM(SumaClovHod), SUM(Prostoj) FROM Udrzby WHERE Datum >= "
+        + from + " AND Datum <= " + to + "; SELECT " + kinds + " FROM Plan WHERE DatumP >= " + from
+        + " AND DatumP <= " + to + " AND JeVynech = FALSE; SELECT " + kinds
+        + " FROM Udrzby WHERE DatumZapisu >= " + to + " AND DatumZapisu < " + tomorrow
+        + "; SELECT SUM(CASE WHEN Vyrizeno = FALSE AND Odsunuto = FALSE THEN 1 ELSE 0 END), "
+          "SUM(CASE WHEN Vyrizeno = TRUE THEN 1 ELSE 0 END), SUM(CASE WHEN Vyrizeno = FALSE AND "
+          "Odsunuto = TRUE THEN 1 ELSE 0 END), SUM(CASE WHEN Prevzato = TRUE THEN 1 ELSE 0 END) "
+          "FROM Hlaseni; SELECT COUNT(EvidCislo), SUM(CASE WHEN JeMimoProvoz = TRUE THEN 1 ELSE "
+          "0 END), SUM(CASE WHEN JeStop = TRUE THEN 1 ELSE 0 END), SUM(CASE WHEN JeVystraha = "
+          "TRUE THEN 1 ELSE 0 END) FROM Stroje; SELECT COUNT(KodMat), SUM(CASE WHEN Mnozstvi < "
+          "MinLimit THEN 1 ELSE 0 END), SUM(CASE WHEN Mnozstvi < KritLimit THEN 1 ELSE 0 END) "
+          "FROM MatCis; SELECT Currency FROM Param";
     double done = 0;
     for (auto _ : state) {
         const std::vector<bench::RawPostgres::Result> answers = bench::runScript(*pg->raw, script);
