@@ -14,6 +14,7 @@
 #include "ProgramDatabase.h"
 #include "SeededPostgres.h"
 
+#include "core/db/Collation.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/Transaction.h"
@@ -181,22 +182,25 @@ void timeSetFloorOnPostgres(benchmark::State &state, bool allDays)
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
     if (!pg)
         return;
+    const std::string binary = core::db::collationName(core::db::Collation::Binary).toStdString();
     const std::string range = "VyrDat >= '" + first.toString(Qt::ISODate).toStdString()
         + "' AND VyrDat <= '" + last.toString(Qt::ISODate).toStdString() + "'";
+    // Machine numbers compared byte by byte (the program looks each machine
+    // up by its own number), the rows to write found again by their place.
+    const std::string exact = " COLLATE " + binary;
     const std::string script =
-        "BEGIN; UPDATE StrDispCas d SET CasPoruch = n.t, PocPoruch = n.c FROM (SELECT "
-        "a.EvidCisStroje AS m, a.VyrDat AS day, COALESCE(s.t, TIME '00:00') AS t, "
-        "COALESCE(s.c, 0) AS c FROM StrDispCas a LEFT JOIN (SELECT EvidCisStroje AS m, VyrDat "
-        "AS day, SUM(DelkaProstoje - TIME '00:00')::time AS t, COUNT(*) AS c FROM StrSledPro "
-        "WHERE JePorucha AND "
-        + range
-        + " GROUP BY EvidCisStroje, VyrDat) s ON s.m = a.EvidCisStroje AND s.day = "
-          "a.VyrDat WHERE a."
-        + range
-        + ") n WHERE d.EvidCisStroje = n.m AND d.VyrDat = n.day AND (d.CasPoruch IS DISTINCT "
-          "FROM n.t OR d.PocPoruch IS DISTINCT FROM n.c); SELECT EvidCisStroje, COUNT(*), "
-          "SUM(PocPoruch) FROM StrDispCas WHERE "
-        + range + " GROUP BY EvidCisStroje; COMMIT";
+        "BEGIN; UPDATE StrDispCas d SET CasPoruch = n.t, PocPoruch = n.c FROM (SELECT a.ctid "
+        "AS place, COALESCE(s.t, TIME '00:00') AS t, COALESCE(s.c, 0) AS c, a.CasPoruch AS "
+        "was, a.PocPoruch AS wasCount FROM StrDispCas a LEFT JOIN (SELECT EvidCisStroje"
+        + exact
+        + " AS m, VyrDat AS day, SUM(DelkaProstoje - TIME '00:00')::time AS t, COUNT(*) AS c "
+          "FROM StrSledPro WHERE JePorucha AND "
+        + range + " GROUP BY 1, 2) s ON s.m = a.EvidCisStroje" + exact
+        + " AND s.day = a.VyrDat WHERE a." + range
+        + ") n WHERE d.ctid = n.place AND (n.was IS DISTINCT FROM n.t OR n.wasCount IS "
+          "DISTINCT FROM n.c); SELECT EvidCisStroje"
+        + exact + ", COUNT(*), SUM(PocPoruch) FROM StrDispCas WHERE " + range
+        + " GROUP BY 1; COMMIT";
     Left left;
     for (auto _ : state) {
         if (allDays) {
