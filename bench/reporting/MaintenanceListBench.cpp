@@ -94,11 +94,21 @@ reporting::Report &oneLineList()
     return report;
 }
 
-// Laid out on pages (the counting pass).
-void layOut(benchmark::State &state, core::db::Connection &connection)
+// The records a print's cursor read, counted outside the timing.
+int recordsRead(benchmark::State &state, core::data::TableDataset &records)
+{
+    state.PauseTiming();
+    const int read = records.recordCount();
+    state.ResumeTiming();
+    return read;
+}
+
+// Laid out on pages (the counting pass); answers the records read.
+int layOut(benchmark::State &state, core::db::Connection &connection)
 {
     reporting::Report &report = oneLineList();
     int pages = 0;
+    int read = 0;
     for (auto _ : state) {
         core::data::TableDataset records(connection, *core::schema::findTable(u"Udrzby"_s),
                                          u"fftUdrzbyAll"_s);
@@ -107,8 +117,10 @@ void layOut(benchmark::State &state, core::db::Connection &connection)
         report.setData(&rows);
         pages = report.pageCount();
         report.setData(nullptr);
+        read = recordsRead(state, records);
     }
     state.counters["pages"] = pages;
+    return read;
 }
 
 void BM_OneLineList_Report(benchmark::State &state)
@@ -116,10 +128,12 @@ void BM_OneLineList_Report(benchmark::State &state)
     layOut(state, database().connection);
 }
 
-// The whole print: counted, then painted into a PDF file.
-void writePdf(benchmark::State &state, core::db::Connection &connection)
+// The whole print: counted, then painted into a PDF file; answers the
+// records read.
+int writePdf(benchmark::State &state, core::db::Connection &connection)
 {
     reporting::Report &report = oneLineList();
+    int read = 0;
     for (auto _ : state) {
         core::data::TableDataset records(connection, *core::schema::findTable(u"Udrzby"_s),
                                          u"fftUdrzbyAll"_s);
@@ -128,7 +142,9 @@ void writePdf(benchmark::State &state, core::db::Connection &connection)
         report.setData(&rows);
         report.writePdf(database().dir.filePath(u"list.pdf"_s));
         report.setData(nullptr);
+        read = recordsRead(state, records);
     }
+    return read;
 }
 
 void BM_OneLineList_Pdf(benchmark::State &state)
@@ -166,18 +182,19 @@ bench::SeededPostgres &postgres()
     return instance;
 }
 
+// The records the last print on PostgreSQL read, for the floor beside it.
 std::size_t rowsReadOnPostgres = 0;
 
 void BM_OneLineList_Report_Pg(benchmark::State &state)
 {
     if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
-        layOut(state, pg->connection);
+        rowsReadOnPostgres = std::size_t(layOut(state, pg->connection));
 }
 
 void BM_OneLineList_Pdf_Pg(benchmark::State &state)
 {
     if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
-        writePdf(state, pg->connection);
+        rowsReadOnPostgres = std::size_t(writePdf(state, pg->connection));
 }
 
 void BM_OneLineList_RowsRead_Pg(benchmark::State &state)
@@ -190,7 +207,7 @@ void BM_OneLineList_RowsRead_Pg(benchmark::State &state)
 // date, the nulls first as the program's index orders them there) read
 // through libpq in one statement, every value read; the filter's text
 // compared as the program's filter compares it there (without accents).
-void BM_OneLineList_Pg_Raw(benchmark::State &state)
+void timeRawReadOnPostgres(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
     if (!pg)
@@ -214,15 +231,33 @@ void BM_OneLineList_Pg_Raw(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 
+// The floor beside each of the three: what a print needs read.
+void BM_OneLineList_Report_Pg_Raw(benchmark::State &state)
+{
+    timeRawReadOnPostgres(state);
+}
+
+void BM_OneLineList_Pdf_Pg_Raw(benchmark::State &state)
+{
+    timeRawReadOnPostgres(state);
+}
+
+void BM_OneLineList_RowsRead_Pg_Raw(benchmark::State &state)
+{
+    timeRawReadOnPostgres(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_OneLineList_Report)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OneLineList_Pdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OneLineList_RowsRead)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OneLineList_Report_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneLineList_Report_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OneLineList_Pdf_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneLineList_Pdf_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OneLineList_RowsRead_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_OneLineList_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneLineList_RowsRead_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

@@ -255,7 +255,7 @@ void timeGroupedOnPostgres(benchmark::State &state, const std::string &sql, int 
         state.SkipWithError("the floor summed other rows than the report read");
 }
 
-void BM_PlanPrac_Report_Pg_GroupedFloor(benchmark::State &state)
+void BM_PlanPrac_Report_Pg_RawGrouped(benchmark::State &state)
 {
     timeGroupedOnPostgres(state,
                           "SELECT OsobniCislo, Datum, SUM(Hodiny), COUNT(*) FROM PlanPrac WHERE "
@@ -264,7 +264,7 @@ void BM_PlanPrac_Report_Pg_GroupedFloor(benchmark::State &state)
                           3, workerRowsOnPostgres);
 }
 
-void BM_PlanProfs_Report_Pg_GroupedFloor(benchmark::State &state)
+void BM_PlanProfs_Report_Pg_RawGrouped(benchmark::State &state)
 {
     timeGroupedOnPostgres(
         state,
@@ -282,9 +282,9 @@ BENCHMARK(BM_PlanPrac_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(1
 BENCHMARK(BM_PlanProfs_Report)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlanProfs_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlanPrac_Report_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlanPrac_Report_Pg_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlanPrac_Report_Pg_RawGrouped)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlanProfs_Report_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_PlanProfs_Report_Pg_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlanProfs_Report_Pg_RawGrouped)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

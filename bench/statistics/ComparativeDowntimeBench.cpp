@@ -232,7 +232,7 @@ void BM_ComparativeImport_100kLines_Pg(benchmark::State &state)
 
 // Floor on PostgreSQL: the same rows by one INSERT … SELECT from the table
 // of the file's lines, in one transaction sent at once through libpq.
-void BM_ComparativeImport_100kLines_Pg_InsertSelectFloor(benchmark::State &state)
+void BM_ComparativeImport_100kLines_Pg_RawInsertSelect(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, onPostgres().database);
     if (!pg)
@@ -263,7 +263,7 @@ void BM_TerminalExport_1MStockRows_Pg(benchmark::State &state)
 // libpq, every value of their rows read; the materials without stock by an
 // anti-join, the plain way to the same rows (the stock's codes that are
 // not null are the ones a NOT IN of them excludes).
-void BM_TerminalExport_1MStockRows_Pg_RawReadFloor(benchmark::State &state)
+void BM_TerminalExport_1MStockRows_Pg_RawRead(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, onPostgres().database);
     if (!pg)
@@ -301,13 +301,11 @@ BENCHMARK(BM_ComparativeImport_InsertSelectFloor)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_TerminalExport_1MStockRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_TerminalExport_RawReadFloor)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ComparativeImport_100kLines_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ComparativeImport_100kLines_Pg_InsertSelectFloor)
+BENCHMARK(BM_ComparativeImport_100kLines_Pg_RawInsertSelect)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_TerminalExport_1MStockRows_Pg)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_TerminalExport_1MStockRows_Pg_RawReadFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+BENCHMARK(BM_TerminalExport_1MStockRows_Pg_RawRead)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -182,7 +182,7 @@ void timeGroupedRead(benchmark::State &state, const std::string &sql, int countC
         state.SkipWithError("the floor counted other records than the program");
 }
 
-void BM_MachineTrend_Recalculation_Pg_GroupedReadFloor(benchmark::State &state)
+void BM_MachineTrend_Recalculation_Pg_RawGroupedRead(benchmark::State &state)
 {
     timeGroupedRead(state,
                     "SELECT EvidCisloStroje, Datum, SUM(COALESCE(Prostoj, 0)), COUNT(*) FROM "
@@ -196,7 +196,7 @@ void BM_Comparison_Recalculation_Pg(benchmark::State &state)
         comparisonRecords = comparison(state, pg->connection);
 }
 
-void BM_Comparison_Recalculation_Pg_GroupedReadFloor(benchmark::State &state)
+void BM_Comparison_Recalculation_Pg_RawGroupedRead(benchmark::State &state)
 {
     timeGroupedRead(state,
                     "SELECT EvidCisloStroje, Datum, SUM(COALESCE(IntNaklady, 0) + "
@@ -211,11 +211,11 @@ BENCHMARK(BM_MachineTrend_GroupedReadFloor)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_Comparison_Recalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Comparison_GroupedReadFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MachineTrend_Recalculation_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MachineTrend_Recalculation_Pg_GroupedReadFloor)
+BENCHMARK(BM_MachineTrend_Recalculation_Pg_RawGroupedRead)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_Comparison_Recalculation_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Comparison_Recalculation_Pg_GroupedReadFloor)
+BENCHMARK(BM_Comparison_Recalculation_Pg_RawGroupedRead)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -207,7 +207,7 @@ void BM_Overview_SixFigures_Pg(benchmark::State &state)
 // Floor on PostgreSQL: the overview's seven aggregate statements (today's
 // records of today alone, as the program counts them) sent at once through
 // libpq, one row each; checked to count the actions done the program counts.
-void BM_Overview_SixFigures_Pg_RawStatementsFloor(benchmark::State &state)
+void BM_Overview_SixFigures_Pg_RawStatements(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, onPostgres().database);
     if (!pg)
@@ -256,7 +256,7 @@ void BM_TopTen_Tally_Pg(benchmark::State &state)
 
 // Floor on PostgreSQL: the same grouped statement through libpq; checked to
 // read as many machines as the program ranks.
-void BM_TopTen_Tally_Pg_GroupedReadFloor(benchmark::State &state)
+void BM_TopTen_Tally_Pg_RawGroupedRead(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, onPostgres().database);
     if (!pg)
@@ -282,11 +282,9 @@ BENCHMARK(BM_Overview_RawStatementsFloor)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_TopTen_Tally)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TopTen_GroupedReadFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Overview_SixFigures_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Overview_SixFigures_Pg_RawStatementsFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_Overview_SixFigures_Pg_RawStatements)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_TopTen_Tally_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TopTen_Tally_Pg_GroupedReadFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TopTen_Tally_Pg_RawGroupedRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

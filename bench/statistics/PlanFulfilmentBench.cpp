@@ -205,7 +205,7 @@ void BM_PlanFulfilment_Recalculation_Pg(benchmark::State &state)
 
 // Floor on PostgreSQL: the two grouped statements sent at once through
 // libpq; checked to count every action the program counts.
-void BM_PlanFulfilment_Recalculation_Pg_GroupedFloor(benchmark::State &state)
+void BM_PlanFulfilment_Recalculation_Pg_RawGrouped(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
     if (!pg)
@@ -238,7 +238,7 @@ void BM_ReportCounts_WeeklyRecalculation_Pg(benchmark::State &state)
 
 // Floor on PostgreSQL: the reports made and resolved per day, grouped by the
 // server, through libpq; checked to count the reports the program counts.
-void BM_ReportCounts_WeeklyRecalculation_Pg_GroupedFloor(benchmark::State &state)
+void BM_ReportCounts_WeeklyRecalculation_Pg_RawGrouped(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
     if (!pg)
@@ -257,11 +257,11 @@ BENCHMARK(BM_PlanFulfilment_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_ReportCounts_WeeklyRecalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReportCounts_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlanFulfilment_Recalculation_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlanFulfilment_Recalculation_Pg_GroupedFloor)
+BENCHMARK(BM_PlanFulfilment_Recalculation_Pg_RawGrouped)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_ReportCounts_WeeklyRecalculation_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReportCounts_WeeklyRecalculation_Pg_GroupedFloor)
+BENCHMARK(BM_ReportCounts_WeeklyRecalculation_Pg_RawGrouped)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

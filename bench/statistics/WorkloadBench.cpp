@@ -219,7 +219,7 @@ void BM_RepairPreventiveRatio_TwoQuarters_Pg(benchmark::State &state)
 // Floor on PostgreSQL: the SQLite floor's statement per quarter and source
 // through libpq; checked to count the person-hours of each source's own kind
 // that the program counts.
-void BM_RepairPreventiveRatio_TwoQuarters_Pg_GroupedFloor(benchmark::State &state)
+void BM_RepairPreventiveRatio_TwoQuarters_Pg_RawGrouped(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
     if (!pg)
@@ -263,7 +263,7 @@ void BM_WorkerHours_YearByWeek_Pg(benchmark::State &state)
 
 // Floor on PostgreSQL: the worker's hours and rows per day through libpq;
 // checked to count the time rows the program counts.
-void BM_WorkerHours_YearByWeek_Pg_GroupedFloor(benchmark::State &state)
+void BM_WorkerHours_YearByWeek_Pg_RawGrouped(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
     if (!pg)
@@ -282,11 +282,11 @@ BENCHMARK(BM_RepairPreventiveRatio_GroupedFloor)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_WorkerHours_YearByWeek)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WorkerHours_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RepairPreventiveRatio_TwoQuarters_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RepairPreventiveRatio_TwoQuarters_Pg_GroupedFloor)
+BENCHMARK(BM_RepairPreventiveRatio_TwoQuarters_Pg_RawGrouped)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_WorkerHours_YearByWeek_Pg)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_WorkerHours_YearByWeek_Pg_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WorkerHours_YearByWeek_Pg_RawGrouped)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
