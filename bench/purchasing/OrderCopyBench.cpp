@@ -3,7 +3,12 @@
 // view and its numbering, the rows and the quantities on order in statements
 // of their own, all one transaction), beside the floor of the same run: the
 // same headers and rows inserted straight on SQLite in one transaction. Both
-// are rolled back after each iteration, outside the timing.
+// are rolled back after each iteration, outside the timing. The copy runs on
+// PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
+// the SQLite file), beside its floor there: the same headers and rows by two
+// set-based inserts sent at once through libpq, checked to write as many
+// orders and rows as the program's copy.
+#include "PostgresProgram.h"
 #include "RolledBack.h"
 #include "RowSeeder.h"
 #include "ScreenProgram.h"
@@ -94,14 +99,26 @@ void BM_RawSqliteInsertsOfTheCopies(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteInsertsOfTheCopies)->Unit(benchmark::kMillisecond);
 
-// The list's "Kopie obj." of every order: OrderCopy as the form's tools run it.
-void BM_ListCopyOf1000Orders(benchmark::State &state)
+// What a copy left: its new orders and their rows (the seed numbers its
+// orders from 1), counted on the connection that made them.
+struct Copied
 {
-    bench::ScreenProgram &p = program();
+    qint64 orders = -1;
+    qint64 rows = -1;
+};
+
+const QString copiedOrders = u"SELECT COUNT(*) FROM ObjH WHERE CisObj > %1"_s.arg(orderCount);
+const QString copiedRows = u"SELECT COUNT(*) FROM ObjR WHERE CisObj > %1"_s.arg(orderCount);
+
+// The list's "Kopie obj." of every order: OrderCopy as the form's tools run
+// it; what the last round left counted before it is undone.
+Copied listCopy(benchmark::State &state, bench::ScreenProgram &p)
+{
+    Copied copied;
     auto &obj = p.module<core::modules::TDMobj>();
     if (!p.openRegister<purchasing::TfrmObjednavky>(state, u"Objednvky1"_s,
                                                     "the order form did not open"))
-        return;
+        return copied;
     const std::vector<qint64> chosen = sources();
     const QDateTime now(QDate(2026, 12, 30), QTime(9, 0));
     std::size_t made = 0;
@@ -113,6 +130,8 @@ void BM_ListCopyOf1000Orders(benchmark::State &state)
                    .make(chosen, purchasing::orders::OrderCopy::Source::Order)
                    .size();
         state.PauseTiming();
+        copied = {p.connection().scalar(copiedOrders).toLongLong(),
+                  p.connection().scalar(copiedRows).toLongLong()};
         around->rollback();
         around.reset();
         // The views no longer show the undone copies.
@@ -124,8 +143,72 @@ void BM_ListCopyOf1000Orders(benchmark::State &state)
         state.SkipWithError("not every order was copied");
     state.counters["orders"] = double(made);
     p.window().windowHost().closeRegisters();
+    return copied;
+}
+
+void BM_ListCopyOf1000Orders(benchmark::State &state)
+{
+    listCopy(state, program());
 }
 BENCHMARK(BM_ListCopyOf1000Orders)->Unit(benchmark::kMillisecond);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedOrders, [] { return std::vector<bench::Watched>{}; });
+}
+
+// What the copy on PostgreSQL left, for its floor to compare with.
+Copied copiedOnPostgres;
+
+void BM_ListCopyOf1000Orders_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        copiedOnPostgres = listCopy(state, *pg->program);
+}
+BENCHMARK(BM_ListCopyOf1000Orders_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor on PostgreSQL: every order's header and rows copied by one
+// INSERT … SELECT each over all the orders, the new numbers following the
+// last, in one transaction sent at once; rolled back outside the timing.
+void BM_ListCopyOf1000Orders_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const bench::RawPostgres &raw = *pg->database->raw;
+    const std::string last = std::to_string(orderCount);
+    const std::string copies =
+        "BEGIN; INSERT INTO ObjH (CisObj, IDradyObj, PCisObj, Partner, Nazev, Zkratka, DatVyst, "
+        "SchvalitDo, ZapsalKodUis) SELECT CisObj + "
+        + last
+        + ", IDradyObj, 'Obj/2026/' || CisObj, Partner, Nazev, Zkratka, '2026-12-30T00:00:00', "
+          "'2027-01-02T00:00:00', 1 FROM ObjH WHERE CisObj <= "
+        + last
+        + "; INSERT INTO ObjR (CisObj, Por, KodMat, NazevMat, Jednotka, Mnozstvi, NabCenaKc) "
+          "SELECT CisObj + "
+        + last + ", Por, KodMat, NazevMat, Jednotka, Mnozstvi, NabCenaKc FROM ObjR WHERE CisObj <= "
+        + last;
+    Copied copied;
+    for (auto _ : state) {
+        const bench::RawPostgres::Result done(PQexec(raw.handle(), copies.c_str()), &PQclear);
+        state.PauseTiming();
+        const bool written = PQresultStatus(done.get()) == PGRES_COMMAND_OK;
+        if (written)
+            copied = {std::stoll(PQgetvalue(raw.query(copiedOrders.toStdString()).get(), 0, 0)),
+                      std::stoll(PQgetvalue(raw.query(copiedRows.toStdString()).get(), 0, 0))};
+        const std::string failure = PQresultErrorMessage(done.get());
+        raw.exec("ROLLBACK");
+        state.ResumeTiming();
+        if (!written) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
+    }
+    if (copied.orders != copiedOnPostgres.orders || copied.rows != copiedOnPostgres.rows)
+        state.SkipWithError("the floor copied other orders or rows than the program");
+    state.counters["orders"] = double(copied.orders);
+}
+BENCHMARK(BM_ListCopyOf1000Orders_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,7 +6,12 @@
 // rows beside the same sums and write on SQLite; the invoicing totals of the
 // listed orders beside the one aggregate statement they are; the first
 // screenful once more in the invoicing-totals installation, whose list sums
-// itself once it has painted.
+// itself once it has painted. The first screenfuls run on PostgreSQL too
+// (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the SQLite
+// file), each beside its floor there: the screenful through libpq and the
+// bare window.
+#include "PgFirstScreenful.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -78,15 +83,17 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedOrders);
 }
 
+// The list's last rows, by order number ("LIMIT " and its placeholder after).
+const std::string listRows =
+    "SELECT CisObj, PCisObj, IDradyObj, DatVyst, KdoVyst, Partner, Nazev, Zkratka, KcNab, "
+    "KcFakt, Termin, JeSchvRizeni, JeSchvaleno, JeZamitnuto, JeOdeslano, JeKon, JeStorno, "
+    "NaklStred, EvidCislo, PorHlas FROM ObjH WHERE IDradyObj = 1 OR IDradyObj IS NULL "
+    "ORDER BY CisObj DESC LIMIT ";
+
 // Floor: the list's last rows, by order number, straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT CisObj, PCisObj, IDradyObj, DatVyst, KdoVyst, Partner, Nazev, Zkratka, KcNab, "
-        "KcFakt, Termin, JeSchvRizeni, JeSchvaleno, JeZamitnuto, JeOdeslano, JeKon, JeStorno, "
-        "NaklStred, EvidCislo, PorHlas FROM ObjH WHERE IDradyObj = 1 OR IDradyObj IS NULL "
-        "ORDER BY CisObj DESC LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), listRows + "?", visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -100,9 +107,8 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 // The list's first screenful: "Objednávky" triggered on a program whose
 // order form does not exist and whose orders are closed, the series taken,
 // the window shown on its list and painted.
-void BM_OrderListFirstScreenful(benchmark::State &state)
+void orderListFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     core::data::Dataset &orders = p.module<core::modules::TDMobj>().fftObjH;
     if (!bench::timeRegisterFirstScreenful<purchasing::TfrmObjednavky>(
             p, state, u"Objednvky1"_s, orders, "the order form did not open",
@@ -112,15 +118,19 @@ void BM_OrderListFirstScreenful(benchmark::State &state)
     state.counters["rows_fetched"] = orders.fetchedCount();
     p.window().windowHost().closeRegisters();
 }
+
+void BM_OrderListFirstScreenful(benchmark::State &state)
+{
+    orderListFirstScreenful(state, program());
+}
 BENCHMARK(BM_OrderListFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // The same in the invoicing-totals installation, whose list sums its offered
 // and invoiced amounts under it and the approved amounts beside it once it
 // has painted: painted as it first shows (the sums blank), and painted
 // again once the sums are in.
-void timeInvoicingTotalsScreenful(benchmark::State &state, bool withSums)
+void timeInvoicingTotalsScreenful(benchmark::State &state, bench::ScreenProgram &p, bool withSums)
 {
-    bench::ScreenProgram &p = program();
     const QString setting = u"Purchasing/InvoicingTotalsInstallation"_s;
     p.context().registry.setValue(setting, installationCode);
     p.module<core::modules::TDM>().context().registry = &p.context().registry;
@@ -149,13 +159,13 @@ void timeInvoicingTotalsScreenful(benchmark::State &state, bool withSums)
 
 void BM_OrderListFirstScreenfulInvoicingTotals(benchmark::State &state)
 {
-    timeInvoicingTotalsScreenful(state, false);
+    timeInvoicingTotalsScreenful(state, program(), false);
 }
 BENCHMARK(BM_OrderListFirstScreenfulInvoicingTotals)->Unit(benchmark::kMillisecond);
 
 void BM_OrderListFirstScreenfulWithItsSums(benchmark::State &state)
 {
-    timeInvoicingTotalsScreenful(state, true);
+    timeInvoicingTotalsScreenful(state, program(), true);
 }
 BENCHMARK(BM_OrderListFirstScreenfulWithItsSums)->Unit(benchmark::kMillisecond);
 
@@ -196,14 +206,18 @@ BENCHMARK(BM_PrepocetOfAnOrderWith100Rows)->Unit(benchmark::kMillisecond);
 
 // Floor of the invoicing totals: the four sums over the series' orders in one
 // statement on SQLite.
+// The four sums over the series' orders, in one statement (the mark written
+// TRUE, which either backend reads).
+const std::string invoicingSums =
+    "SELECT SUM(CASE WHEN JeFakt = TRUE THEN SchvalenoKc ELSE 0 END), "
+    "SUM(CASE WHEN JeFakt = TRUE THEN 0 ELSE SchvalenoKc END), SUM(KcNab), SUM(KcFakt) FROM ObjH "
+    "WHERE IDradyObj = 1 OR IDradyObj IS NULL";
+
 void BM_RawSqliteInvoicingSums(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
     for (auto _ : state)
-        raw.exec("SELECT SUM(CASE WHEN JeFakt = 1 THEN SchvalenoKc ELSE 0 END), "
-                 "SUM(CASE WHEN JeFakt = 1 THEN 0 ELSE SchvalenoKc END), SUM(KcNab), "
-                 "SUM(KcFakt) FROM ObjH "
-                 "WHERE IDradyObj = 1 OR IDradyObj IS NULL");
+        raw.exec(invoicingSums);
 }
 BENCHMARK(BM_RawSqliteInvoicingSums)->Unit(benchmark::kMillisecond);
 
@@ -222,6 +236,65 @@ void BM_InvoicingTotalsOfTheList(benchmark::State &state)
     p.window().windowHost().closeRegisters();
 }
 BENCHMARK(BM_InvoicingTotalsOfTheList)->Unit(benchmark::kMillisecond);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedOrders, [] { return std::vector<bench::Watched>{}; });
+}
+
+// The list as it first shows on PostgreSQL: its last rows from the last order.
+const bench::PgScreenful listOnPostgres{listRows + "$1", visibleRows, std::to_string(orderCount),
+                                        orderCount,      gridColumns, QSize(1006, 645)};
+
+void BM_OrderListFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        orderListFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_OrderListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+void BM_OrderListFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timePgFirstScreenful(state, *pg->database->raw, listOnPostgres);
+}
+BENCHMARK(BM_OrderListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_OrderListFirstScreenfulInvoicingTotals_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        timeInvoicingTotalsScreenful(state, *pg->program, false);
+}
+BENCHMARK(BM_OrderListFirstScreenfulInvoicingTotals_Pg)->Unit(benchmark::kMillisecond);
+
+// The installation's list shows as the plain one does before its sums.
+void BM_OrderListFirstScreenfulInvoicingTotals_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timePgFirstScreenful(state, *pg->database->raw, listOnPostgres);
+}
+BENCHMARK(BM_OrderListFirstScreenfulInvoicingTotals_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_OrderListFirstScreenfulWithItsSums_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        timeInvoicingTotalsScreenful(state, *pg->program, true);
+}
+BENCHMARK(BM_OrderListFirstScreenfulWithItsSums_Pg)->Unit(benchmark::kMillisecond);
+
+// With its sums: the screenful, the four sums in one statement, the window.
+void BM_OrderListFirstScreenfulWithItsSums_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const bench::RawPostgres &raw = *pg->database->raw;
+    bench::timePgFirstScreenful(state, raw, listOnPostgres, [&raw] {
+        const bench::RawPostgres::Result sums = raw.query(invoicingSums);
+        benchmark::DoNotOptimize(PQgetvalue(sums.get(), 0, 3));
+    });
+}
+BENCHMARK(BM_OrderListFirstScreenfulWithItsSums_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

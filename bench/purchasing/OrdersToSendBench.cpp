@@ -2,7 +2,12 @@
 // approved and not sent yet, all in the logged user's sending series),
 // opened through the program's own wiring ("Objednávky k odeslání"), beside
 // the floors of the same run: its first screenful read straight from SQLite
-// by key and a bare Qt window with a table of as many rows as it lists.
+// by key and a bare Qt window with a table of as many rows as it lists. The
+// first screenful runs on PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file), beside its floor
+// there: the screenful through libpq and the bare window.
+#include "PgFirstScreenful.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -53,30 +58,33 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedOrders);
 }
 
+// The list's last rows by key, their marks written TRUE and FALSE, which
+// either backend reads ("LIMIT " and its placeholder after).
+const std::string listRows =
+    "SELECT CisObj, PCisObj, JeOdeslano, DatOdesl, JeKon, DatKon, JeFakt, KcNab, Nazev "
+    "FROM ObjH WHERE JeOdeslano = FALSE AND JeSchvaleno = TRUE AND JeStorno = FALSE AND "
+    "IDradyObj IN (1) ORDER BY CisObj DESC LIMIT ";
+constexpr QSize listWindow(1000, 600);
+
 // Floor: the list's last rows straight from SQLite, by key.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT CisObj, PCisObj, JeOdeslano, DatOdesl, JeKon, DatKon, JeFakt, KcNab, Nazev "
-        "FROM ObjH WHERE JeOdeslano = 0 AND JeSchvaleno = 1 AND JeStorno = 0 AND IDradyObj IN "
-        "(1) ORDER BY CisObj DESC LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), listRows + "?", visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // Floor: a bare window with a table of the list's rows, shown and painted.
 void BM_BareTableWindow(benchmark::State &state)
 {
-    bench::timeBareTableWindow(state, listedRows, gridColumns, QSize(1000, 600));
+    bench::timeBareTableWindow(state, listedRows, gridColumns, listWindow);
 }
 BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
 // The list's first screenful: "Objednávky k odeslání" triggered (the menu's
 // look for a row first), the user's series read, the list opened, shown on
 // its last order and painted.
-void BM_OrdersToSendFirstScreenful(benchmark::State &state)
+void ordersToSendFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     core::data::Dataset &unused = p.module<core::modules::TDMobj>().fftObjH;
     bool onLastOrder = false;
     if (!bench::timeModalFirstScreenful<purchasing::TfrmObjKodeslani>(
@@ -90,7 +98,35 @@ void BM_OrdersToSendFirstScreenful(benchmark::State &state)
     state.counters["orders"] = orderCount;
     state.counters["listed"] = listedRows;
 }
+
+void BM_OrdersToSendFirstScreenful(benchmark::State &state)
+{
+    ordersToSendFirstScreenful(state, program());
+}
 BENCHMARK(BM_OrdersToSendFirstScreenful)->Unit(benchmark::kMillisecond);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedOrders, [] { return std::vector<bench::Watched>{}; });
+}
+
+void BM_OrdersToSendFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        ordersToSendFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_OrdersToSendFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor on PostgreSQL: the list's last rows from its last order through
+// libpq, and the bare window of its rows.
+void BM_OrdersToSendFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timePgFirstScreenful(state, *pg->database->raw,
+                                    {listRows + "$1", visibleRows, std::to_string(orderCount),
+                                     listedRows, gridColumns, listWindow});
+}
+BENCHMARK(BM_OrdersToSendFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

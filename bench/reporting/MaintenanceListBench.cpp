@@ -2,12 +2,17 @@
 // register's filter leaves of 200,000 (the repairs), laid out on pages by the
 // report engine with the list's rules, beside its floor in the same run: the
 // same filtered rows read through the same kind of cursor, each printed field
-// read once.
+// read once. The three run on PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file), beside the floor
+// there: the filtered rows' printed fields read through libpq in the list's
+// order, checked to be as many as the list's cursor reads.
 #include "ProgramDatabase.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Collation.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "reporting/engine/DatasetReportData.h"
@@ -89,48 +94,71 @@ reporting::Report &oneLineList()
     return report;
 }
 
-// Laid out on pages (the counting pass).
-void BM_OneLineList_Report(benchmark::State &state)
+// The records a print's cursor read, counted outside the timing.
+int recordsRead(benchmark::State &state, core::data::TableDataset &records)
 {
-    BenchDatabase &db = database();
+    state.PauseTiming();
+    const int read = records.recordCount();
+    state.ResumeTiming();
+    return read;
+}
+
+// Laid out on pages (the counting pass); answers the records read.
+int layOut(benchmark::State &state, core::db::Connection &connection)
+{
     reporting::Report &report = oneLineList();
     int pages = 0;
+    int read = 0;
     for (auto _ : state) {
-        core::data::TableDataset records(db.connection, *core::schema::findTable(u"Udrzby"_s),
+        core::data::TableDataset records(connection, *core::schema::findTable(u"Udrzby"_s),
                                          u"fftUdrzbyAll"_s);
-        openFiltered(records, db.connection);
+        openFiltered(records, connection);
         reporting::DatasetReportData rows(records);
         report.setData(&rows);
         pages = report.pageCount();
         report.setData(nullptr);
+        read = recordsRead(state, records);
     }
     state.counters["pages"] = pages;
+    return read;
 }
 
-// The whole print: counted, then painted into a PDF file.
-void BM_OneLineList_Pdf(benchmark::State &state)
+void BM_OneLineList_Report(benchmark::State &state)
 {
-    BenchDatabase &db = database();
+    layOut(state, database().connection);
+}
+
+// The whole print: counted, then painted into a PDF file; answers the
+// records read.
+int writePdf(benchmark::State &state, core::db::Connection &connection)
+{
     reporting::Report &report = oneLineList();
+    int read = 0;
     for (auto _ : state) {
-        core::data::TableDataset records(db.connection, *core::schema::findTable(u"Udrzby"_s),
+        core::data::TableDataset records(connection, *core::schema::findTable(u"Udrzby"_s),
                                          u"fftUdrzbyAll"_s);
-        openFiltered(records, db.connection);
+        openFiltered(records, connection);
         reporting::DatasetReportData rows(records);
         report.setData(&rows);
-        report.writePdf(db.dir.filePath(u"list.pdf"_s));
+        report.writePdf(database().dir.filePath(u"list.pdf"_s));
         report.setData(nullptr);
+        read = recordsRead(state, records);
     }
+    return read;
 }
 
-void BM_OneLineList_RowsRead(benchmark::State &state)
+void BM_OneLineList_Pdf(benchmark::State &state)
 {
-    BenchDatabase &db = database();
+    writePdf(state, database().connection);
+}
+
+std::size_t rowsRead(benchmark::State &state, core::db::Connection &connection)
+{
     std::size_t rows = 0;
     for (auto _ : state) {
-        core::data::TableDataset records(db.connection, *core::schema::findTable(u"Udrzby"_s),
+        core::data::TableDataset records(connection, *core::schema::findTable(u"Udrzby"_s),
                                          u"fftUdrzbyAll"_s);
-        openFiltered(records, db.connection);
+        openFiltered(records, connection);
         reporting::DatasetReportData data(records);
         rows = 0;
         for (data.first(); !data.eof(); data.next()) {
@@ -140,6 +168,83 @@ void BM_OneLineList_RowsRead(benchmark::State &state)
         }
     }
     state.counters["rows"] = double(rows);
+    return rows;
+}
+
+void BM_OneLineList_RowsRead(benchmark::State &state)
+{
+    rowsRead(state, database().connection);
+}
+
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, {u"Udrzby"_s}, {});
+    return instance;
+}
+
+// The records the last print on PostgreSQL read, for the floor beside it.
+std::size_t rowsReadOnPostgres = 0;
+
+void BM_OneLineList_Report_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        rowsReadOnPostgres = std::size_t(layOut(state, pg->connection));
+}
+
+void BM_OneLineList_Pdf_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        rowsReadOnPostgres = std::size_t(writePdf(state, pg->connection));
+}
+
+void BM_OneLineList_RowsRead_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        rowsReadOnPostgres = rowsRead(state, pg->connection);
+}
+
+// Floor on PostgreSQL: the repairs' printed fields in the list's order (by
+// date, the nulls first as the program's index orders them there) read
+// through libpq in one statement, every value read; the filter's text
+// compared as the program's filter compares it there (without accents).
+void timeRawReadOnPostgres(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    std::string select = "SELECT ";
+    for (const QString &field : printedFields)
+        select += field.toStdString() + (field == printedFields.back() ? " " : ", ");
+    select += "FROM Udrzby WHERE TypUdr COLLATE "
+        + core::db::collationName(core::db::Collation::CzechAccentInsensitive).toStdString()
+        + " = 'Oprava' ORDER BY Datum NULLS FIRST";
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const bench::RawPostgres::Result read = pg->raw->query(select);
+        rows = std::size_t(PQntuples(read.get()));
+        for (std::size_t row = 0; row < rows; ++row)
+            for (int c = 0; c < PQnfields(read.get()); ++c)
+                benchmark::DoNotOptimize(PQgetvalue(read.get(), int(row), c));
+    }
+    if (rows != rowsReadOnPostgres)
+        state.SkipWithError("the floor read other rows than the list's cursor");
+    state.counters["rows"] = double(rows);
+}
+
+// The floor beside each of the three: what a print needs read.
+void BM_OneLineList_Report_Pg_Raw(benchmark::State &state)
+{
+    timeRawReadOnPostgres(state);
+}
+
+void BM_OneLineList_Pdf_Pg_Raw(benchmark::State &state)
+{
+    timeRawReadOnPostgres(state);
+}
+
+void BM_OneLineList_RowsRead_Pg_Raw(benchmark::State &state)
+{
+    timeRawReadOnPostgres(state);
 }
 
 } // namespace
@@ -147,6 +252,12 @@ void BM_OneLineList_RowsRead(benchmark::State &state)
 BENCHMARK(BM_OneLineList_Report)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OneLineList_Pdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OneLineList_RowsRead)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneLineList_Report_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneLineList_Report_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneLineList_Pdf_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneLineList_Pdf_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneLineList_RowsRead_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneLineList_RowsRead_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

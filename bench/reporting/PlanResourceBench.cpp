@@ -3,8 +3,13 @@
 // human-resource plan (hours per worker and day) and the profession-use plan
 // (hours per profession and day against the capacity of its workers), each
 // laid out on pages by the report engine with its band events, beside its
-// floor in the same run: the same sums as one bare grouped statement.
+// floor in the same run: the same sums as one bare grouped statement. Both
+// run on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows
+// copied from the SQLite file), beside the same grouped statements through
+// libpq, checked to sum as many rows as the report reads.
+#include "PgScript.h"
 #include "ProgramDatabase.h"
+#include "SeededPostgres.h"
 
 #include "core/data/QueryDataset.h"
 #include "core/db/Connection.h"
@@ -35,6 +40,8 @@ constexpr int professionCount = 20;
 const QDate periodStart(2024, 3, 1);
 const QDate periodEnd = periodStart.addDays(72);
 
+const QStringList tables{u"PlanPrac"_s, u"PlanProfs"_s, u"Pracovnici"_s, u"Profese"_s};
+
 struct BenchDatabase
 {
     QTemporaryDir dir;
@@ -43,8 +50,7 @@ struct BenchDatabase
 
     BenchDatabase()
     {
-        bench::openWithTables(connection, file,
-                              {u"PlanPrac"_s, u"PlanProfs"_s, u"Pracovnici"_s, u"Profese"_s});
+        bench::openWithTables(connection, file, tables);
         core::db::Transaction seed(connection);
         const QString numbers =
             u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "_s;
@@ -93,29 +99,33 @@ QVariantList periodValues()
     return {periodStart.startOfDay(), periodEnd.addDays(1).startOfDay()};
 }
 
-void layOut(benchmark::State &state, PlanResourceLayouts::Need need, const QString &sql)
+// Laid out on pages each round; answers the rows the report read.
+int layOut(benchmark::State &state, core::db::Connection &connection,
+           PlanResourceLayouts::Need need, const QString &sql)
 {
-    BenchDatabase &db = database();
     reporting::PrintState period;
     period.DatumTiskOd = periodStart.startOfDay();
     period.DatumTiskDo = periodEnd.startOfDay();
     reporting::Report report(PlanResourceLayouts::layout(need));
     PlanResourceLayouts::attach(report, need, period);
     int pages = 0;
+    int read = 0;
     for (auto _ : state) {
-        core::data::QueryDataset rows(db.connection);
+        core::data::QueryDataset rows(connection);
         rows.setSql(sql);
         rows.setParams(periodValues());
         rows.open();
         reporting::DatasetReportData data(rows);
         std::optional<ProfessionWorkersData> professions;
         if (need == PlanResourceLayouts::Need::Professions)
-            professions.emplace(data, db.connection);
+            professions.emplace(data, connection);
         report.setData(professions ? static_cast<reporting::ReportData *>(&*professions) : &data);
         pages = report.pageCount();
         report.setData(nullptr);
+        read = rows.recordCount();
     }
     state.counters["pages"] = pages;
+    return read;
 }
 
 const QString workerRows =
@@ -126,7 +136,7 @@ const QString workerRows =
 
 void BM_PlanPrac_Report(benchmark::State &state)
 {
-    layOut(state, PlanResourceLayouts::Need::Workers, workerRows);
+    layOut(state, database().connection, PlanResourceLayouts::Need::Workers, workerRows);
 }
 
 // What the report's reading alone costs: the period's rows through the
@@ -174,13 +184,15 @@ void BM_PlanPrac_GroupedFloor(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 
+const QString professionRows =
+    periodRows(u"SELECT d.KodProfs, d.Datum, d.Hodiny, d.PocPrac, p.NazevProfs AS "
+               u"NazevProfeseLookUp, p.HodSazba AS HodSazbaLookUp FROM PlanProfs d "
+               u"LEFT JOIN Profese p ON p.KodProfs = d.KodProfs"_s,
+               u"d.KodProfs, d.Datum"_s);
+
 void BM_PlanProfs_Report(benchmark::State &state)
 {
-    layOut(state, PlanResourceLayouts::Need::Professions,
-           periodRows(u"SELECT d.KodProfs, d.Datum, d.Hodiny, d.PocPrac, p.NazevProfs AS "
-                      u"NazevProfeseLookUp, p.HodSazba AS HodSazbaLookUp FROM PlanProfs d "
-                      u"LEFT JOIN Profese p ON p.KodProfs = d.KodProfs"_s,
-                      u"d.KodProfs, d.Datum"_s));
+    layOut(state, database().connection, PlanResourceLayouts::Need::Professions, professionRows);
 }
 
 void BM_PlanProfs_GroupedFloor(benchmark::State &state)
@@ -205,6 +217,63 @@ void BM_PlanProfs_GroupedFloor(benchmark::State &state)
     state.counters["rows"] = double(rows);
 }
 
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, {});
+    return instance;
+}
+
+int workerRowsOnPostgres = -1;
+int professionRowsOnPostgres = -1;
+
+void BM_PlanPrac_Report_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        workerRowsOnPostgres =
+            layOut(state, pg->connection, PlanResourceLayouts::Need::Workers, workerRows);
+}
+
+void BM_PlanProfs_Report_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        professionRowsOnPostgres =
+            layOut(state, pg->connection, PlanResourceLayouts::Need::Professions, professionRows);
+}
+
+// A grouped statement of the period through libpq; checked to count (the
+// column counted) the rows the report read.
+void timeGroupedOnPostgres(benchmark::State &state, const std::string &sql, int counted,
+                           int reportRows)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    const std::vector<std::string> period{
+        periodStart.startOfDay().toString(Qt::ISODate).toStdString(),
+        periodEnd.addDays(1).startOfDay().toString(Qt::ISODate).toStdString()};
+    if (bench::timeGroupedRead(state, *pg->raw, sql, period, 2, counted) != reportRows)
+        state.SkipWithError("the floor summed other rows than the report read");
+}
+
+void BM_PlanPrac_Report_Pg_RawGrouped(benchmark::State &state)
+{
+    timeGroupedOnPostgres(state,
+                          "SELECT OsobniCislo, Datum, SUM(Hodiny), COUNT(*) FROM PlanPrac WHERE "
+                          "Datum >= $1 AND Datum < $2 GROUP BY OsobniCislo, Datum ORDER BY "
+                          "OsobniCislo, Datum",
+                          3, workerRowsOnPostgres);
+}
+
+void BM_PlanProfs_Report_Pg_RawGrouped(benchmark::State &state)
+{
+    timeGroupedOnPostgres(
+        state,
+        "SELECT d.KodProfs, d.Datum, SUM(d.Hodiny), MAX(d.PocPrac), COUNT(*), (SELECT COUNT(*) "
+        "FROM Pracovnici w WHERE w.KodProfs = d.KodProfs) FROM PlanProfs d WHERE d.Datum >= $1 "
+        "AND d.Datum < $2 GROUP BY d.KodProfs, d.Datum ORDER BY d.KodProfs, d.Datum",
+        4, professionRowsOnPostgres);
+}
+
 } // namespace
 
 BENCHMARK(BM_PlanPrac_Report)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -212,6 +281,10 @@ BENCHMARK(BM_PlanPrac_RowsRead)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlanPrac_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlanProfs_Report)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlanProfs_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlanPrac_Report_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlanPrac_Report_Pg_RawGrouped)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlanProfs_Report_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlanProfs_Report_Pg_RawGrouped)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {

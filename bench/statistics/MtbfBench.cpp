@@ -5,10 +5,16 @@
 // write,
 // beside its floor in the same run: the same day totals written by one
 // set-based UPDATE and the same sums read by one grouped SELECT, in one
-// transaction on the program's connection.
+// transaction on the program's connection. Both run on PostgreSQL too
+// (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the SQLite
+// file), the floor there the same statements sent at once through libpq,
+// checked to leave the same day totals and machines as the program.
 #include "BenchMain.h"
+#include "PgScript.h"
 #include "ProgramDatabase.h"
+#include "SeededPostgres.h"
 
+#include "core/db/Collation.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/Transaction.h"
@@ -32,6 +38,9 @@ QString machineNumber(int i)
     return u"M%1"_s.arg(i, 5, 10, QChar(u'0'));
 }
 
+const QStringList tables{u"Stroje"_s, u"StrDispCas"_s, u"StrSledPro"_s, u"Typ3"_s,
+                         u"BodyOdstavky"_s};
+
 struct BenchDatabase
 {
     QTemporaryDir dir;
@@ -40,9 +49,7 @@ struct BenchDatabase
 
     BenchDatabase()
     {
-        bench::openWithTables(
-            connection, file,
-            {u"Stroje"_s, u"StrDispCas"_s, u"StrSledPro"_s, u"Typ3"_s, u"BodyOdstavky"_s});
+        bench::openWithTables(connection, file, tables);
         core::db::Transaction seed(connection);
         for (int m = 0; m < machineCount; ++m) {
             connection.exec(u"INSERT INTO Stroje (EvidCislo, Nazev) VALUES (?, ?)"_s,
@@ -70,34 +77,42 @@ BenchDatabase &database()
     return db;
 }
 
-void BM_MtbfByMachine(benchmark::State &state)
+// What a run left: its machines' rows and the failures its day totals count.
+struct Left
 {
-    BenchDatabase &db = database();
-    const auto machines = statistics::mtbf::machinesOf(db.connection);
-    std::size_t rows = 0;
-    for (auto _ : state)
-        rows = statistics::mtbf::MtbfByMachine(db.connection)
-                   .compute(machines, first, last)
-                   ->rows.size();
-    state.counters["machines"] = double(rows);
+    std::size_t machines = 0;
+    qint64 failures = -1;
+};
+
+// The machine-mode run on a connection, each round; with every day's stored
+// totals made wrong beforehand (untimed) when allDays, so that every day row
+// is written.
+Left mtbfByMachine(benchmark::State &state, core::db::Connection &connection, bool allDays)
+{
+    const auto machines = statistics::mtbf::machinesOf(connection);
+    Left left;
+    for (auto _ : state) {
+        if (allDays) {
+            state.PauseTiming();
+            connection.exec(u"UPDATE StrDispCas SET PocPoruch = 99"_s);
+            state.ResumeTiming();
+        }
+        left.machines =
+            statistics::mtbf::MtbfByMachine(connection).compute(machines, first, last)->rows.size();
+    }
+    left.failures = connection.scalar(u"SELECT SUM(PocPoruch) FROM StrDispCas"_s).toLongLong();
+    state.counters["machines"] = double(left.machines);
+    return left;
 }
 
-// The same with every day's stored totals wrong beforehand (untimed), so that
-// every day row is written.
+void BM_MtbfByMachine(benchmark::State &state)
+{
+    mtbfByMachine(state, database().connection, false);
+}
+
 void BM_MtbfByMachine_AllDaysWritten(benchmark::State &state)
 {
-    BenchDatabase &db = database();
-    const auto machines = statistics::mtbf::machinesOf(db.connection);
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        db.connection.exec(u"UPDATE StrDispCas SET PocPoruch = 99"_s);
-        state.ResumeTiming();
-        rows = statistics::mtbf::MtbfByMachine(db.connection)
-                   .compute(machines, first, last)
-                   ->rows.size();
-    }
-    state.counters["machines"] = double(rows);
+    mtbfByMachine(state, database().connection, true);
 }
 
 // Floor: the failure rows summed per machine and day by one grouped query,
@@ -133,9 +148,96 @@ void BM_MtbfByMachine_SetFloor(benchmark::State &state)
     state.counters["machines"] = double(rows);
 }
 
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, {});
+    return instance;
+}
+
+// What the program's runs on PostgreSQL left, for the floors to compare with.
+Left leftOnPostgres;
+
+void BM_MtbfByMachine_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        leftOnPostgres = mtbfByMachine(state, pg->connection, false);
+}
+
+void BM_MtbfByMachine_AllDaysWritten_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        leftOnPostgres = mtbfByMachine(state, pg->connection, true);
+}
+
+// Floor on PostgreSQL: every day's failure time and count summed by one
+// grouped query and written by one UPDATE … FROM where they differ from the
+// stored ones, as the program writes only the days that changed (so a rerun
+// writes nothing, and every day when all are wrong), then the sums per
+// machine read grouped; sent at once in one transaction. With every day's
+// totals made wrong beforehand (untimed) when allDays, as its case does.
+// Checked to leave the failures the program's day totals count and to read
+// its machines.
+void timeSetFloorOnPostgres(benchmark::State &state, bool allDays)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    const std::string binary = core::db::collationName(core::db::Collation::Binary).toStdString();
+    const std::string range = "VyrDat >= '" + first.toString(Qt::ISODate).toStdString()
+        + "' AND VyrDat <= '" + last.toString(Qt::ISODate).toStdString() + "'";
+    // Machine numbers compared byte by byte (the program looks each machine
+    // up by its own number), the rows to write found again by their place.
+    const std::string exact = " COLLATE " + binary;
+    const std::string script =
+        "BEGIN; UPDATE StrDispCas d SET CasPoruch = n.t, PocPoruch = n.c FROM (SELECT a.ctid "
+        "AS place, COALESCE(s.t, TIME '00:00') AS t, COALESCE(s.c, 0) AS c, a.CasPoruch AS "
+        "was, a.PocPoruch AS wasCount FROM StrDispCas a LEFT JOIN (SELECT EvidCisStroje"
+        + exact
+        + " AS m, VyrDat AS day, SUM(DelkaProstoje - TIME '00:00')::time AS t, COUNT(*) AS c "
+          "FROM StrSledPro WHERE JePorucha AND "
+        + range + " GROUP BY 1, 2) s ON s.m = a.EvidCisStroje" + exact
+        + " AND s.day = a.VyrDat WHERE a." + range
+        + ") n WHERE d.ctid = n.place AND (n.was IS DISTINCT FROM n.t OR n.wasCount IS "
+          "DISTINCT FROM n.c); SELECT EvidCisStroje"
+        + exact + ", COUNT(*), SUM(PocPoruch) FROM StrDispCas WHERE " + range
+        + " GROUP BY 1; COMMIT";
+    Left left;
+    for (auto _ : state) {
+        if (allDays) {
+            state.PauseTiming();
+            pg->raw->exec("UPDATE StrDispCas SET PocPoruch = 99");
+            state.ResumeTiming();
+        }
+        const std::vector<bench::RawPostgres::Result> answers = bench::runScript(*pg->raw, script);
+        const PGresult *sums = bench::rowsOf(answers);
+        left = {std::size_t(PQntuples(sums)), 0};
+        for (int row = 0; row < PQntuples(sums); ++row)
+            left.failures += std::stoll(PQgetvalue(sums, row, 2));
+    }
+    if (left.machines != leftOnPostgres.machines || left.failures != leftOnPostgres.failures)
+        state.SkipWithError("the floor left other day totals or machines than the program");
+    state.counters["machines"] = double(left.machines);
+}
+
+void BM_MtbfByMachine_Pg_SetFloor(benchmark::State &state)
+{
+    timeSetFloorOnPostgres(state, false);
+}
+
+void BM_MtbfByMachine_AllDaysWritten_Pg_SetFloor(benchmark::State &state)
+{
+    timeSetFloorOnPostgres(state, true);
+}
+
 BENCHMARK(BM_MtbfByMachine)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MtbfByMachine_AllDaysWritten)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MtbfByMachine_SetFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MtbfByMachine_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MtbfByMachine_Pg_SetFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MtbfByMachine_AllDaysWritten_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MtbfByMachine_AllDaysWritten_Pg_SetFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -2,9 +2,14 @@
 // records and 200,000 open plan items of 1,000 machines in one year, and of
 // the weekly failure-report counts over 1,000,000 reports, each through the
 // program's rule (grouped statements read into memory) beside its floor in
-// the same run: the bare grouped statements read row by row.
+// the same run: the bare grouped statements read row by row. Both run on
+// PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
+// the SQLite file), beside the same statements through libpq (the plan's two
+// sent at once), checked to count the actions and reports the program counts.
 #include "BenchMain.h"
+#include "PgScript.h"
 #include "ProgramDatabase.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
@@ -28,6 +33,9 @@ constexpr int machineCount = 1000;
 const QDate first(2024, 1, 1);
 const QDate last(2024, 12, 31);
 
+const QStringList tables{u"Stroje"_s,       u"Udrzby"_s,       u"Plan"_s,
+                         u"StupneUdrzby"_s, u"BodyOdstavky"_s, u"Hlaseni"_s};
+
 struct BenchDatabase
 {
     QTemporaryDir dir;
@@ -37,9 +45,7 @@ struct BenchDatabase
 
     BenchDatabase()
     {
-        bench::openWithTables(connection, file,
-                              {u"Stroje"_s, u"Udrzby"_s, u"Plan"_s, u"StupneUdrzby"_s,
-                               u"BodyOdstavky"_s, u"Hlaseni"_s});
+        bench::openWithTables(connection, file, tables);
         core::db::Transaction seed(connection);
         const QString numbers =
             u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "_s;
@@ -101,15 +107,22 @@ statistics::planfulfilment::PlanQuery year()
     return {first, last, {}, {}, {}};
 }
 
-void BM_PlanFulfilment_Recalculation(benchmark::State &state)
+int planFulfilment(benchmark::State &state, core::db::Connection &connection,
+                   const core::Clock &clock)
 {
-    BenchDatabase &db = database();
     int actions = 0;
     for (auto _ : state)
-        actions = statistics::planfulfilment::PlanFulfilmentRun(db.connection, db.clock)
+        actions = statistics::planfulfilment::PlanFulfilmentRun(connection, clock)
                       .totals(year())
                       ->ppCelkemAkci;
     state.counters["actions"] = actions;
+    return actions;
+}
+
+void BM_PlanFulfilment_Recalculation(benchmark::State &state)
+{
+    BenchDatabase &db = database();
+    planFulfilment(state, db.connection, db.clock);
 }
 
 // Floor: the counts and sums alone, as two grouped statements over the same
@@ -137,15 +150,25 @@ void BM_PlanFulfilment_GroupedFloor(benchmark::State &state)
     }
 }
 
-void BM_ReportCounts_WeeklyRecalculation(benchmark::State &state)
+// The reports the last round's groups count.
+qint64 reportCounts(benchmark::State &state, core::db::Connection &connection)
 {
-    BenchDatabase &db = database();
     std::size_t weeks = 0;
+    qint64 reports = 0;
     for (auto _ : state) {
-        const auto groups = statistics::reports::ReportCounts(db.connection).read({});
+        const auto groups = statistics::reports::ReportCounts(connection).read({});
         weeks = statistics::reports::ReportCounts::weekly(groups, false, false, 10).rows.size();
+        reports = 0;
+        for (const statistics::reports::ReportGroup &group : groups)
+            reports += group.count;
     }
     state.counters["weeks"] = double(weeks);
+    return reports;
+}
+
+void BM_ReportCounts_WeeklyRecalculation(benchmark::State &state)
+{
+    reportCounts(state, database().connection);
 }
 
 // Floor: the reports made and resolved per day, grouped by the database.
@@ -165,10 +188,82 @@ void BM_ReportCounts_GroupedFloor(benchmark::State &state)
     }
 }
 
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, {});
+    return instance;
+}
+
+int actionsOnPostgres = -1;
+qint64 reportsOnPostgres = -1;
+
+void BM_PlanFulfilment_Recalculation_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        actionsOnPostgres = planFulfilment(state, pg->connection, database().clock);
+}
+
+// Floor on PostgreSQL: the two grouped statements sent at once through
+// libpq; checked to count every action the program counts.
+void BM_PlanFulfilment_Recalculation_Pg_RawGrouped(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    const std::string period =
+        " WHERE d >= '2024-01-01T00:00:00' AND d < '2025-01-01T00:00:00' GROUP BY d, ";
+    const std::string script =
+        "SELECT d, Datum, COUNT(*), SUM(Trvani) FROM (SELECT COALESCE(DatumPuvPlan, DatumPlan, "
+        "Datum) AS d, Datum, Trvani FROM Udrzby WHERE TypUdr <> 'Oprava') AS done"
+        + period
+        + "Datum; SELECT d, DatumP, DatO, COUNT(*) FROM (SELECT COALESCE(DatumPuv, DatumP) AS d, "
+          "DatumP, DatO FROM Plan WHERE JeVynech = FALSE AND TypUdr <> 'Oprava') AS planned"
+        + period + "DatumP, DatO";
+    double actions = 0;
+    for (auto _ : state) {
+        const std::vector<bench::RawPostgres::Result> answers = bench::runScript(*pg->raw, script);
+        benchmark::DoNotOptimize(bench::columnSum(answers[0].get(), 3));
+        actions = bench::columnSum(answers[0].get(), 2) + bench::columnSum(answers[1].get(), 3);
+    }
+    if (actions != actionsOnPostgres)
+        state.SkipWithError("the floor counted other actions than the program");
+    state.counters["actions"] = actions;
+}
+
+void BM_ReportCounts_WeeklyRecalculation_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        reportsOnPostgres = reportCounts(state, pg->connection);
+}
+
+// Floor on PostgreSQL: the reports made and resolved per day, grouped by the
+// server, through libpq; checked to count the reports the program counts.
+void BM_ReportCounts_WeeklyRecalculation_Pg_RawGrouped(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    const double reports = bench::timeGroupedRead(
+        state, *pg->raw,
+        "SELECT Kdy::date, KdyVyr::date, Vyrizeno, COUNT(*) FROM Hlaseni GROUP BY Kdy::date, "
+        "KdyVyr::date, Vyrizeno",
+        {}, 3, 3);
+    if (reports != double(reportsOnPostgres))
+        state.SkipWithError("the floor counted other reports than the program");
+}
+
 BENCHMARK(BM_PlanFulfilment_Recalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlanFulfilment_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReportCounts_WeeklyRecalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReportCounts_GroupedFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanFulfilment_Recalculation_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlanFulfilment_Recalculation_Pg_RawGrouped)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_ReportCounts_WeeklyRecalculation_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReportCounts_WeeklyRecalculation_Pg_RawGrouped)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
