@@ -1,8 +1,13 @@
 // The whole plan's view over 1,000,000 plan rows (100 machines with 10,000
 // items each), opened through the program's registry as its callers do, and
 // the quick write-off marks put on the 10,000 rows of one machine's filter,
-// each beside a raw floor of the same run.
+// each beside a raw floor of the same run. The first screenful runs on
+// PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
+// the SQLite file), beside the rows read through libpq and the bare window
+// (*_Pg_Raw).
 #include "MachineRows.h"
+#include "PgFirstScreenfulFloor.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -50,9 +55,8 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seed);
 }
 
-maintenance::TfrmPlan *openPlanView(benchmark::State &state)
+maintenance::TfrmPlan *openPlanView(benchmark::State &state, bench::ScreenProgram &p = program())
 {
-    bench::ScreenProgram &p = program();
     p.window().shell().screens.open(u"TfrmPlan"_s);
     auto *view =
         qobject_cast<maintenance::TfrmPlan *>(p.window().windowHost().openRegister(u"TfrmPlan"_s));
@@ -60,6 +64,18 @@ maintenance::TfrmPlan *openPlanView(benchmark::State &state)
         state.SkipWithError("the plan view did not open");
     return view;
 }
+
+// The list's first rows in its order, but for the limit's place.
+const char *const firstRows =
+    "SELECT EvidCisloStroje, Nazev, DruhUdrzby, BodOdstavky, DatumP, DatumZmena, JeFixObs, "
+    "ZodOsoba, NaklStredisko, Umisteni, PorHlas, Stupen, TypUdr, Message FROM Plan WHERE "
+    "JeVynech = 0 ORDER BY DatumP, EvidCisloStroje, DruhUdrzby LIMIT ";
+// The same on PostgreSQL, in the order the list reads there (the flag a
+// boolean; the date, then the row's identity).
+const char *const firstRowsOnPostgres =
+    "SELECT EvidCisloStroje, Nazev, DruhUdrzby, BodOdstavky, DatumP, DatumZmena, JeFixObs, "
+    "ZodOsoba, NaklStredisko, Umisteni, PorHlas, Stupen, TypUdr, Message FROM Plan WHERE "
+    "JeVynech = false ORDER BY DatumP NULLS FIRST, row_seq LIMIT $1";
 
 void clearMarks()
 {
@@ -72,10 +88,7 @@ void BM_RawSqlitePlanViewFirstScreenful(benchmark::State &state)
 {
     bench::timeRawFirstScreenful(
         state, program().file(),
-        "SELECT EvidCisloStroje, Nazev, DruhUdrzby, BodOdstavky, DatumP, DatumZmena, JeFixObs, "
-        "ZodOsoba, NaklStredisko, Umisteni, PorHlas, Stupen, TypUdr, Message FROM Plan WHERE "
-        "JeVynech = 0 ORDER BY DatumP, EvidCisloStroje, DruhUdrzby LIMIT ?",
-        visibleRows);
+        std::string(firstRows) + "?", visibleRows);
 }
 BENCHMARK(BM_RawSqlitePlanViewFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -88,9 +101,8 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
 // The list's first screenful: the plan opened under the base filter and the
 // user's rights, the view shown on its list and painted.
-void BM_PlanViewFirstScreenful(benchmark::State &state)
+void planViewFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     core::data::TableDataset &plan = p.module<core::modules::TDM>().fftPlan;
     for (auto _ : state) {
         state.PauseTiming();
@@ -98,7 +110,7 @@ void BM_PlanViewFirstScreenful(benchmark::State &state)
         QApplication::processEvents();
         plan.close();
         state.ResumeTiming();
-        maintenance::TfrmPlan *view = openPlanView(state);
+        maintenance::TfrmPlan *view = openPlanView(state, p);
         if (!view)
             return;
         bench::paintNow(*view);
@@ -106,7 +118,35 @@ void BM_PlanViewFirstScreenful(benchmark::State &state)
     state.counters["plan_rows"] = machineCount * itemsPerMachine;
     state.counters["rows_fetched"] = plan.fetchedCount();
 }
+
+void BM_PlanViewFirstScreenful(benchmark::State &state)
+{
+    planViewFirstScreenful(state, program());
+}
 BENCHMARK(BM_PlanViewFirstScreenful)->Unit(benchmark::kMillisecond);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>{}; });
+}
+
+void BM_PlanViewFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        planViewFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_PlanViewFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor on PostgreSQL: the list's first rows through libpq and the bare
+// window of as many rows.
+void BM_PlanViewFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timePgFirstScreenfulFloor(state, *pg->database->raw, firstRowsOnPostgres,
+                                         visibleRows, machineCount * itemsPerMachine, 13,
+                                         QSize(950, 554));
+}
+BENCHMARK(BM_PlanViewFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 // What a marking left: the marked rows' keys and marks.
 std::vector<std::string> markedRows(const bench::RawSqlite &raw)
