@@ -11,6 +11,7 @@
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
+#include "PgTableCopy.h"
 #include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -223,30 +223,6 @@ void BM_TotalRun_BulkInsert(benchmark::State &state)
     state.counters["rows"] = double(bench.planRows);
 }
 
-// A table's rows as COPY's text, read through libpq.
-std::string copiedOut(const bench::RawPostgres &raw, const std::string &table)
-{
-    PGconn *handle = raw.handle();
-    const bench::RawPostgres::Result started(
-        PQexec(handle, ("COPY " + table + " TO STDOUT").c_str()), &PQclear);
-    if (PQresultStatus(started.get()) != PGRES_COPY_OUT)
-        throw std::runtime_error(PQerrorMessage(handle));
-    std::string rows;
-    char *buffer = nullptr;
-    int size = 0;
-    while ((size = PQgetCopyData(handle, &buffer, 0)) > 0) {
-        rows.append(buffer, size_t(size));
-        PQfreemem(buffer);
-    }
-    while (PGresult *rest = PQgetResult(handle)) {
-        const bool failed = PQresultStatus(rest) != PGRES_COMMAND_OK;
-        PQclear(rest);
-        if (failed || size == -2)
-            throw std::runtime_error(PQerrorMessage(handle));
-    }
-    return rows;
-}
-
 void BM_TotalRun_Pg(benchmark::State &state)
 {
     PostgresDatabase *pg = postgres(state);
@@ -260,7 +236,7 @@ void BM_TotalRun_Pg(benchmark::State &state)
     raw.exec("SET client_min_messages = warning");
     raw.exec("DROP TABLE IF EXISTS planleft");
     raw.exec("CREATE TABLE planleft AS SELECT * FROM plan");
-    pg->planLeft = copiedOut(raw, "plan");
+    pg->planLeft = bench::copiedOut(raw, "plan");
     pg->planRows = pg->database.connection.scalar(u"SELECT COUNT(*) FROM Plan"_s).toLongLong();
     state.counters["machines"] = pg->seeded.machines;
     state.counters["rows"] = double(pg->planRows);
@@ -284,19 +260,10 @@ void BM_TotalRun_Pg_BulkInsert(benchmark::State &state)
     for (auto _ : state) {
         raw.exec("BEGIN");
         raw.exec("DELETE FROM plan");
-        raw.copyIn("COPY plan FROM STDIN", [&rows](const auto &send) {
-            constexpr size_t chunk = 1 << 20;
-            for (size_t at = 0; at < rows.size(); at += chunk)
-                send(rows.substr(at, chunk));
-        });
+        bench::copiedIn(raw, "plan", rows);
         raw.exec("COMMIT");
     }
-    const bench::RawPostgres::Result differing = raw.query(
-        "SELECT (SELECT COUNT(*) FROM (SELECT * FROM plan EXCEPT ALL SELECT * FROM planleft) a) "
-        "+ (SELECT COUNT(*) FROM (SELECT * FROM planleft EXCEPT ALL SELECT * FROM plan) b) "
-        "+ ABS((SELECT COUNT(*) FROM plan) - $1::bigint)",
-        {std::to_string(pg->planRows)});
-    if (std::string(PQgetvalue(differing.get(), 0, 0)) != "0")
+    if (!bench::sameRows(raw, "plan", "planleft"))
         state.SkipWithError("the floor left other plan rows than the run");
     state.counters["rows"] = double(pg->planRows);
 }
