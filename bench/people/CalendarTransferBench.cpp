@@ -34,8 +34,7 @@ std::string teamCode(int i)
     return bench::numberedCode('T', i % teamCount, 3);
 }
 
-const QStringList tables{u"DefiniceSmen"_s, u"KalendarSmen"_s, u"TeamDispCas"_s,
-                         u"PracDispCas"_s};
+const QStringList tables{u"DefiniceSmen"_s, u"KalendarSmen"_s, u"TeamDispCas"_s, u"PracDispCas"_s};
 
 struct Database
 {
@@ -91,8 +90,7 @@ void calendarTransfer(benchmark::State &state, core::db::Connection &connection)
         transfer.workers(first, last, db.workers);
     }
     state.counters["teamRows"] = connection.scalar(u"SELECT COUNT(*) FROM TeamDispCas"_s).toInt();
-    state.counters["workerRows"] =
-        connection.scalar(u"SELECT COUNT(*) FROM PracDispCas"_s).toInt();
+    state.counters["workerRows"] = connection.scalar(u"SELECT COUNT(*) FROM PracDispCas"_s).toInt();
 }
 
 void BM_CalendarTransfer(benchmark::State &state)

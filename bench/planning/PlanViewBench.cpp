@@ -86,9 +86,8 @@ void clearMarks()
 // Floor: the list's first rows in its order, straight from SQLite.
 void BM_RawSqlitePlanViewFirstScreenful(benchmark::State &state)
 {
-    bench::timeRawFirstScreenful(
-        state, program().file(),
-        std::string(firstRows) + "?", visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), std::string(firstRows) + "?",
+                                 visibleRows);
 }
 BENCHMARK(BM_RawSqlitePlanViewFirstScreenful)->Unit(benchmark::kMillisecond);
 

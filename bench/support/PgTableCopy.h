@@ -52,9 +52,9 @@ inline void copiedIn(const RawPostgres &raw, const std::string &table, const std
 inline bool sameRows(const RawPostgres &raw, const std::string &table, const std::string &kept)
 {
     const RawPostgres::Result differing = raw.query(
-        "SELECT (SELECT COUNT(*) FROM (SELECT * FROM " + table + " EXCEPT ALL SELECT * FROM "
-        + kept + ") a) + (SELECT COUNT(*) FROM (SELECT * FROM " + kept
-        + " EXCEPT ALL SELECT * FROM " + table + ") b)");
+        "SELECT (SELECT COUNT(*) FROM (SELECT * FROM " + table + " EXCEPT ALL SELECT * FROM " + kept
+        + ") a) + (SELECT COUNT(*) FROM (SELECT * FROM " + kept + " EXCEPT ALL SELECT * FROM "
+        + table + ") b)");
     return std::string(PQgetvalue(differing.get(), 0, 0)) == "0";
 }
 
