@@ -36,7 +36,7 @@ std::string typeCode(int i)
     return bench::numberedCode('T', i % typeCount, 4);
 }
 
-const QStringList tables{u"Param"_s, u"TypyOperaci"_s, u"OperStroje"_s, u"StrDispCas"_s,
+const QStringList tables{u"Param"_s,   u"TypyOperaci"_s, u"OperStroje"_s, u"StrDispCas"_s,
                          u"OperDny"_s, u"OperMes"_s,     u"ZakR"_s,       u"ZakOp"_s,
                          u"ZakVyk"_s,  u"ZakH"_s,        u"KalPrac"_s};
 
@@ -168,7 +168,10 @@ void BM_CapacityPlanningRun_Pg_Raw(benchmark::State &state)
         for (const std::string &sql : sums)
             benchmark::DoNotOptimize(PQntuples(pg->raw->query(sql).get()));
 }
-BENCHMARK(BM_CapacityPlanningRun_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_CapacityPlanningRun_Pg_Raw)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // "Plánovat": the whole run in its one transaction (the run gives the same
 // figures each time, so every repetition does the same work).

@@ -70,15 +70,16 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedOperations);
 }
 
-// Floor: the list's first rows, by job number, with their job's and
-// sub-assembly's names, straight from SQLite.
+// The list's first rows, by job number, with their job's and sub-assembly's
+// names, but for the limit's place.
 const char *const firstRows =
-        "SELECT o.CisZak, o.CisVykres, o.Por, o.TypOp, o.NazevOp, o.PlanHodin, o.RealHodin, "
-        "o.JeKon, o.NadPlan, o.PodPlan, o.CisSumObj, o.Zadavatel, o.Datum, o.IDradyZak, "
-        "o.AktTermin, h.NazevZak, r.NazevR, r.PocetKs FROM ZakOp o JOIN ZakH h ON h.CisZak = "
-        "o.CisZak JOIN ZakR r ON r.CisZak = o.CisZak AND r.CisVykres = o.CisVykres "
-        "ORDER BY o.CisZak LIMIT ";
+    "SELECT o.CisZak, o.CisVykres, o.Por, o.TypOp, o.NazevOp, o.PlanHodin, o.RealHodin, "
+    "o.JeKon, o.NadPlan, o.PodPlan, o.CisSumObj, o.Zadavatel, o.Datum, o.IDradyZak, "
+    "o.AktTermin, h.NazevZak, r.NazevR, r.PocetKs FROM ZakOp o JOIN ZakH h ON h.CisZak = "
+    "o.CisZak JOIN ZakR r ON r.CisZak = o.CisZak AND r.CisVykres = o.CisVykres "
+    "ORDER BY o.CisZak LIMIT ";
 
+// Floor: those rows straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
     bench::timeRawFirstScreenful(state, program().file(), std::string(firstRows) + "?",
@@ -125,8 +126,7 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 // listed operations refreshed, the list shown and painted, then closed and
 // freed. Before each opening, unless told not to, one job is saved unchanged
 // (its row written), so the refresh must compare every operation again.
-void timeOperationList(benchmark::State &state, bool jobSaved,
-                       bench::ScreenProgram &p = program())
+void timeOperationList(benchmark::State &state, bool jobSaved, bench::ScreenProgram &p = program())
 {
     int fetched = 0;
     const auto open = [&p, &fetched] {
@@ -241,9 +241,9 @@ BENCHMARK(BM_OperationListFirstScreenfulNothingChanged_Pg)->Unit(benchmark::kMil
 void BM_OperationListFirstScreenfulNothingChanged_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timePgFirstScreenfulFloor(state, *pg->database->raw,
-                                         std::string(firstRows) + "$1", visibleRows,
-                                         operationCount, gridColumns, QSize(1000, 600));
+        bench::timePgFirstScreenfulFloor(state, *pg->database->raw, std::string(firstRows) + "$1",
+                                         visibleRows, operationCount, gridColumns,
+                                         QSize(1000, 600));
 }
 BENCHMARK(BM_OperationListFirstScreenfulNothingChanged_Pg_Raw)->Unit(benchmark::kMillisecond);
 

@@ -57,15 +57,16 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedRows);
 }
 
-// Floor: the list's last rows by job and order with their job's values,
-// straight from SQLite.
+// The list's last rows by job and order with their job's values, but for the
+// limit's place.
 const char *const firstRows =
-        "SELECT r.CisZak, r.Por, r.CisVykres, r.NazevR, r.PocetKs, r.PlanHodin, r.RealHodin, "
-        "r.SumKc, r.PuvTermin, r.AktTermin, r.DatKon, r.Partner, r.RozbTyp, r.Zadavatel, "
-        "r.CisObj, h.NazevZak, h.PCisZak, h.IDradyZak, h.EvidCislo, h.NaklStred, h.Zadavatel, "
-        "h.JeKon, h.AktTermin FROM ZakR r JOIN ZakH h ON h.CisZak = r.CisZak "
-        "ORDER BY r.CisZak DESC, r.Por DESC LIMIT ";
+    "SELECT r.CisZak, r.Por, r.CisVykres, r.NazevR, r.PocetKs, r.PlanHodin, r.RealHodin, "
+    "r.SumKc, r.PuvTermin, r.AktTermin, r.DatKon, r.Partner, r.RozbTyp, r.Zadavatel, "
+    "r.CisObj, h.NazevZak, h.PCisZak, h.IDradyZak, h.EvidCislo, h.NaklStred, h.Zadavatel, "
+    "h.JeKon, h.AktTermin FROM ZakR r JOIN ZakH h ON h.CisZak = r.CisZak "
+    "ORDER BY r.CisZak DESC, r.Por DESC LIMIT ";
 
+// Floor: those rows straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
     bench::timeRawFirstScreenful(state, program().file(), std::string(firstRows) + "?",
@@ -122,9 +123,8 @@ BENCHMARK(BM_SubAssemblyListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_SubAssemblyListFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timePgFirstScreenfulFloor(state, *pg->database->raw,
-                                         std::string(firstRows) + "$1", visibleRows, rowCount,
-                                         gridColumns, QSize(1000, 600));
+        bench::timePgFirstScreenfulFloor(state, *pg->database->raw, std::string(firstRows) + "$1",
+                                         visibleRows, rowCount, gridColumns, QSize(1000, 600));
 }
 BENCHMARK(BM_SubAssemblyListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 

@@ -51,8 +51,8 @@ std::string drawing(int row)
     return "Z/" + std::to_string(row);
 }
 
-const QStringList tables{u"Uis"_s,   u"Param"_s, u"Pracovnici"_s, u"TypyOperaci"_s,
-                         u"RadyZak"_s, u"ZakH"_s,  u"ZakR"_s,       u"ZakOp"_s,
+const QStringList tables{u"Uis"_s,     u"Param"_s,  u"Pracovnici"_s, u"TypyOperaci"_s,
+                         u"RadyZak"_s, u"ZakH"_s,   u"ZakR"_s,       u"ZakOp"_s,
                          u"ZakVyk"_s,  u"ZakMat"_s, u"MatCis"_s};
 
 struct BenchDatabase
@@ -145,9 +145,9 @@ struct JobCursors
     modules::TDMzak &zak;
 
     explicit JobCursors(db::Connection &connection)
-        : dataModules(data::DataContext{
-              connection, prompt, data::DatasetFilter::compiler(connection.dialect(), clock),
-              schema::findTable, &clock})
+        : dataModules(data::DataContext{connection, prompt,
+                                        data::DatasetFilter::compiler(connection.dialect(), clock),
+                                        schema::findTable, &clock})
         , zak((modules::registerCoreModules(dataModules), dataModules.get<modules::TDMzak>()))
     {
         zak.fftZakH.open();
@@ -298,7 +298,9 @@ BENCHMARK(BM_SavedWorkReport_Raw)->Unit(benchmark::kMillisecond)->Iterations(50)
 // The job's rows the save may write, on PostgreSQL.
 std::vector<bench::Watched> watched()
 {
-    return {{"ZakH", "CisZak = 1"}, {"ZakR", "CisZak = 1"}, {"ZakOp", "CisZak = 1"},
+    return {{"ZakH", "CisZak = 1"},
+            {"ZakR", "CisZak = 1"},
+            {"ZakOp", "CisZak = 1"},
             {"ZakVyk", "CisZak = 1"}};
 }
 

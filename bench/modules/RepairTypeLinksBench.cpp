@@ -43,8 +43,8 @@ QString code(char level, int n)
     return QString(QLatin1Char(level)) + QString::number(n).rightJustified(4, u'0');
 }
 
-const QStringList tables{u"Uis"_s,    u"Param"_s,   u"TypOpr1"_s,   u"TypOpr2"_s,
-                         u"TypOpr3"_s, u"TypOpr4"_s, u"TypOpr5"_s,   u"TypOpr6"_s,
+const QStringList tables{u"Uis"_s,       u"Param"_s,      u"TypOpr1"_s, u"TypOpr2"_s,
+                         u"TypOpr3"_s,   u"TypOpr4"_s,    u"TypOpr5"_s, u"TypOpr6"_s,
                          u"TypOpr1v2"_s, u"TypOpr1v2v3"_s};
 
 struct BenchDatabase
@@ -87,9 +87,9 @@ struct Program
     data::DataModules dataModules;
 
     explicit Program(db::Connection &connection)
-        : dataModules(data::DataContext{
-              connection, prompt, data::DatasetFilter::compiler(connection.dialect(), clock),
-              schema::findTable, &clock})
+        : dataModules(data::DataContext{connection, prompt,
+                                        data::DatasetFilter::compiler(connection.dialect(), clock),
+                                        schema::findTable, &clock})
     {
         modules::registerCoreModules(dataModules);
     }

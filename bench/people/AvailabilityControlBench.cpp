@@ -117,7 +117,10 @@ void BM_AvailabilityControl_SetBased(benchmark::State &state)
     state.counters["hours"] =
         db.connection.scalar(u"SELECT SUM(CasUdr) FROM PracDispCas"_s).toDouble();
 }
-BENCHMARK(BM_AvailabilityControl_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_AvailabilityControl_SetBased)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // The same rows on PostgreSQL, copied from the SQLite file as seeded.
 bench::SeededPostgres &postgres()
