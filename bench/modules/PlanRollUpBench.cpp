@@ -157,8 +157,11 @@ void BM_qPocPrac_Pg_Raw(benchmark::State &state)
         return;
     }
     const std::string sql = rollUpOnPostgres().sql().toStdString();
-    // The roll-up's columns emptied first, so the check sees what the floor wrote.
+    // The roll-up's columns emptied first, so the check sees what the floor
+    // wrote; the dead rows of that and of the program's runs cleared, so the
+    // floor meets the table as the program met it.
     pg->raw->exec("UPDATE plan SET pocprac = NULL, sumaclovhod = NULL");
+    pg->raw->exec("VACUUM ANALYZE plan");
     for (auto _ : state)
         pg->raw->exec(sql);
     if (planDigest(*pg->raw) != leftByProgram)
