@@ -1,10 +1,13 @@
 // The capacity planning run over 1,000 operation types, 5,000 machines (each
 // with its available time on the 20 working days of the horizon) and 200,000
 // unfinished operations, beside the floor of the same run: the raw grouped
-// sums of the same rows straight from SQLite.
+// sums of the same rows straight from SQLite. The same on PostgreSQL (*_Pg,
+// the server of VELMARIS_TEST_PG, the rows copied from the SQLite file), the
+// sums through libpq.
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 
 #include "jobs/capacity/CapacityPlanning.h"
 
@@ -33,6 +36,10 @@ std::string typeCode(int i)
     return bench::numberedCode('T', i % typeCount, 4);
 }
 
+const QStringList tables{u"Param"_s,   u"TypyOperaci"_s, u"OperStroje"_s, u"StrDispCas"_s,
+                         u"OperDny"_s, u"OperMes"_s,     u"ZakR"_s,       u"ZakOp"_s,
+                         u"ZakVyk"_s,  u"ZakH"_s,        u"KalPrac"_s};
+
 struct Database
 {
     QTemporaryDir dir;
@@ -41,10 +48,7 @@ struct Database
 
     Database()
     {
-        bench::openWithTables(connection, file,
-                              {u"Param"_s, u"TypyOperaci"_s, u"OperStroje"_s, u"StrDispCas"_s,
-                               u"OperDny"_s, u"OperMes"_s, u"ZakR"_s, u"ZakOp"_s, u"ZakVyk"_s,
-                               u"ZakH"_s, u"KalPrac"_s});
+        bench::openWithTables(connection, file, tables);
         connection.exec(u"INSERT INTO Param (ZakUco, PocPracDnuPlanZak) VALUES ('202503', 20)"_s);
         // The rows go in through SQLite's own interface while the program's
         // connection is closed.
@@ -135,19 +139,64 @@ void BM_RawGroupedSums(benchmark::State &state)
 }
 BENCHMARK(BM_RawGroupedSums)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, {});
+    return instance;
+}
+
+// Floor on PostgreSQL: the same sums through libpq (the dates' day and the
+// rounding in the server's own terms).
+void BM_CapacityPlanningRun_Pg_Raw(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    const std::string last = today.addDays(dayCount - 1).toString(Qt::ISODate).toStdString();
+    const std::vector<std::string> sums = {
+        "SELECT O.TypOp, D.VyrDat, SUM(ROUND((O.ProcDispCasStrNaOp / 100.0 * 7.5)::numeric, 2)) "
+        "FROM OperStroje O JOIN StrDispCas D ON D.EvidCisStroje = O.IDstroje WHERE D.VyrDat >= "
+        "'2025-03-01' AND D.VyrDat <= '"
+            + last + "' GROUP BY O.TypOp, D.VyrDat",
+        "SELECT O.TypOp, SUM(O.PlanHodin * COALESCE(R.PocetKs, 0) - O.RealHodin) FROM ZakOp O "
+        "LEFT JOIN ZakR R ON R.CisZak = O.CisZak AND R.CisVykres = O.CisVykres WHERE O.JeKon = "
+        "false GROUP BY O.TypOp",
+        "SELECT CAST(V.Datum AS date), O.TypOp, SUM(V.Hodin) FROM ZakVyk V JOIN ZakOp O ON "
+        "O.CisZak = V.CisZak AND O.CisVykres = V.CisVykres AND O.Por = V.PorOp GROUP BY 1, 2"};
+    for (auto _ : state)
+        for (const std::string &sql : sums)
+            benchmark::DoNotOptimize(PQntuples(pg->raw->query(sql).get()));
+}
+BENCHMARK(BM_CapacityPlanningRun_Pg_Raw)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
 // "Plánovat": the whole run in its one transaction (the run gives the same
 // figures each time, so every repetition does the same work).
-void BM_CapacityPlanningRun(benchmark::State &state)
+void capacityPlanningRun(benchmark::State &state, core::db::Connection &connection)
 {
-    Database &db = database();
-    jobs::capacity::CapacityPlanning planning(db.connection);
+    jobs::capacity::CapacityPlanning planning(connection);
     for (auto _ : state)
         planning.run({.today = today, .horizonEnd = today.addDays(dayCount - 1), .closing = false});
     state.counters["types"] = typeCount;
     state.counters["machines"] = machineCount;
     state.counters["operations"] = operationCount;
 }
+
+void BM_CapacityPlanningRun(benchmark::State &state)
+{
+    capacityPlanningRun(state, database().connection);
+}
 BENCHMARK(BM_CapacityPlanningRun)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_CapacityPlanningRun_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        capacityPlanningRun(state, pg->connection);
+}
+BENCHMARK(BM_CapacityPlanningRun_Pg)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

@@ -5,7 +5,11 @@
 // a table of as many rows; and the mass roll-up of 100 and 1,000 listed jobs
 // beside grouped SQL that writes the same sums on SQLite (the two results
 // compared); a job built from a norm of 200 rows beside the same inserts on
-// SQLite.
+// SQLite. The register's and the list's first screenful run on PostgreSQL
+// too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the SQLite
+// file), beside the rows read through libpq and the bare window (*_Pg_Raw).
+#include "PgFirstScreenfulFloor.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -158,6 +162,66 @@ void BM_JobListFirstScreenful(benchmark::State &state)
     state.counters["rows_fetched"] = jobs.fetchedCount();
 }
 BENCHMARK(BM_JobListFirstScreenful)->Unit(benchmark::kMillisecond);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedJobs, [] { return std::vector<bench::Watched>{}; });
+}
+
+void BM_JobRegisterFirstScreenful_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    core::data::Dataset &jobs = pg->program->module<core::modules::TDMzak>().fftZakH;
+    if (!bench::timeModalFirstScreenful<jobs::forms::TfrmZakazky>(*pg->program, state, u"Zakzky2"_s,
+                                                                  jobs))
+        return;
+    state.counters["jobs"] = jobCount;
+    state.counters["rows_fetched"] = jobs.fetchedCount();
+}
+BENCHMARK(BM_JobRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+void BM_JobListFirstScreenful_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    core::data::Dataset &jobs = pg->program->module<core::modules::TDMzak>().fftZakH;
+    if (!bench::timeModalFirstScreenful<jobs::forms::TfrmZakazky>(
+            *pg->program, state, u"Zakzky2"_s, jobs,
+            [](jobs::forms::TfrmZakazky &window) { window.showTab(u"TabSheet2"_s); }))
+        return;
+    state.counters["jobs"] = jobCount;
+    state.counters["rows_fetched"] = jobs.fetchedCount();
+}
+BENCHMARK(BM_JobListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor of either opening on PostgreSQL: the list's last rows through libpq
+// and the bare window of a million rows.
+void timePgFloor(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timePgFirstScreenfulFloor(
+            state, *pg->database->raw,
+            "SELECT CisZak, IDradyZak, PCisZak, CisVykres, AktTermin, PocetKs, PlanHodinKs, "
+            "PlanHodinSum, PuvTermin, TypZak, PorHlas, EvidCislo, NaklStred, JeKon, NazevZak "
+            "FROM ZakH WHERE IDradyZak IN (SELECT IDradyZak FROM UisRadyZak WHERE Uzivatel = 1) "
+            "ORDER BY CisZak DESC LIMIT $1",
+            visibleRows, jobCount, gridColumns, QSize(925, 704));
+}
+
+void BM_JobRegisterFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    timePgFloor(state);
+}
+BENCHMARK(BM_JobRegisterFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_JobListFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    timePgFloor(state);
+}
+BENCHMARK(BM_JobListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 // The per-record cost beside the total: wall time a job.
 void perJob(benchmark::State &state, int jobs)

@@ -3,7 +3,11 @@
 // podsestav (řádků zakázek)": a modal window on the last row, each row with
 // its job's data looked up), beside the floors of the same run: the rows of
 // its first screenful read straight from SQLite with their jobs, and a bare
-// Qt window with a table of as many rows.
+// Qt window with a table of as many rows. The same on PostgreSQL (*_Pg, the
+// server of VELMARIS_TEST_PG, the rows copied from the SQLite file), beside
+// the rows read through libpq and the bare window (*_Pg_Raw).
+#include "PgFirstScreenfulFloor.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -53,17 +57,20 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedRows);
 }
 
-// Floor: the list's last rows by job and order with their job's values,
-// straight from SQLite.
+// The list's last rows by job and order with their job's values, but for the
+// limit's place.
+const char *const firstRows =
+    "SELECT r.CisZak, r.Por, r.CisVykres, r.NazevR, r.PocetKs, r.PlanHodin, r.RealHodin, "
+    "r.SumKc, r.PuvTermin, r.AktTermin, r.DatKon, r.Partner, r.RozbTyp, r.Zadavatel, "
+    "r.CisObj, h.NazevZak, h.PCisZak, h.IDradyZak, h.EvidCislo, h.NaklStred, h.Zadavatel, "
+    "h.JeKon, h.AktTermin FROM ZakR r JOIN ZakH h ON h.CisZak = r.CisZak "
+    "ORDER BY r.CisZak DESC, r.Por DESC LIMIT ";
+
+// Floor: those rows straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT r.CisZak, r.Por, r.CisVykres, r.NazevR, r.PocetKs, r.PlanHodin, r.RealHodin, "
-        "r.SumKc, r.PuvTermin, r.AktTermin, r.DatKon, r.Partner, r.RozbTyp, r.Zadavatel, "
-        "r.CisObj, h.NazevZak, h.PCisZak, h.IDradyZak, h.EvidCislo, h.NaklStred, h.Zadavatel, "
-        "h.JeKon, h.AktTermin FROM ZakR r JOIN ZakH h ON h.CisZak = r.CisZak "
-        "ORDER BY r.CisZak DESC, r.Por DESC LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), std::string(firstRows) + "?",
+                                 visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -76,9 +83,8 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
 // "Evidence podsestav (řádků zakázek)" triggered, the window made on the last
 // row, the list shown and painted, then closed and freed.
-void BM_SubAssemblyListFirstScreenful(benchmark::State &state)
+void subAssemblyListFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     int fetched = 0;
     for (auto _ : state) {
         if (!p.withModalRegister<jobs::forms::TfrmEvidZakR>(
@@ -93,7 +99,34 @@ void BM_SubAssemblyListFirstScreenful(benchmark::State &state)
     state.counters["rows"] = rowCount;
     state.counters["rows_fetched"] = fetched;
 }
+
+void BM_SubAssemblyListFirstScreenful(benchmark::State &state)
+{
+    subAssemblyListFirstScreenful(state, program());
+}
 BENCHMARK(BM_SubAssemblyListFirstScreenful)->Unit(benchmark::kMillisecond);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedRows, [] { return std::vector<bench::Watched>{}; });
+}
+
+void BM_SubAssemblyListFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        subAssemblyListFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_SubAssemblyListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor on PostgreSQL: the list's last rows through libpq and the bare
+// window of a million rows.
+void BM_SubAssemblyListFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timePgFirstScreenfulFloor(state, *pg->database->raw, std::string(firstRows) + "$1",
+                                         visibleRows, rowCount, gridColumns, QSize(1000, 600));
+}
+BENCHMARK(BM_SubAssemblyListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

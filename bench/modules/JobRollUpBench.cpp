@@ -3,15 +3,20 @@
 // operation, in a table of 1,000,000 work reports. Each iteration changes the
 // hours of one report through TDMzak::fftZakVyk and saves it. Beside it, in
 // the same run, its floor: the same reads and writes through the SQLite C API
-// with prepared statements, in one transaction (*_Raw).
+// with prepared statements, in one transaction (*_Raw). The save runs on
+// PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
+// the SQLite file), each iteration put back outside the timing, beside the
+// rows it wrote written again through libpq in one round trip (*_Pg_Raw).
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/DatasetFilter.h"
+#include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/modules/CoreModules.h"
 #include "core/modules/TDMzak.h"
@@ -25,6 +30,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace core;
 using namespace Qt::StringLiterals;
@@ -45,6 +51,10 @@ std::string drawing(int row)
     return "Z/" + std::to_string(row);
 }
 
+const QStringList tables{u"Uis"_s,     u"Param"_s,  u"Pracovnici"_s, u"TypyOperaci"_s,
+                         u"RadyZak"_s, u"ZakH"_s,   u"ZakR"_s,       u"ZakOp"_s,
+                         u"ZakVyk"_s,  u"ZakMat"_s, u"MatCis"_s};
+
 struct BenchDatabase
 {
     QTemporaryDir dir;
@@ -54,10 +64,7 @@ struct BenchDatabase
 
     BenchDatabase()
     {
-        bench::openWithTables(connection, file,
-                              QStringList{u"Uis"_s, u"Param"_s, u"Pracovnici"_s, u"TypyOperaci"_s,
-                                          u"RadyZak"_s, u"ZakH"_s, u"ZakR"_s, u"ZakOp"_s,
-                                          u"ZakVyk"_s, u"ZakMat"_s, u"MatCis"_s});
+        bench::openWithTables(connection, file, tables);
         raw.emplace(file);
         fill();
         // The program's own connection settings, so both sides pay the same commits.
@@ -129,30 +136,45 @@ BenchDatabase &database()
     return instance;
 }
 
-void BM_SavedWorkReport(benchmark::State &state)
+// The job's cursors on a connection, on the saved row's report.
+struct JobCursors
 {
-    BenchDatabase &bench = database();
     FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
     ScriptedPrompt prompt;
-    data::DataModules dataModules(data::DataContext{
-        bench.connection, prompt, data::DatasetFilter::compiler(bench.connection.dialect(), clock),
-        schema::findTable, &clock});
-    modules::registerCoreModules(dataModules);
-    modules::TDMzak &zak = dataModules.get<modules::TDMzak>();
-    zak.fftZakH.open();
-    zak.fftZakR.open();
-    zak.fftZakR.locate(u"Por"_s, {savedRow});
-    zak.fftZakOp.open();
-    zak.fftZakVyk.open();
-    double hours = 1;
-    for (auto _ : state) {
-        hours = hours == 1 ? 2 : 1;
+    data::DataModules dataModules;
+    modules::TDMzak &zak;
+
+    explicit JobCursors(db::Connection &connection)
+        : dataModules(data::DataContext{connection, prompt,
+                                        data::DatasetFilter::compiler(connection.dialect(), clock),
+                                        schema::findTable, &clock})
+        , zak((modules::registerCoreModules(dataModules), dataModules.get<modules::TDMzak>()))
+    {
+        zak.fftZakH.open();
+        zak.fftZakR.open();
+        zak.fftZakR.locate(u"Por"_s, {savedRow});
+        zak.fftZakOp.open();
+        zak.fftZakVyk.open();
+    }
+
+    void save(double hours)
+    {
         zak.fftZakVyk.edit();
         zak.fftZakVyk[u"Hodin"_s] = hours;
         zak.fftZakVyk.post();
     }
-    if (!prompt.texts().isEmpty())
-        state.SkipWithError(prompt.texts().join(u' ').toStdString().c_str());
+};
+
+void BM_SavedWorkReport(benchmark::State &state)
+{
+    JobCursors job(database().connection);
+    double hours = 1;
+    for (auto _ : state) {
+        hours = hours == 1 ? 2 : 1;
+        job.save(hours);
+    }
+    if (!job.prompt.texts().isEmpty())
+        state.SkipWithError(job.prompt.texts().join(u' ').toStdString().c_str());
 }
 
 // The same work by hand: the report written; the operation's hours summed
@@ -272,6 +294,57 @@ void BM_SavedWorkReport_Raw(benchmark::State &state)
 
 BENCHMARK(BM_SavedWorkReport)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_SavedWorkReport_Raw)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The job's rows the save may write, on PostgreSQL.
+std::vector<bench::Watched> watched()
+{
+    return {{"ZakH", "CisZak = 1"},
+            {"ZakR", "CisZak = 1"},
+            {"ZakOp", "CisZak = 1"},
+            {"ZakVyk", "CisZak = 1"}};
+}
+
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, watched());
+    return instance;
+}
+
+// The save on PostgreSQL: the report's hours set to 2 and saved; after it,
+// outside the timing, the rows put back as they stood and the cursors read
+// again, so every iteration saves the same change.
+void BM_SavedWorkReport_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    JobCursors job(pg->connection);
+    bench::timeRecordedCase(
+        state, *pg->writes,
+        [&job]() -> std::optional<std::string> {
+            job.save(2);
+            if (!job.prompt.texts().isEmpty())
+                return job.prompt.texts().join(u' ').toStdString();
+            return std::nullopt;
+        },
+        [] { return true; }, "",
+        [&job] {
+            for (data::TableDataset *cursor :
+                 {&job.zak.fftZakH, &job.zak.fftZakR, &job.zak.fftZakOp, &job.zak.fftZakVyk})
+                cursor->refresh();
+        });
+}
+
+// The floor on PostgreSQL: the rows the save wrote, written again in one
+// transaction sent at once.
+void BM_SavedWorkReport_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_SavedWorkReport_Pg");
+}
+
+BENCHMARK(BM_SavedWorkReport_Pg)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_SavedWorkReport_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace
 

@@ -3,9 +3,13 @@
 // run: the same statement through the SQLite C API (*_Raw). The keys compare
 // by the worker key's collation so the key's index serves the look-ups; the
 // same statement comparing byte by byte finds no index and took minutes.
+// The same on PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG, the rows
+// copied from the SQLite file), the floor the program's PostgreSQL statement
+// through libpq, checked to leave the plan's rows as the program does.
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "SeededPostgres.h"
 
 #include "core/db/Connection.h"
 #include "core/modules/plan/WorkerRollUp.h"
@@ -105,6 +109,67 @@ void BM_qPocPrac_Raw(benchmark::State &state)
 
 BENCHMARK(BM_qPocPrac)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_qPocPrac_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+const QStringList tables{u"Plan"_s, u"PlanPrac"_s};
+
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, {});
+    return instance;
+}
+
+modules::plan::WorkerRollUp &rollUpOnPostgres()
+{
+    static modules::plan::WorkerRollUp statement(postgres().connection,
+                                                 *schema::findTable(u"PlanPrac"_s),
+                                                 modules::plan::RollUpScope::AllRows);
+    return statement;
+}
+
+// The plan's rows as they stand, as one digest.
+std::string planDigest(const bench::RawPostgres &raw)
+{
+    return PQgetvalue(
+        raw.query("SELECT md5(string_agg(t::text, ',' ORDER BY t.row_seq)) FROM plan t").get(), 0,
+        0);
+}
+
+std::string leftByProgram; // the plan's digest after the program's roll-up
+
+void BM_qPocPrac_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    rollUpOnPostgres();
+    for (auto _ : state)
+        rollUpOnPostgres().exec();
+    leftByProgram = planDigest(*pg->raw);
+}
+
+void BM_qPocPrac_Pg_Raw(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    if (leftByProgram.empty()) {
+        state.SkipWithError("runs after BM_qPocPrac_Pg, whose result it checks");
+        return;
+    }
+    const std::string sql = rollUpOnPostgres().sql().toStdString();
+    // The roll-up's columns emptied first, so the check sees what the floor
+    // wrote; the dead rows of that and of the program's runs cleared, so the
+    // floor meets the table as the program met it.
+    pg->raw->exec("UPDATE plan SET pocprac = NULL, sumaclovhod = NULL");
+    pg->raw->exec("VACUUM ANALYZE plan");
+    for (auto _ : state)
+        pg->raw->exec(sql);
+    if (planDigest(*pg->raw) != leftByProgram)
+        state.SkipWithError("the floor left other plan rows than the program");
+}
+
+BENCHMARK(BM_qPocPrac_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_qPocPrac_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -3,10 +3,14 @@
 // (maintenance::repairtypes::RepairTypeLinks, each pair looked for first), on
 // SQLite. Beside it, in the same run, its floor: the same 10,000 rows
 // inserted through one prepared statement of the SQLite C API in one
-// transaction (*_Raw).
+// transaction (*_Raw). The same on PostgreSQL (*_Pg, the server of
+// VELMARIS_TEST_PG, the tables copied from the SQLite file), each iteration
+// put back outside the timing, beside the rows it wrote written again
+// through libpq in one round trip (*_Pg_Raw).
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
@@ -25,6 +29,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace core;
 using namespace Qt::StringLiterals;
@@ -38,6 +43,10 @@ QString code(char level, int n)
     return QString(QLatin1Char(level)) + QString::number(n).rightJustified(4, u'0');
 }
 
+const QStringList tables{u"Uis"_s,       u"Param"_s,      u"TypOpr1"_s, u"TypOpr2"_s,
+                         u"TypOpr3"_s,   u"TypOpr4"_s,    u"TypOpr5"_s, u"TypOpr6"_s,
+                         u"TypOpr1v2"_s, u"TypOpr1v2v3"_s};
+
 struct BenchDatabase
 {
     QTemporaryDir dir;
@@ -49,10 +58,7 @@ struct BenchDatabase
 
     BenchDatabase()
     {
-        bench::openWithTables(connection, file,
-                              QStringList{u"Uis"_s, u"Param"_s, u"TypOpr1"_s, u"TypOpr2"_s,
-                                          u"TypOpr3"_s, u"TypOpr4"_s, u"TypOpr5"_s, u"TypOpr6"_s,
-                                          u"TypOpr1v2"_s, u"TypOpr1v2v3"_s});
+        bench::openWithTables(connection, file, tables);
         raw.emplace(file);
         raw->exec("PRAGMA journal_mode = WAL");
         raw->exec("PRAGMA synchronous = NORMAL");
@@ -73,17 +79,28 @@ BenchDatabase &database()
     return bench;
 }
 
+// The program's modules on a connection, as the links' screen uses them.
+struct Program
+{
+    FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    ScriptedPrompt prompt;
+    data::DataModules dataModules;
+
+    explicit Program(db::Connection &connection)
+        : dataModules(data::DataContext{connection, prompt,
+                                        data::DatasetFilter::compiler(connection.dialect(), clock),
+                                        schema::findTable, &clock})
+    {
+        modules::registerCoreModules(dataModules);
+    }
+};
+
 void BM_RepairTypeLinks(benchmark::State &state)
 {
     BenchDatabase &bench = database();
     bench.reset();
-    FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
-    ScriptedPrompt prompt;
-    data::DataModules dataModules(data::DataContext{
-        bench.connection, prompt, data::DatasetFilter::compiler(bench.connection.dialect(), clock),
-        schema::findTable, &clock});
-    modules::registerCoreModules(dataModules);
-    maintenance::repairtypes::RepairTypeLinks links(dataModules.get<modules::TDM2>());
+    Program program(bench.connection);
+    maintenance::repairtypes::RepairTypeLinks links(program.dataModules.get<modules::TDM2>());
     for (auto _ : state) {
         if (links.create({bench.level1, bench.level2}) != typesPerLevel * typesPerLevel)
             state.SkipWithError("not every pair appended");
@@ -124,6 +141,42 @@ void BM_RepairTypeLinks_Raw(benchmark::State &state)
 
 BENCHMARK(BM_RepairTypeLinks)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_RepairTypeLinks_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, {{"TypOpr1v2", ""}});
+    return instance;
+}
+
+void BM_RepairTypeLinks_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    BenchDatabase &bench = database();
+    Program program(pg->connection);
+    maintenance::repairtypes::RepairTypeLinks links(program.dataModules.get<modules::TDM2>());
+    int appended = 0;
+    bench::timeRecordedCase(
+        state, *pg->writes,
+        [&]() -> std::optional<std::string> {
+            appended = links.create({bench.level1, bench.level2});
+            return std::nullopt;
+        },
+        [&appended] { return appended == typesPerLevel * typesPerLevel; },
+        "not every pair appended");
+}
+
+// The floor on PostgreSQL: the 10,000 rows the program wrote, inserted again
+// by a prepared statement in one transaction sent at once.
+void BM_RepairTypeLinks_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_RepairTypeLinks_Pg");
+}
+
+BENCHMARK(BM_RepairTypeLinks_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RepairTypeLinks_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,10 +1,14 @@
 // The shift calendar of a year for 50 teams (a morning, an afternoon or a
 // night shift each day) turned into the teams' and their 500 workers' available
 // time, beside the floor of the same rows: one set-based INSERT ... SELECT of
-// them from a copy, straight in SQLite.
+// them from a copy, straight in SQLite. The same on PostgreSQL (*_Pg, the
+// server of VELMARIS_TEST_PG, the rows copied from the SQLite file), the
+// floor's rows sent by COPY and checked to be the transfer's.
+#include "PgTableCopy.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 
 #include "core/data/TableDataset.h"
 #include "people/time/CalendarTransfer.h"
@@ -30,6 +34,8 @@ std::string teamCode(int i)
     return bench::numberedCode('T', i % teamCount, 3);
 }
 
+const QStringList tables{u"DefiniceSmen"_s, u"KalendarSmen"_s, u"TeamDispCas"_s, u"PracDispCas"_s};
+
 struct Database
 {
     QTemporaryDir dir;
@@ -40,9 +46,7 @@ struct Database
 
     Database()
     {
-        bench::openWithTables(
-            connection, file,
-            {u"DefiniceSmen"_s, u"KalendarSmen"_s, u"TeamDispCas"_s, u"PracDispCas"_s});
+        bench::openWithTables(connection, file, tables);
         connection.exec(
             u"INSERT INTO DefiniceSmen (Smena1od, Smena1do, Smena2od, Smena2do, "
             u"Smena3od, Smena3do) VALUES (?, ?, ?, ?, ?, ?)"_s,
@@ -77,18 +81,21 @@ Database &database()
 }
 
 // "Naplnit" of "Naplnění TeamDispCas" and the workers after it.
-void BM_CalendarTransfer(benchmark::State &state)
+void calendarTransfer(benchmark::State &state, core::db::Connection &connection)
 {
     Database &db = database();
     for (auto _ : state) {
-        people::time::CalendarTransfer transfer(db.connection, db.shifts);
+        people::time::CalendarTransfer transfer(connection, db.shifts);
         transfer.teams(first, last);
         transfer.workers(first, last, db.workers);
     }
-    state.counters["teamRows"] =
-        db.connection.scalar(u"SELECT COUNT(*) FROM TeamDispCas"_s).toInt();
-    state.counters["workerRows"] =
-        db.connection.scalar(u"SELECT COUNT(*) FROM PracDispCas"_s).toInt();
+    state.counters["teamRows"] = connection.scalar(u"SELECT COUNT(*) FROM TeamDispCas"_s).toInt();
+    state.counters["workerRows"] = connection.scalar(u"SELECT COUNT(*) FROM PracDispCas"_s).toInt();
+}
+
+void BM_CalendarTransfer(benchmark::State &state)
+{
+    calendarTransfer(state, database().connection);
 }
 BENCHMARK(BM_CalendarTransfer)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -164,6 +171,63 @@ void BM_SetBasedCopyByDays(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SetBasedCopyByDays)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, {});
+    return instance;
+}
+
+std::string teamsLeft;   // the rows the transfer left on PostgreSQL, as COPY's text
+std::string workersLeft; // the same of the workers
+
+void BM_CalendarTransfer_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    calendarTransfer(state, pg->connection);
+    const bench::RawPostgres &raw = *pg->raw;
+    raw.exec("SET client_min_messages = warning");
+    raw.exec("DROP TABLE IF EXISTS teamcopy");
+    raw.exec("DROP TABLE IF EXISTS workercopy");
+    raw.exec("CREATE TABLE teamcopy AS SELECT * FROM teamdispcas");
+    raw.exec("CREATE TABLE workercopy AS SELECT * FROM pracdispcas");
+    teamsLeft = bench::copiedOut(raw, "teamdispcas");
+    workersLeft = bench::copiedOut(raw, "pracdispcas");
+}
+BENCHMARK(BM_CalendarTransfer_Pg)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Floor on PostgreSQL: the year's rows removed by their days, as the
+// transfer removes them, and the rows it wrote sent again by COPY from the
+// client, in one transaction; checked to leave the transfer's rows.
+void BM_CalendarTransfer_Pg_BulkInsert(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    if (teamsLeft.empty()) {
+        state.SkipWithError("runs after BM_CalendarTransfer_Pg, whose rows it writes again");
+        return;
+    }
+    const bench::RawPostgres &raw = *pg->raw;
+    for (auto _ : state) {
+        raw.exec("BEGIN");
+        raw.exec("DELETE FROM teamdispcas WHERE Datum >= '2025-01-01' AND Datum <= '2026-01-01'");
+        raw.exec("DELETE FROM pracdispcas WHERE Datum >= '2025-01-01' AND Datum <= '2026-01-01'");
+        bench::copiedIn(raw, "teamdispcas", teamsLeft);
+        bench::copiedIn(raw, "pracdispcas", workersLeft);
+        raw.exec("COMMIT");
+    }
+    if (!bench::sameRows(raw, "teamdispcas", "teamcopy")
+        || !bench::sameRows(raw, "pracdispcas", "workercopy"))
+        state.SkipWithError("the floor left other rows than the transfer");
+}
+BENCHMARK(BM_CalendarTransfer_Pg_BulkInsert)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 } // namespace
 

@@ -4,12 +4,15 @@
 // SQLite database through the program's connection. Beside it, in the same
 // run, its floor: the raw grouped query that finds the same machine × kind
 // rows of the year (same join and conditions, a count in place of the month
-// marks) through the SQLite C API. VELMARIS_BENCH_PLAN_ROWS lowers the rows
-// for a quick look.
+// marks) through the SQLite C API, checked to find the program's machine ×
+// kind rows. The same on PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG,
+// the rows copied from the SQLite file), the floor's query through libpq.
+// VELMARIS_BENCH_PLAN_ROWS lowers the rows for a quick look.
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 
 #include "core/app/LocalTimeZone.h"
 #include "maintenance/planprints/AnnualPlan.h"
@@ -20,11 +23,19 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Machine × kind rows, by their machine and kind.
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+const QStringList tables{u"Plan"_s, u"StupneUdrzby"_s, u"BodyOdstavky"_s};
 
 int planRows()
 {
@@ -40,10 +51,11 @@ struct BenchDatabase
     QString file = dir.filePath(u"annual.sqlite"_s);
     core::db::Connection connection{u"bench"_s};
     std::size_t rows = 0;
+    Pairs found; // the machine × kind rows the program found, sorted
 
     BenchDatabase()
     {
-        bench::openWithTables(connection, file, {u"Plan"_s, u"StupneUdrzby"_s, u"BodyOdstavky"_s});
+        bench::openWithTables(connection, file, tables);
         const int intervals[] = {7, 28, 91, 182, 364};
         for (int kind = 1; kind <= 5; ++kind)
             connection.exec(u"INSERT INTO StupneUdrzby (Nazev, Interval, Popis40, ImplHodin)"
@@ -81,17 +93,43 @@ BenchDatabase &database()
     return instance;
 }
 
-void BM_AnnualPlan(benchmark::State &state)
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
 {
-    BenchDatabase &bench = database();
+    static bench::SeededPostgres instance(database().file, tables, {});
+    return instance;
+}
+
+void computeAnnualPlan(benchmark::State &state, core::db::Connection &connection, Pairs &found)
+{
+    std::vector<maintenance::planprints::AnnualPlan::Row> rows;
     for (auto _ : state) {
-        const auto rows = maintenance::planprints::AnnualPlan::compute(
-            bench.connection, {.year = 2025, .diagnostics = true, .machines = {}, .kinds = {}});
-        bench.rows = rows.size();
+        rows = maintenance::planprints::AnnualPlan::compute(
+            connection, {.year = 2025, .diagnostics = true, .machines = {}, .kinds = {}});
         benchmark::DoNotOptimize(rows.data());
     }
+    found.clear();
+    for (const auto &row : rows)
+        found.emplace_back(row.machine.toStdString(), row.kind.toStdString());
+    std::sort(found.begin(), found.end());
     state.counters["planRows"] = planRows();
-    state.counters["resultRows"] = double(bench.rows);
+    state.counters["resultRows"] = double(found.size());
+}
+
+// After a floor: whether it found the program's rows, the case skipped if not.
+void checkSame(benchmark::State &state, Pairs floor, const Pairs &program)
+{
+    std::sort(floor.begin(), floor.end());
+    if (program.empty())
+        state.SkipWithError("runs after the program's case, whose rows it checks");
+    else if (floor != program)
+        state.SkipWithError("the floor found other machine × kind rows than the program");
+    state.counters["resultRows"] = double(floor.size());
+}
+
+void BM_AnnualPlan(benchmark::State &state)
+{
+    computeAnnualPlan(state, database().connection, database().found);
 }
 
 // The floor: the same rows found by one grouped statement, read as plainly as
@@ -100,7 +138,7 @@ void BM_AnnualPlan_GroupedQuery(benchmark::State &state)
 {
     BenchDatabase &bench = database();
     bench::RawSqlite raw(bench.file);
-    std::size_t rows = 0;
+    Pairs rows;
     for (auto _ : state) {
         sqlite3_stmt *query =
             raw.prepare("SELECT p.\"EvidCisloStroje\", p.\"DruhUdrzby\", COUNT(*) FROM \"Plan\" p"
@@ -109,18 +147,51 @@ void BM_AnnualPlan_GroupedQuery(benchmark::State &state)
                         " AND p.\"DatumP\" < '2026-01-01T00:00:00.000'"
                         " AND (COALESCE(k.\"Interval\", 0) >= 30 OR p.\"RidU\" IN ('DG', 'DGK'))"
                         " GROUP BY p.\"EvidCisloStroje\", p.\"DruhUdrzby\"");
-        rows = 0;
+        rows.clear();
         while (sqlite3_step(query) == SQLITE_ROW)
-            ++rows;
+            rows.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(query, 0)),
+                              reinterpret_cast<const char *>(sqlite3_column_text(query, 1)));
         sqlite3_finalize(query);
     }
-    state.counters["resultRows"] = double(rows);
+    checkSame(state, std::move(rows), bench.found);
+}
+
+Pairs foundOnPostgres;
+
+void BM_AnnualPlan_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        computeAnnualPlan(state, pg->connection, foundOnPostgres);
+}
+
+// The floor on PostgreSQL: the same grouped statement through libpq, its
+// rows read as text.
+void BM_AnnualPlan_Pg_GroupedQuery(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    Pairs rows;
+    for (auto _ : state) {
+        const bench::RawPostgres::Result result = pg->raw->query(
+            "SELECT p.EvidCisloStroje, p.DruhUdrzby, COUNT(*) FROM Plan p"
+            " LEFT JOIN StupneUdrzby k ON k.Nazev = p.DruhUdrzby"
+            " WHERE p.JeVynech = false AND p.DatumP >= '2025-01-01' AND p.DatumP < '2026-01-01'"
+            " AND (COALESCE(k.Interval, 0) >= 30 OR p.RidU IN ('DG', 'DGK'))"
+            " GROUP BY p.EvidCisloStroje, p.DruhUdrzby");
+        rows.clear();
+        for (int r = 0; r < PQntuples(result.get()); ++r)
+            rows.emplace_back(PQgetvalue(result.get(), r, 0), PQgetvalue(result.get(), r, 1));
+    }
+    checkSame(state, std::move(rows), foundOnPostgres);
 }
 
 } // namespace
 
 BENCHMARK(BM_AnnualPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AnnualPlan_GroupedQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AnnualPlan_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AnnualPlan_Pg_GroupedQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char **argv)
 {

@@ -1,8 +1,11 @@
 // The plan view's calendar over 100,000 plan items (100 machines, items
 // spread over a year): the month view with a worker chosen, who is planned
 // for 5,000 of them, read and painted through the program's wiring, beside a
-// raw read of the same rows in the same run.
+// raw read of the same rows in the same run. The same on PostgreSQL (*_Pg,
+// the server of VELMARIS_TEST_PG, the rows copied from the SQLite file), the
+// floor's read through libpq (*_Pg_Raw).
 #include "MachineRows.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -107,9 +110,9 @@ BENCHMARK(BM_RawSqliteCalendarMonthOfAWorker)->Unit(benchmark::kMillisecond);
 
 // The calendar's month view with the worker chosen: his items under the
 // list's filter and rights, his hours of each day, the view painted.
-void BM_CalendarMonthOfAWorker(benchmark::State &state)
+void calendarMonthOfAWorker(benchmark::State &state, bench::ScreenProgram &p,
+                            const std::string &twin)
 {
-    bench::ScreenProgram &p = program();
     p.window().shell().screens.open(u"TfrmPlan"_s);
     auto *view =
         qobject_cast<maintenance::TfrmPlan *>(p.window().windowHost().openRegister(u"TfrmPlan"_s));
@@ -129,11 +132,57 @@ void BM_CalendarMonthOfAWorker(benchmark::State &state)
         ids.push_back(std::to_string(item.id));
     std::sort(ids.begin(), ids.end());
     state.counters["rows"] = double(ids.size());
-    if (!bench::sameAsTwin("calendar", std::move(ids)))
+    if (!bench::sameAsTwin(twin, std::move(ids)))
         state.SkipWithError("the calendar shows other items than the floor read");
     state.counters["plan_rows"] = itemCount;
 }
+
+void BM_CalendarMonthOfAWorker(benchmark::State &state)
+{
+    calendarMonthOfAWorker(state, program(), "calendar");
+}
 BENCHMARK(BM_CalendarMonthOfAWorker)->Unit(benchmark::kMillisecond);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>{}; });
+}
+
+// Floor on PostgreSQL: the same rows through libpq in one round trip.
+void BM_CalendarMonthOfAWorker_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const std::string select =
+        "SELECT ID, DatumStart, DatumFinish, DatumP, EvidCisloStroje, DruhUdrzby, PC, TypUdr, "
+        "Caption, LabelColor, Message FROM Plan WHERE JeVynech = false AND DatumStart < "
+        "'2025-05-12' AND DatumFinish >= '2025-03-31' AND EXISTS (SELECT 1 FROM PlanPrac W "
+        "WHERE W.IDstroje = Plan.EvidCisloStroje AND W.IDprof = Plan.DruhUdrzby AND "
+        "W.ProfPC = Plan.PC AND W.OsobniCislo = 7) ORDER BY DatumP, ID";
+    std::vector<std::string> ids;
+    for (auto _ : state) {
+        ids.clear();
+        const bench::RawPostgres::Result rows = pg->database->raw->query(select);
+        for (int r = 0; r < PQntuples(rows.get()); ++r) {
+            for (int c = 1; c < PQnfields(rows.get()); ++c)
+                benchmark::DoNotOptimize(PQgetvalue(rows.get(), r, c));
+            ids.emplace_back(PQgetvalue(rows.get(), r, 0));
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    state.counters["rows"] = double(ids.size());
+    if (!bench::sameAsTwin("calendar-pg", std::move(ids)))
+        state.SkipWithError("the floor read other items than the calendar shows");
+}
+BENCHMARK(BM_CalendarMonthOfAWorker_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_CalendarMonthOfAWorker_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        calendarMonthOfAWorker(state, *pg->program, "calendar-pg");
+}
+BENCHMARK(BM_CalendarMonthOfAWorker_Pg)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,11 +4,15 @@
 // made, on the program's SQLite database through the program's connection;
 // beside it, in the same run, its floor: the old plan's rows deleted and the
 // rows the run left bulk-inserted into the same table in one transaction,
-// checked to leave the run's rows (*_BulkInsert). The machine count can be
-// lowered with VELMARIS_BENCH_MACHINES for a quick look.
+// checked to leave the run's rows (*_BulkInsert). The same on PostgreSQL
+// (*_Pg, the server of VELMARIS_TEST_PG) over 1,000 machines, the rows
+// copied from a SQLite file seeded so, the floor's rows sent by COPY. The
+// machine count can be lowered with VELMARIS_BENCH_MACHINES for a quick look.
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
+#include "PgTableCopy.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/app/LocalTimeZone.h"
@@ -24,6 +28,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -31,10 +36,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int machineCount()
+// The machines of a run: full, or fewer as VELMARIS_BENCH_MACHINES asks.
+int machineCount(int full)
 {
     const int wanted = qEnvironmentVariableIntValue("VELMARIS_BENCH_MACHINES");
-    return wanted > 0 ? wanted : 10000;
+    return wanted > 0 ? std::min(wanted, full) : full;
 }
 
 const QStringList tables{u"Uis"_s,
@@ -63,17 +69,34 @@ const QStringList tables{u"Uis"_s,
                          u"UkonyDrUdr"_s,
                          u"DokumentyUdr"_s};
 
+// The program's data modules on a connection, as the planning run uses them.
+struct Program
+{
+    core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    core::ScriptedPrompt prompt;
+    std::optional<core::data::DataModules> modules;
+
+    void open(core::db::Connection &connection)
+    {
+        modules.emplace(core::data::DataContext{
+            connection, prompt, core::data::DatasetFilter::compiler(connection.dialect(), clock),
+            core::schema::findTable, &clock});
+        core::modules::registerCoreModules(*modules);
+    }
+};
+
 struct BenchDatabase
 {
     QTemporaryDir dir;
     QString file = dir.filePath(u"plan.sqlite"_s);
-    core::db::Connection connection{u"bench"_s};
-    core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
-    core::ScriptedPrompt prompt;
-    std::optional<core::data::DataModules> modules;
+    core::db::Connection connection;
+    int machines;
+    Program program;
     qint64 planRows = 0;
 
-    BenchDatabase()
+    BenchDatabase(const QString &name, int count)
+        : connection(name)
+        , machines(count)
     {
         bench::openWithTables(connection, file, tables);
         connection.exec(u"INSERT INTO Param (PlanovatDnu, JeTransPlan, JePlanDleCIP) VALUES "
@@ -87,10 +110,7 @@ struct BenchDatabase
         connection.close();
         seedMachines();
         bench::openFile(connection, file);
-        modules.emplace(core::data::DataContext{
-            connection, prompt, core::data::DatasetFilter::compiler(connection.dialect(), clock),
-            core::schema::findTable, &clock});
-        core::modules::registerCoreModules(*modules);
+        program.open(connection);
     }
 
     void seedMachines()
@@ -105,7 +125,7 @@ struct BenchDatabase
                         "\"PCUdrzba2\", \"PCUdrzba3\", \"PCUdrzba4\", \"PCUdrzba5\") VALUES "
                         "(?1, 'Lis', ?2, 'S1', 'S2', 'S3', 'S4', 'S5', ?3, ?3, ?3, ?3, ?3, 7, 28, "
                         "91, 182, 364, 10, 10, 10, 10, 10)",
-                        machineCount(), [&last](sqlite3_stmt *s, int i) {
+                        machines, [&last](sqlite3_stmt *s, int i) {
                             bench::bindText(s, 1, bench::numberedCode('M', i, 5));
                             bench::bindText(s, 2, "B" + std::to_string(i % 50));
                             bench::bindText(s, 3, last);
@@ -115,13 +135,36 @@ struct BenchDatabase
 
 BenchDatabase &database()
 {
-    static BenchDatabase instance;
+    static BenchDatabase instance(u"bench"_s, machineCount(10000));
     return instance;
 }
 
-bool runPlanning(BenchDatabase &bench, benchmark::State &state)
+// The PostgreSQL side: its own seeded file of 1,000 machines, copied into a
+// database of the server, the program's modules on that database.
+struct PostgresDatabase
 {
-    maintenance::planning::PlanningRun run(*bench.modules);
+    BenchDatabase seeded{u"bench-seed"_s, machineCount(1000)};
+    bench::SeededPostgres database{seeded.file, tables, {}};
+    Program program;
+    qint64 planRows = 0;
+    std::string planLeft; // the run's plan rows as COPY's text
+
+    PostgresDatabase()
+    {
+        if (database.available())
+            program.open(database.connection);
+    }
+};
+
+PostgresDatabase *postgres(benchmark::State &state)
+{
+    static PostgresDatabase instance;
+    return bench::postgresOrSkip(state, instance.database) ? &instance : nullptr;
+}
+
+bool runPlanning(Program &program, benchmark::State &state)
+{
+    maintenance::planning::PlanningRun run(*program.modules);
     const auto outcome = run.run({});
     if (outcome.result == maintenance::planning::PlanningRun::Result::Done)
         return true;
@@ -135,17 +178,17 @@ bool runPlanning(BenchDatabase &bench, benchmark::State &state)
 void BM_TotalRun(benchmark::State &state)
 {
     BenchDatabase &bench = database();
-    if (!runPlanning(bench, state))
+    if (!runPlanning(bench.program, state))
         return;
     for (auto _ : state) {
-        if (!runPlanning(bench, state))
+        if (!runPlanning(bench.program, state))
             break;
     }
     bench::RawSqlite raw(bench.file);
     raw.exec("DROP TABLE IF EXISTS \"PlanLeft\"");
     raw.exec("CREATE TABLE \"PlanLeft\" AS SELECT * FROM \"Plan\"");
     bench.planRows = bench.connection.scalar(u"SELECT COUNT(*) FROM Plan"_s).toLongLong();
-    state.counters["machines"] = machineCount();
+    state.counters["machines"] = bench.machines;
     state.counters["rows"] = double(bench.planRows);
 }
 
@@ -180,10 +223,57 @@ void BM_TotalRun_BulkInsert(benchmark::State &state)
     state.counters["rows"] = double(bench.planRows);
 }
 
+void BM_TotalRun_Pg(benchmark::State &state)
+{
+    PostgresDatabase *pg = postgres(state);
+    if (!pg || !runPlanning(pg->program, state))
+        return;
+    for (auto _ : state) {
+        if (!runPlanning(pg->program, state))
+            break;
+    }
+    const bench::RawPostgres &raw = *pg->database.raw;
+    raw.exec("SET client_min_messages = warning");
+    raw.exec("DROP TABLE IF EXISTS planleft");
+    raw.exec("CREATE TABLE planleft AS SELECT * FROM plan");
+    pg->planLeft = bench::copiedOut(raw, "plan");
+    pg->planRows = pg->database.connection.scalar(u"SELECT COUNT(*) FROM Plan"_s).toLongLong();
+    state.counters["machines"] = pg->seeded.machines;
+    state.counters["rows"] = double(pg->planRows);
+}
+
+// The floor on PostgreSQL: the old plan's rows deleted and the rows the run
+// left sent by COPY into the program's plan table with its indexes and
+// triggers, in one transaction, the client holding the rows as the program
+// does; then the table is checked to hold exactly the run's rows.
+void BM_TotalRun_Pg_BulkInsert(benchmark::State &state)
+{
+    PostgresDatabase *pg = postgres(state);
+    if (!pg)
+        return;
+    if (pg->planRows == 0) {
+        state.SkipWithError("runs after BM_TotalRun_Pg, whose plan it writes again");
+        return;
+    }
+    const bench::RawPostgres &raw = *pg->database.raw;
+    const std::string &rows = pg->planLeft;
+    for (auto _ : state) {
+        raw.exec("BEGIN");
+        raw.exec("DELETE FROM plan");
+        bench::copiedIn(raw, "plan", rows);
+        raw.exec("COMMIT");
+    }
+    if (!bench::sameRows(raw, "plan", "planleft"))
+        state.SkipWithError("the floor left other plan rows than the run");
+    state.counters["rows"] = double(pg->planRows);
+}
+
 } // namespace
 
 BENCHMARK(BM_TotalRun)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_TotalRun_BulkInsert)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_TotalRun_Pg)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_TotalRun_Pg_BulkInsert)->Unit(benchmark::kSecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
