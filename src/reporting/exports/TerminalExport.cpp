@@ -147,7 +147,9 @@ TerminalExport::Outcome TerminalExport::write(const QString &folder) const
 
     {
         // The stock rows, then the catalogue's materials that have none (the
-        // stock's codes read once, not searched again for each material).
+        // stock's codes read once, not searched again for each material: a
+        // NOT IN over a million codes outgrows PostgreSQL's hashed subquery,
+        // a NOT EXISTS finds no index of SQLite's in the codes' collation).
         LineFile cards(dir.filePath(u"KARTY.TXT"_s));
         run(cards,
             u"SELECT s.KodMat, m.NazevMat, m.Jednotka, s.Mnozstvi, s.CisSklad, m.Specifikace, "
@@ -157,8 +159,8 @@ TerminalExport::Outcome TerminalExport::write(const QString &folder) const
              from(3), from(4, 10), from(5, 50), from(6, 40)});
         run(cards,
             u"SELECT m.KodMat, m.NazevMat, m.Jednotka, m.Mnozstvi, m.Specifikace, m.JinyKodMat "
-            u"FROM MatCis m WHERE m.KodMat NOT IN "
-            u"(SELECT s.KodMat FROM SkladStav s WHERE s.KodMat IS NOT NULL) "
+            u"FROM MatCis m LEFT JOIN (SELECT DISTINCT KodMat FROM SkladStav) s "
+            u"ON s.KodMat = m.KodMat WHERE s.KodMat IS NULL "
             u"ORDER BY m.KodMat"_s,
             {from(0, 40), from(0, 40), fixed(u"1"_s), from(1, 100), from(2, 10), fixed(u"1"_s),
              from(3), fixed(u"MatCis"_s), from(4, 50), from(5, 40)});
