@@ -240,12 +240,13 @@ void BM_GridFirstScreenful_Pg(benchmark::State &state)
 BENCHMARK(BM_GridFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 
 // A screenful of rows from the row after one number on, through libpq, every
-// column read as text; answers the last number read.
+// column read as text (the NULLs first, as the key's index holds them);
+// answers the last number read.
 int screenfulAfter(const bench::RawPostgres &raw, int number)
 {
     const bench::RawPostgres::Result rows =
         raw.query("SELECT Cislo, Nazev, Hala, Cena, Datum, Aktivni FROM BenchGrid WHERE Cislo > $1 "
-                  "ORDER BY Cislo LIMIT 40",
+                  "ORDER BY Cislo NULLS FIRST LIMIT 40",
                   {std::to_string(number)});
     for (int r = 0; r < PQntuples(rows.get()); ++r)
         for (int c = 0; c < PQnfields(rows.get()); ++c)

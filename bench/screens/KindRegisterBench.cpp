@@ -5,6 +5,7 @@
 // professions, workers and material beside the same writes on SQLite.
 // Both run on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows
 // copied from the SQLite file), beside the same floors on libpq.
+#include "PostgresKeyOrder.h"
 #include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -79,20 +80,21 @@ bool withRegister(bench::ScreenProgram &p,
     return p.withModalRegister(u"Stupndrby1"_s, use);
 }
 
-// The grid's columns of the kinds by name; PostgreSQL holds the names in
-// lower case, so the quoted "To" is "to" there.
-std::string gridSelect(const char *to)
+// The grid's columns of the kinds in the order given; PostgreSQL holds the
+// names in lower case, so the quoted "To" is "to" there.
+std::string gridSelect(const char *to, const std::string &order)
 {
     return std::string("SELECT Nazev, Interval, DniPred, Te, ") + to
         + ", TypUdr, Diagnostika, RidU, PeriodaDg, TolerDg, DnuNaPerDg, PrDenNapoc, ImplHodin, "
-          "TrvaniMin, Prostoj, ProstojMin, Popis40 FROM StupneUdrzby ORDER BY Nazev"
-        + nameCollation();
+          "TrvaniMin, Prostoj, ProstojMin, Popis40 FROM StupneUdrzby ORDER BY "
+        + order;
 }
 
 // Floor: the grid's visible rows, by name, straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    bench::timeRawFirstScreenful(state, program().file(), gridSelect("\"To\"") + " LIMIT ?",
+    bench::timeRawFirstScreenful(state, program().file(),
+                                 gridSelect("\"To\"", "Nazev" + nameCollation()) + " LIMIT ?",
                                  visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
@@ -243,9 +245,11 @@ BENCHMARK(BM_KindRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_KindRegisterFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw,
-                                                 gridSelect("\"to\"") + " LIMIT $1", visibleRows,
-                                                 kindCount, gridColumns, QSize(900, 600));
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw,
+            gridSelect("\"to\"", bench::keyOrderOnPostgres(u"StupneUdrzby"_s, u"byNazevAsc"_s))
+                + " LIMIT $1",
+            visibleRows, kindCount, gridColumns, QSize(900, 600));
 }
 BENCHMARK(BM_KindRegisterFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 // from SQLite, byte by byte and under the filter's collation). Both run on
 // PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
 // the SQLite file), beside the same floors on libpq.
+#include "PostgresKeyOrder.h"
 #include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -91,18 +92,26 @@ std::unique_ptr<machines::TfrmVyberNastroj> makePicker(bench::ScreenProgram &p)
     return picker;
 }
 
-// The list's columns of the machines in the list's order.
-std::string listSelect()
+// The list's columns of the machines in the order given (the list's: by
+// number, collated as the number's index; on PostgreSQL as the program's
+// cursors name that index's order).
+std::string listSelect(const std::string &order)
 {
     return "SELECT EvidCislo, Nazev, JineEvidCislo, NaklStredisko, BodOdstavky, Umisteni, "
            "JeNastroj, Stav, JeMimoProvoz FROM Stroje ORDER BY "
-        + collated("EvidCislo");
+        + order;
+}
+
+std::string orderOnPostgres()
+{
+    return bench::keyOrderOnPostgres(u"Stroje"_s, u"byEvidCisloAsc"_s);
 }
 
 // Floor: the list's visible rows straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    bench::timeRawFirstScreenful(state, program().file(), listSelect() + " LIMIT ?", visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(),
+                                 listSelect(collated("EvidCislo")) + " LIMIT ?", visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -142,20 +151,22 @@ BENCHMARK(BM_PickerFirstScreenful)->Unit(benchmark::kMillisecond);
 // The tree's rows of the location under the condition, every row the
 // condition gives (LIMIT -1): a limit of the location's size would let SQLite
 // stop at the last machine it knows to come, which the program cannot know.
-// The tree's rows of the location under the condition (its '?' the location).
-std::string treeSelect(const benchmark::State &state, const std::string &where)
+// The tree's rows of the location under the condition (its '?' the
+// location), in the order given.
+std::string treeSelect(const benchmark::State &state, const std::string &where,
+                       const std::string &order)
 {
     const std::string location = "'" + shownLocation(state) + "'";
     std::string condition = where;
     condition.replace(condition.find('?'), 1, location);
     return "SELECT ID, ParentID, EvidCislo, Nazev, JeMimoProvoz, JeBezZapisu FROM Stroje WHERE "
-        + condition + " ORDER BY " + collated("EvidCislo");
+        + condition + " ORDER BY " + order;
 }
 
 void timeTreeRows(benchmark::State &state, const std::string &where)
 {
-    bench::timeRawFirstScreenful(state, program().file(), treeSelect(state, where) + " LIMIT ?",
-                                 -1);
+    bench::timeRawFirstScreenful(state, program().file(),
+                                 treeSelect(state, where, collated("EvidCislo")) + " LIMIT ?", -1);
     state.counters["tree_machines"] = double(state.range(0));
 }
 
@@ -236,9 +247,9 @@ BENCHMARK(BM_PickerFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_PickerFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw,
-                                                 listSelect() + " LIMIT $1", visibleRows,
-                                                 machineCount, listColumns, QSize(643, 444));
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw, listSelect(orderOnPostgres()) + " LIMIT $1", visibleRows,
+            machineCount, listColumns, QSize(643, 444));
 }
 BENCHMARK(BM_PickerFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
 
@@ -256,8 +267,9 @@ void timeTreeRowsOnPostgres(benchmark::State &state, const std::string &where)
     bench::PostgresProgram *pg = postgres(state);
     if (!pg)
         return;
-    bench::timeRawFirstScreenful(state, *pg->database->raw,
-                                 treeSelect(state, where) + " LIMIT NULLIF($1::bigint, -1)", -1);
+    bench::timeRawFirstScreenful(
+        state, *pg->database->raw,
+        treeSelect(state, where, orderOnPostgres()) + " LIMIT NULLIF($1::bigint, -1)", -1);
     state.counters["tree_machines"] = double(state.range(0));
 }
 

@@ -5,6 +5,7 @@
 // writes on SQLite. Both run on PostgreSQL too (*_Pg, the server of
 // VELMARIS_TEST_PG, the rows copied from the SQLite file), beside the same
 // floors on libpq.
+#include "PostgresKeyOrder.h"
 #include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -63,16 +64,22 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedMachines);
 }
 
-// The list's columns of the machines in the list's order.
-const std::string listSelect =
-    "SELECT EvidCislo, Nazev, BodOdstavky, NaklStredisko, JineEvidCislo, Zkratka, VyrCislo, "
-    "Umisteni, JeMimoProvoz, JeNastroj, JeVystraha, JeStop, CountGrp FROM Stroje ORDER BY "
-    + bench::keyCollated("EvidCislo", u"Stroje"_s, u"byEvidCisloAsc"_s);
+// The list's columns of the machines in the order given.
+std::string listSelect(const std::string &order)
+{
+    return "SELECT EvidCislo, Nazev, BodOdstavky, NaklStredisko, JineEvidCislo, Zkratka, "
+           "VyrCislo, Umisteni, JeMimoProvoz, JeNastroj, JeVystraha, JeStop, CountGrp FROM Stroje "
+           "ORDER BY "
+        + order;
+}
 
 // Floor: the list's visible rows, by the list's order, straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    bench::timeRawFirstScreenful(state, program().file(), listSelect + " LIMIT ?", visibleRows);
+    bench::timeRawFirstScreenful(
+        state, program().file(),
+        listSelect(bench::keyCollated("EvidCislo", u"Stroje"_s, u"byEvidCisloAsc"_s)) + " LIMIT ?",
+        visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -186,9 +193,10 @@ BENCHMARK(BM_MachineRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_MachineRegisterFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw,
-                                                 listSelect + " LIMIT $1", visibleRows,
-                                                 machineCount, listColumns, QSize(958, 605));
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw,
+            listSelect(bench::keyOrderOnPostgres(u"Stroje"_s, u"byEvidCisloAsc"_s)) + " LIMIT $1",
+            visibleRows, machineCount, listColumns, QSize(958, 605));
 }
 BENCHMARK(BM_MachineRegisterFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 // maintenance over 1,000,000 worker rows (its menu item). Each runs on
 // PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
 // the SQLite file), beside the same floors on libpq.
+#include "PostgresKeyOrder.h"
 #include "PostgresProgram.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
@@ -150,16 +151,10 @@ void BM_PersonalPlanFromTheMenu(benchmark::State &state)
 }
 BENCHMARK(BM_PersonalPlanFromTheMenu)->Unit(benchmark::kMillisecond);
 
-// The picker's columns of the active workers by surname, the mark of the
-// inactive compared as the backend holds it (a number, a boolean).
-std::string workerSelect(const char *active)
+// The picker's columns of the active workers in the order given, the mark
+// of the inactive compared as the backend holds it (a number, a boolean).
+std::string workerSelect(const char *active, const std::string &order)
 {
-    const core::schema::IndexDef *index =
-        core::schema::findTable(u"Pracovnici"_s)->index(u"byPrijmeni"_s);
-    std::string order;
-    for (const auto &field : index->fields)
-        order += (order.empty() ? "" : ", ") + field.field.toStdString() + " COLLATE "
-            + core::db::collationName(field.collation).toStdString();
     return std::string("SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs FROM Pracovnici WHERE "
                        "JeNeaktivni = ")
         + active + " ORDER BY " + order;
@@ -168,7 +163,14 @@ std::string workerSelect(const char *active)
 // Floor: the picker's visible workers by surname straight from SQLite.
 void BM_RawSqliteWorkerFirstScreenful(benchmark::State &state)
 {
-    bench::timeRawFirstScreenful(state, program().file(), workerSelect("0") + " LIMIT ?",
+    // By surname: the fields of the picker's index, each in its collation.
+    const core::schema::IndexDef *index =
+        core::schema::findTable(u"Pracovnici"_s)->index(u"byPrijmeni"_s);
+    std::string order;
+    for (const auto &field : index->fields)
+        order += (order.empty() ? "" : ", ") + field.field.toStdString() + " COLLATE "
+            + core::db::collationName(field.collation).toStdString();
+    bench::timeRawFirstScreenful(state, program().file(), workerSelect("0", order) + " LIMIT ?",
                                  visibleRows);
 }
 BENCHMARK(BM_RawSqliteWorkerFirstScreenful)->Unit(benchmark::kMillisecond);
@@ -208,6 +210,9 @@ BENCHMARK(BM_WorkerPickerFirstScreenful)->Unit(benchmark::kMillisecond);
 // The register's worker rows in the worker's order. The keys of byOC&Datum
 // hold no text, so they take no collation.
 const std::string workRowsSelect = "SELECT * FROM UdrzbyPrac ORDER BY OsobniCislo, Datum, CasOd";
+// The same on PostgreSQL, in the order the program's cursor names its index's.
+const std::string workRowsSelectOnPostgres = "SELECT * FROM UdrzbyPrac ORDER BY "
+    + bench::keyOrderOnPostgres(u"UdrzbyPrac"_s, u"byOC&Datum"_s);
 
 // Floor: the register's visible worker rows in the worker's order straight from SQLite.
 void BM_RawSqliteWorkRowsFirstScreenful(benchmark::State &state)
@@ -284,9 +289,11 @@ BENCHMARK(BM_WorkerPickerFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_WorkerPickerFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw,
-                                                 workerSelect("false") + " LIMIT $1", visibleRows,
-                                                 workerCount, 4, QSize(516, 405));
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw,
+            workerSelect("false", bench::keyOrderOnPostgres(u"Pracovnici"_s, u"byPrijmeni"_s))
+                + " LIMIT $1",
+            visibleRows, workerCount, 4, QSize(516, 405));
 }
 BENCHMARK(BM_WorkerPickerFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
 
@@ -302,9 +309,9 @@ BENCHMARK(BM_WorkRowsRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_WorkRowsRegisterFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw,
-                                                 workRowsSelect + " LIMIT $1", visibleRows,
-                                                 workRowCount, workRowColumns, QSize(1100, 600));
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw, workRowsSelectOnPostgres + " LIMIT $1", visibleRows,
+            workRowCount, workRowColumns, QSize(1100, 600));
 }
 BENCHMARK(BM_WorkRowsRegisterFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
 

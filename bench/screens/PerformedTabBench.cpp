@@ -184,12 +184,14 @@ std::string ofTheMachine()
         + benchMachine + "'";
 }
 
-// The machine's last visible records in the list's order, on PostgreSQL.
+// The machine's last visible records in the list's order, on PostgreSQL
+// (the key of the machine's records read backwards: its NULLs, first
+// forwards, come last).
 std::string lastScreenfulOnPostgres()
 {
     return "SELECT Datum, DruhUdrzby, Popis40, IntNaklady, ExtNaklady, MatNaklady, "
            "ProstojNaklady, Prostoj, Trvani, StavDg, ZodOsoba, ReDoba FROM Udrzby WHERE "
-        + ofTheMachine() + " ORDER BY Datum DESC LIMIT $1";
+        + ofTheMachine() + " ORDER BY Datum DESC NULLS LAST LIMIT $1";
 }
 
 // The sums of all the machine's records, on PostgreSQL.

@@ -230,7 +230,7 @@ void BM_PlanTabFirstScreenful_Pg_Raw(benchmark::State &state)
         "SELECT EvidCisloStroje, DruhUdrzby, PC, DatumP, DatumZmena, DatumPuv, JeFixObs, "
         "ZodOsoba, PorPoh, PorHlas, PlanStavDg, Message FROM Plan WHERE "
         + ofTheMachine("EvidCisloStroje", "Plan", "byEvidCisloStrojeAsc")
-        + " AND JeVynech = false ORDER BY DatumP LIMIT $1";
+        + " AND JeVynech = false ORDER BY DatumP ASC NULLS FIRST LIMIT $1";
     bench::timeRawFirstScreenful(state, *pg->database->raw, select, visibleRows);
 }
 BENCHMARK(BM_PlanTabFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);

@@ -75,18 +75,20 @@ std::string keyed(const char *column, int position)
 }
 
 // The visible parts of one machine, the mark of the inactive compared as the
-// backend holds it (a number, a boolean), LIMIT's place as it names it.
-std::string partsSelect(const char *active, const char *limit)
+// backend holds it (a number, a boolean), the NULLs where its index holds
+// them (PostgreSQL's own place for them is last, the index's first), LIMIT's
+// place as it names it.
+std::string partsSelect(const char *active, const char *nulls, const char *limit)
 {
     return "SELECT EvidCislo, KodModul, Nazev, Potreba, JeKriticky FROM Soucasti WHERE "
         + keyed("EvidCisloStroje", 0) + " = '" + shownMachine.toStdString() + "' AND JeNeaktivni = "
-        + active + " ORDER BY " + keyed("EvidCislo", 1) + " LIMIT " + limit;
+        + active + " ORDER BY " + keyed("EvidCislo", 1) + nulls + " LIMIT " + limit;
 }
 
 // Floor: the visible parts of one machine straight from SQLite.
 void BM_RawSqlitePartsFirstScreenful(benchmark::State &state)
 {
-    bench::timeRawFirstScreenful(state, program().file(), partsSelect("0", "?"), visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), partsSelect("0", "", "?"), visibleRows);
 }
 BENCHMARK(BM_RawSqlitePartsFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -208,8 +210,8 @@ BENCHMARK(BM_SparePartsTabFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_SparePartsTabFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeRawFirstScreenful(state, *pg->database->raw, partsSelect("false", "$1"),
-                                     visibleRows);
+        bench::timeRawFirstScreenful(state, *pg->database->raw,
+                                     partsSelect("false", " NULLS FIRST", "$1"), visibleRows);
 }
 BENCHMARK(BM_SparePartsTabFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
