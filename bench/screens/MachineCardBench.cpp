@@ -433,22 +433,35 @@ void BM_BulkEditFilteredMachines_Pg(benchmark::State &state)
 }
 BENCHMARK(BM_BulkEditFilteredMachines_Pg)->Apply(bulkSizes);
 
-// Floor on libpq: the manufacturer of the walked machines, as the list's
-// filter chooses them, set by one statement.
-void BM_BulkEditFilteredMachines_Pg_RawAsFiltered(benchmark::State &state)
+// The walked machines' identities as the list holds them, read once before
+// a floor's rounds: "{1,2,…}", an array's text for libpq.
+std::string walkedIdentities(const bench::RawPostgres &raw, int machines)
+{
+    std::string identities;
+    for (const std::string &row :
+         bench::rowsOf(raw, "SELECT row_seq FROM Stroje WHERE " + bulkEdited(machines).filtered))
+        identities += (identities.empty() ? "{" : ",") + row;
+    return identities + "}";
+}
+
+// Floor on libpq: the manufacturer of the walked machines set by one
+// statement, the machines by the identities the list holds (the program's
+// edit walks the list it read before, so a statement scanning the table
+// under the filter's comparison would do more than the program).
+void BM_BulkEditFilteredMachines_Pg_RawByIdentity(benchmark::State &state)
 {
     bench::PostgresProgram *pg = postgres(state);
     if (!pg)
         return;
     const int machines = int(state.range(0));
-    const std::string update =
-        "UPDATE Stroje SET Vyrobce = $1 WHERE " + bulkEdited(machines).filtered;
+    const std::string identities = walkedIdentities(*pg->database->raw, machines);
+    const std::string update = "UPDATE Stroje SET Vyrobce = $1 WHERE row_seq = ANY($2::bigint[])";
     int round = 0;
     for (auto _ : state)
-        pg->database->raw->query(update, {"Floor " + std::to_string(++round)});
+        pg->database->raw->query(update, {"Floor " + std::to_string(++round), identities});
     perMachine(state, machines);
 }
-BENCHMARK(BM_BulkEditFilteredMachines_Pg_RawAsFiltered)->Apply(bulkSizes);
+BENCHMARK(BM_BulkEditFilteredMachines_Pg_RawByIdentity)->Apply(bulkSizes);
 
 void BM_BulkEditGroupFilteredMachines_Pg(benchmark::State &state)
 {
@@ -457,21 +470,22 @@ void BM_BulkEditGroupFilteredMachines_Pg(benchmark::State &state)
 }
 BENCHMARK(BM_BulkEditGroupFilteredMachines_Pg)->Apply(bulkSizes);
 
-// Floor of the rule-bound edit on libpq: the group looked up and the rows
-// set by one statement, one round trip; nothing set, and the case stopped,
-// when the group is not known.
-void BM_BulkEditGroupFilteredMachines_Pg_RawAsFiltered(benchmark::State &state)
+// Floor of the rule-bound edit on libpq: the group looked up and the
+// listed machines, by their identities, set by one statement, one round
+// trip; nothing set, and the case stopped, when the group is not known.
+void BM_BulkEditGroupFilteredMachines_Pg_RawByIdentity(benchmark::State &state)
 {
     bench::PostgresProgram *pg = postgres(state);
     if (!pg)
         return;
     const int machines = int(state.range(0));
-    const std::string update = "UPDATE Stroje SET CountGrp = $1 WHERE "
-        + bulkEdited(machines).filtered
-        + " AND EXISTS (SELECT 1 FROM CisSkupStroj WHERE Skupina = $1)";
+    const std::string identities = walkedIdentities(*pg->database->raw, machines);
+    const std::string update = "UPDATE Stroje SET CountGrp = $1 WHERE row_seq = ANY($2::bigint[]) "
+                               "AND EXISTS (SELECT 1 FROM CisSkupStroj WHERE Skupina = $1)";
     int round = groups / 2;
     for (auto _ : state) {
-        const bench::RawPostgres::Result set = pg->database->raw->query(update, {group(++round)});
+        const bench::RawPostgres::Result set =
+            pg->database->raw->query(update, {group(++round), identities});
         if (std::string(PQcmdTuples(set.get())) == "0") {
             state.SkipWithError("no such group");
             break;
@@ -479,7 +493,7 @@ void BM_BulkEditGroupFilteredMachines_Pg_RawAsFiltered(benchmark::State &state)
     }
     perMachine(state, machines);
 }
-BENCHMARK(BM_BulkEditGroupFilteredMachines_Pg_RawAsFiltered)->Apply(bulkSizes);
+BENCHMARK(BM_BulkEditGroupFilteredMachines_Pg_RawByIdentity)->Apply(bulkSizes);
 
 // Puts the case's machines back in service with their ten plan rows each on
 // PostgreSQL, as the seed made them.
