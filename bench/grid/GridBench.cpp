@@ -1,12 +1,19 @@
 // The data grid over a 1,000,000-row table shown offscreen: the first
 // screenful, paging down, and the memory it takes, each beside its floor
 // measured in the same run (raw SQLite for one screenful, a bare Qt window).
+// The first screenful and the paging run on PostgreSQL too (*_Pg, the server
+// of VELMARIS_TEST_PG), beside the same rows read through libpq and painted
+// in a bare window.
+#include "DatabaseTest.h"
 #include "ProgramDatabase.h"
+#include "RawPostgres.h"
 
 #include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
+#include "core/log/VypisLog.h"
+#include "core/schema/TableDesigner.h"
 #include "core/schema/tables/FieldBuilder.h"
 #include "core/schema/tables/KeyBuilder.h"
 #include "ui/forms/TSMDBGrid.h"
@@ -19,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 using namespace core;
@@ -75,6 +83,53 @@ struct GridDatabase
     {
         static GridDatabase database;
         return database;
+    }
+};
+
+// The same table on PostgreSQL: made as the program makes it there, its rows
+// (the same values) sent by COPY; none where no server is named.
+struct GridOnPostgres
+{
+    testsupport::TestDatabase database{db::Backend::Postgres};
+    db::Connection connection{u"benchgrid-pg"_s};
+    std::optional<bench::RawPostgres> raw;
+
+    GridOnPostgres()
+    {
+        if (!database.available())
+            return;
+        connection.open(database.params());
+        // The schema code's notices of what it did not find to drop are no news here.
+        connection.exec(u"SET client_min_messages = warning"_s);
+        core::log::VypisLog log;
+        schema::TableDesigner(connection, gridTable(), {gridTable()}, log).makeTable();
+        raw.emplace(database.params());
+        raw->copyIn(
+            "COPY benchgrid (cislo, nazev, hala, cena, datum, aktivni) FROM STDIN",
+            [](const auto &send) {
+                std::string chunk;
+                for (int i = 0; i < tableRows; ++i) {
+                    chunk += std::to_string(i) + "\tPoložka " + std::to_string(i) + "\tHala "
+                        + std::to_string(i % 12) + '\t' + std::to_string(qint64(i) * 125) + '\t'
+                        + QDate(2020, 1, 1).addDays(i % 1500).toString(Qt::ISODate).toStdString()
+                        + '\t' + (i % 3 == 0 ? "t" : "f") + '\n';
+                    if (chunk.size() > (1 << 20)) {
+                        send(chunk);
+                        chunk.clear();
+                    }
+                }
+                send(chunk);
+            });
+        raw->exec("ANALYZE benchgrid");
+    }
+    // The table on PostgreSQL, made on first use, or none with the case skipped.
+    static GridOnPostgres *orSkip(benchmark::State &state)
+    {
+        static GridOnPostgres database;
+        if (database.raw)
+            return &database;
+        state.SkipWithError("no PostgreSQL server (VELMARIS_TEST_PG names one)");
+        return nullptr;
     }
 };
 
@@ -141,23 +196,25 @@ void BM_BareWindow(benchmark::State &state)
 BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
 
 // The grid's first screenful: dataset opened, grid shown and painted.
+void gridFirstScreenful(benchmark::State &state, db::Connection &connection)
+{
+    for (auto _ : state) {
+        const ShownGrid shown(connection);
+    }
+}
 void BM_GridFirstScreenful(benchmark::State &state)
 {
-    GridDatabase &database = GridDatabase::get();
-    for (auto _ : state) {
-        const ShownGrid shown(database.connection);
-    }
+    gridFirstScreenful(state, GridDatabase::get().connection);
 }
 BENCHMARK(BM_GridFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // Paging down through the grid, each page painted; memory against what was read.
-void BM_GridPageDown(benchmark::State &state)
+void gridPageDown(benchmark::State &state, db::Connection &connection)
 {
-    GridDatabase &database = GridDatabase::get();
     const double before = residentMb();
     int fetched = 0;
     for (auto _ : state) {
-        ShownGrid shown(database.connection);
+        ShownGrid shown(connection);
         for (int page = 0; page < pages; ++page) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
             QApplication::sendEvent(&shown.grid, &key);
@@ -169,7 +226,82 @@ void BM_GridPageDown(benchmark::State &state)
     state.counters["rows_fetched"] = fetched;
     state.counters["rss_growth_MB"] = residentMb() - before;
 }
+void BM_GridPageDown(benchmark::State &state)
+{
+    gridPageDown(state, GridDatabase::get().connection);
+}
 BENCHMARK(BM_GridPageDown)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GridFirstScreenful_Pg(benchmark::State &state)
+{
+    if (GridOnPostgres *pg = GridOnPostgres::orSkip(state))
+        gridFirstScreenful(state, pg->connection);
+}
+BENCHMARK(BM_GridFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// A screenful of rows from the row after one number on, through libpq, every
+// column read as text (the NULLs first, as the key's index holds them);
+// answers the last number read.
+int screenfulAfter(const bench::RawPostgres &raw, int number)
+{
+    const bench::RawPostgres::Result rows =
+        raw.query("SELECT Cislo, Nazev, Hala, Cena, Datum, Aktivni FROM BenchGrid WHERE Cislo > $1 "
+                  "ORDER BY Cislo NULLS FIRST LIMIT 40",
+                  {std::to_string(number)});
+    for (int r = 0; r < PQntuples(rows.get()); ++r)
+        for (int c = 0; c < PQnfields(rows.get()); ++c)
+            benchmark::DoNotOptimize(PQgetvalue(rows.get(), r, c));
+    const int count = PQntuples(rows.get());
+    return count == 0 ? number : std::stoi(PQgetvalue(rows.get(), count - 1, 0));
+}
+
+// Floor: one screenful read through libpq and a bare window of the grid's
+// size shown and painted.
+void BM_GridFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
+{
+    GridOnPostgres *pg = GridOnPostgres::orSkip(state);
+    if (!pg)
+        return;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(screenfulAfter(*pg->raw, -1));
+        QWidget window;
+        window.resize(1000, 700);
+        window.show();
+        paint(window);
+    }
+}
+BENCHMARK(BM_GridFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_GridPageDown_Pg(benchmark::State &state)
+{
+    if (GridOnPostgres *pg = GridOnPostgres::orSkip(state))
+        gridPageDown(state, pg->connection);
+}
+BENCHMARK(BM_GridPageDown_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Floor of the paging: the first screenful and each page after it read
+// through libpq from the last row read on, a bare window of the grid's size
+// shown and painted again after each.
+void BM_GridPageDown_Pg_RawInBareWindow(benchmark::State &state)
+{
+    GridOnPostgres *pg = GridOnPostgres::orSkip(state);
+    if (!pg)
+        return;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(1000, 700);
+        int last = screenfulAfter(*pg->raw, -1);
+        window.show();
+        paint(window);
+        for (int page = 0; page < pages; ++page) {
+            last = screenfulAfter(*pg->raw, last);
+            window.update();
+            paint(window);
+        }
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_GridPageDown_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -3,6 +3,10 @@
 // the same run: the rows of its first screenful read straight from SQLite and
 // a bare Qt window with a table of as many rows; and a kind saved with its
 // professions, workers and material beside the same writes on SQLite.
+// Both run on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows
+// copied from the SQLite file), beside the same floors on libpq.
+#include "PostgresKeyOrder.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -18,6 +22,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -75,15 +80,22 @@ bool withRegister(bench::ScreenProgram &p,
     return p.withModalRegister(u"Stupndrby1"_s, use);
 }
 
+// The grid's columns of the kinds in the order given; PostgreSQL holds the
+// names in lower case, so the quoted "To" is "to" there.
+std::string gridSelect(const char *to, const std::string &order)
+{
+    return std::string("SELECT Nazev, Interval, DniPred, Te, ") + to
+        + ", TypUdr, Diagnostika, RidU, PeriodaDg, TolerDg, DnuNaPerDg, PrDenNapoc, ImplHodin, "
+          "TrvaniMin, Prostoj, ProstojMin, Popis40 FROM StupneUdrzby ORDER BY "
+        + order;
+}
+
 // Floor: the grid's visible rows, by name, straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT Nazev, Interval, DniPred, Te, \"To\", TypUdr, Diagnostika, RidU, PeriodaDg, "
-        "TolerDg, DnuNaPerDg, PrDenNapoc, ImplHodin, TrvaniMin, Prostoj, ProstojMin, Popis40 "
-        "FROM StupneUdrzby ORDER BY Nazev"
-        + nameCollation() + " LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(),
+                                 gridSelect("\"To\"", "Nazev" + nameCollation()) + " LIMIT ?",
+                                 visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -97,15 +109,18 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 // The register's first screenful: the menu item triggered on a program whose
 // kinds are closed, the modal window made, shown on its kinds and painted,
 // then closed (a modal register is freed when it closes).
-void BM_KindRegisterFirstScreenful(benchmark::State &state)
+void kindRegisterFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     core::data::Dataset &kinds = p.module<core::modules::TDM>().fftStupneUdrzby;
     if (!bench::timeModalFirstScreenful<maintenance::forms::TfrmStupneUdrzby>(
             p, state, u"Stupndrby1"_s, kinds))
         return;
     state.counters["kinds"] = kindCount;
     state.counters["rows_fetched"] = kinds.fetchedCount();
+}
+void BM_KindRegisterFirstScreenful(benchmark::State &state)
+{
+    kindRegisterFirstScreenful(state, program());
 }
 BENCHMARK(BM_KindRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -161,9 +176,8 @@ BENCHMARK(BM_RawSqliteSaveKindWithResources)->Unit(benchmark::kMillisecond);
 // A kind edited in the register: its short description changed, two
 // professions with a worker each and two materials added through the
 // register's datasets, saved as one scope.
-void BM_KindSaveWithResources(benchmark::State &state)
+void kindSaveWithResources(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     core::modules::TDM &dm = p.module<core::modules::TDM>();
     core::modules::TDM2 &dm2 = p.module<core::modules::TDM2>();
     const QString kind = QString::fromStdString(kindName(kindCount / 2));
@@ -206,7 +220,88 @@ void BM_KindSaveWithResources(benchmark::State &state)
         state.SkipWithError("the register did not open");
     state.counters["rows_per_list"] = rowsPerList;
 }
+void BM_KindSaveWithResources(benchmark::State &state)
+{
+    kindSaveWithResources(state, program());
+}
 BENCHMARK(BM_KindSaveWithResources)->Unit(benchmark::kMillisecond);
+
+// The program on PostgreSQL (no writes recorded: the save's floor writes its
+// rows by hand, as on SQLite).
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedKinds, [] { return std::vector<bench::Watched>(); });
+}
+
+void BM_KindRegisterFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        kindRegisterFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_KindRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the grid's visible rows read through libpq and a bare window of as
+// many rows as the kinds shown and painted.
+void BM_KindRegisterFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw,
+            gridSelect("\"to\"", bench::keyOrderOnPostgres(u"StupneUdrzby"_s, u"byNazevAsc"_s))
+                + " LIMIT $1",
+            visibleRows, kindCount, gridColumns, QSize(900, 600));
+}
+BENCHMARK(BM_KindRegisterFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_KindSaveWithResources_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        kindSaveWithResources(state, *pg->program);
+}
+BENCHMARK(BM_KindSaveWithResources_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor of the save on libpq: the same writes as on SQLite, prepared
+// beforehand and sent as one transaction in one round trip.
+void BM_KindSaveWithResources_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const bench::RawPostgres &raw = *pg->database->raw;
+    // Prepared on the first of the library's runs of the case.
+    static const bool prepared = [&] {
+        raw.prepare("kind",
+                    "UPDATE StupneUdrzby SET Popis40 = $1 WHERE Nazev = $2" + nameCollation());
+        raw.prepare("profession",
+                    "INSERT INTO StupneUdrzbyProfs (IDprof, KodProfs, Hodiny) VALUES ($1, $2, 1)");
+        raw.prepare("worker",
+                    "INSERT INTO StupneUdrzbyPrac (IDprof, KodProfs, OsobniCislo, "
+                    "Hodiny) VALUES ($1, $2, $3, 1)");
+        raw.prepare("material",
+                    "INSERT INTO StupneUdrzbyMat (IDprof, KodMat, Mnozstvi) VALUES ($1, $2, 1)");
+        return true;
+    }();
+    (void)prepared;
+    const std::string kind = kindName(kindCount / 3);
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        std::vector<bench::RawPostgres::Prepared> writes{
+            {"kind", {"Floor " + std::to_string(round), kind}}};
+        for (int k = 0; k < rowsPerList; ++k) {
+            const std::string code = "P" + std::to_string(k);
+            writes.push_back({"profession", {kind, code}});
+            writes.push_back({"worker", {kind, code, std::to_string(100 + k)}});
+            writes.push_back({"material", {kind, "MAT" + std::to_string(k)}});
+        }
+        raw.execPipelined(writes);
+        state.PauseTiming();
+        for (const char *table : {"StupneUdrzbyProfs", "StupneUdrzbyPrac", "StupneUdrzbyMat"})
+            raw.exec(std::string("DELETE FROM ") + table);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_KindSaveWithResources_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,7 +2,10 @@
 // register opened from its menu item, beside raw SQLite floors of the same
 // run, each at two sizes: a bulk edit of the 1,000 and the 10,000 machines a
 // filter shows among 1,000,000, and 100 and 1,000 machines taken out of
-// service with a plan of 1,000,000 rows.
+// service with a plan of 1,000,000 rows. Each runs on PostgreSQL too (*_Pg,
+// the server of VELMARIS_TEST_PG, the rows copied from the SQLite file),
+// beside the same statements on libpq.
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenProgram.h"
 
@@ -21,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -87,9 +91,10 @@ std::string collated(const char *field, const char *index)
 
 // The register on the filtered machines; null, and the case skipped, when it
 // did not open.
-machines::TfrmStroje *registerOn(benchmark::State &state, const QString &filter)
+machines::TfrmStroje *registerOn(benchmark::State &state, bench::ScreenProgram &p,
+                                 const QString &filter)
 {
-    auto *window = program().openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
+    auto *window = p.openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
     if (!window)
         return nullptr;
     window->showTab(u"TabSheet1"_s);
@@ -198,12 +203,11 @@ BENCHMARK(BM_RawSqliteBulkEditGroup)->Apply(bulkSizes);
 
 // "Hromadná editace" of one field over the filtered machines, each round's
 // value from valueOf.
-void bulkEdit(benchmark::State &state, const QString &field,
+void bulkEdit(benchmark::State &state, bench::ScreenProgram &p, const QString &field,
               const std::function<QString(int round)> &valueOf)
 {
     const int machines = int(state.range(0));
-    bench::ScreenProgram &p = program();
-    machines::TfrmStroje *window = registerOn(state, bulkEdited(machines).filter);
+    machines::TfrmStroje *window = registerOn(state, p, bulkEdited(machines).filter);
     if (!window)
         return;
     machines::card::BulkEdit bulk(p.module<core::modules::TDM>(), p.prompt());
@@ -219,17 +223,26 @@ void bulkEdit(benchmark::State &state, const QString &field,
 }
 
 // The manufacturer, a field no machine rule needs.
+void bulkEditManufacturer(benchmark::State &state, bench::ScreenProgram &p)
+{
+    bulkEdit(state, p, u"Vyrobce"_s, [](int round) { return u"Výrobce %1"_s.arg(round); });
+}
 void BM_BulkEditFilteredMachines(benchmark::State &state)
 {
-    bulkEdit(state, u"Vyrobce"_s, [](int round) { return u"Výrobce %1"_s.arg(round); });
+    bulkEditManufacturer(state, program());
 }
 BENCHMARK(BM_BulkEditFilteredMachines)->Apply(bulkSizes);
 
 // The numbering group, a field whose rule checks the group against its
 // register on every machine: edited machine by machine.
+void bulkEditGroup(benchmark::State &state, bench::ScreenProgram &p)
+{
+    bulkEdit(state, p, u"CountGrp"_s,
+             [](int round) { return QString::fromStdString(group(round)); });
+}
 void BM_BulkEditGroupFilteredMachines(benchmark::State &state)
 {
-    bulkEdit(state, u"CountGrp"_s, [](int round) { return QString::fromStdString(group(round)); });
+    bulkEditGroup(state, program());
 }
 BENCHMARK(BM_BulkEditGroupFilteredMachines)->Apply(bulkSizes);
 
@@ -289,12 +302,16 @@ void reseed(const bench::RawSqlite &raw, const OutOfServiceCase &walked, int mac
 }
 
 // What taking the machines out left: their rows, the plan and resource rows
-// still theirs and the stops.
-std::vector<std::string> outOfServiceLeft(const bench::RawSqlite &raw,
-                                          const OutOfServiceCase &walked, benchmark::State &state)
+// still theirs and the stops; the flag compared as the backend holds it (a
+// number on SQLite, a boolean on PostgreSQL).
+template<typename Raw>
+std::vector<std::string> outOfServiceLeft(const Raw &raw, const OutOfServiceCase &walked,
+                                          benchmark::State &state, const char *yes = "1")
 {
-    state.counters["taken_out"] = std::stod(bench::rowsOf(
-        raw, "SELECT COUNT(*) FROM Stroje WHERE JeMimoProvoz = 1 AND " + walked.where)[0]);
+    state.counters["taken_out"] =
+        std::stod(bench::rowsOf(raw,
+                                "SELECT COUNT(*) FROM Stroje WHERE JeMimoProvoz = "
+                                    + std::string(yes) + " AND " + walked.where)[0]);
     std::vector<std::string> rows =
         bench::rowsOf(raw, "SELECT * FROM Stroje WHERE " + walked.where);
     for (const char *table : planTables)
@@ -343,15 +360,23 @@ BENCHMARK(BM_RawSqliteBulkOutOfService)
     ->Arg(1000);
 
 // "Hromadné Je mimo provoz" over the walked machines, each with ten plan rows.
-void BM_BulkOutOfService(benchmark::State &state)
+// The program's side, its rows put back and read by the backend's own means.
+struct OutOfServiceRows
+{
+    std::function<void(const OutOfServiceCase &, int machines)> reseed;
+    std::function<std::vector<std::string>(const OutOfServiceCase &, benchmark::State &)> left;
+    std::string twin; // the name the floor's rows are kept under
+};
+
+void bulkOutOfService(benchmark::State &state, bench::ScreenProgram &p,
+                      const OutOfServiceRows &rows)
 {
     const int machines = int(state.range(0));
     const OutOfServiceCase walked = outOfService(machines);
-    bench::ScreenProgram &p = program();
     for (auto _ : state) {
         state.PauseTiming();
-        reseed(bench::RawSqlite(p.file()), walked, machines);
-        machines::TfrmStroje *window = registerOn(state, walked.filter);
+        rows.reseed(walked, machines);
+        machines::TfrmStroje *window = registerOn(state, p, walked.filter);
         if (!window)
             return;
         // Written past the program: the list reads the machines back in
@@ -370,13 +395,178 @@ void BM_BulkOutOfService(benchmark::State &state)
             return;
         }
     }
-    if (!bench::sameAsTwin("out of service " + std::to_string(machines),
-                           outOfServiceLeft(bench::RawSqlite(p.file()), walked, state)))
+    if (!bench::sameAsTwin(rows.twin + std::to_string(machines), rows.left(walked, state)))
         state.SkipWithError("the program left other rows than the floor");
     perMachine(state, machines);
     state.counters["plan_rows_deleted"] = machines * rowsPerMachine;
 }
+void BM_BulkOutOfService(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    bulkOutOfService(state, p,
+                     {[&p](const OutOfServiceCase &walked, int machines) {
+                          reseed(bench::RawSqlite(p.file()), walked, machines);
+                      },
+                      [&p](const OutOfServiceCase &walked, benchmark::State &s) {
+                          return outOfServiceLeft(bench::RawSqlite(p.file()), walked, s);
+                      },
+                      "out of service "});
+}
 BENCHMARK(BM_BulkOutOfService)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Arg(100)
+    ->Arg(1000);
+
+// The program on PostgreSQL (no writes recorded: the floors write by their
+// own statements, as on SQLite).
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>(); });
+}
+
+void BM_BulkEditFilteredMachines_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bulkEditManufacturer(state, *pg->program);
+}
+BENCHMARK(BM_BulkEditFilteredMachines_Pg)->Apply(bulkSizes);
+
+// The walked machines' identities as the list holds them, read once before
+// a floor's rounds: "{1,2,…}", an array's text for libpq.
+std::string walkedIdentities(const bench::RawPostgres &raw, int machines)
+{
+    std::string identities;
+    for (const std::string &row :
+         bench::rowsOf(raw, "SELECT row_seq FROM Stroje WHERE " + bulkEdited(machines).filtered))
+        identities += (identities.empty() ? "{" : ",") + row;
+    return identities + "}";
+}
+
+// Floor on libpq: the manufacturer of the walked machines set by one
+// statement, the machines by the identities the list holds (the program's
+// edit walks the list it read before, so a statement scanning the table
+// under the filter's comparison would do more than the program).
+void BM_BulkEditFilteredMachines_Pg_RawByIdentity(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const int machines = int(state.range(0));
+    const std::string identities = walkedIdentities(*pg->database->raw, machines);
+    const std::string update = "UPDATE Stroje SET Vyrobce = $1 WHERE row_seq = ANY($2::bigint[])";
+    int round = 0;
+    for (auto _ : state)
+        pg->database->raw->query(update, {"Floor " + std::to_string(++round), identities});
+    perMachine(state, machines);
+}
+BENCHMARK(BM_BulkEditFilteredMachines_Pg_RawByIdentity)->Apply(bulkSizes);
+
+void BM_BulkEditGroupFilteredMachines_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bulkEditGroup(state, *pg->program);
+}
+BENCHMARK(BM_BulkEditGroupFilteredMachines_Pg)->Apply(bulkSizes);
+
+// Floor of the rule-bound edit on libpq: the group looked up and the
+// listed machines, by their identities, set by one statement, one round
+// trip; nothing set, and the case stopped, when the group is not known.
+void BM_BulkEditGroupFilteredMachines_Pg_RawByIdentity(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const int machines = int(state.range(0));
+    const std::string identities = walkedIdentities(*pg->database->raw, machines);
+    const std::string update = "UPDATE Stroje SET CountGrp = $1 WHERE row_seq = ANY($2::bigint[]) "
+                               "AND EXISTS (SELECT 1 FROM CisSkupStroj WHERE Skupina = $1)";
+    int round = groups / 2;
+    for (auto _ : state) {
+        const bench::RawPostgres::Result set =
+            pg->database->raw->query(update, {group(++round), identities});
+        if (std::string(PQcmdTuples(set.get())) == "0") {
+            state.SkipWithError("no such group");
+            break;
+        }
+    }
+    perMachine(state, machines);
+}
+BENCHMARK(BM_BulkEditGroupFilteredMachines_Pg_RawByIdentity)->Apply(bulkSizes);
+
+// Puts the case's machines back in service with their ten plan rows each on
+// PostgreSQL, as the seed made them.
+void reseedOnPostgres(const bench::RawPostgres &raw, const OutOfServiceCase &walked, int machines)
+{
+    std::string rows;
+    for (int m = 0; m < machines; ++m) {
+        const int i = walked.point + m * points;
+        for (int row = 0; row < rowsPerMachine; ++row)
+            rows += std::string(rows.empty() ? "" : ", ") + "('" + machineNumber(i)
+                + "', 'Plán', 'KAL" + std::to_string((i * rowsPerMachine + row) % 3) + "', "
+                + std::to_string(row + 1) + ")";
+    }
+    raw.exec("BEGIN");
+    raw.exec("UPDATE Stroje SET JeMimoProvoz = false, JeMimoProvozDat = NULL WHERE "
+             + walked.where);
+    raw.exec("DELETE FROM Plan WHERE " + ofWalked("Plan", walked));
+    raw.exec("INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC) VALUES " + rows);
+    raw.exec("COMMIT");
+}
+
+const OutOfServiceRows onPostgres(bench::PostgresProgram &pg)
+{
+    const bench::RawPostgres &raw = *pg.database->raw;
+    return {[&raw](const OutOfServiceCase &walked, int machines) {
+                reseedOnPostgres(raw, walked, machines);
+            },
+            [&raw](const OutOfServiceCase &walked, benchmark::State &s) {
+                return outOfServiceLeft(raw, walked, s, "true");
+            },
+            "out of service on PostgreSQL "};
+}
+
+void BM_BulkOutOfService_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bulkOutOfService(state, *pg->program, onPostgres(*pg));
+}
+BENCHMARK(BM_BulkOutOfService_Pg)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime()
+    ->Arg(100)
+    ->Arg(1000);
+
+// Floor on libpq: what the bulk change writes, as one transaction sent in one
+// round trip (the statements need no answer of one another); checked to
+// leave what the program leaves.
+void BM_BulkOutOfService_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const int machines = int(state.range(0));
+    const OutOfServiceCase walked = outOfService(machines);
+    const OutOfServiceRows rows = onPostgres(*pg);
+    std::string written = "BEGIN;";
+    for (const char *table : planTables)
+        written += std::string("DELETE FROM ") + table + " WHERE " + ofWalked(table, walked) + ";";
+    written += "DELETE FROM Zarazky;UPDATE Stroje SET JeMimoProvoz = true, JeMimoProvozDat = "
+               "'2025-01-03T00:00:00.000' WHERE "
+        + walked.where + ";COMMIT";
+    for (auto _ : state) {
+        state.PauseTiming();
+        rows.reseed(walked, machines);
+        state.ResumeTiming();
+        pg->database->raw->execBatch(written);
+    }
+    if (!bench::sameAsTwin(rows.twin + std::to_string(machines), rows.left(walked, state)))
+        state.SkipWithError("the floor left other rows than the program");
+    perMachine(state, machines);
+}
+BENCHMARK(BM_BulkOutOfService_Pg_Raw)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->UseRealTime()

@@ -3,7 +3,10 @@
 // wiring, and the average daily increment of the whole filtered list, beside
 // the floors of the same run: the diary's visible rows read straight from
 // SQLite, a bare Qt window with a table of as many rows, and the same
-// averages computed and stored by one SQL statement.
+// averages computed and stored by one SQL statement. Both run on PostgreSQL
+// too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the SQLite
+// file), beside the same floors on libpq.
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -21,6 +24,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -82,14 +86,19 @@ QStringList allMachines()
     return numbers;
 }
 
+// One machine's diary rows the tab shows, by reading number.
+std::string diarySelect()
+{
+    return "SELECT PorOdectu, DatOdectu, CasOdectu, TypOdectu, StavDg, MinStavDg, DavkaDg, Kdo, "
+           "Kdy FROM DenikDg WHERE "
+        + machineKey("EvidCislo") + " = '" + machineNumber(machineCount / 2)
+        + "' ORDER BY PorOdectu";
+}
+
 // Floor: one machine's visible diary rows, by reading number, from SQLite.
 void BM_RawSqliteDiaryFirstScreenful(benchmark::State &state)
 {
-    const std::string select = "SELECT PorOdectu, DatOdectu, CasOdectu, TypOdectu, StavDg, "
-                               "MinStavDg, DavkaDg, Kdo, Kdy FROM DenikDg WHERE "
-        + machineKey("EvidCislo") + " = '" + machineNumber(machineCount / 2)
-        + "' ORDER BY PorOdectu LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), diarySelect() + " LIMIT ?", visibleRows);
 }
 BENCHMARK(BM_RawSqliteDiaryFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -104,9 +113,8 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 // The tab's first screenful: the register open on a machine, its "Diag." tab
 // shown with the diary, movements, links and other diagnostics opened (they
 // are closed before each round), and painted.
-void BM_DiagnosticsTabFirstScreenful(benchmark::State &state)
+void diagnosticsTabFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     auto *window = p.openRegister<ui::forms::RegisterWindow>(state, u"Kartastroje1"_s);
     if (!window)
         return;
@@ -125,6 +133,10 @@ void BM_DiagnosticsTabFirstScreenful(benchmark::State &state)
         bench::paintNow(*window);
     }
     state.counters["diary_rows"] = machineCount * readingsPerMachine;
+}
+void BM_DiagnosticsTabFirstScreenful(benchmark::State &state)
+{
+    diagnosticsTabFirstScreenful(state, program());
 }
 BENCHMARK(BM_DiagnosticsTabFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -149,16 +161,75 @@ void BM_RawSqliteAveragesOfTheList(benchmark::State &state)
 BENCHMARK(BM_RawSqliteAveragesOfTheList)->Unit(benchmark::kMillisecond);
 
 // "Vypočítat průměrný denní nápočet" for the filtered list of every machine.
-void BM_AveragesOfTheList(benchmark::State &state)
+void averagesOfTheList(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     const QStringList machines = allMachines();
     machines::diagnostics::DiaryTools tools(p.connection());
     for (auto _ : state)
         benchmark::DoNotOptimize(tools.assignAverages(machines));
     state.counters["machines"] = machineCount;
 }
+void BM_AveragesOfTheList(benchmark::State &state)
+{
+    averagesOfTheList(state, program());
+}
 BENCHMARK(BM_AveragesOfTheList)->Unit(benchmark::kMillisecond);
+
+// The program on PostgreSQL (no writes recorded: the floor computes the
+// averages by its own statement, as on SQLite).
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>(); });
+}
+
+void BM_DiagnosticsTabFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        diagnosticsTabFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_DiagnosticsTabFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the machine's visible diary rows read through libpq and a bare
+// window of as many rows as the diary shown and painted.
+void BM_DiagnosticsTabFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw, diarySelect() + " LIMIT $1", visibleRows,
+            machineCount * readingsPerMachine, 21, QSize(958, 605));
+}
+BENCHMARK(BM_DiagnosticsTabFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_AveragesOfTheList_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        averagesOfTheList(state, *pg->program);
+}
+BENCHMARK(BM_AveragesOfTheList_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the same averages computed and stored by one statement on libpq,
+// the days a reading spans counted by PostgreSQL's date difference.
+void BM_AveragesOfTheList_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const std::string update =
+        "UPDATE Stroje SET PrDenNapoc = (SELECT ROUND((SUM(d.DavkaDg) / "
+        "(MAX(d.DatOdectu)::date - MIN(d.DatOdectu)::date + 1))::numeric, 3) FROM DenikDg d "
+        "WHERE "
+        + machineKey("d.EvidCislo")
+        + " = Stroje.EvidCislo AND d.PorOdectu > "
+          "(SELECT MIN(f.PorOdectu) FROM DenikDg f WHERE "
+        + machineKey("f.EvidCislo") + " = Stroje.EvidCislo))";
+    for (auto _ : state) {
+        pg->database->raw->exec("BEGIN");
+        pg->database->raw->exec(update);
+        pg->database->raw->exec("COMMIT");
+    }
+    state.counters["machines"] = machineCount;
+}
+BENCHMARK(BM_AveragesOfTheList_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,7 +2,11 @@
 // make it, beside the floors of the same run: its list's first screenful (and
 // the rows straight from SQLite, a bare window of as many rows) and its tree
 // over the 100,000 machines of one location (and those rows read straight
-// from SQLite, byte by byte and under the filter's collation).
+// from SQLite, byte by byte and under the filter's collation). Both run on
+// PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
+// the SQLite file), beside the same floors on libpq.
+#include "PostgresKeyOrder.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -18,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -79,23 +84,34 @@ std::string collated(const char *field)
     return bench::keyCollated(field, u"Stroje"_s, u"byEvidCisloAsc"_s);
 }
 
-std::unique_ptr<machines::TfrmVyberNastroj> makePicker()
+std::unique_ptr<machines::TfrmVyberNastroj> makePicker(bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     auto picker =
         std::make_unique<machines::TfrmVyberNastroj>(p.context(), p.window().shell(), &p.window());
     picker->tabs()->setCurrentIndex(0);
     return picker;
 }
 
+// The list's columns of the machines in the order given (the list's: by
+// number, collated as the number's index; on PostgreSQL as the program's
+// cursors name that index's order).
+std::string listSelect(const std::string &order)
+{
+    return "SELECT EvidCislo, Nazev, JineEvidCislo, NaklStredisko, BodOdstavky, Umisteni, "
+           "JeNastroj, Stav, JeMimoProvoz FROM Stroje ORDER BY "
+        + order;
+}
+
+std::string orderOnPostgres()
+{
+    return bench::keyOrderOnPostgres(u"Stroje"_s, u"byEvidCisloAsc"_s);
+}
+
 // Floor: the list's visible rows straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select = "SELECT EvidCislo, Nazev, JineEvidCislo, NaklStredisko, "
-                               "BodOdstavky, Umisteni, JeNastroj, Stav, JeMimoProvoz FROM Stroje "
-                               "ORDER BY "
-        + collated("EvidCislo") + " LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(),
+                                 listSelect(collated("EvidCislo")) + " LIMIT ?", visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -108,14 +124,14 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
 // The picker's first screenful: made (default filter applied), shown on its
 // list and painted, then freed as its caller frees it.
-void BM_PickerFirstScreenful(benchmark::State &state)
+void pickerFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    core::data::Dataset &list = program().module<core::modules::TDMrep>().fftStrojeAll;
+    core::data::Dataset &list = p.module<core::modules::TDMrep>().fftStrojeAll;
     for (auto _ : state) {
         state.PauseTiming();
         list.close();
         state.ResumeTiming();
-        auto picker = makePicker();
+        auto picker = makePicker(p);
         picker->show();
         bench::paintNow(*picker);
         state.PauseTiming();
@@ -126,20 +142,31 @@ void BM_PickerFirstScreenful(benchmark::State &state)
     state.counters["machines"] = machineCount;
     state.counters["rows_fetched"] = list.fetchedCount();
 }
+void BM_PickerFirstScreenful(benchmark::State &state)
+{
+    pickerFirstScreenful(state, program());
+}
 BENCHMARK(BM_PickerFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // The tree's rows of the location under the condition, every row the
 // condition gives (LIMIT -1): a limit of the location's size would let SQLite
 // stop at the last machine it knows to come, which the program cannot know.
-void timeTreeRows(benchmark::State &state, const std::string &where)
+// The tree's rows of the location under the condition (its '?' the
+// location), in the order given.
+std::string treeSelect(const benchmark::State &state, const std::string &where,
+                       const std::string &order)
 {
     const std::string location = "'" + shownLocation(state) + "'";
     std::string condition = where;
     condition.replace(condition.find('?'), 1, location);
-    const std::string select = "SELECT ID, ParentID, EvidCislo, Nazev, JeMimoProvoz, JeBezZapisu "
-                               "FROM Stroje WHERE "
-        + condition + " ORDER BY " + collated("EvidCislo") + " LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, -1);
+    return "SELECT ID, ParentID, EvidCislo, Nazev, JeMimoProvoz, JeBezZapisu FROM Stroje WHERE "
+        + condition + " ORDER BY " + order;
+}
+
+void timeTreeRows(benchmark::State &state, const std::string &where)
+{
+    bench::timeRawFirstScreenful(state, program().file(),
+                                 treeSelect(state, where, collated("EvidCislo")) + " LIMIT ?", -1);
     state.counters["tree_machines"] = double(state.range(0));
 }
 
@@ -178,9 +205,9 @@ BENCHMARK(BM_RawSqliteTreeRowsAccentInsensitiveByIdentity)->Apply(treeSizes);
 
 // The picker's tree over the machines of one location: the filter applied,
 // the hierarchy tab shown and painted.
-void BM_PickerTreeOfOneLocation(benchmark::State &state)
+void pickerTreeOfOneLocation(benchmark::State &state, bench::ScreenProgram &p)
 {
-    auto picker = makePicker();
+    auto picker = makePicker(p);
     picker->show();
     picker->applyUserFilter(u"[Umisteni] = '"_s + QString::fromStdString(shownLocation(state))
                             + u"'"_s);
@@ -195,7 +222,74 @@ void BM_PickerTreeOfOneLocation(benchmark::State &state)
     }
     state.counters["tree_machines"] = double(state.range(0));
 }
+void BM_PickerTreeOfOneLocation(benchmark::State &state)
+{
+    pickerTreeOfOneLocation(state, program());
+}
 BENCHMARK(BM_PickerTreeOfOneLocation)->Apply(treeSizes);
+
+// The program on PostgreSQL (nothing written, none recorded).
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedMachines,
+                                  [] { return std::vector<bench::Watched>(); });
+}
+
+void BM_PickerFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        pickerFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_PickerFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the list's visible rows read through libpq and a bare window of as
+// many rows as the machines shown and painted.
+void BM_PickerFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw, listSelect(orderOnPostgres()) + " LIMIT $1", visibleRows,
+            machineCount, listColumns, QSize(643, 444));
+}
+BENCHMARK(BM_PickerFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_PickerTreeOfOneLocation_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        pickerTreeOfOneLocation(state, *pg->program);
+}
+BENCHMARK(BM_PickerTreeOfOneLocation_Pg)->Apply(treeSizes);
+
+// The tree's rows through libpq, every row the condition gives (a NULL
+// limit: PostgreSQL takes no -1).
+void timeTreeRowsOnPostgres(benchmark::State &state, const std::string &where)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    bench::timeRawFirstScreenful(
+        state, *pg->database->raw,
+        treeSelect(state, where, orderOnPostgres()) + " LIMIT NULLIF($1::bigint, -1)", -1);
+    state.counters["tree_machines"] = double(state.range(0));
+}
+
+// Floor of the tree on PostgreSQL: the rows the tree needs, the location
+// compared as the filter compares it, without case and accents. One
+// statement: the server's planner chooses between the order's index and the
+// location's itself, which SQLite's needs shown by the second form above.
+void BM_PickerTreeOfOneLocation_Pg_RawAccentInsensitive(benchmark::State &state)
+{
+    timeTreeRowsOnPostgres(state, "Umisteni = ? COLLATE cz_ci_ai");
+}
+BENCHMARK(BM_PickerTreeOfOneLocation_Pg_RawAccentInsensitive)->Apply(treeSizes);
+
+// Beside it, for what the comparison costs: the location compared byte by
+// byte.
+void BM_PickerTreeOfOneLocation_Pg_RawByteCompared(benchmark::State &state)
+{
+    timeTreeRowsOnPostgres(state, "Umisteni = ? COLLATE cz_bin");
+}
+BENCHMARK(BM_PickerTreeOfOneLocation_Pg_RawByteCompared)->Apply(treeSizes);
 
 } // namespace
 

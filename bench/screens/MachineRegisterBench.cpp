@@ -1,7 +1,12 @@
 // The machine register over 1,000,000 machines, opened through the program's
 // own wiring (its menu item), beside the floors of the same run: the rows of
 // its first screenful read straight from SQLite and a bare Qt window with a
-// table of as many rows.
+// table of as many rows; and a machine saved with five parts beside the same
+// writes on SQLite. Both run on PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file), beside the same
+// floors on libpq.
+#include "PostgresKeyOrder.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -18,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -58,14 +64,22 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedMachines);
 }
 
+// The list's columns of the machines in the order given.
+std::string listSelect(const std::string &order)
+{
+    return "SELECT EvidCislo, Nazev, BodOdstavky, NaklStredisko, JineEvidCislo, Zkratka, "
+           "VyrCislo, Umisteni, JeMimoProvoz, JeNastroj, JeVystraha, JeStop, CountGrp FROM Stroje "
+           "ORDER BY "
+        + order;
+}
+
 // Floor: the list's visible rows, by the list's order, straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT EvidCislo, Nazev, BodOdstavky, NaklStredisko, JineEvidCislo, Zkratka, VyrCislo, "
-        "Umisteni, JeMimoProvoz, JeNastroj, JeVystraha, JeStop, CountGrp FROM Stroje ORDER BY "
-        + bench::keyCollated("EvidCislo", u"Stroje"_s, u"byEvidCisloAsc"_s) + " LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(
+        state, program().file(),
+        listSelect(bench::keyCollated("EvidCislo", u"Stroje"_s, u"byEvidCisloAsc"_s)) + " LIMIT ?",
+        visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -79,14 +93,17 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 // The register's first screenful: the menu item triggered on a program whose
 // machine cursor is closed and whose register does not exist yet, the window
 // shown on its list and painted.
-void BM_MachineRegisterFirstScreenful(benchmark::State &state)
+void machineRegisterFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     core::data::Dataset &machines = p.module<core::modules::TDM>().fftStroje;
     if (!bench::timeRegisterFirstScreenful(p, state, u"Kartastroje1"_s, machines))
         return;
     state.counters["machines"] = machineCount;
     state.counters["rows_fetched"] = machines.fetchedCount();
+}
+void BM_MachineRegisterFirstScreenful(benchmark::State &state)
+{
+    machineRegisterFirstScreenful(state, program());
 }
 BENCHMARK(BM_MachineRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -123,9 +140,8 @@ BENCHMARK(BM_RawSqliteSaveWithDetailRows)->Unit(benchmark::kMillisecond);
 
 // A machine edited with its parts tab shown: the name changed and five
 // spare parts added, saved as one scope through the program's datasets.
-void BM_MachineSaveWithDetailRows(benchmark::State &state)
+void machineSaveWithDetailRows(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     auto *window = p.openRegister<ui::forms::RegisterWindow>(state, u"Kartastroje1"_s);
     if (!window)
         return;
@@ -151,7 +167,77 @@ void BM_MachineSaveWithDetailRows(benchmark::State &state)
     }
     state.counters["parts"] = partsPerSave;
 }
+void BM_MachineSaveWithDetailRows(benchmark::State &state)
+{
+    machineSaveWithDetailRows(state, program());
+}
 BENCHMARK(BM_MachineSaveWithDetailRows)->Unit(benchmark::kMillisecond);
+
+// The program on PostgreSQL (no writes recorded: the save's floor writes its
+// rows by hand, as on SQLite).
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedMachines,
+                                  [] { return std::vector<bench::Watched>(); });
+}
+
+void BM_MachineRegisterFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        machineRegisterFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_MachineRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the list's visible rows read through libpq and a bare window of as
+// many rows as the machines shown and painted.
+void BM_MachineRegisterFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw,
+            listSelect(bench::keyOrderOnPostgres(u"Stroje"_s, u"byEvidCisloAsc"_s)) + " LIMIT $1",
+            visibleRows, machineCount, listColumns, QSize(958, 605));
+}
+BENCHMARK(BM_MachineRegisterFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_MachineSaveWithDetailRows_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        machineSaveWithDetailRows(state, *pg->program);
+}
+BENCHMARK(BM_MachineSaveWithDetailRows_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor of the save on libpq: the same writes as on SQLite, prepared
+// beforehand and sent as one transaction in one round trip.
+void BM_MachineSaveWithDetailRows_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const bench::RawPostgres &raw = *pg->database->raw;
+    // Prepared on the first of the library's runs of the case.
+    static const bool prepared = [&] {
+        raw.prepare("machine",
+                    "UPDATE Stroje SET Nazev = $1 WHERE EvidCislo = $2 COLLATE "
+                        + bench::keyCollation(u"Stroje"_s, u"byEvidCisloAsc"_s));
+        raw.prepare("part",
+                    "INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, Nazev) VALUES ($1, $2, $3)");
+        return true;
+    }();
+    (void)prepared;
+    const std::string machine = machineNumber(machineCount / 3);
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        std::vector<bench::RawPostgres::Prepared> writes{
+            {"machine", {"Floor " + std::to_string(round), machine}}};
+        for (int k = 0; k < partsPerSave; ++k)
+            writes.push_back(
+                {"part", {machine, "F" + std::to_string(round) + "-" + std::to_string(k), "Díl"}});
+        raw.execPipelined(writes);
+    }
+}
+BENCHMARK(BM_MachineSaveWithDetailRows_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,9 @@
 // rows summed per day by one grouped SQL statement), and the weekly overview
 // of the 1,000 machines of a cost centre printed from the list's print menu
 // (floor: their five weeks of failure time summed per machine by grouped SQL).
+// Both run on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows
+// copied from the SQLite file), beside the same sums on libpq.
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenProgram.h"
 
@@ -28,6 +31,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -101,9 +105,9 @@ bench::ScreenProgram &program()
 // Prints of the program go to a PDF file, as the preview would save them.
 struct Printing
 {
-    Printing()
+    explicit Printing(bench::ScreenProgram &p)
+        : program(p)
     {
-        bench::ScreenProgram &p = program();
         services = std::make_unique<reporting::ReportingServices>(
             p.module<core::modules::TDM>(), state, captions, p.context().clock, &p.window());
         pdf = std::make_unique<reporting::PdfOutput>(
@@ -112,8 +116,9 @@ struct Printing
         services->setOutput(pdf.get());
         p.context().services.set<reporting::ReportingServices>(services.get());
     }
-    ~Printing() { program().context().services.set<reporting::ReportingServices>(nullptr); }
+    ~Printing() { program.context().services.set<reporting::ReportingServices>(nullptr); }
 
+    bench::ScreenProgram &program;
     QTemporaryDir folder;
     reporting::PrintState state;
     reporting::FilterCaptions captions;
@@ -121,9 +126,9 @@ struct Printing
     std::unique_ptr<reporting::PdfOutput> pdf;
 };
 
-machines::TfrmStroje *openRegister(benchmark::State &state)
+machines::TfrmStroje *openRegister(benchmark::State &state, bench::ScreenProgram &p)
 {
-    return program().openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
+    return p.openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
 }
 
 const std::string failureDays =
@@ -154,10 +159,9 @@ BENCHMARK(BM_RawGroupedSumOfOneMachinesYear)->Unit(benchmark::kMillisecond);
 
 // One machine's year recomputed from the MTBF tab: "Přepočet" answered Yes,
 // the days stored, the figures shown and both lists read again.
-void BM_RecountOfOneMachinesYearFromTheTab(benchmark::State &state)
+void recountOfOneMachinesYearFromTheTab(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
-    machines::TfrmStroje *r = openRegister(state);
+    machines::TfrmStroje *r = openRegister(state, p);
     if (!r)
         return;
     p.module<core::modules::TDM>().fftStroje.locate(
@@ -178,6 +182,10 @@ void BM_RecountOfOneMachinesYearFromTheTab(benchmark::State &state)
     state.counters["mtbf_hours"] = box->eMTBF()->property("value").toDouble();
     r->showTab(u"TabSheet15"_s);
     r->close();
+}
+void BM_RecountOfOneMachinesYearFromTheTab(benchmark::State &state)
+{
+    recountOfOneMachinesYearFromTheTab(state, program());
 }
 BENCHMARK(BM_RecountOfOneMachinesYearFromTheTab)->Unit(benchmark::kMillisecond);
 
@@ -213,10 +221,10 @@ BENCHMARK(BM_RawGroupedSumOfTheOverviewsWeeks)->Unit(benchmark::kMillisecond);
 // The weekly overview of the 1,000 machines of a cost centre: "pro všechny
 // stroje" of the list's print menu, every machine's five weeks recomputed
 // silently, the report printed to PDF.
-void BM_WeeklyOverviewOfAThousandMachines(benchmark::State &state)
+void weeklyOverviewOfAThousandMachines(benchmark::State &state, bench::ScreenProgram &p)
 {
-    Printing printing;
-    machines::TfrmStroje *r = openRegister(state);
+    Printing printing(p);
+    machines::TfrmStroje *r = openRegister(state, p);
     if (!r)
         return;
     r->showTab(u"TabSheet15"_s);
@@ -224,10 +232,90 @@ void BM_WeeklyOverviewOfAThousandMachines(benchmark::State &state)
     auto *outputs = r->findChild<machines::MachineListOutputs *>();
     for (auto _ : state)
         outputs->weekly().vechnystroje1Click();
-    state.counters["machines"] = program().module<core::modules::TDM>().fftStroje.recordCount();
+    state.counters["machines"] = p.module<core::modules::TDM>().fftStroje.recordCount();
     r->close();
 }
+void BM_WeeklyOverviewOfAThousandMachines(benchmark::State &state)
+{
+    weeklyOverviewOfAThousandMachines(state, program());
+}
 BENCHMARK(BM_WeeklyOverviewOfAThousandMachines)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The program on PostgreSQL (nothing recorded: the floors sum by their own
+// statements, as on SQLite).
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>(); });
+}
+
+// The failure time in days, as PostgreSQL holds a time of day.
+const std::string failureDaysOnPostgres = "SUM(EXTRACT(EPOCH FROM DelkaProstoje) / 86400)";
+
+void BM_RecountOfOneMachinesYearFromTheTab_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        recountOfOneMachinesYearFromTheTab(state, *pg->program);
+}
+BENCHMARK(BM_RecountOfOneMachinesYearFromTheTab_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: one machine's failures of the year summed per day by one statement
+// through libpq.
+void BM_RecountOfOneMachinesYearFromTheTab_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const std::string sum = "SELECT VyrDat, " + failureDaysOnPostgres
+        + ", COUNT(*) FROM StrSledPro WHERE EvidCisStroje = $1 COLLATE "
+        + bench::keyCollation(u"StrSledPro"_s, u"byVyrDat"_s)
+        + " AND VyrDat >= $2 AND VyrDat <= $3 AND JePorucha = true GROUP BY VyrDat";
+    int found = 0;
+    for (auto _ : state)
+        found = PQntuples(
+            pg->database->raw
+                ->query(sum, {machineNumber(machineCount / 2), dayText(0), dayText(days - 1)})
+                .get());
+    state.counters["failure_days"] = found;
+}
+BENCHMARK(BM_RecountOfOneMachinesYearFromTheTab_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_WeeklyOverviewOfAThousandMachines_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        weeklyOverviewOfAThousandMachines(state, *pg->program);
+}
+BENCHMARK(BM_WeeklyOverviewOfAThousandMachines_Pg)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Floor: the five weeks' failure time of a cost centre's machines summed per
+// machine and week by one grouped statement through libpq (one round trip
+// where SQLite takes a statement a week).
+void BM_WeeklyOverviewOfAThousandMachines_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const std::string sum = "SELECT EvidCisStroje, date_trunc('week', VyrDat), "
+        + failureDaysOnPostgres
+        + ", COUNT(*) FROM StrSledPro WHERE VyrDat >= $1 AND VyrDat <= $2 AND JePorucha = true "
+          "AND EvidCisStroje IN (SELECT EvidCislo FROM Stroje WHERE NaklStredisko = 'S0') "
+          "GROUP BY EvidCisStroje, date_trunc('week', VyrDat)";
+    const QDate today = pg->program->context().clock.today();
+    const QDate first = today.addDays(-35);
+    const QDate firstMonday = first.addDays(1 - first.dayOfWeek());
+    const QDate last = today.addDays(-7);
+    const QDate lastSunday = last.addDays(7 - last.dayOfWeek());
+    int found = 0;
+    for (auto _ : state)
+        found = PQntuples(pg->database->raw
+                              ->query(sum,
+                                      {firstMonday.toString(Qt::ISODate).toStdString(),
+                                       lastSunday.toString(Qt::ISODate).toStdString()})
+                              .get());
+    state.counters["machine_weeks"] = found;
+}
+BENCHMARK(BM_WeeklyOverviewOfAThousandMachines_Pg_Raw)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 } // namespace
 

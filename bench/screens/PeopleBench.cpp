@@ -2,7 +2,11 @@
 // wiring, beside the floors of the same run: the personal plan over
 // 1,000,000 plan rows (its menu item), the worker picker's first
 // screenful over 100,000 workers and the register of workers on performed
-// maintenance over 1,000,000 worker rows (its menu item).
+// maintenance over 1,000,000 worker rows (its menu item). Each runs on
+// PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
+// the SQLite file), beside the same floors on libpq.
+#include "PostgresKeyOrder.h"
+#include "PostgresProgram.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -27,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -116,9 +121,8 @@ BENCHMARK(BM_RawSqlitePersonalPlan)->Unit(benchmark::kMillisecond);
 
 // The personal plan from its menu item: the worker found, his plan and the
 // unfinished maintenance read, the window shown and painted, then closed.
-void BM_PersonalPlanFromTheMenu(benchmark::State &state)
+void personalPlanFromTheMenu(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     QAction *item = p.window().menuAction(u"Osobnpln1"_s);
     int rows = 0;
     for (auto _ : state) {
@@ -141,21 +145,33 @@ void BM_PersonalPlanFromTheMenu(benchmark::State &state)
     state.counters["plan_rows"] = planCount;
     state.counters["own_rows"] = rows;
 }
+void BM_PersonalPlanFromTheMenu(benchmark::State &state)
+{
+    personalPlanFromTheMenu(state, program());
+}
 BENCHMARK(BM_PersonalPlanFromTheMenu)->Unit(benchmark::kMillisecond);
+
+// The picker's columns of the active workers in the order given, the mark
+// of the inactive compared as the backend holds it (a number, a boolean).
+std::string workerSelect(const char *active, const std::string &order)
+{
+    return std::string("SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs FROM Pracovnici WHERE "
+                       "JeNeaktivni = ")
+        + active + " ORDER BY " + order;
+}
 
 // Floor: the picker's visible workers by surname straight from SQLite.
 void BM_RawSqliteWorkerFirstScreenful(benchmark::State &state)
 {
+    // By surname: the fields of the picker's index, each in its collation.
     const core::schema::IndexDef *index =
         core::schema::findTable(u"Pracovnici"_s)->index(u"byPrijmeni"_s);
     std::string order;
     for (const auto &field : index->fields)
         order += (order.empty() ? "" : ", ") + field.field.toStdString() + " COLLATE "
             + core::db::collationName(field.collation).toStdString();
-    const std::string select = "SELECT OsobniCislo, Prijmeni, Jmeno, KodProfs FROM Pracovnici "
-                               "WHERE JeNeaktivni = 0 ORDER BY "
-        + order + " LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), workerSelect("0", order) + " LIMIT ?",
+                                 visibleRows);
 }
 BENCHMARK(BM_RawSqliteWorkerFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -168,9 +184,8 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
 // The worker picker as a screen opens it: the shared list closed, the picker
 // made, shown on the active workers by surname and painted, then freed.
-void BM_WorkerPickerFirstScreenful(benchmark::State &state)
+void workerPickerFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     core::data::TableDataset &workers = p.module<core::modules::TDM>().fftPracovnici;
     for (auto _ : state) {
         state.PauseTiming();
@@ -186,15 +201,23 @@ void BM_WorkerPickerFirstScreenful(benchmark::State &state)
     state.counters["workers"] = workerCount;
     state.counters["rows_fetched"] = workers.fetchedCount();
 }
+void BM_WorkerPickerFirstScreenful(benchmark::State &state)
+{
+    workerPickerFirstScreenful(state, program());
+}
 BENCHMARK(BM_WorkerPickerFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// The register's worker rows in the worker's order. The keys of byOC&Datum
+// hold no text, so they take no collation.
+const std::string workRowsSelect = "SELECT * FROM UdrzbyPrac ORDER BY OsobniCislo, Datum, CasOd";
+// The same on PostgreSQL, in the order the program's cursor names its index's.
+const std::string workRowsSelectOnPostgres = "SELECT * FROM UdrzbyPrac ORDER BY "
+    + bench::keyOrderOnPostgres(u"UdrzbyPrac"_s, u"byOC&Datum"_s);
 
 // Floor: the register's visible worker rows in the worker's order straight from SQLite.
 void BM_RawSqliteWorkRowsFirstScreenful(benchmark::State &state)
 {
-    // The keys of byOC&Datum hold no text, so they take no collation.
-    const std::string select =
-        "SELECT * FROM UdrzbyPrac ORDER BY OsobniCislo, Datum, CasOd LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), workRowsSelect + " LIMIT ?", visibleRows);
 }
 BENCHMARK(BM_RawSqliteWorkRowsFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -208,9 +231,8 @@ BENCHMARK(BM_BareWorkRowsWindow)->Unit(benchmark::kMillisecond);
 // The register from "PRACOVNÍCI": its rows closed before each round; timed,
 // the menu item, the window made on its rows with their look-ups, the footer
 // decided, shown and painted.
-void BM_WorkRowsRegisterFirstScreenful(benchmark::State &state)
+void workRowsRegisterFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     core::data::Dataset *rows = nullptr;
     for (auto _ : state) {
         state.PauseTiming();
@@ -227,7 +249,71 @@ void BM_WorkRowsRegisterFirstScreenful(benchmark::State &state)
     }
     state.counters["work_rows"] = workRowCount;
 }
+void BM_WorkRowsRegisterFirstScreenful(benchmark::State &state)
+{
+    workRowsRegisterFirstScreenful(state, program());
+}
 BENCHMARK(BM_WorkRowsRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// The program on PostgreSQL (nothing written, none recorded).
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>(); });
+}
+
+void BM_PersonalPlanFromTheMenu_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        personalPlanFromTheMenu(state, *pg->program);
+}
+BENCHMARK(BM_PersonalPlanFromTheMenu_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the worker's plan rows through libpq, in the plan's order.
+void BM_PersonalPlanFromTheMenu_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenful(state, *pg->database->raw, planSelect() + " LIMIT $1",
+                                     planCount);
+}
+BENCHMARK(BM_PersonalPlanFromTheMenu_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_WorkerPickerFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        workerPickerFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_WorkerPickerFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the picker's visible workers read through libpq and a bare window of
+// as many rows as the workers shown and painted.
+void BM_WorkerPickerFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw,
+            workerSelect("false", bench::keyOrderOnPostgres(u"Pracovnici"_s, u"byPrijmeni"_s))
+                + " LIMIT $1",
+            visibleRows, workerCount, 4, QSize(516, 405));
+}
+BENCHMARK(BM_WorkerPickerFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_WorkRowsRegisterFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        workRowsRegisterFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_WorkRowsRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the register's visible worker rows read through libpq and a bare
+// window of as many rows and columns shown and painted.
+void BM_WorkRowsRegisterFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw, workRowsSelectOnPostgres + " LIMIT $1", visibleRows,
+            workRowCount, workRowColumns, QSize(1100, 600));
+}
+BENCHMARK(BM_WorkRowsRegisterFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,8 +1,11 @@
 // The machine card's "Provedené údržby" for a machine with 100,000 of
 // 1,000,000 maintenance records, opened through the program's own wiring: the
 // tab's first screenful (the list on its last row with the footer sums) and
-// the cost totals, each beside a raw floor of the same run.
+// the cost totals, each beside a raw floor of the same run. Both run on
+// PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
+// the SQLite file), beside the same reads on libpq.
 #include "MachineRows.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -21,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -69,9 +73,8 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seed);
 }
 
-machines::TfrmStroje *openOnMachine(benchmark::State &state)
+machines::TfrmStroje *openOnMachine(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     auto *r = p.openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
     if (r)
         p.module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s,
@@ -107,12 +110,12 @@ BENCHMARK(BM_RawSqliteMachineCostSums)->Unit(benchmark::kMillisecond);
 
 // The tab's first screenful: the list opened on its last row with its footer
 // sums over the machine's 100,000 records, the tab painted.
-void BM_PerformedTabFirstScreenful(benchmark::State &state)
+void performedTabFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    machines::TfrmStroje *r = openOnMachine(state);
+    machines::TfrmStroje *r = openOnMachine(state, p);
     if (!r)
         return;
-    core::data::TableDataset &list = program().module<core::modules::TDM>().fftUdrzby;
+    core::data::TableDataset &list = p.module<core::modules::TDM>().fftUdrzby;
     const int listTab = r->behaviour().indexOfTab(u"TabSheet15"_s);
     const int tab = r->behaviour().indexOfTab(u"TabSheet4"_s);
     for (auto _ : state) {
@@ -130,18 +133,22 @@ void BM_PerformedTabFirstScreenful(benchmark::State &state)
     state.counters["records"] = records;
     state.counters["rows_fetched"] = list.fetchedCount();
 }
+void BM_PerformedTabFirstScreenful(benchmark::State &state)
+{
+    performedTabFirstScreenful(state, program());
+}
 BENCHMARK(BM_PerformedTabFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // "Celkem náklady :" with every record of the machine listed, then with its
 // repairs (a third of them): the totals query opened over the list's condition.
-void BM_PerformedTotals(benchmark::State &state)
+void performedTotals(benchmark::State &state, bench::ScreenProgram &p)
 {
-    machines::TfrmStroje *r = openOnMachine(state);
+    machines::TfrmStroje *r = openOnMachine(state, p);
     if (!r)
         return;
     r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet4"_s));
     auto *tab = r->findChild<machines::PerformedTab *>();
-    core::data::QueryDataset &totals = program().module<core::modules::TDM>().ffqNaklady;
+    core::data::QueryDataset &totals = p.module<core::modules::TDM>().ffqNaklady;
     if (state.range(0) == 1)
         r->findChild<QAction *>(u"Opravy"_s)->trigger();
     for (auto _ : state) {
@@ -157,7 +164,84 @@ void BM_PerformedTotals(benchmark::State &state)
     if (state.range(0) == 1)
         tab->filterButtons()->drop();
 }
+void BM_PerformedTotals(benchmark::State &state)
+{
+    performedTotals(state, program());
+}
 BENCHMARK(BM_PerformedTotals)->Arg(0)->Arg(1)->ArgName("repairs")->Unit(benchmark::kMillisecond);
+
+// The program on PostgreSQL (nothing written, none recorded).
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>(); });
+}
+
+// The machine's records, compared as the key of its records and their date
+// compares, so the server reads them through that index.
+std::string ofTheMachine()
+{
+    return bench::keyCollated("EvidCisloStroje", u"Udrzby"_s, u"byEvidCisloStroje"_s) + " = '"
+        + benchMachine + "'";
+}
+
+// The machine's last visible records in the list's order, on PostgreSQL
+// (the key of the machine's records read backwards: its NULLs, first
+// forwards, come last).
+std::string lastScreenfulOnPostgres()
+{
+    return "SELECT Datum, DruhUdrzby, Popis40, IntNaklady, ExtNaklady, MatNaklady, "
+           "ProstojNaklady, Prostoj, Trvani, StavDg, ZodOsoba, ReDoba FROM Udrzby WHERE "
+        + ofTheMachine() + " ORDER BY Datum DESC NULLS LAST LIMIT $1";
+}
+
+// The sums of all the machine's records, on PostgreSQL.
+std::string costSumsOnPostgres()
+{
+    return "SELECT SUM(IntNaklady), SUM(ExtNaklady), SUM(MatNaklady), SUM(ProstojNaklady), "
+           "SUM(Prostoj), SUM(Trvani), COUNT(*) FROM Udrzby WHERE "
+        + ofTheMachine() + " LIMIT $1";
+}
+
+void BM_PerformedTabFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        performedTabFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_PerformedTabFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: what the tab reads, through libpq: the machine's last visible
+// records and the sums of the footer.
+void BM_PerformedTabFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const bench::RawPostgres &raw = *pg->database->raw;
+    const std::string rows = lastScreenfulOnPostgres();
+    const std::string sums = costSumsOnPostgres();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, rows, visibleRows));
+        benchmark::DoNotOptimize(bench::rawFirstScreenful(raw, sums, 1));
+    }
+}
+BENCHMARK(BM_PerformedTabFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_PerformedTotals_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        performedTotals(state, *pg->program);
+}
+BENCHMARK(BM_PerformedTotals_Pg)->Arg(0)->Arg(1)->ArgName("repairs")->Unit(benchmark::kMillisecond);
+
+// Floor: the grouped sums of all the machine's records through libpq.
+void BM_PerformedTotals_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        for (auto _ : state)
+            benchmark::DoNotOptimize(
+                bench::rawFirstScreenful(*pg->database->raw, costSumsOnPostgres(), 1));
+}
+BENCHMARK(BM_PerformedTotals_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

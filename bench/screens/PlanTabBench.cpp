@@ -1,8 +1,11 @@
 // The machine card's "Plán údržeb" over a plan of 1,000,000 rows (1,000
 // machines with 1,000 items each), opened through the program's own wiring,
 // and the write-off gate's checks on a machine with 10,000 performed and
-// 10,000 archived records, each beside a raw floor of the same run.
+// 10,000 archived records, each beside a raw floor of the same run. Both run
+// on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied
+// from the SQLite file), beside the same reads on libpq.
 #include "MachineRows.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -26,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -73,23 +77,28 @@ public:
     }
 };
 
-bench::ScreenProgram &program()
+// The entry closed wherever it shows, on either backend's program.
+void closeEntries()
 {
-    bench::ScreenProgram &p = bench::sharedProgram(seed);
     static EntryCloser closer;
     static const bool installed = [] {
         qApp->installEventFilter(&closer);
         return true;
     }();
     (void)installed;
+}
+
+bench::ScreenProgram &program()
+{
+    bench::ScreenProgram &p = bench::sharedProgram(seed);
+    closeEntries();
     return p;
 }
 
 // The register on the benchmarks' machine; null, and the case skipped, when
 // it did not open.
-machines::TfrmStroje *openOnMachine(benchmark::State &state)
+machines::TfrmStroje *openOnMachine(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     auto *r = p.openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
     if (r)
         p.module<core::modules::TDM>().fftStroje.locate(u"EvidCislo"_s,
@@ -110,12 +119,12 @@ void BM_RawSqlitePlanFirstScreenful(benchmark::State &state)
 BENCHMARK(BM_RawSqlitePlanFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // The tab's first screenful: the machine's plan opened and the tab painted.
-void BM_PlanTabFirstScreenful(benchmark::State &state)
+void planTabFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    machines::TfrmStroje *r = openOnMachine(state);
+    machines::TfrmStroje *r = openOnMachine(state, p);
     if (!r)
         return;
-    core::data::TableDataset &plan = program().module<core::modules::TDM>().fftPlanDetail;
+    core::data::TableDataset &plan = p.module<core::modules::TDM>().fftPlanDetail;
     const int list = r->behaviour().indexOfTab(u"TabSheet15"_s);
     const int tab = r->behaviour().indexOfTab(u"TabSheet6"_s);
     for (auto _ : state) {
@@ -129,6 +138,10 @@ void BM_PlanTabFirstScreenful(benchmark::State &state)
     }
     state.counters["plan_rows"] = machineCount * itemsPerMachine;
     state.counters["rows_fetched"] = plan.fetchedCount();
+}
+void BM_PlanTabFirstScreenful(benchmark::State &state)
+{
+    planTabFirstScreenful(state, program());
 }
 BENCHMARK(BM_PlanTabFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -152,19 +165,19 @@ void BM_RawSqliteGateChecks(benchmark::State &state)
 BENCHMARK(BM_RawSqliteGateChecks)->Unit(benchmark::kMillisecond);
 
 // The gate on the machine's first item: every check, the mark, the entry.
-void BM_WriteOffGateChecks(benchmark::State &state)
+void writeOffGateChecks(benchmark::State &state, bench::ScreenProgram &p)
 {
-    machines::TfrmStroje *r = openOnMachine(state);
+    machines::TfrmStroje *r = openOnMachine(state, p);
     if (!r)
         return;
     r->tabs()->setCurrentIndex(r->behaviour().indexOfTab(u"TabSheet6"_s));
     machines::plan::WriteOffGate &gate = machines::PlanTab::of(*r)->gate();
-    core::data::TableDataset &plan = program().module<core::modules::TDM>().fftPlanDetail;
+    core::data::TableDataset &plan = p.module<core::modules::TDM>().fftPlanDetail;
     const machines::plan::WriteOffRequest request{QString::fromLatin1(benchMachine), u"Druh1"_s, 1,
                                                   u"A"_s, false};
     for (auto _ : state) {
         if (gate.run(request) != machines::plan::WriteOffGate::Outcome::Entered) {
-            const std::string why = program().prompt().lastText().toStdString();
+            const std::string why = p.prompt().lastText().toStdString();
             state.SkipWithError(("the gate refused: " + why).c_str());
             return;
         }
@@ -172,15 +185,98 @@ void BM_WriteOffGateChecks(benchmark::State &state)
         gate.OdznacJeZapis();
         // The entry closed unsaved leaves the record it set up; the next
         // round starts without it, as a cancelled entry would.
-        program().connection().exec(
-            u"DELETE FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ?"_s,
-            {QString::fromLatin1(benchMachine), u"Druh1"_s});
+        p.connection().exec(u"DELETE FROM Udrzby WHERE EvidCisloStroje = ? AND DruhUdrzby = ?"_s,
+                            {QString::fromLatin1(benchMachine), u"Druh1"_s});
         (void)plan;
         state.ResumeTiming();
     }
     state.counters["records"] = 2 * records;
 }
+void BM_WriteOffGateChecks(benchmark::State &state)
+{
+    writeOffGateChecks(state, program());
+}
 BENCHMARK(BM_WriteOffGateChecks)->Unit(benchmark::kMillisecond);
+
+// The program on PostgreSQL (nothing recorded: the floors read).
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    closeEntries();
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>(); });
+}
+
+// A text column of the machine compared as the index of table compares it,
+// so the server reads through that index.
+std::string ofTheMachine(const char *column, const char *table, const char *index)
+{
+    return bench::keyCollated(column, QString::fromLatin1(table), QString::fromLatin1(index))
+        + " = '" + benchMachine + "'";
+}
+
+void BM_PlanTabFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        planTabFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_PlanTabFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the machine's visible plan rows in the tab's order through libpq.
+void BM_PlanTabFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const std::string select =
+        "SELECT EvidCisloStroje, DruhUdrzby, PC, DatumP, DatumZmena, DatumPuv, JeFixObs, "
+        "ZodOsoba, PorPoh, PorHlas, PlanStavDg, Message FROM Plan WHERE "
+        + ofTheMachine("EvidCisloStroje", "Plan", "byEvidCisloStrojeAsc")
+        + " AND JeVynech = false ORDER BY DatumP ASC NULLS FIRST LIMIT $1";
+    bench::timeRawFirstScreenful(state, *pg->database->raw, select, visibleRows);
+}
+BENCHMARK(BM_PlanTabFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_WriteOffGateChecks_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        writeOffGateChecks(state, *pg->program);
+}
+BENCHMARK(BM_WriteOffGateChecks_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the statements of the gate's checks through libpq, sent together
+// in one round trip (a plain client needs no answer before the next).
+void BM_WriteOffGateChecks_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const std::string statements[] = {
+        "SELECT Datum, DatumZapisu, Zapsal FROM Udrzby WHERE "
+            + ofTheMachine("EvidCisloStroje", "Udrzby", "byEvidCisloStroje")
+            + " AND DruhUdrzby = 'Druh1' AND ProfPC = 1",
+        "SELECT COUNT(*) FROM Plan WHERE "
+            + ofTheMachine("EvidCisloStroje", "Plan", "byEvidCisloStrojeAsc")
+            + " AND JeVynech = false AND Stupen = 1 AND RadaStup = 0 AND DruhUdrzby = 'Druh1' "
+              "AND PC < 1",
+        "SELECT PoslPC, PoslUdrzba FROM StrojeProf WHERE EvidCislostroje = '"
+            + std::string(benchMachine) + "' AND IDstupneU = 'Druh1'"};
+    std::string batch;
+    for (const std::string &sql : statements)
+        batch += sql + " LIMIT 1;";
+    const bench::RawPostgres &raw = *pg->database->raw;
+    for (auto _ : state) {
+        PQsendQuery(raw.handle(), batch.c_str());
+        int answers = 0;
+        while (PGresult *result = PQgetResult(raw.handle())) {
+            answers += PQresultStatus(result) == PGRES_TUPLES_OK;
+            PQclear(result);
+        }
+        if (answers != 3) {
+            state.SkipWithError(PQerrorMessage(raw.handle()));
+            break;
+        }
+    }
+}
+BENCHMARK(BM_WriteOffGateChecks_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,8 +2,11 @@
 // resource rows (6 professions, a worker under each and 8 materials) put into
 // a plan of 1,000,000 rows (1,000 machines with 1,000 items each), through
 // the register opened from its menu item, beside the raw SQLite statements of
-// the same rows in one transaction of the same run.
+// the same rows in one transaction of the same run. The cases run on
+// PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
+// the SQLite file), beside the same rows written on libpq.
 #include "MachineRows.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenProgram.h"
 
@@ -19,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -91,8 +96,9 @@ bench::ScreenProgram &program()
 }
 
 // The planned repair taken back: its plan row, its resources and the counter,
-// found by their indexes.
-void takeBack(const bench::RawSqlite &raw)
+// found by their indexes, on either backend's raw connection.
+template<typename Raw>
+void takeBack(const Raw &raw)
 {
     const std::string machine = std::string(" = '") + benchMachine + "'";
     const std::string kind = std::string(" = '") + repairKind + "'";
@@ -182,9 +188,8 @@ BENCHMARK(BM_RawSqliteRepairIntoPlan)->Unit(benchmark::kMillisecond)->UseRealTim
 
 // The register from its menu item on the benchmarks' machine and its
 // repairs; null, and the case skipped, when it did not open.
-machines::TfrmStroje *openOnRepairs(benchmark::State &state)
+machines::TfrmStroje *openOnRepairs(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     auto *r = p.openRegister<machines::TfrmStroje>(state, u"Kartastroje1"_s);
     if (!r)
         return nullptr;
@@ -196,17 +201,17 @@ machines::TfrmStroje *openOnRepairs(benchmark::State &state)
 
 // "do plánu ->" on the repairs tab of the register: the repair planned with
 // its resources and the plan tab shown on the new row.
-void BM_RepairIntoPlan(benchmark::State &state)
+void repairIntoPlan(benchmark::State &state, bench::ScreenProgram &p,
+                    const std::function<void()> &takenBack)
 {
-    bench::ScreenProgram &p = program();
-    machines::TfrmStroje *r = openOnRepairs(state);
+    machines::TfrmStroje *r = openOnRepairs(state, p);
     if (!r)
         return;
     const int repairs = r->behaviour().indexOfTab(u"TabSheet22"_s);
     core::data::TableDataset &rows = p.module<core::modules::TDM2>().fftStrojeProf;
     for (auto _ : state) {
         state.PauseTiming();
-        takeBack(bench::RawSqlite(p.file()));
+        takenBack();
         r->tabs()->setCurrentIndex(repairs);
         rows.refresh();
         QApplication::processEvents();
@@ -218,20 +223,24 @@ void BM_RepairIntoPlan(benchmark::State &state)
     }
     perRepair(state);
 }
+void BM_RepairIntoPlan(benchmark::State &state)
+{
+    repairIntoPlan(state, program(), [] { takeBack(bench::RawSqlite(program().file())); });
+}
 BENCHMARK(BM_RepairIntoPlan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The save scope alone (RepairPlanning::OpravaDoPlanu on the tab's row),
 // without the plan tab the button shows afterwards.
-void BM_RepairPlanningScope(benchmark::State &state)
+void repairPlanningScope(benchmark::State &state, bench::ScreenProgram &p,
+                         const std::function<void()> &takenBack)
 {
-    bench::ScreenProgram &p = program();
-    if (!openOnRepairs(state))
+    if (!openOnRepairs(state, p))
         return;
     core::data::TableDataset &rows = p.module<core::modules::TDM2>().fftStrojeProf;
     machines::nonstepped::RepairPlanning planning(*p.context().modules, p.prompt());
     for (auto _ : state) {
         state.PauseTiming();
-        takeBack(bench::RawSqlite(p.file()));
+        takenBack();
         rows.refresh();
         state.ResumeTiming();
         if (!planning.OpravaDoPlanu(rows)) {
@@ -241,7 +250,103 @@ void BM_RepairPlanningScope(benchmark::State &state)
     }
     perRepair(state);
 }
+void BM_RepairPlanningScope(benchmark::State &state)
+{
+    repairPlanningScope(state, program(), [] { takeBack(bench::RawSqlite(program().file())); });
+}
 BENCHMARK(BM_RepairPlanningScope)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The program on PostgreSQL (no writes recorded: the floor writes the rows by
+// its own statement, as on SQLite).
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>(); });
+}
+
+void BM_RepairIntoPlan_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        repairIntoPlan(state, *pg->program, [pg] { takeBack(*pg->database->raw); });
+}
+BENCHMARK(BM_RepairIntoPlan_Pg)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor's rows on PostgreSQL as one statement, one round trip: the
+// sequence number read, the plan row, its 20 resource rows and the counter
+// written together (each part of a statement sees the rows as they stood
+// before it, so every row takes the same number).
+std::string repairIntoPlanOnPostgres()
+{
+    const std::string m = std::string("'") + benchMachine + "'";
+    const std::string k = std::string("'") + repairKind + "'";
+    const QString index = u"byEC&DruhUdrzby&Datum"_s;
+    std::string professionsList;
+    for (int i = 0; i < professions; ++i)
+        professionsList +=
+            (i > 0 ? ", ('" : "('") + profession(i) + "', " + std::to_string(100 + i) + ")";
+    std::string materialsList;
+    for (int i = 0; i < materials; ++i)
+        materialsList += (i > 0 ? ", ('MAT" : "('MAT") + std::to_string(i) + "')";
+    return "WITH pc AS (SELECT COALESCE(MAX(PC), 0) + 1 AS n FROM Plan WHERE "
+        + bench::keyCollated("EvidCisloStroje", u"Plan"_s, index) + " = " + m + " AND "
+        + bench::keyCollated("DruhUdrzby", u"Plan"_s, index, 1) + " = " + k
+        + " AND JeVynech = false), "
+          "planned AS (INSERT INTO Plan (EvidCisloStroje, Nazev, DruhUdrzby, PC, Datum, DatumP, "
+          "TypUdr, Stupen) SELECT "
+        + m + ", 'Stroj', " + k
+        + ", n, '2025-01-02T00:00:00.000'::timestamp, '2025-01-02T00:00:00.000'::timestamp, "
+          "'Oprava', 0 FROM pc), "
+          "profs AS (INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac) "
+          "SELECT "
+        + m + ", " + k + ", n, code, 1, 1 FROM pc, (VALUES " + professionsList
+        + ") AS v(code, worker)), "
+          "workers AS (INSERT INTO PlanPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, "
+          "Hodiny) SELECT "
+        + m + ", " + k + ", n, code, worker, 1 FROM pc, (VALUES " + professionsList
+        + ") AS v(code, worker)), "
+          "material AS (INSERT INTO PlanMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi) SELECT "
+        + m + ", " + k + ", n, code, 1 FROM pc, (VALUES " + materialsList
+        + ") AS v(code)) "
+          "UPDATE StrojeProf SET PoslPC = 0, PocPlan = 1";
+}
+
+// The floor on libpq, after the same take-back as the program's cases.
+void timeRepairIntoPlanOnPostgres(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const bench::RawPostgres &raw = *pg->database->raw;
+    const std::string written = repairIntoPlanOnPostgres();
+    for (auto _ : state) {
+        state.PauseTiming();
+        takeBack(raw);
+        state.ResumeTiming();
+        raw.exec(written);
+    }
+    perRepair(state);
+}
+
+// Floor of the button on PostgreSQL.
+void BM_RepairIntoPlan_Pg_Raw(benchmark::State &state)
+{
+    timeRepairIntoPlanOnPostgres(state);
+}
+BENCHMARK(BM_RepairIntoPlan_Pg_Raw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RepairPlanningScope_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        repairPlanningScope(state, *pg->program, [pg] { takeBack(*pg->database->raw); });
+}
+BENCHMARK(BM_RepairPlanningScope_Pg)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Floor of the scope on PostgreSQL: the same rows (the table pairs each case
+// with a floor of its own name).
+void BM_RepairPlanningScope_Pg_Raw(benchmark::State &state)
+{
+    timeRepairIntoPlanOnPostgres(state);
+}
+BENCHMARK(BM_RepairPlanningScope_Pg_Raw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

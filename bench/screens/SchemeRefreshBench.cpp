@@ -1,6 +1,9 @@
 // The plant scheme's refresh: 5,000 boxes bound to machines among 1,000,000,
 // painted by their states through the editor the program registers, beside
-// one raw read of the same machines' states by key in the same run.
+// one raw read of the same machines' states by key in the same run. The
+// refresh runs on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the
+// rows copied from the SQLite file), beside the same read on libpq.
+#include "PostgresProgram.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
 #include "ScreenProgram.h"
@@ -13,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -88,9 +92,8 @@ void BM_RawSqliteMachineStates(benchmark::State &state)
 BENCHMARK(BM_RawSqliteMachineStates)->Unit(benchmark::kMillisecond);
 
 // The editor's refresh of the scheme opened for the register's view.
-void BM_SchemeRefresh(benchmark::State &state)
+void schemeRefresh(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     if (!p.window().shell().screens.open(u"TMainForm"_s, schemeFile())) {
         state.SkipWithError("the scheme editor did not open");
         return;
@@ -106,7 +109,48 @@ void BM_SchemeRefresh(benchmark::State &state)
     state.counters["nodes"] = nodeCount;
     form->close();
 }
+void BM_SchemeRefresh(benchmark::State &state)
+{
+    schemeRefresh(state, program());
+}
 BENCHMARK(BM_SchemeRefresh)->Unit(benchmark::kMillisecond);
+
+// The program on PostgreSQL (nothing written, none recorded).
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedMachines,
+                                  [] { return std::vector<bench::Watched>(); });
+}
+
+void BM_SchemeRefresh_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        schemeRefresh(state, *pg->program);
+}
+BENCHMARK(BM_SchemeRefresh_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the boxes' machines read by key through libpq, every key in one
+// statement (a round trip a key is no plain client's way to 5,000 rows),
+// the key compared as its index compares it.
+void BM_SchemeRefresh_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    std::string keys = "{";
+    for (int n = 0; n < nodeCount; ++n)
+        keys += (n > 0 ? "," : "") + machineNumber(n * step);
+    keys += "}";
+    const std::string select = "SELECT EvidCislo, Nazev, JeStop, Foto FROM Stroje WHERE "
+        + bench::keyCollated("EvidCislo", u"Stroje"_s, u"byEvidCisloAsc"_s) + " = ANY($1::text[])";
+    int found = 0;
+    for (auto _ : state)
+        found = PQntuples(pg->database->raw->query(select, {keys}).get());
+    if (found != nodeCount)
+        state.SkipWithError("the floor did not find every box's machine");
+    state.counters["nodes"] = nodeCount;
+}
+BENCHMARK(BM_SchemeRefresh_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -136,4 +136,14 @@ void timeBareTableWindow(benchmark::State &state, int rows, int columns, QSize s
         showBareTableWindow(rows, columns, size);
 }
 
+void timeRawFirstScreenfulInBareWindow(benchmark::State &state, const RawPostgres &raw,
+                                       const std::string &select, int visibleRows, int rows,
+                                       int columns, QSize size)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rawFirstScreenful(raw, select, visibleRows));
+        showBareTableWindow(rows, columns, size);
+    }
+}
+
 } // namespace bench

@@ -60,4 +60,12 @@ void timeRawFirstScreenful(benchmark::State &state, const RawPostgres &raw,
                            const std::string &select, int visibleRows);
 void timeBareTableWindow(benchmark::State &state, int rows, int columns, QSize size);
 
+// The first screenful a plain client shows from PostgreSQL, once a round:
+// the visible rows read through libpq (rawFirstScreenful) and a bare window
+// of that many rows and columns in all (showBareTableWindow), so a round
+// trip the program cannot spare stands in its floor too.
+void timeRawFirstScreenfulInBareWindow(benchmark::State &state, const RawPostgres &raw,
+                                       const std::string &select, int visibleRows, int rows,
+                                       int columns, QSize size);
+
 } // namespace bench

@@ -1,7 +1,10 @@
 // The spare parts tab of the machine register over 1,000,000 parts (10,000
 // machines with 100 parts each), opened through the program's own wiring,
 // and a copy of a machine's 50 parts to 100 machines, each beside its floor
-// of the same run.
+// of the same run. Both run on PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file), beside the same
+// floors on libpq.
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -18,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -70,22 +74,28 @@ std::string keyed(const char *column, int position)
     return bench::keyCollated(column, u"Soucasti"_s, u"byEvidCislo"_s, position);
 }
 
+// The visible parts of one machine, the mark of the inactive compared as the
+// backend holds it (a number, a boolean), the NULLs where its index holds
+// them (PostgreSQL's own place for them is last, the index's first), LIMIT's
+// place as it names it.
+std::string partsSelect(const char *active, const char *nulls, const char *limit)
+{
+    return "SELECT EvidCislo, KodModul, Nazev, Potreba, JeKriticky FROM Soucasti WHERE "
+        + keyed("EvidCisloStroje", 0) + " = '" + shownMachine.toStdString() + "' AND JeNeaktivni = "
+        + active + " ORDER BY " + keyed("EvidCislo", 1) + nulls + " LIMIT " + limit;
+}
+
 // Floor: the visible parts of one machine straight from SQLite.
 void BM_RawSqlitePartsFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT EvidCislo, KodModul, Nazev, Potreba, JeKriticky FROM Soucasti WHERE "
-        + keyed("EvidCisloStroje", 0) + " = '" + shownMachine.toStdString()
-        + "' AND JeNeaktivni = 0 ORDER BY " + keyed("EvidCislo", 1) + " LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), partsSelect("0", "", "?"), visibleRows);
 }
 BENCHMARK(BM_RawSqlitePartsFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // The parts tab's first screenful: the register from "Kartastroje1" on a
 // machine, the tab "Díly" chosen, its parts read and painted.
-void BM_SparePartsTabFirstScreenful(benchmark::State &state)
+void sparePartsTabFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     auto *window = p.openRegister<ui::forms::RegisterWindow>(state, u"Kartastroje1"_s);
     if (!window)
         return;
@@ -106,6 +116,10 @@ void BM_SparePartsTabFirstScreenful(benchmark::State &state)
     p.window().windowHost().closeRegisters();
     QApplication::processEvents();
 }
+void BM_SparePartsTabFirstScreenful(benchmark::State &state)
+{
+    sparePartsTabFirstScreenful(state, program());
+}
 BENCHMARK(BM_SparePartsTabFirstScreenful)->Unit(benchmark::kMillisecond);
 
 QStringList targets(int round)
@@ -118,17 +132,27 @@ QStringList targets(int round)
     return numbers;
 }
 
+// The copy's statements: a target's parts deleted, the source's active parts
+// copied to it; the marks and the values' places as the backend names them.
+std::string removeParts(const char *target)
+{
+    return "DELETE FROM Soucasti WHERE " + keyed("EvidCisloStroje", 0) + " = " + target;
+}
+std::string copyParts(const char *no, const char *target, const char *source)
+{
+    return std::string("INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, KodModul, SkMod, "
+                       "Nazev, Poznamka, Potreba, JeKriticky, JeNeaktivni) SELECT ")
+        + target + ", EvidCislo, KodModul, SkMod, Nazev, Poznamka, Potreba, " + no + ", " + no
+        + " FROM Soucasti WHERE " + keyed("EvidCisloStroje", 0) + " = " + source
+        + " AND JeNeaktivni = " + no;
+}
+
 // Floor: the same copy as one transaction on the SQLite C API.
 void BM_RawSqliteCopyParts(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
-    sqlite3_stmt *remove =
-        raw.prepare("DELETE FROM Soucasti WHERE " + keyed("EvidCisloStroje", 0) + " = ?");
-    sqlite3_stmt *copy = raw.prepare(
-        "INSERT INTO Soucasti (EvidCisloStroje, EvidCislo, KodModul, SkMod, Nazev, Poznamka, "
-        "Potreba, JeKriticky, JeNeaktivni) SELECT ?, EvidCislo, KodModul, SkMod, Nazev, Poznamka, "
-        "Potreba, 0, 0 FROM Soucasti WHERE "
-        + keyed("EvidCisloStroje", 0) + " = ? AND JeNeaktivni = 0");
+    sqlite3_stmt *remove = raw.prepare(removeParts("?"));
+    sqlite3_stmt *copy = raw.prepare(copyParts("0", "?", "?"));
     const std::string source = machineNumber(0);
     int round = 0;
     for (auto _ : state) {
@@ -152,9 +176,8 @@ BENCHMARK(BM_RawSqliteCopyParts)->Unit(benchmark::kMillisecond);
 
 // "Kopie dílů do jiného stroje" to 100 ticked machines with overwrite, as
 // the tab runs it after the questions.
-void BM_CopyPartsToTickedMachines(benchmark::State &state)
+void copyPartsToTickedMachines(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     const QString source = QString::fromStdString(machineNumber(0));
     int round = 0;
     for (auto _ : state)
@@ -163,7 +186,69 @@ void BM_CopyPartsToTickedMachines(benchmark::State &state)
     state.counters["targets"] = copyTargets;
     state.counters["parts"] = sourceParts;
 }
+void BM_CopyPartsToTickedMachines(benchmark::State &state)
+{
+    copyPartsToTickedMachines(state, program());
+}
 BENCHMARK(BM_CopyPartsToTickedMachines)->Unit(benchmark::kMillisecond);
+
+// The program on PostgreSQL (no writes recorded: the copy's floor writes by
+// its own statements, as on SQLite).
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>(); });
+}
+
+void BM_SparePartsTabFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        sparePartsTabFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_SparePartsTabFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the visible parts of one machine through libpq.
+void BM_SparePartsTabFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenful(state, *pg->database->raw,
+                                     partsSelect("false", " NULLS FIRST", "$1"), visibleRows);
+}
+BENCHMARK(BM_SparePartsTabFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_CopyPartsToTickedMachines_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        copyPartsToTickedMachines(state, *pg->program);
+}
+BENCHMARK(BM_CopyPartsToTickedMachines_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the same copy on libpq, its statements prepared beforehand and sent
+// as one transaction in one round trip.
+void BM_CopyPartsToTickedMachines_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const bench::RawPostgres &raw = *pg->database->raw;
+    // Prepared on the first of the library's runs of the case.
+    static const bool prepared = [&] {
+        raw.prepare("remove", removeParts("$1"));
+        raw.prepare("copy", copyParts("false", "$1", "$2"));
+        return true;
+    }();
+    (void)prepared;
+    const std::string source = machineNumber(0);
+    int round = 0;
+    for (auto _ : state) {
+        std::vector<bench::RawPostgres::Prepared> writes;
+        for (const QString &target : targets(round++)) {
+            writes.push_back({"remove", {target.toStdString()}});
+            writes.push_back({"copy", {target.toStdString(), source}});
+        }
+        raw.execPipelined(writes);
+    }
+}
+BENCHMARK(BM_CopyPartsToTickedMachines_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

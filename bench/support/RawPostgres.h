@@ -6,6 +6,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -50,6 +51,21 @@ public:
     }
 
     void exec(const std::string &sql) const { query(sql); }
+
+    // Statements separated by semicolons sent as one message (the simple
+    // protocol takes several where a prepared one takes one): one round trip.
+    // An error stops them and throws; an open transaction is rolled back.
+    void execBatch(const std::string &statements) const
+    {
+        const Result result(PQexec(m_handle.get(), statements.c_str()), &PQclear);
+        const ExecStatusType status = PQresultStatus(result.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            const std::string failure = PQerrorMessage(m_handle.get());
+            if (PQtransactionStatus(m_handle.get()) != PQTRANS_IDLE)
+                PQclear(PQexec(m_handle.get(), "ROLLBACK"));
+            throw std::runtime_error(failure);
+        }
+    }
 
     void prepare(const std::string &name, const std::string &sql) const
     {
@@ -182,5 +198,25 @@ private:
 
     std::unique_ptr<PGconn, decltype(&PQfinish)> m_handle{nullptr, &PQfinish};
 };
+
+// The rows a statement reads, each as its columns' text joined by tabs,
+// sorted, as rowsOf reads them from SQLite: what a case left, to compare
+// with what its twin left.
+inline std::vector<std::string> rowsOf(const RawPostgres &database, const std::string &select)
+{
+    std::vector<std::string> rows;
+    const RawPostgres::Result read = database.query(select);
+    for (int r = 0; r < PQntuples(read.get()); ++r) {
+        std::string row;
+        for (int c = 0; c < PQnfields(read.get()); ++c) {
+            if (c > 0)
+                row += '\t';
+            row += PQgetisnull(read.get(), r, c) ? "<null>" : PQgetvalue(read.get(), r, c);
+        }
+        rows.push_back(std::move(row));
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
 
 } // namespace bench
