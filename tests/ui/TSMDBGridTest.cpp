@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -409,6 +410,26 @@ TEST_P(TSMDBGridTest, FooterShowsTotalsOfTheList)
     EXPECT_EQ(code.footerValue.toDouble(), 5.0);
     EXPECT_EQ(login.footerDisplay(login.footerValue.toString()), u"Počet: 5"_s);
     EXPECT_GT(grid->viewport()->height() + grid->footerHeight(), grid->viewport()->height());
+}
+
+// Laying the grid out again leaves a scroll range that does not change
+// untold: a bar that hid and showed again within one layout made the form's
+// layout place the grid anew, and at some sizes that never ended.
+TEST_P(TSMDBGridTest, FooterKeepsTheScrollBarStillWhenLaidOutAgain)
+{
+    grid->setExOptions(grid->exOptions() | TSMDBGrid::eoShowFooter);
+    QApplication::processEvents();
+    QScrollBar *bar = grid->verticalScrollBar();
+    const int maximum = bar->maximum();
+    const bool shown = bar->isVisible();
+    QSignalSpy ranges(bar, &QScrollBar::rangeChanged);
+    for (const int height : {420, 400}) {
+        grid->resize(900, height);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(bar->maximum(), maximum);
+    EXPECT_EQ(bar->isVisible(), shown);
+    EXPECT_EQ(ranges.count(), 0);
 }
 
 TEST_P(TSMDBGridTest, GridEditorChangesSurviveReopeningAndKeepDesignedReadOnly)

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolTip>
 
 #include <memory>
@@ -431,20 +432,35 @@ void TSMDBGrid::updateGeometries()
     if (m_placingFooter)
         return;
     const QScopedValueRollback placing(m_placingFooter, true);
-    QTableView::updateGeometries();
     const bool footer = hasExOption(eoShowFooter);
-    QMargins margins = viewportMargins();
-    margins.setBottom(footer ? footerHeight() : 0);
-    setViewportMargins(margins);
+    // The table view sets the scroll bar's range over the viewport without
+    // the footer; the footer's row is added to it before the margin is set.
+    // Between the two a bar that stays would hide and show again, and each
+    // time the form's layout would place the grid anew, for ever at some
+    // sizes: the bar tells of its range and value once, when they are final.
+    QScrollBar *bar = verticalScrollBar();
+    const int minimum = bar->minimum();
+    const int maximum = bar->maximum();
+    const int value = bar->value();
+    {
+        const QSignalBlocker quiet(bar);
+        QTableView::updateGeometries();
+        // The last rows stay reachable above the footer.
+        if (footer && (bar->maximum() > 0 || (model() && model()->rowCount() > 0)))
+            bar->setMaximum(bar->maximum() + 1);
+        QMargins margins = viewportMargins();
+        margins.setBottom(footer ? footerHeight() : 0);
+        setViewportMargins(margins);
+    }
+    if (bar->minimum() != minimum || bar->maximum() != maximum)
+        Q_EMIT bar->rangeChanged(bar->minimum(), bar->maximum());
+    if (bar->value() != value)
+        Q_EMIT bar->valueChanged(bar->value());
     m_footer->setVisible(footer);
     if (footer) {
         const QRect area = viewport()->geometry();
         m_footer->setGeometry(frameWidth(), area.bottom() + 1, area.right() - frameWidth() + 1,
                               footerHeight());
-        // The last rows stay reachable above the footer.
-        QScrollBar *bar = verticalScrollBar();
-        if (bar->maximum() > 0 || (model() && model()->rowCount() > 0))
-            bar->setMaximum(bar->maximum() + 1);
     }
 }
 
