@@ -5,7 +5,13 @@
 // list's order under the same condition, and a bare Qt window with a table of
 // as many rows as the list holds. And the end of a record with 20 material
 // rows in 3 stores and two workers at it, beside the same writes made raw in
-// one transaction.
+// one transaction. Both on PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file): the screenful
+// beside its rows read through libpq, the end (of one record, undone after
+// each round) beside the rows it wrote written again through libpq in one
+// transaction and checked to leave the same rows (*_Pg_Raw).
+#include "MaintenanceRecords.h"
+#include "PostgresProgram.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -20,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -140,14 +147,27 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedRecords);
 }
 
-// Floor: the list's visible rows of the unfinished records by its order,
-// straight from SQLite.
+// The program on PostgreSQL; what the end of the first record writes recorded.
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedRecords, [] {
+        return bench::MaintenanceRecords::watchedForMachine(endedMachine(0));
+    });
+}
+
+// The list's visible rows of the unfinished records by its order; the
+// flag's truth written as each backend holds it, and the limit's place.
+std::string firstScreenful(const char *unfinished, const char *limit)
+{
+    return std::string("SELECT EvidCisloStroje, NazevStroje, DruhUdrzby, Datum, ProfPC, Popis40 "
+                       "FROM Udrzby WHERE JeNP = ")
+        + unfinished + " ORDER BY Datum LIMIT " + limit;
+}
+
+// Floor: the list's visible rows straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT EvidCisloStroje, NazevStroje, DruhUdrzby, Datum, ProfPC, Popis40 FROM Udrzby "
-        "WHERE JeNP = 1 ORDER BY Datum LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), firstScreenful("1", "?"), visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -170,6 +190,28 @@ void BM_MultiDayListFirstScreenful(benchmark::State &state)
     state.counters["records"] = recordCount;
 }
 BENCHMARK(BM_MultiDayListFirstScreenful)->Unit(benchmark::kMillisecond);
+
+void BM_MultiDayListFirstScreenful_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    core::data::TableDataset &shared = pg->program->module<core::modules::TDM>().fftUdrzbyAll;
+    if (!bench::timeRegisterFirstScreenful<maintenance::TfrmVicedenniUdr>(
+            *pg->program, state, u"VicedenniUdr"_s, shared))
+        return;
+    state.counters["records"] = recordCount;
+}
+BENCHMARK(BM_MultiDayListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the same visible rows through libpq.
+void BM_MultiDayListFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenful(state, *pg->database->raw, firstScreenful("true", "$1"),
+                                     visibleRows);
+}
+BENCHMARK(BM_MultiDayListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 // Floor of the end: its writes made raw in one transaction — the two work
 // rows closed, the record finished, one issue document a store with its rows,
@@ -234,6 +276,46 @@ void BM_MultiDayEnd(benchmark::State &state)
         state.SkipWithError(p.prompt().texts().join(u" | "_s).toStdString().c_str());
 }
 BENCHMARK(BM_MultiDayEnd)->Unit(benchmark::kMillisecond)->Iterations(endedRecords - 1);
+
+// The end of the first record, answered as above, its writes undone after
+// each round.
+void BM_MultiDayEnd_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    bench::ScreenProgram &p = *pg->program;
+    const maintenance::workpanel::RecordKey record{QString::fromStdString(endedMachine(0)),
+                                                   QString::fromStdString(endedKind(0)),
+                                                   quint32(endedPc(0))};
+    bool finished = false;
+    bench::timeRecordedCase(
+        state, *pg->database->writes,
+        [&]() -> std::optional<std::string> {
+            state.PauseTiming();
+            core::ScriptedPrompt &prompt = p.prompt();
+            prompt.clear();
+            for (const auto answer :
+                 {core::Prompt::Answer::No, core::Prompt::Answer::Yes, core::Prompt::Answer::Yes})
+                prompt.queueAnswer(answer);
+            state.ResumeTiming();
+            finished = maintenance::workpanel::MultiDayEnd(p.context(), false).run(record, 1)
+                == maintenance::workpanel::MultiDayEnd::Outcome::Finished;
+            return std::nullopt;
+        },
+        [&] { return finished; }, "the record was not finished");
+    if (!finished)
+        state.SkipWithError(p.prompt().texts().join(u" | "_s).toStdString().c_str());
+}
+BENCHMARK(BM_MultiDayEnd_Pg)->Unit(benchmark::kMillisecond)->Iterations(endedRecords - 1);
+
+// The rows the end wrote, written again through libpq in one transaction.
+void BM_MultiDayEnd_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRecordedWrites(state, *pg->database->writes, "BM_MultiDayEnd_Pg");
+}
+BENCHMARK(BM_MultiDayEnd_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(endedRecords - 1);
 
 } // namespace
 

@@ -1,0 +1,53 @@
+#pragma once
+
+// The floor of a register's first screenful on PostgreSQL where the SQLite
+// side has only the bare window: the visible rows read through libpq by the
+// list's own index (each key in its collation and direction) and a bare
+// window of as many rows as the register holds, once a round.
+#include "RawPostgres.h"
+#include "ScreenFloors.h"
+
+#include "core/schema/tables/IndexKeys.h"
+#include "core/schema/tables/SchemaTables.h"
+
+#include <QSize>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace bench {
+
+// The keys of the program's index as an ORDER BY list.
+inline std::string indexOrder(const QString &table, const QString &index)
+{
+    const core::schema::IndexDef *def = core::schema::findTable(table)->index(index);
+    std::string order;
+    for (int i = 0; i < int(def->fields.size()); ++i) {
+        const core::schema::IndexKeyField &key = def->fields[size_t(i)];
+        order += (i > 0 ? ", " : "") + core::schema::keyColumn(table, index, i).toStdString()
+            + (key.descending ? " DESC" : "") + (key.nullsLast ? " NULLS LAST" : " NULLS FIRST");
+    }
+    return order;
+}
+
+// The rounds: every column of the table's first visibleRows rows by the
+// index, then the bare window of rows × columns at size; the case skipped
+// when fewer rows came.
+inline void timePgScreenfulWithWindow(benchmark::State &state, const RawPostgres &raw,
+                                      const QString &table, const QString &index, int visibleRows,
+                                      int rows, int columns, QSize size)
+{
+    const std::string select = "SELECT * FROM " + table.toStdString() + " ORDER BY "
+        + indexOrder(table, index) + " LIMIT $1";
+    int read = 0;
+    for (auto _ : state) {
+        read = rawFirstScreenful(raw, select, visibleRows);
+        showBareTableWindow(rows, columns, size);
+    }
+    if (read != visibleRows)
+        state.SkipWithError("the floor read less than a screenful");
+}
+
+} // namespace bench
