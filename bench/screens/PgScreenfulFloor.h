@@ -7,6 +7,7 @@
 #include "RawPostgres.h"
 #include "ScreenFloors.h"
 
+#include "core/schema/SqlNames.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "core/schema/tables/SchemaTables.h"
 
@@ -19,28 +20,30 @@
 
 namespace bench {
 
-// The keys of the program's index as an ORDER BY list.
-inline std::string indexOrder(const QString &table, const QString &index)
+// The keys of the program's index as an ORDER BY list, the row's identity
+// last; reversed: from the index's end, as a list standing on its last row.
+inline std::string indexOrder(const QString &table, const QString &index, bool reversed = false)
 {
     const core::schema::IndexDef *def = core::schema::findTable(table)->index(index);
     std::string order;
     for (int i = 0; i < int(def->fields.size()); ++i) {
         const core::schema::IndexKeyField &key = def->fields[size_t(i)];
         order += (i > 0 ? ", " : "") + core::schema::keyColumn(table, index, i).toStdString()
-            + (key.descending ? " DESC" : "") + (key.nullsLast ? " NULLS LAST" : " NULLS FIRST");
+            + (key.descending != reversed ? " DESC" : "")
+            + (key.nullsLast != reversed ? " NULLS LAST" : " NULLS FIRST");
     }
-    return order;
+    return order + ", " + core::schema::sqlnames::rowId.toStdString() + (reversed ? " DESC" : "");
 }
 
 // The rounds: every column of the table's first visibleRows rows by the
-// index, then the bare window of rows × columns at size; the case skipped
-// when fewer rows came.
+// index (its last ones where lastRows), then the bare window of rows ×
+// columns at size; the case skipped when fewer rows came.
 inline void timePgScreenfulWithWindow(benchmark::State &state, const RawPostgres &raw,
                                       const QString &table, const QString &index, int visibleRows,
-                                      int rows, int columns, QSize size)
+                                      int rows, int columns, QSize size, bool lastRows = false)
 {
     const std::string select = "SELECT * FROM " + table.toStdString() + " ORDER BY "
-        + indexOrder(table, index) + " LIMIT $1";
+        + indexOrder(table, index, lastRows) + " LIMIT $1";
     int read = 0;
     for (auto _ : state) {
         read = rawFirstScreenful(raw, select, visibleRows);
