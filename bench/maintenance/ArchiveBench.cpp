@@ -6,7 +6,8 @@
 // condition, and a bare Qt window with a table of as many rows. The first
 // screenful on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows
 // copied from the SQLite file), beside the same last rows read through libpq
-// (*_Pg_Raw).
+// with the bare window (*_Pg_Raw).
+#include "PgScreenfulFloor.h"
 #include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -158,11 +159,13 @@ void BM_ArchiveFirstScreenful_Pg(benchmark::State &state)
 }
 BENCHMARK(BM_ArchiveFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 
-// Floor: the same last rows through libpq.
+// Floor: the same last rows through libpq and a bare window of a million
+// rows, once a round.
 void BM_ArchiveFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeRawFirstScreenful(state, *pg->database->raw, lastScreenful + "$1", visibleRows);
+        bench::timePgSelectWithWindow(state, *pg->database->raw, lastScreenful + "$1", visibleRows,
+                                      recordCount, listColumns, QSize(900, 560));
 }
 BENCHMARK(BM_ArchiveFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 

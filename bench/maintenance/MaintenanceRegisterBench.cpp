@@ -7,8 +7,10 @@
 // records beside the same number of raw updates. The first screenful and the
 // recalculation run on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG,
 // the rows copied from the SQLite file), beside the screenful's rows read
-// through libpq and the rows the recalculation wrote written again through
-// libpq in one transaction, checked to leave the same rows (*_Pg_Raw).
+// through libpq with the bare window, and the rows the recalculation wrote
+// written again through libpq in one transaction, checked to leave the same
+// rows (*_Pg_Raw).
+#include "PgScreenfulFloor.h"
 #include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -261,11 +263,13 @@ void BM_MaintenanceRegisterFirstScreenful_Pg(benchmark::State &state)
 }
 BENCHMARK(BM_MaintenanceRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 
-// Floor: the same visible rows through libpq.
+// Floor: the same visible rows through libpq and a bare window of a million
+// rows, once a round.
 void BM_MaintenanceRegisterFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeRawFirstScreenful(state, *pg->database->raw, firstScreenful + "$1", visibleRows);
+        bench::timePgSelectWithWindow(state, *pg->database->raw, firstScreenful + "$1", visibleRows,
+                                      recordCount, listColumns, QSize(900, 560));
 }
 BENCHMARK(BM_MaintenanceRegisterFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 

@@ -7,10 +7,12 @@
 // rows in 3 stores and two workers at it, beside the same writes made raw in
 // one transaction. Both on PostgreSQL too (*_Pg, the server of
 // VELMARIS_TEST_PG, the rows copied from the SQLite file): the screenful
-// beside its rows read through libpq, the end (of one record, undone after
-// each round) beside the rows it wrote written again through libpq in one
-// transaction and checked to leave the same rows (*_Pg_Raw).
+// beside its rows read through libpq with the bare window, the end (of one
+// record, undone after each round) beside the rows it wrote written again
+// through libpq in one transaction and checked to leave the same rows
+// (*_Pg_Raw).
 #include "MaintenanceRecords.h"
+#include "PgScreenfulFloor.h"
 #include "PostgresProgram.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
@@ -204,12 +206,14 @@ void BM_MultiDayListFirstScreenful_Pg(benchmark::State &state)
 }
 BENCHMARK(BM_MultiDayListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 
-// Floor: the same visible rows through libpq.
+// Floor: the same visible rows through libpq and a bare window of as many
+// rows as the list holds, once a round.
 void BM_MultiDayListFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeRawFirstScreenful(state, *pg->database->raw, firstScreenful("true", "$1"),
-                                     visibleRows);
+        bench::timePgSelectWithWindow(state, *pg->database->raw, firstScreenful("true", "$1"),
+                                      visibleRows, recordCount / unfinishedEvery, listColumns,
+                                      QSize(900, 560));
 }
 BENCHMARK(BM_MultiDayListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 

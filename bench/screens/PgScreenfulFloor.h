@@ -1,9 +1,9 @@
 #pragma once
 
-// The floor of a register's first screenful on PostgreSQL where the SQLite
-// side has only the bare window: the visible rows read through libpq by the
-// list's own index (each key in its collation and direction) and a bare
-// window of as many rows as the register holds, once a round.
+// The floor of a register's first screenful on PostgreSQL: the visible rows
+// read through libpq (by a given statement, or by the list's own index, each
+// key in its collation and direction) and a bare window of as many rows as
+// the register holds, once a round.
 #include "RawPostgres.h"
 #include "ScreenFloors.h"
 
@@ -35,15 +35,13 @@ inline std::string indexOrder(const QString &table, const QString &index, bool r
     return order + ", " + core::schema::sqlnames::rowId.toStdString() + (reversed ? " DESC" : "");
 }
 
-// The rounds: every column of the table's first visibleRows rows by the
-// index (its last ones where lastRows), then the bare window of rows ×
-// columns at size; the case skipped when fewer rows came.
-inline void timePgScreenfulWithWindow(benchmark::State &state, const RawPostgres &raw,
-                                      const QString &table, const QString &index, int visibleRows,
-                                      int rows, int columns, QSize size, bool lastRows = false)
+// The rounds: select's rows (its one value "LIMIT $1" bound to visibleRows)
+// read through libpq, then the bare window of rows × columns at size, as the
+// register shows its rows; the case skipped when fewer rows came.
+inline void timePgSelectWithWindow(benchmark::State &state, const RawPostgres &raw,
+                                   const std::string &select, int visibleRows, int rows,
+                                   int columns, QSize size)
 {
-    const std::string select = "SELECT * FROM " + table.toStdString() + " ORDER BY "
-        + indexOrder(table, index, lastRows) + " LIMIT $1";
     int read = 0;
     for (auto _ : state) {
         read = rawFirstScreenful(raw, select, visibleRows);
@@ -51,6 +49,18 @@ inline void timePgScreenfulWithWindow(benchmark::State &state, const RawPostgres
     }
     if (read != visibleRows)
         state.SkipWithError("the floor read less than a screenful");
+}
+
+// The same for every column of the table's first visibleRows rows by the
+// index (its last ones where lastRows).
+inline void timePgScreenfulWithWindow(benchmark::State &state, const RawPostgres &raw,
+                                      const QString &table, const QString &index, int visibleRows,
+                                      int rows, int columns, QSize size, bool lastRows = false)
+{
+    timePgSelectWithWindow(state, raw,
+                           "SELECT * FROM " + table.toStdString() + " ORDER BY "
+                               + indexOrder(table, index, lastRows) + " LIMIT $1",
+                           visibleRows, rows, columns, size);
 }
 
 } // namespace bench
