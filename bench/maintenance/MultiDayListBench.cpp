@@ -28,7 +28,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <optional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -253,6 +252,19 @@ void BM_RawSqliteEndWrites(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteEndWrites)->Unit(benchmark::kMillisecond)->Iterations(endedRecords - 1);
 
+// The n-th ended record's key, the program's prompt told the answers a user
+// gives: no note, end everybody's work, issue from the three stores.
+maintenance::workpanel::RecordKey endAnswered(bench::ScreenProgram &p, int n)
+{
+    core::ScriptedPrompt &prompt = p.prompt();
+    prompt.clear();
+    for (const auto answer :
+         {core::Prompt::Answer::No, core::Prompt::Answer::Yes, core::Prompt::Answer::Yes})
+        prompt.queueAnswer(answer);
+    return {QString::fromStdString(endedMachine(n)), QString::fromStdString(endedKind(n)),
+            quint32(endedPc(n))};
+}
+
 // "ukončení" of a record with its two workers at work, answered as a user
 // does: no note, end everybody's work, issue from the three stores.
 void BM_MultiDayEnd(benchmark::State &state)
@@ -262,14 +274,7 @@ void BM_MultiDayEnd(benchmark::State &state)
     int finished = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        core::ScriptedPrompt &prompt = p.prompt();
-        prompt.clear();
-        for (const auto answer :
-             {core::Prompt::Answer::No, core::Prompt::Answer::Yes, core::Prompt::Answer::Yes})
-            prompt.queueAnswer(answer);
-        const maintenance::workpanel::RecordKey record{QString::fromStdString(endedMachine(n)),
-                                                       QString::fromStdString(endedKind(n)),
-                                                       quint32(endedPc(n))};
+        const maintenance::workpanel::RecordKey record = endAnswered(p, n);
         ++n;
         state.ResumeTiming();
         const auto outcome = maintenance::workpanel::MultiDayEnd(p.context(), false).run(record, 1);
@@ -281,35 +286,40 @@ void BM_MultiDayEnd(benchmark::State &state)
 }
 BENCHMARK(BM_MultiDayEnd)->Unit(benchmark::kMillisecond)->Iterations(endedRecords - 1);
 
-// The end of the first record, answered as above, its writes undone after
-// each round.
+// The end of a record a round, answered as above, the first record's last;
+// what that round wrote is recorded, then undone, for the floor (its rows'
+// identities are then free: no round after it takes them).
 void BM_MultiDayEnd_Pg(benchmark::State &state)
 {
     bench::PostgresProgram *pg = postgres(state);
     if (!pg)
         return;
     bench::ScreenProgram &p = *pg->program;
-    const maintenance::workpanel::RecordKey record{QString::fromStdString(endedMachine(0)),
-                                                   QString::fromStdString(endedKind(0)),
-                                                   quint32(endedPc(0))};
-    bool finished = false;
-    bench::timeRecordedCase(
-        state, *pg->database->writes,
-        [&]() -> std::optional<std::string> {
-            state.PauseTiming();
-            core::ScriptedPrompt &prompt = p.prompt();
-            prompt.clear();
-            for (const auto answer :
-                 {core::Prompt::Answer::No, core::Prompt::Answer::Yes, core::Prompt::Answer::Yes})
-                prompt.queueAnswer(answer);
-            state.ResumeTiming();
-            finished = maintenance::workpanel::MultiDayEnd(p.context(), false).run(record, 1)
-                == maintenance::workpanel::MultiDayEnd::Outcome::Finished;
-            return std::nullopt;
-        },
-        [&] { return finished; }, "the record was not finished");
-    if (!finished)
-        state.SkipWithError(p.prompt().texts().join(u" | "_s).toStdString().c_str());
+    bench::Recorded &writes = *pg->database->writes;
+    const int rounds = endedRecords - 1;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int n = ++round % rounds;
+        const maintenance::workpanel::RecordKey record = endAnswered(p, n);
+        if (n == 0)
+            writes.before();
+        state.ResumeTiming();
+        const bool finished = maintenance::workpanel::MultiDayEnd(p.context(), false).run(record, 1)
+            == maintenance::workpanel::MultiDayEnd::Outcome::Finished;
+        if (!finished) {
+            const std::string told = p.prompt().texts().join(u" | "_s).toStdString();
+            state.SkipWithError(("not finished: " + told).c_str());
+            break;
+        }
+        state.PauseTiming();
+        if (n == 0) {
+            writes.after();
+            writes.undo();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(writes.rowsWritten());
 }
 BENCHMARK(BM_MultiDayEnd_Pg)->Unit(benchmark::kMillisecond)->Iterations(endedRecords - 1);
 
