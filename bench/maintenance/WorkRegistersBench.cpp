@@ -200,6 +200,9 @@ void BM_JeFiltrHandOver_Pg(benchmark::State &state)
     if (!pg)
         return;
     const bench::RawPostgres &raw = *pg->database->raw;
+    // Each round and its undo leave dead row versions: both cases start
+    // from a table without them.
+    raw.exec("VACUUM Stroje");
     handOver(
         state, pg->program->context(), [&raw] { raw.exec("UPDATE Stroje SET JeFiltr = false"); },
         [&raw] { markedByProgram() = markedMachines(raw); });
@@ -217,6 +220,7 @@ void BM_JeFiltrHandOver_Pg_Raw(benchmark::State &state)
         return;
     }
     const bench::RawPostgres &raw = *pg->database->raw;
+    raw.exec("VACUUM Stroje");
     const std::string machines =
         "SELECT EvidCisStroje FROM StrExUd WHERE EvidCisStroje IS NOT NULL AND KodUdaje = 'A'";
     raw.prepare("mark",
