@@ -3,7 +3,12 @@
 // údržeb") by a user whose rights show the machines of two cost centres, on
 // its latest record, beside the floors of the same run: the rows of the last
 // screenful read straight from SQLite by the list's order under the same
-// condition, and a bare Qt window with a table of as many rows.
+// condition, and a bare Qt window with a table of as many rows. The first
+// screenful on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows
+// copied from the SQLite file), beside the same last rows read through libpq
+// with the bare window (*_Pg_Raw).
+#include "PgScreenfulFloor.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -17,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -78,28 +85,43 @@ void seedArchive(const QString &file)
              "'NaklStredisko = ''S7'' OR NaklStredisko = ''S8''')");
 }
 
-bench::ScreenProgram &program()
+// The restricted user logged in to the program, once.
+bench::ScreenProgram &loggedIn(bench::ScreenProgram &p)
 {
-    static bool loggedIn = false;
-    bench::ScreenProgram &p = bench::sharedProgram(seedArchive);
-    if (!std::exchange(loggedIn, true)) {
+    static std::set<const bench::ScreenProgram *> done;
+    if (done.insert(&p).second) {
         p.module<core::modules::TDM>().copyLoggedUser(restrictedUser);
         p.window().login(restrictedUser, 2);
     }
     return p;
 }
 
-// Floor: the list's last rows under the rights condition, by its order,
-// straight from SQLite.
+bench::ScreenProgram &program()
+{
+    return loggedIn(bench::sharedProgram(seedArchive));
+}
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    bench::PostgresProgram *pg =
+        bench::postgresProgram(state, seedArchive, [] { return std::vector<bench::Watched>{}; });
+    if (pg)
+        loggedIn(*pg->program);
+    return pg;
+}
+
+// The list's last rows under the rights condition, by its order.
+const std::string lastScreenful =
+    "SELECT EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, TypUdr, Datum, Zacatek, Konec, "
+    "Trvani, Prostoj, IntNaklady, ExtNaklady, MatNaklady, ProstojNaklady, DatumPlan, "
+    "NaklStredisko, Umisteni, Popis40, PorHlas, CisZak, JeNP, JeNeprov, Zamek, Zapsal, "
+    "DatumZapisu FROM UdrzbyA WHERE NaklStredisko = 'S7' OR NaklStredisko = 'S8' "
+    "ORDER BY Datum DESC, EvidCisloStroje DESC, DruhUdrzby DESC, ProfPC DESC LIMIT ";
+
+// Floor: the last rows straight from SQLite.
 void BM_RawSqliteLastScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, TypUdr, Datum, Zacatek, Konec, "
-        "Trvani, Prostoj, IntNaklady, ExtNaklady, MatNaklady, ProstojNaklady, DatumPlan, "
-        "NaklStredisko, Umisteni, Popis40, PorHlas, CisZak, JeNP, JeNeprov, Zamek, Zapsal, "
-        "DatumZapisu FROM UdrzbyA WHERE NaklStredisko = 'S7' OR NaklStredisko = 'S8' "
-        "ORDER BY Datum DESC, EvidCisloStroje DESC, DruhUdrzby DESC, ProfPC DESC LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), lastScreenful + "?", visibleRows);
 }
 BENCHMARK(BM_RawSqliteLastScreenful)->Unit(benchmark::kMillisecond);
 
@@ -123,6 +145,29 @@ void BM_ArchiveFirstScreenful(benchmark::State &state)
     state.counters["rows_fetched"] = records.fetchedCount();
 }
 BENCHMARK(BM_ArchiveFirstScreenful)->Unit(benchmark::kMillisecond);
+
+void BM_ArchiveFirstScreenful_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    core::data::TableDataset &records = pg->program->module<core::modules::TDMarchiv>().fftUdrzbyA;
+    if (!bench::timeRegisterFirstScreenful(*pg->program, state, u"ARCHIV1"_s, records))
+        return;
+    state.counters["records"] = recordCount;
+    state.counters["rows_fetched"] = records.fetchedCount();
+}
+BENCHMARK(BM_ArchiveFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the same last rows through libpq and a bare window of a million
+// rows, once a round.
+void BM_ArchiveFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timePgSelectWithWindow(state, *pg->database->raw, lastScreenful + "$1", visibleRows,
+                                      recordCount, listColumns, QSize(900, 560));
+}
+BENCHMARK(BM_ArchiveFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

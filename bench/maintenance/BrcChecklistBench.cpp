@@ -1,6 +1,11 @@
 // The BRC checklists' list over 1,000,000 worker rows of performed
 // maintenance, opened as the program opens it, beside a bare Qt window with a
-// QSqlTableModel over the same table, in the same run.
+// QSqlTableModel over the same table, in the same run. The same on
+// PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the
+// SQLite file), beside the rows the list stands on (its last screenful by
+// its index) read through libpq and a bare window of as many rows (*_Pg_Raw).
+#include "PgScreenfulFloor.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenProgram.h"
 
@@ -20,6 +25,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -90,9 +96,8 @@ BENCHMARK(BM_BareSqlTableModelWindow)->Unit(benchmark::kMillisecond);
 
 // The checklists' form on its list page: made, shown and painted; its list
 // cursor closed before each round.
-void BM_ChecklistListFirstScreenful(benchmark::State &state)
+void checklistList(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     core::data::TableDataset &rows = p.module<core::modules::TDMdiag>().fftUdrzbyPrac;
     for (auto _ : state) {
         state.PauseTiming();
@@ -109,7 +114,38 @@ void BM_ChecklistListFirstScreenful(benchmark::State &state)
     }
     state.counters["rows"] = workerRowCount;
 }
+
+void BM_ChecklistListFirstScreenful(benchmark::State &state)
+{
+    checklistList(state, program());
+}
 BENCHMARK(BM_ChecklistListFirstScreenful)->Unit(benchmark::kMillisecond);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>{}; });
+}
+
+void BM_ChecklistListFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        checklistList(state, *pg->program);
+}
+BENCHMARK(BM_ChecklistListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the list's last rows by its cursor's index (the table's first)
+// through libpq, and a bare window with every column of a million rows.
+void BM_ChecklistListFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const core::schema::TableDef &table = *core::schema::findTable(u"UdrzbyPrac"_s);
+    bench::timePgScreenfulWithWindow(state, *pg->database->raw, table.name,
+                                     table.indices.front().name, 20, workerRowCount,
+                                     int(table.fields.size()), windowSize, true);
+}
+BENCHMARK(BM_ChecklistListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,10 +3,14 @@
 // SQLite: the costs of the whole history and the times of one year. Beside
 // each, in the same run, its floor: one set-based statement giving every
 // centre's rolled-up sums (the records grouped by centre, added up the
-// centres' ancestor links), read through the C API, writing nothing.
+// centres' ancestor links), read through the C API, writing nothing, and
+// checked to give every centre the sums the program gives it. The same on
+// PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the
+// SQLite file), beside the same statement through libpq (*_Pg_Floor).
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 
 #include "core/app/LocalTimeZone.h"
 #include "core/app/ScriptedPrompt.h"
@@ -18,6 +22,9 @@
 
 #include <QTemporaryDir>
 
+#include <array>
+#include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -94,77 +101,186 @@ RollUpDatabase &database()
     return made;
 }
 
-void rollUp(benchmark::State &state, const RollUpRequest &request)
+bench::SeededPostgres &postgres()
 {
-    RollUpDatabase &db = database();
+    static bench::SeededPostgres made(database().file,
+                                      {u"NaklStrediska"_s, u"Udrzby"_s, u"StupneUdrzby"_s}, {});
+    return made;
+}
+
+void rollUp(benchmark::State &state, core::db::Connection &connection, const RollUpRequest &request)
+{
     core::ScriptedPrompt prompt;
     std::size_t lines = 0;
     for (auto _ : state)
-        lines = costs::centres::CostCentreRollUps(db.connection, prompt)
-                    .compute(request)
-                    .centres.size();
+        lines =
+            costs::centres::CostCentreRollUps(connection, prompt).compute(request).centres.size();
     state.counters["centres"] = double(lines);
 }
 
-// Every centre's own sums, then each added to itself and its ancestors.
-void floor(benchmark::State &state, const std::string &sums, const std::string &from,
-           const std::string &where)
+// A centre's four rolled-up sums, by its code.
+using Sums = std::map<std::string, std::array<double, 4>>;
+
+// What the program gives each centre, in the floor's four sums.
+Sums programSums(core::db::Connection &connection, const RollUpRequest &request)
+{
+    core::ScriptedPrompt prompt;
+    Sums sums;
+    for (const costs::centres::CentreTotals &centre :
+         costs::centres::CostCentreRollUps(connection, prompt).compute(request).centres) {
+        if (centre.unassigned)
+            continue;
+        std::array<double, 4> &own = sums[centre.code.toStdString()];
+        if (request.measure == RollUpRequest::Measure::Costs)
+            for (size_t i = 0; i < 4; ++i)
+                own[i] = double(centre.rolledCosts[i].units());
+        else
+            own = {centre.rolledTimes[0], centre.rolledTimes[1], centre.rolledTimes[2],
+                   centre.rolledTimes[3] + centre.rolledTimes[4]};
+    }
+    return sums;
+}
+
+// Whether the floor gave every centre the program's sums (its own nothing
+// more): the times are sums of fractions, equal to a rounding.
+bool sameSums(const Sums &floor, const Sums &program)
+{
+    for (const auto &[code, sums] : floor) {
+        const auto found = program.find(code);
+        if (found == program.end())
+            return false;
+        for (size_t i = 0; i < 4; ++i)
+            if (std::abs(sums[i] - found->second[i]) > 1e-6 * std::max(1.0, std::abs(sums[i])))
+                return false;
+    }
+    return !floor.empty();
+}
+
+// Every centre's own sums, then each added to itself and its ancestors; the
+// names unquoted, so the one text serves either backend.
+std::string rollUpStatement(const std::string &sums, const std::string &from,
+                            const std::string &where)
+{
+    return "WITH RECURSIVE up(id, top) AS (SELECT Blok_ID, Blok_ID FROM NaklStrediska UNION ALL "
+           "SELECT up.id, n.BlokParent_ID FROM up JOIN NaklStrediska n ON n.Blok_ID = up.top "
+           "WHERE n.BlokParent_ID <> 0), own AS (SELECT U.NaklStredisko AS code, "
+        + sums + " FROM " + from + where
+        + " GROUP BY U.NaklStredisko) SELECT t.Kod, SUM(own.a), SUM(own.b), SUM(own.c), "
+          "SUM(own.d) FROM up JOIN NaklStrediska n ON n.Blok_ID = up.id JOIN own ON own.code = "
+          "n.Kod JOIN NaklStrediska t ON t.Blok_ID = up.top GROUP BY t.Kod";
+}
+
+void floor(benchmark::State &state, const RollUpRequest &request, const std::string &statement)
 {
     RollUpDatabase &db = database();
     bench::RawSqlite raw(db.file);
-    sqlite3_stmt *statement = raw.prepare(
-        "WITH RECURSIVE up(id, top) AS (SELECT \"Blok_ID\", \"Blok_ID\" FROM \"NaklStrediska\" "
-        "UNION ALL SELECT up.id, n.\"BlokParent_ID\" FROM up JOIN \"NaklStrediska\" n ON "
-        "n.\"Blok_ID\" = up.top WHERE n.\"BlokParent_ID\" <> 0), own AS (SELECT "
-        "U.\"NaklStredisko\" AS code, "
-        + sums + " FROM " + from + where
-        + " GROUP BY U.\"NaklStredisko\") SELECT up.top, SUM(own.a), SUM(own.b), SUM(own.c), "
-          "SUM(own.d) FROM up JOIN \"NaklStrediska\" n ON n.\"Blok_ID\" = up.id JOIN own ON "
-          "own.code = n.\"Kod\" GROUP BY up.top");
-    int rows = 0;
+    sqlite3_stmt *prepared = raw.prepare(statement);
+    Sums sums;
     for (auto _ : state) {
-        rows = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            ++rows;
-        sqlite3_reset(statement);
+        sums.clear();
+        while (sqlite3_step(prepared) == SQLITE_ROW) {
+            std::array<double, 4> &row =
+                sums[reinterpret_cast<const char *>(sqlite3_column_text(prepared, 0))];
+            for (int i = 0; i < 4; ++i)
+                row[size_t(i)] = sqlite3_column_double(prepared, 1 + i);
+        }
+        sqlite3_reset(prepared);
     }
-    sqlite3_finalize(statement);
-    state.counters["centres"] = rows;
+    sqlite3_finalize(prepared);
+    if (!sameSums(sums, programSums(db.connection, request)))
+        state.SkipWithError("the floor's sums are not the program's");
+    state.counters["centres"] = double(sums.size());
 }
+
+// The same through libpq: the statement prepared, its rows read as text.
+void floorPg(benchmark::State &state, const RollUpRequest &request, const std::string &statement)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    pg->raw->prepare("rollup", statement);
+    Sums sums;
+    for (auto _ : state) {
+        sums.clear();
+        const bench::RawPostgres::Result rows = pg->raw->execPrepared("rollup", {});
+        for (int r = 0; r < PQntuples(rows.get()); ++r) {
+            std::array<double, 4> &row = sums[PQgetvalue(rows.get(), r, 0)];
+            for (int i = 0; i < 4; ++i)
+                row[size_t(i)] = std::strtod(PQgetvalue(rows.get(), r, 1 + i), nullptr);
+        }
+    }
+    pg->raw->exec("DEALLOCATE rollup");
+    if (!sameSums(sums, programSums(pg->connection, request)))
+        state.SkipWithError("the floor's sums are not the program's");
+    state.counters["centres"] = double(sums.size());
+}
+
+const RollUpRequest costsRequest{RollUpRequest::Measure::Costs, true, {}, {}};
+const std::string costsStatement =
+    rollUpStatement("SUM(U.IntNaklady) AS a, SUM(U.ExtNaklady) AS b, SUM(U.MatNaklady) AS c, "
+                    "SUM(U.ProstojNaklady) AS d",
+                    "Udrzby U", "");
+
+const RollUpRequest timesRequest{RollUpRequest::Measure::Times, false, QDate(2025, 1, 1),
+                                 QDate(2025, 12, 31)};
+// Four of the six times: the floor's shape sums four columns.
+const std::string timesStatement =
+    rollUpStatement("SUM(CASE WHEN U.TypUdr = 'Oprava' THEN 0 ELSE U.Trvani END) AS a, "
+                    "SUM(CASE WHEN U.TypUdr = 'Oprava' THEN U.Trvani ELSE 0 END) AS b, "
+                    "SUM(U.Prostoj) AS c, SUM(K.ImplHodin) AS d",
+                    "Udrzby U LEFT JOIN StupneUdrzby K ON K.Nazev = U.DruhUdrzby",
+                    " WHERE U.Datum >= '2025-01-01T00:00:00' AND U.Datum < '2026-01-01T00:00:00'");
 
 void BM_RollUpCosts(benchmark::State &state)
 {
-    rollUp(state, {RollUpRequest::Measure::Costs, true, {}, {}});
+    rollUp(state, database().connection, costsRequest);
 }
 
 void BM_RollUpCosts_Floor(benchmark::State &state)
 {
-    floor(state,
-          "SUM(U.\"IntNaklady\") AS a, SUM(U.\"ExtNaklady\") AS b, SUM(U.\"MatNaklady\") AS c, "
-          "SUM(U.\"ProstojNaklady\") AS d",
-          "\"Udrzby\" U", "");
+    floor(state, costsRequest, costsStatement);
 }
 
 void BM_RollUpTimes(benchmark::State &state)
 {
-    rollUp(state, {RollUpRequest::Measure::Times, false, QDate(2025, 1, 1), QDate(2025, 12, 31)});
+    rollUp(state, database().connection, timesRequest);
 }
 
-// Four of the six times: the floor's shape sums four columns.
 void BM_RollUpTimes_Floor(benchmark::State &state)
 {
-    floor(state,
-          "SUM(CASE WHEN U.\"TypUdr\" = 'Oprava' THEN 0 ELSE U.\"Trvani\" END) AS a, "
-          "SUM(CASE WHEN U.\"TypUdr\" = 'Oprava' THEN U.\"Trvani\" ELSE 0 END) AS b, "
-          "SUM(U.\"Prostoj\") AS c, SUM(K.\"ImplHodin\") AS d",
-          "\"Udrzby\" U LEFT JOIN \"StupneUdrzby\" K ON K.\"Nazev\" = U.\"DruhUdrzby\"",
-          " WHERE U.\"Datum\" >= '2025-01-01T00:00:00' AND U.\"Datum\" < '2026-01-01T00:00:00'");
+    floor(state, timesRequest, timesStatement);
+}
+
+void BM_RollUpCosts_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        rollUp(state, pg->connection, costsRequest);
+}
+
+void BM_RollUpCosts_Pg_Floor(benchmark::State &state)
+{
+    floorPg(state, costsRequest, costsStatement);
+}
+
+void BM_RollUpTimes_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        rollUp(state, pg->connection, timesRequest);
+}
+
+void BM_RollUpTimes_Pg_Floor(benchmark::State &state)
+{
+    floorPg(state, timesRequest, timesStatement);
 }
 
 BENCHMARK(BM_RollUpCosts)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RollUpCosts_Floor)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RollUpTimes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RollUpTimes_Floor)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RollUpCosts_Pg)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RollUpCosts_Pg_Floor)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RollUpTimes_Pg)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RollUpTimes_Pg_Floor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

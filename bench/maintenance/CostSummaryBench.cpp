@@ -3,11 +3,15 @@
 // 1,000,000 records on SQLite: the program's query opened and read to its
 // last row with its calculated columns. Beside it, in the same run, its
 // floor: the same GROUP BY with the same sums run raw through the C API and
-// stepped to its end.
+// stepped to its end; each checked to give the groups the program gives.
+// The same on PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG, the rows
+// copied from the SQLite file), beside the same statement prepared through
+// libpq and read to its end (*_Pg_Floor).
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 
 #include "core/app/LocalTimeZone.h"
 #include "core/data/QueryDataset.h"
@@ -78,10 +82,24 @@ SummaryDatabase &database()
 const CostSummary::Choice choice{1, 2};
 const CostSummary::Period period{QDate(2016, 1, 1), QDate(2023, 12, 31)};
 
-void BM_TwoLevelSummary(benchmark::State &state)
+bench::SeededPostgres &postgres()
 {
-    SummaryDatabase &db = database();
-    CostSummary summary(db.connection);
+    static bench::SeededPostgres made(database().file, {u"Param"_s, u"Stroje"_s, u"Udrzby"_s}, {});
+    return made;
+}
+
+// The groups the program's summary gives on connection.
+int summaryGroups(core::db::Connection &connection)
+{
+    auto query = CostSummary(connection).query(choice, period, {});
+    query->open();
+    query->last();
+    return query->recordCount();
+}
+
+void summary(benchmark::State &state, core::db::Connection &connection)
+{
+    CostSummary summary(connection);
     int rows = 0;
     for (auto _ : state) {
         auto query = summary.query(choice, period, {});
@@ -91,6 +109,11 @@ void BM_TwoLevelSummary(benchmark::State &state)
         benchmark::DoNotOptimize((*query)[u"ProcOpr1"_s].asFloat());
     }
     state.counters["groups"] = rows;
+}
+
+void BM_TwoLevelSummary(benchmark::State &state)
+{
+    summary(state, database().connection);
 }
 
 // The same statement, raw.
@@ -112,11 +135,46 @@ void BM_TwoLevelSummary_Floor(benchmark::State &state)
         sqlite3_reset(statement);
     }
     sqlite3_finalize(statement);
+    if (rows != summaryGroups(db.connection))
+        state.SkipWithError("the floor gave other groups than the program");
+    state.counters["groups"] = rows;
+}
+
+void BM_TwoLevelSummary_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        summary(state, pg->connection);
+}
+
+// The same statement prepared through libpq, its places numbered as the
+// server names them, every group's sums read as text.
+void BM_TwoLevelSummary_Pg_Floor(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    QString sql = CostSummary::statement(CostSummary::grouping(choice), {});
+    for (int place = 1; sql.contains(u'?'); ++place)
+        sql.replace(sql.indexOf(u'?'), 1, u"$"_s + QString::number(place));
+    pg->raw->prepare("summary", sql.toStdString());
+    int rows = 0;
+    for (auto _ : state) {
+        const bench::RawPostgres::Result read =
+            pg->raw->execPrepared("summary", {"2016-01-01T00:00:00", "2024-01-01T00:00:00"});
+        rows = PQntuples(read.get());
+        for (int r = 0; r < rows; ++r)
+            benchmark::DoNotOptimize(PQgetvalue(read.get(), r, 2));
+    }
+    pg->raw->exec("DEALLOCATE summary");
+    if (rows != summaryGroups(pg->connection))
+        state.SkipWithError("the floor gave other groups than the program");
     state.counters["groups"] = rows;
 }
 
 BENCHMARK(BM_TwoLevelSummary)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TwoLevelSummary_Floor)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TwoLevelSummary_Pg)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TwoLevelSummary_Pg_Floor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

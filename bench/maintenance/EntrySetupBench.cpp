@@ -2,9 +2,13 @@
 // plan row with 20 professions, 20 workers and 20 materials, in a database of
 // 1,000,000 maintenance records, on SQLite. Beside it, in the same run, its
 // floor: the same rows removed and inserted through the SQLite C API with
-// prepared statements in one transaction (*_Raw).
+// prepared statements in one transaction (*_Raw). The same on PostgreSQL
+// (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the SQLite
+// file), beside the rows the set-up wrote written again through libpq in one
+// transaction and checked to leave the same rows (*_Pg_Raw).
 #include "BenchMain.h"
 #include "MaintenanceRecords.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/app/LocalTimeZone.h"
@@ -90,38 +94,98 @@ BenchDatabase &database()
     return instance;
 }
 
-void BM_EntrySetup(benchmark::State &state)
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
 {
-    BenchDatabase &bench = database();
-    FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
-    ScriptedPrompt prompt;
-    data::DataModules dataModules(data::DataContext{
-        bench.connection, prompt, data::DatasetFilter::compiler(bench.connection.dialect(), clock),
-        schema::findTable, &clock});
-    modules::TDM &dm = dataModules.create<modules::TDM>();
-    dm.copyLoggedUser(1);
-    dataModules.create<modules::TDM2>();
-    dataModules.create<modules::TDMsklad>();
-    dataModules.create<modules::TDMdiag>();
-    dm.fftStroje.open();
-    dm.fftPlanDetail.open();
-    dm.fftUdrzbyAll.open();
-    for (auto _ : state) {
+    static bench::SeededPostgres instance(database().file, bench::allTableNames(),
+                                          BenchDatabase::watchedForM1());
+    return instance;
+}
+
+// The program's modules on connection, standing on M1's plan row.
+struct SetupModules
+{
+    explicit SetupModules(db::Connection &connection)
+        : dataModules(data::DataContext{connection, prompt,
+                                        data::DatasetFilter::compiler(connection.dialect(), clock),
+                                        schema::findTable, &clock})
+        , dm(dataModules.create<modules::TDM>())
+    {
+        dm.copyLoggedUser(1);
+        dataModules.create<modules::TDM2>();
+        dataModules.create<modules::TDMsklad>();
+        dataModules.create<modules::TDMdiag>();
+        dm.fftStroje.open();
+        dm.fftPlanDetail.open();
+        dm.fftUdrzbyAll.open();
+    }
+
+    void setUp()
+    {
         const maintenance::entry::EntryState entry =
             maintenance::entry::EntryState::fromCurrentPlanRow(dataModules);
         maintenance::entry::EntrySetup(dataModules, prompt).run(entry);
+    }
+
+    FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    ScriptedPrompt prompt;
+    data::DataModules dataModules;
+    modules::TDM &dm;
+};
+
+void BM_EntrySetup(benchmark::State &state)
+{
+    BenchDatabase &bench = database();
+    SetupModules modules(bench.connection);
+    for (auto _ : state) {
+        modules.setUp();
         state.PauseTiming();
         if (bench.connection.scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = 'M1'"_s)
                 .toInt()
             != rowsPerKind)
             state.SkipWithError("the set-up wrote other rows");
-        dm.fftUdrzbyAll.cancel();
+        modules.dm.fftUdrzbyAll.cancel();
         bench.removeEntry();
-        dm.fftUdrzbyAll.refresh();
+        modules.dm.fftUdrzbyAll.refresh();
         state.ResumeTiming();
     }
-    if (!prompt.texts().isEmpty())
-        state.SkipWithError(prompt.texts().join(u' ').toStdString().c_str());
+    if (!modules.prompt.texts().isEmpty())
+        state.SkipWithError(modules.prompt.texts().join(u' ').toStdString().c_str());
+}
+
+void BM_EntrySetup_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    SetupModules modules(pg->connection);
+    bench::timeRecordedCase(
+        state, *pg->writes,
+        [&]() -> std::optional<std::string> {
+            modules.setUp();
+            if (modules.prompt.texts().isEmpty())
+                return std::nullopt;
+            return modules.prompt.texts().join(u' ').toStdString();
+        },
+        [&] {
+            return pg->connection.scalar(u"SELECT COUNT(*) FROM UdrzbyPrac WHERE IDstroje = 'M1'"_s)
+                       .toInt()
+                == rowsPerKind;
+        },
+        "the set-up wrote other rows",
+        [&] {
+            modules.dm.fftUdrzbyAll.cancel();
+            modules.dm.fftUdrzbyAll.refresh();
+        });
+}
+
+// The floor: the rows the set-up wrote (recorded by the case above) written
+// again through libpq in one transaction; after it the tables stand as the
+// set-up left them.
+void BM_EntrySetup_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_EntrySetup_Pg");
 }
 
 // The same rows by hand: the left-overs of the key removed, the record and
@@ -181,6 +245,8 @@ void BM_EntrySetup_Raw(benchmark::State &state)
 
 BENCHMARK(BM_EntrySetup)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_EntrySetup_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_EntrySetup_Pg)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_EntrySetup_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -2,11 +2,15 @@
 // first stepped slot (maintenance::kinds::KindIntervalAlignment, with its log
 // lines), on SQLite. Beside it, in the same run, its floor: one raw UPDATE of
 // the same rows through the SQLite C API (*_Raw). Each iteration moves the
-// interval, so every row changes every time.
+// interval, so every row changes every time. The same on PostgreSQL (*_Pg,
+// the server of VELMARIS_TEST_PG, the rows copied from the SQLite file),
+// beside the same UPDATE prepared through libpq (*_Pg_Raw); after each
+// round every machine of the kind holds the interval either side wrote.
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 
 #include "core/db/Connection.h"
 #include "maintenance/kinds/KindIntervalAlignment.h"
@@ -15,7 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <optional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -51,16 +57,73 @@ BenchDatabase &database()
     return db;
 }
 
-void BM_KindAlignment(benchmark::State &state)
+bench::SeededPostgres &postgres()
 {
-    BenchDatabase &db = database();
+    static bench::SeededPostgres made(database().file,
+                                      {u"Stroje"_s, u"StrojeProf"_s, u"StrojeRadyStup"_s}, {});
+    return made;
+}
+
+// Whether every machine of the kind holds the interval, on PostgreSQL.
+bool aligned(const bench::RawPostgres &raw, int interval)
+{
+    const bench::RawPostgres::Result counted =
+        raw.query("SELECT COUNT(*) FROM Stroje WHERE NazevUdrzba1 = 'K1' AND Interval1 = $1",
+                  {std::to_string(interval)});
+    return std::stoi(PQgetvalue(counted.get(), 0, 0)) == machines;
+}
+
+void alignment(benchmark::State &state, core::db::Connection &connection,
+               const std::function<bool(int interval)> &check = {})
+{
     maintenance::kinds::KindIntervalAlignment::Kind kind{u"K1"_s, u"KAL"_s, 30, 1, 2, 0};
     qsizetype lines = 0;
+    bool whole = true;
     for (auto _ : state) {
         kind.interval = kind.interval == 30 ? 31 : 30;
-        lines = maintenance::kinds::KindIntervalAlignment(db.connection).run(kind).size();
+        lines = maintenance::kinds::KindIntervalAlignment(connection).run(kind).size();
+        if (check) {
+            state.PauseTiming();
+            whole = whole && check(kind.interval);
+            state.ResumeTiming();
+        }
     }
+    if (!whole)
+        state.SkipWithError("a machine of the kind kept another interval");
     state.counters["lines"] = double(lines);
+}
+
+void BM_KindAlignment(benchmark::State &state)
+{
+    alignment(state, database().connection);
+}
+
+void BM_KindAlignment_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        alignment(state, pg->connection,
+                  [pg](int interval) { return aligned(*pg->raw, interval); });
+}
+
+void BM_KindAlignment_Pg_Raw(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    const bench::RawPostgres &raw = *pg->raw;
+    raw.prepare("align", "UPDATE Stroje SET Interval1 = $1 WHERE NazevUdrzba1 = 'K1'");
+    int interval = 30;
+    bool whole = true;
+    for (auto _ : state) {
+        interval = interval == 30 ? 31 : 30;
+        raw.execPipelined({{"align", {std::to_string(interval)}}});
+        state.PauseTiming();
+        whole = whole && aligned(raw, interval);
+        state.ResumeTiming();
+    }
+    raw.exec("DEALLOCATE align");
+    if (!whole)
+        state.SkipWithError("a machine of the kind kept another interval");
 }
 
 void BM_KindAlignment_Raw(benchmark::State &state)
@@ -83,6 +146,8 @@ void BM_KindAlignment_Raw(benchmark::State &state)
 
 BENCHMARK(BM_KindAlignment)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_KindAlignment_Raw)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_KindAlignment_Pg)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_KindAlignment_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -107,7 +107,10 @@ struct MaintenanceRecords
     }
 
     // Every table a save on M1 may write; of the records only the machine's.
-    static std::vector<RecordedWrites::Watched> watchedForM1()
+    static std::vector<RecordedWrites::Watched> watchedForM1() { return watchedForMachine("M1"); }
+
+    // Every table a case on the machine may write; of the records only the machine's.
+    static std::vector<RecordedWrites::Watched> watchedForMachine(const std::string &machine)
     {
         std::vector<RecordedWrites::Watched> tables;
         tables.push_back({core::schema::sqlnames::counters.toStdString(), {}});
@@ -116,7 +119,7 @@ struct MaintenanceRecords
                               table.name == QStringLiteral("Udrzby")
                                   ? keyCollated("EvidCisloStroje", QStringLiteral("Udrzby"),
                                                 QStringLiteral("byMDplan"))
-                                      + " = 'M1'"
+                                      + " = '" + machine + "'"
                                   : std::string()});
         return tables;
     }

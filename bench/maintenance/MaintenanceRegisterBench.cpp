@@ -4,7 +4,14 @@
 // same run: the rows of the first screenful read straight from SQLite by the
 // list's order under the same condition, and a bare Qt window with a table
 // of as many rows; and the mass cost recalculation over 10,000 listed
-// records beside the same number of raw updates.
+// records beside the same number of raw updates. The first screenful and the
+// recalculation run on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG,
+// the rows copied from the SQLite file), beside the screenful's rows read
+// through libpq with the bare window, and the rows the recalculation wrote
+// written again through libpq in one transaction, checked to leave the same
+// rows (*_Pg_Raw).
+#include "PgScreenfulFloor.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -17,6 +24,10 @@
 #include "ui/kit/RegisterFilter.h"
 
 #include <QDateTime>
+
+#include <map>
+#include <memory>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
@@ -179,12 +190,22 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedRecords);
 }
 
+// The program on PostgreSQL; what a recalculation writes is recorded by size.
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedRecords, [] {
+        return std::vector<bench::Watched>{{"Udrzby", "Utvar = 'U7'"}, {"UdrzbyProfs", {}}};
+    });
+}
+
 // Logs a user in (the administrator 1, role 1, or the restricted user, role
-// 2) unless he is the one logged in.
+// 2) unless he is the one logged in to that program.
 void logIn(bench::ScreenProgram &p, int user)
 {
-    static int current = 1;
-    if (std::exchange(current, user) == user)
+    static std::map<const bench::ScreenProgram *, int> current;
+    const auto [found, made] = current.emplace(&p, 1);
+    (void)made;
+    if (std::exchange(found->second, user) == user)
         return;
     p.window().windowHost().closeRegisters();
     p.module<core::modules::TDM>().copyLoggedUser(user);
@@ -193,15 +214,16 @@ void logIn(bench::ScreenProgram &p, int user)
 
 // Floor: the list's visible rows under the rights condition, by its order,
 // straight from SQLite.
+const std::string firstScreenful =
+    "SELECT EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, TypUdr, Datum, Zacatek, Konec, "
+    "Trvani, Prostoj, IntNaklady, ExtNaklady, MatNaklady, ProstojNaklady, DatumPlan, "
+    "NaklStredisko, Umisteni, Popis40, PorHlas, CisZak, JeNP, JeNeprov, Zamek, Zapsal, "
+    "DatumZapisu FROM Udrzby WHERE NaklStredisko = 'S7' OR NaklStredisko = 'S8' "
+    "ORDER BY Datum, EvidCisloStroje, DruhUdrzby, ProfPC LIMIT ";
+
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT EvidCisloStroje, NazevStroje, DruhUdrzby, ProfPC, TypUdr, Datum, Zacatek, Konec, "
-        "Trvani, Prostoj, IntNaklady, ExtNaklady, MatNaklady, ProstojNaklady, DatumPlan, "
-        "NaklStredisko, Umisteni, Popis40, PorHlas, CisZak, JeNP, JeNeprov, Zamek, Zapsal, "
-        "DatumZapisu FROM Udrzby WHERE NaklStredisko = 'S7' OR NaklStredisko = 'S8' "
-        "ORDER BY Datum, EvidCisloStroje, DruhUdrzby, ProfPC LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), firstScreenful + "?", visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -226,6 +248,30 @@ void BM_MaintenanceRegisterFirstScreenful(benchmark::State &state)
     state.counters["rows_fetched"] = records.fetchedCount();
 }
 BENCHMARK(BM_MaintenanceRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
+
+void BM_MaintenanceRegisterFirstScreenful_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    logIn(*pg->program, restrictedUser);
+    core::data::TableDataset &records = pg->program->module<core::modules::TDM>().fftUdrzbyAll;
+    if (!bench::timeRegisterFirstScreenful(*pg->program, state, u"PrUdrzby"_s, records))
+        return;
+    state.counters["records"] = recordCount;
+    state.counters["rows_fetched"] = records.fetchedCount();
+}
+BENCHMARK(BM_MaintenanceRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the same visible rows through libpq and a bare window of a million
+// rows, once a round.
+void BM_MaintenanceRegisterFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timePgSelectWithWindow(state, *pg->database->raw, firstScreenful + "$1", visibleRows,
+                                      recordCount, listColumns, QSize(900, 560));
+}
+BENCHMARK(BM_MaintenanceRegisterFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 // Floor of the recalculation: the costs of the unit's 10,000 records
 // written by raw updates by their identity, one transaction.
@@ -377,6 +423,59 @@ void BM_MassCostRecalculation(benchmark::State &state)
     perRecord(state);
 }
 BENCHMARK(BM_MassCostRecalculation)->Apply(bothSizes);
+
+// What the recalculation of each size wrote on PostgreSQL, recorded by its case.
+bench::PgRecordedWrites &recalculationWrites(bench::PostgresProgram &pg, int size)
+{
+    static std::map<int, std::unique_ptr<bench::PgRecordedWrites>> made;
+    std::unique_ptr<bench::PgRecordedWrites> &writes = made[size];
+    if (!writes)
+        writes = std::make_unique<bench::PgRecordedWrites>(
+            *pg.database->raw,
+            std::vector<bench::Watched>{{"Udrzby", "Utvar = 'U7'"}, {"UdrzbyProfs", {}}});
+    return *writes;
+}
+
+// Each round from the records as seeded: its writes are undone after it.
+void BM_MassCostRecalculation_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    bench::ScreenProgram &p = *pg->program;
+    logIn(p, 1);
+    auto *window = p.openRegister<maintenance::TfrmUdrzby>(state, u"PrUdrzby"_s);
+    if (!window)
+        return;
+    window->filter()->applyText(listedCondition(int(state.range(0))));
+    int done = 0;
+    bench::timeRecordedCase(
+        state, recalculationWrites(*pg, int(state.range(0))),
+        [&]() -> std::optional<std::string> {
+            done = maintenance::performed::MassRecalculation(*p.context().modules)
+                       .run({})
+                       .recalculated;
+            return std::nullopt;
+        },
+        [&] { return done > 0; }, "nothing was recalculated",
+        [&] { p.module<core::modules::TDM>().fftUdrzbyAll.refresh(); });
+    state.counters["recalculated"] = done;
+    perRecord(state);
+}
+BENCHMARK(BM_MassCostRecalculation_Pg)->Apply(bothSizes);
+
+// The rows the recalculation wrote, written again through libpq in one
+// transaction; after it the records and professions stand as it left them.
+void BM_MassCostRecalculation_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    bench::timeRecordedWrites(state, recalculationWrites(*pg, int(state.range(0))),
+                              "BM_MassCostRecalculation_Pg");
+    perRecord(state);
+}
+BENCHMARK(BM_MassCostRecalculation_Pg_Raw)->Apply(bothSizes);
 
 } // namespace
 

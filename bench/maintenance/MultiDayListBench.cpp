@@ -5,7 +5,15 @@
 // list's order under the same condition, and a bare Qt window with a table of
 // as many rows as the list holds. And the end of a record with 20 material
 // rows in 3 stores and two workers at it, beside the same writes made raw in
-// one transaction.
+// one transaction. Both on PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file): the screenful
+// beside its rows read through libpq with the bare window, the end (of one
+// record, undone after each round) beside the rows it wrote written again
+// through libpq in one transaction and checked to leave the same rows
+// (*_Pg_Raw).
+#include "MaintenanceRecords.h"
+#include "PgScreenfulFloor.h"
+#include "PostgresProgram.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -140,14 +148,27 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedRecords);
 }
 
-// Floor: the list's visible rows of the unfinished records by its order,
-// straight from SQLite.
+// The program on PostgreSQL; what the end of the first record writes recorded.
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedRecords, [] {
+        return bench::MaintenanceRecords::watchedForMachine(endedMachine(0));
+    });
+}
+
+// The list's visible rows of the unfinished records by its order; the
+// flag's truth written as each backend holds it, and the limit's place.
+std::string firstScreenful(const char *unfinished, const char *limit)
+{
+    return std::string("SELECT EvidCisloStroje, NazevStroje, DruhUdrzby, Datum, ProfPC, Popis40 "
+                       "FROM Udrzby WHERE JeNP = ")
+        + unfinished + " ORDER BY Datum LIMIT " + limit;
+}
+
+// Floor: the list's visible rows straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT EvidCisloStroje, NazevStroje, DruhUdrzby, Datum, ProfPC, Popis40 FROM Udrzby "
-        "WHERE JeNP = 1 ORDER BY Datum LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), firstScreenful("1", "?"), visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -170,6 +191,30 @@ void BM_MultiDayListFirstScreenful(benchmark::State &state)
     state.counters["records"] = recordCount;
 }
 BENCHMARK(BM_MultiDayListFirstScreenful)->Unit(benchmark::kMillisecond);
+
+void BM_MultiDayListFirstScreenful_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    core::data::TableDataset &shared = pg->program->module<core::modules::TDM>().fftUdrzbyAll;
+    if (!bench::timeRegisterFirstScreenful<maintenance::TfrmVicedenniUdr>(
+            *pg->program, state, u"VicedenniUdr"_s, shared))
+        return;
+    state.counters["records"] = recordCount;
+}
+BENCHMARK(BM_MultiDayListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the same visible rows through libpq and a bare window of as many
+// rows as the list holds, once a round.
+void BM_MultiDayListFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timePgSelectWithWindow(state, *pg->database->raw, firstScreenful("true", "$1"),
+                                      visibleRows, recordCount / unfinishedEvery, listColumns,
+                                      QSize(900, 560));
+}
+BENCHMARK(BM_MultiDayListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 // Floor of the end: its writes made raw in one transaction — the two work
 // rows closed, the record finished, one issue document a store with its rows,
@@ -207,6 +252,19 @@ void BM_RawSqliteEndWrites(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteEndWrites)->Unit(benchmark::kMillisecond)->Iterations(endedRecords - 1);
 
+// The n-th ended record's key, the program's prompt told the answers a user
+// gives: no note, end everybody's work, issue from the three stores.
+maintenance::workpanel::RecordKey endAnswered(bench::ScreenProgram &p, int n)
+{
+    core::ScriptedPrompt &prompt = p.prompt();
+    prompt.clear();
+    for (const auto answer :
+         {core::Prompt::Answer::No, core::Prompt::Answer::Yes, core::Prompt::Answer::Yes})
+        prompt.queueAnswer(answer);
+    return {QString::fromStdString(endedMachine(n)), QString::fromStdString(endedKind(n)),
+            quint32(endedPc(n))};
+}
+
 // "ukončení" of a record with its two workers at work, answered as a user
 // does: no note, end everybody's work, issue from the three stores.
 void BM_MultiDayEnd(benchmark::State &state)
@@ -216,14 +274,7 @@ void BM_MultiDayEnd(benchmark::State &state)
     int finished = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        core::ScriptedPrompt &prompt = p.prompt();
-        prompt.clear();
-        for (const auto answer :
-             {core::Prompt::Answer::No, core::Prompt::Answer::Yes, core::Prompt::Answer::Yes})
-            prompt.queueAnswer(answer);
-        const maintenance::workpanel::RecordKey record{QString::fromStdString(endedMachine(n)),
-                                                       QString::fromStdString(endedKind(n)),
-                                                       quint32(endedPc(n))};
+        const maintenance::workpanel::RecordKey record = endAnswered(p, n);
         ++n;
         state.ResumeTiming();
         const auto outcome = maintenance::workpanel::MultiDayEnd(p.context(), false).run(record, 1);
@@ -234,6 +285,51 @@ void BM_MultiDayEnd(benchmark::State &state)
         state.SkipWithError(p.prompt().texts().join(u" | "_s).toStdString().c_str());
 }
 BENCHMARK(BM_MultiDayEnd)->Unit(benchmark::kMillisecond)->Iterations(endedRecords - 1);
+
+// The end of a record a round, answered as above, the first record's last;
+// what that round wrote is recorded, then undone, for the floor (its rows'
+// identities are then free: no round after it takes them).
+void BM_MultiDayEnd_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    bench::ScreenProgram &p = *pg->program;
+    bench::Recorded &writes = *pg->database->writes;
+    const int rounds = endedRecords - 1;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int n = ++round % rounds;
+        const maintenance::workpanel::RecordKey record = endAnswered(p, n);
+        if (n == 0)
+            writes.before();
+        state.ResumeTiming();
+        const bool finished = maintenance::workpanel::MultiDayEnd(p.context(), false).run(record, 1)
+            == maintenance::workpanel::MultiDayEnd::Outcome::Finished;
+        if (!finished) {
+            const std::string told = p.prompt().texts().join(u" | "_s).toStdString();
+            state.SkipWithError(("not finished: " + told).c_str());
+            break;
+        }
+        state.PauseTiming();
+        if (n == 0) {
+            writes.after();
+            writes.undo();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(writes.rowsWritten());
+}
+BENCHMARK(BM_MultiDayEnd_Pg)->Unit(benchmark::kMillisecond)->Iterations(endedRecords - 1);
+
+// The rows the end wrote, written again through libpq in one transaction.
+void BM_MultiDayEnd_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRecordedWrites(state, *pg->database->writes, "BM_MultiDayEnd_Pg");
+}
+BENCHMARK(BM_MultiDayEnd_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(endedRecords - 1);
 
 } // namespace
 

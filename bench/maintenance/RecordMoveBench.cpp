@@ -4,11 +4,16 @@
 // rows). Each iteration moves it to the other of two machines. Beside it, in
 // the same run, its floor: a twin record moved the same way by the same
 // set-based statements (the next number, one UPDATE per table and the record)
-// in one transaction, through the C API, without the log.
+// in one transaction, through the C API, without the log. The same on
+// PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the
+// SQLite file as seeded), beside the same statements through libpq, each
+// move's transaction sent at once once the next number is read; after the
+// rounds the twin's rows stand on their key as the record's stand on its.
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/app/LocalTimeZone.h"
@@ -22,7 +27,10 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,14 +49,18 @@ struct MoveDatabase
     QString file = dir.filePath(u"move.sqlite"_s);
     core::db::Connection connection{u"bench"_s};
 
+    static QStringList tables()
+    {
+        return {u"Param"_s,      u"Stroje"_s,      u"NaklStrediska"_s, u"Udrzby"_s,
+                u"UdrzbyMat"_s,  u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,    u"UkonyUdrzby"_s,
+                u"DokProvUdr"_s, u"PMcard"_s,      u"FEXTNR"_s,        u"SklDokH"_s,
+                u"SklDokR"_s,    u"StrSledPro"_s,  u"EWO"_s,           u"DotazBRC"_s,
+                u"Pocketa"_s};
+    }
+
     MoveDatabase()
     {
-        bench::openWithTables(connection, file,
-                              {u"Param"_s, u"Stroje"_s, u"NaklStrediska"_s, u"Udrzby"_s,
-                               u"UdrzbyMat"_s, u"UdrzbyProfs"_s, u"UdrzbyPrac"_s, u"UkonyUdrzby"_s,
-                               u"DokProvUdr"_s, u"PMcard"_s, u"FEXTNR"_s, u"SklDokH"_s,
-                               u"SklDokR"_s, u"StrSledPro"_s, u"EWO"_s, u"DotazBRC"_s,
-                               u"Pocketa"_s});
+        bench::openWithTables(connection, file, tables());
         connection.exec(u"INSERT INTO Param (FormEditor) VALUES (0)"_s);
         const core::db::ConnectionParams params = connection.params();
         connection.close();
@@ -112,13 +124,53 @@ struct MoveDatabase
     static std::string machine(int i) { return bench::numberedCode('M', i, 5); }
 };
 
-MoveDatabase &database()
+// The rows as seeded on PostgreSQL, copied before any case moved a record.
+bench::SeededPostgres &postgres(const MoveDatabase &db)
 {
-    static MoveDatabase made;
+    static bench::SeededPostgres made(db.file, MoveDatabase::tables(), {});
     return made;
 }
 
-void BM_MoveRecord(benchmark::State &state)
+MoveDatabase &database()
+{
+    static MoveDatabase made;
+    postgres(made);
+    return made;
+}
+
+bench::SeededPostgres &postgres()
+{
+    return postgres(database());
+}
+
+// How many rows of each table stand on a record's key, with the record's
+// own, on PostgreSQL: what a move carries.
+std::string rowsOnKey(const bench::RawPostgres &raw, const std::string &machine, int pc)
+{
+    std::string counts;
+    for (const auto &[table, field] :
+         {std::pair{"Udrzby", "EvidCisloStroje"}, std::pair{"UdrzbyMat", "IDstroje"},
+          std::pair{"UdrzbyPrac", "IDstroje"}, std::pair{"UdrzbyProfs", "IDstroje"},
+          std::pair{"UkonyUdrzby", "IDstroje"}, std::pair{"StrSledPro", "EvidCisStroje"}}) {
+        const bench::RawPostgres::Result counted =
+            raw.query(std::string("SELECT COUNT(*) FROM ") + table + " WHERE " + field
+                          + " = $1 AND ProfPC = $2",
+                      {machine, std::to_string(pc)});
+        counts += std::string(PQgetvalue(counted.get(), 0, 0)) + ',';
+    }
+    return counts + std::to_string(pc);
+}
+
+// Where the program's record stands after its moves on PostgreSQL, for the
+// floor to meet.
+std::string &movedByProgram()
+{
+    static std::string moved;
+    return moved;
+}
+
+void moveRecord(benchmark::State &state, core::db::Connection &connection,
+                const bench::RawPostgres *raw = nullptr)
 {
     MoveDatabase &db = database();
     core::ScriptedPrompt prompt;
@@ -130,49 +182,76 @@ void BM_MoveRecord(benchmark::State &state)
         const bool there = record.machine.endsWith(u'0');
         const QString target =
             QString::fromStdString(MoveDatabase::machine(there ? 10'001 : 10'000));
-        RecordMachineMove move(db.connection, prompt, clock, db.dir.path(), {1, u"Bench"_s});
+        RecordMachineMove move(connection, prompt, clock, db.dir.path(), {1, u"Bench"_s});
         record.pc = move.move(record, target);
         record.machine = target;
         move.writeLog();
     }
-    rows = db.connection
-               .scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE IDstroje = ?"_s, {record.machine})
-               .toInt();
+    rows =
+        connection.scalar(u"SELECT COUNT(*) FROM UdrzbyMat WHERE IDstroje = ?"_s, {record.machine})
+            .toInt();
+    if (raw)
+        movedByProgram() = rowsOnKey(*raw, record.machine.toStdString(), int(record.pc));
     state.counters["material"] = rows;
 }
+
+void BM_MoveRecord(benchmark::State &state)
+{
+    moveRecord(state, database().connection);
+}
+
+void BM_MoveRecord_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        moveRecord(state, pg->connection, &*pg->raw);
+}
+
+// The floor's statements: the next number on the target, then one UPDATE a
+// table and the record's own; the values are the moved machine (1), the
+// target (2), the next number (3) and the moved one (4), placed by place(n).
+struct MoveStatements
+{
+    explicit MoveStatements(const std::function<std::string(int)> &place)
+    {
+        using core::schema::keyCollation;
+        const auto nocase = [](const char *table, const char *index, int at) {
+            return keyCollation(QString::fromLatin1(table), QString::fromLatin1(index), at)
+                .toStdString();
+        };
+        const std::string records = "EvidCisloStroje" + nocase("Udrzby", "byMDplan", 0) + " = "
+            + place(1) + " AND DruhUdrzby" + nocase("Udrzby", "byMDplan", 1) + " = 'K'";
+        const auto onKey = [&](const char *table, const char *machineField) {
+            return std::string("UPDATE ") + table + " SET " + machineField + " = " + place(2)
+                + ", ProfPC = " + place(3) + " WHERE " + machineField
+                + nocase(table, "byDefault", 0) + " = " + place(1) + " AND IDprof"
+                + nocase(table, "byDefault", 1) + " = 'K' AND ProfPC = " + place(4);
+        };
+        for (const auto &[table, field] :
+             {std::pair{"UdrzbyMat", "IDstroje"}, std::pair{"UdrzbyPrac", "IDstroje"},
+              std::pair{"UdrzbyProfs", "IDstroje"}, std::pair{"UkonyUdrzby", "IDstroje"},
+              std::pair{"DokProvUdr", "IDstroje"}})
+            updates.push_back(onKey(table, field));
+        updates.push_back("UPDATE StrSledPro SET EvidCisStroje = " + place(2) + ", ProfPC = "
+                          + place(3) + " WHERE EvidCisStroje" + nocase("StrSledPro", "byUdrzba", 0)
+                          + " = " + place(1) + " AND IDprof = 'K' AND ProfPC = " + place(4));
+        updates.push_back("UPDATE Udrzby SET EvidCisloStroje = " + place(2) + ", ProfPC = "
+                          + place(3) + " WHERE " + records + " AND ProfPC = " + place(4));
+        highest = "SELECT MAX(ProfPC) FROM Udrzby WHERE " + records;
+    }
+    std::vector<std::string> updates;
+    std::string highest;
+};
 
 // The same moves of the twin, set-based, in one transaction each.
 void BM_MoveRecord_Floor(benchmark::State &state)
 {
     MoveDatabase &db = database();
     bench::RawSqlite raw(db.file);
-    using core::schema::keyCollation;
-    const auto nocase = [](const char *table, const char *index, int at) {
-        return keyCollation(QString::fromLatin1(table), QString::fromLatin1(index), at)
-            .toStdString();
-    };
-    const std::string records = "\"EvidCisloStroje\"" + nocase("Udrzby", "byMDplan", 0)
-        + " = ?1 AND \"DruhUdrzby\"" + nocase("Udrzby", "byMDplan", 1) + " = 'K'";
-    const auto onKey = [&](const char *table, const char *machineField) {
-        return std::string("UPDATE \"") + table + "\" SET \"" + machineField
-            + "\" = ?2, \"ProfPC\" = ?3 WHERE \"" + machineField + "\""
-            + nocase(table, "byDefault", 0) + " = ?1 AND \"IDprof\"" + nocase(table, "byDefault", 1)
-            + " = 'K' AND \"ProfPC\" = ?4";
-    };
+    const MoveStatements statements([](int n) { return "?" + std::to_string(n); });
     std::vector<sqlite3_stmt *> updates;
-    for (const auto &[table, field] :
-         {std::pair{"UdrzbyMat", "IDstroje"}, std::pair{"UdrzbyPrac", "IDstroje"},
-          std::pair{"UdrzbyProfs", "IDstroje"}, std::pair{"UkonyUdrzby", "IDstroje"},
-          std::pair{"DokProvUdr", "IDstroje"}})
-        updates.push_back(raw.prepare(onKey(table, field)));
-    updates.push_back(raw.prepare(
-        "UPDATE \"StrSledPro\" SET \"EvidCisStroje\" = ?2, \"ProfPC\" = ?3 WHERE "
-        "\"EvidCisStroje\""
-        + nocase("StrSledPro", "byUdrzba", 0) + " = ?1 AND \"IDprof\" = 'K' AND \"ProfPC\" = ?4"));
-    updates.push_back(raw.prepare("UPDATE \"Udrzby\" SET \"EvidCisloStroje\" = ?2, \"ProfPC\" = ?3 "
-                                  "WHERE "
-                                  + records + " AND \"ProfPC\" = ?4"));
-    sqlite3_stmt *highest = raw.prepare("SELECT MAX(\"ProfPC\") FROM \"Udrzby\" WHERE " + records);
+    for (const std::string &update : statements.updates)
+        updates.push_back(raw.prepare(update));
+    sqlite3_stmt *highest = raw.prepare(statements.highest);
     std::string machine = MoveDatabase::machine(10'002);
     int pc = 50;
     for (auto _ : state) {
@@ -200,8 +279,55 @@ void BM_MoveRecord_Floor(benchmark::State &state)
     sqlite3_finalize(highest);
 }
 
+// The same through libpq: the next number read in the transaction, then the
+// updates and the commit sent at once.
+void BM_MoveRecord_Pg_Floor(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    if (movedByProgram().empty()) {
+        state.SkipWithError("runs after BM_MoveRecord_Pg, which keeps where it moved");
+        return;
+    }
+    const bench::RawPostgres &raw = *pg->raw;
+    const MoveStatements statements([](int n) { return "$" + std::to_string(n); });
+    std::vector<std::string> names;
+    for (const std::string &update : statements.updates) {
+        names.push_back("move" + std::to_string(names.size()));
+        raw.prepare(names.back(), update);
+    }
+    raw.prepare("highest", statements.highest);
+    // The pipeline's BEGIN inside the open transaction is only warned of.
+    raw.exec("SET client_min_messages = error");
+    std::string machine = MoveDatabase::machine(10'002);
+    int pc = 50;
+    for (auto _ : state) {
+        const std::string target = MoveDatabase::machine(machine.back() == '2' ? 10'003 : 10'002);
+        PQclear(PQexec(raw.handle(), "BEGIN"));
+        const int next =
+            std::stoi(PQgetvalue(raw.execPrepared("highest", {target}).get(), 0, 0)) + 1;
+        // The transaction is open: the pipeline's own BEGIN is a no-op beside it.
+        std::vector<bench::RawPostgres::Prepared> moves;
+        for (const std::string &name : names)
+            moves.push_back({name, {machine, target, std::to_string(next), std::to_string(pc)}});
+        raw.execPipelined(moves);
+        machine = target;
+        pc = next;
+    }
+    for (const std::string &name : names)
+        raw.exec("DEALLOCATE " + name);
+    raw.exec("DEALLOCATE highest");
+    const std::string moved = movedByProgram();
+    // The twin's rows on its key as the record's on its own.
+    if (rowsOnKey(raw, machine, pc) != moved)
+        state.SkipWithError("the floor carried other rows than BM_MoveRecord_Pg");
+}
+
 BENCHMARK(BM_MoveRecord)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_MoveRecord_Floor)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MoveRecord_Pg)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MoveRecord_Pg_Floor)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -2,7 +2,12 @@
 // rows, opened through the program's own wiring (its menu item "MATERIÁL"),
 // beside a bare Qt window with a table of as many rows; and the unification
 // of 100,000 downtimes by priority, beside a raw ordered read of the same
-// rows, in the same run.
+// rows, in the same run. Both on PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file), beside the
+// screenful's rows read through libpq by the list's order and a bare window
+// of as many rows, and the same ordered read through libpq.
+#include "PgScreenfulFloor.h"
+#include "PostgresProgram.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -18,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +99,23 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seed);
 }
 
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>{}; });
+}
+
+// The downtimes with their types' priorities in the export's order, by the
+// keys the program's indexes have; the same text on either backend.
+std::string orderedDowntimes()
+{
+    return "SELECT p.EvidCisStroje, p.VyrDat, p.CasProstOd, p.CasProstDo, p.TypProstoje, "
+           "t.Priorita, t.Nazev FROM StrSledPro p LEFT JOIN CisProstoj t ON "
+        + bench::keyCollated("t.Typ", u"CisProstoj"_s, u"byDefault"_s)
+        + " = p.TypProstoje ORDER BY "
+        + bench::keyCollated("p.EvidCisStroje", u"StrSledPro"_s, u"byVyrDat"_s)
+        + ", p.VyrDat, p.CasProstOd";
+}
+
 // Floor: a bare window with a table of a million rows, shown and painted.
 void BM_BareTableWindow(benchmark::State &state)
 {
@@ -112,19 +135,36 @@ void BM_MaterialFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_MaterialFirstScreenful)->Unit(benchmark::kMillisecond);
 
+void BM_MaterialFirstScreenful_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    core::data::TableDataset &materials =
+        pg->program->module<core::modules::TDMLookUp>().fftMatCisLU;
+    if (!bench::timeRegisterFirstScreenful(*pg->program, state, u"MATERIL1"_s, materials))
+        return;
+    state.counters["rows"] = materialCount;
+}
+BENCHMARK(BM_MaterialFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the list's visible rows by its order (material, then day) through
+// libpq, and a bare window with a table of a million rows, once a round.
+void BM_MaterialFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timePgScreenfulWithWindow(state, *pg->database->raw, u"UdrzbyMat"_s,
+                                         u"byKodMat&Datum"_s, 28, materialCount, listColumns,
+                                         QSize(1100, 560));
+}
+BENCHMARK(BM_MaterialFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
+
 // Floor of the unification: the downtimes with their types' priorities read
 // in the export's order straight from SQLite.
 void BM_RawOrderedDowntimes(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
-    // In the order and by the keys the program's indexes have.
-    sqlite3_stmt *read =
-        raw.prepare("SELECT p.EvidCisStroje, p.VyrDat, p.CasProstOd, p.CasProstDo, p.TypProstoje, "
-                    "t.Priorita, t.Nazev FROM StrSledPro p LEFT JOIN CisProstoj t ON "
-                    + bench::keyCollated("t.Typ", u"CisProstoj"_s, u"byDefault"_s)
-                    + " = p.TypProstoje ORDER BY "
-                    + bench::keyCollated("p.EvidCisStroje", u"StrSledPro"_s, u"byVyrDat"_s)
-                    + ", p.VyrDat, p.CasProstOd");
+    sqlite3_stmt *read = raw.prepare(orderedDowntimes());
     for (auto _ : state) {
         // Every column's value taken, as a reader does.
         qint64 bytes = 0;
@@ -142,9 +182,8 @@ void BM_RawOrderedDowntimes(benchmark::State &state)
 BENCHMARK(BM_RawOrderedDowntimes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The unification as the export runs it: the rows read and unified.
-void BM_Unification(benchmark::State &state)
+void unify(benchmark::State &state, core::AppContext &context)
 {
-    bench::ScreenProgram &p = program();
     QSet<QString> line;
     for (int i = 0; i < 10; ++i)
         line.insert(QString::fromStdString(machineNumber(i)));
@@ -153,15 +192,52 @@ void BM_Unification(benchmark::State &state)
     for (auto _ : state) {
         QStringList told;
         stretches = unification
-                        .run(maintenance::registers::DowntimeRows::read(p.context().connection,
-                                                                        nullptr, {}, {}, false),
+                        .run(maintenance::registers::DowntimeRows::read(context.connection, nullptr,
+                                                                        {}, {}, false),
                              told)
                         .size();
     }
     state.counters["downtimes"] = downtimeCount;
     state.counters["stretches"] = double(stretches);
 }
+
+void BM_Unification(benchmark::State &state)
+{
+    unify(state, program().context());
+}
 BENCHMARK(BM_Unification)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Unification_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        unify(state, pg->program->context());
+}
+BENCHMARK(BM_Unification_Pg)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Floor: the same ordered read through libpq, every value taken as text.
+void BM_Unification_Pg_RawOrderedDowntimes(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    const bench::RawPostgres &raw = *pg->database->raw;
+    raw.prepare("downtimes", orderedDowntimes());
+    int rows = 0;
+    for (auto _ : state) {
+        const bench::RawPostgres::Result read = raw.execPrepared("downtimes", {});
+        rows = PQntuples(read.get());
+        qint64 bytes = 0;
+        for (int r = 0; r < rows; ++r)
+            for (int column = 0; column < 7; ++column)
+                bytes += PQgetlength(read.get(), r, column);
+        benchmark::DoNotOptimize(bytes);
+    }
+    raw.exec("DEALLOCATE downtimes");
+    if (rows != downtimeCount)
+        state.SkipWithError("the floor read other rows than the downtimes");
+    state.counters["downtimes"] = rows;
+}
+BENCHMARK(BM_Unification_Pg_RawOrderedDowntimes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -4,9 +4,14 @@
 // iteration.
 // Beside it, in the same run, its floor: the same result through the SQLite
 // C API with prepared statements (*_Raw), from the same records as filled,
-// checked against what the program's first pass wrote.
+// checked against what the program's first pass wrote. The same on
+// PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG, the records copied from
+// the SQLite file as filled), each pass from the records as filled, beside
+// the rows its pass wrote written again through libpq and checked to leave
+// the same rows (*_Pg_Raw).
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/app/LocalTimeZone.h"
@@ -65,17 +70,20 @@ struct BenchDatabase
     db::Connection connection{u"bench%1"_s.arg(records)};
     std::optional<bench::RawSqlite> raw;
 
+    static QStringList tables()
+    {
+        return {u"Uis"_s,           u"Param"_s,   u"UisParam"_s,    u"Stroje"_s,
+                u"StupneUdrzby"_s,  u"TypOpr1"_s, u"TypOpr2"_s,     u"TypOpr3"_s,
+                u"NaklStrediska"_s, u"Hlaseni"_s, u"Pracovnici"_s,  u"Moduly"_s,
+                u"DrUdrRights"_s,   u"Udrzby"_s,  u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,
+                u"UdrzbyMat"_s,     u"Profese"_s, u"MatCis"_s,      u"SkladStav"_s,
+                u"Soucasti"_s,      u"FEXTNR"_s,  u"FEXTNH"_s,      u"Partneri"_s};
+    }
+
     explicit BenchDatabase(int count)
         : records(count)
     {
-        bench::openWithTables(
-            connection, file,
-            QStringList{u"Uis"_s,           u"Param"_s,   u"UisParam"_s,    u"Stroje"_s,
-                        u"StupneUdrzby"_s,  u"TypOpr1"_s, u"TypOpr2"_s,     u"TypOpr3"_s,
-                        u"NaklStrediska"_s, u"Hlaseni"_s, u"Pracovnici"_s,  u"Moduly"_s,
-                        u"DrUdrRights"_s,   u"Udrzby"_s,  u"UdrzbyProfs"_s, u"UdrzbyPrac"_s,
-                        u"UdrzbyMat"_s,     u"Profese"_s, u"MatCis"_s,      u"SkladStav"_s,
-                        u"Soucasti"_s,      u"FEXTNR"_s,  u"FEXTNH"_s,      u"Partneri"_s});
+        bench::openWithTables(connection, file, tables());
         fill();
         raw.emplace(file);
         // The program's own connection settings, so both sides pay the same commits.
@@ -132,40 +140,79 @@ struct BenchDatabase
     }
 };
 
+// Their connections close while Qt's database registry still exists (closed
+// after it, the process crashed on its way out and left the files behind).
+template<typename Made>
+void freedWithTheApplication(Made &made)
+{
+    static Made *const freed = [&made] {
+        qAddPostRoutine([] { freed->clear(); });
+        return &made;
+    }();
+    (void)freed;
+}
+
 BenchDatabase &database(const benchmark::State &state)
 {
     static std::map<int, std::unique_ptr<BenchDatabase>> made;
-    // Their connections close while Qt's database registry still exists (closed
-    // after it, the process crashed on its way out and left the files behind).
-    static const bool freedWithTheApplication = [] {
-        qAddPostRoutine([] { made.clear(); });
-        return true;
-    }();
-    (void)freedWithTheApplication;
+    freedWithTheApplication(made);
     std::unique_ptr<BenchDatabase> &instance = made[int(state.range(0))];
     if (!instance)
         instance = std::make_unique<BenchDatabase>(int(state.range(0)));
     return *instance;
 }
 
+// The records as filled on PostgreSQL; the floor replays what a pass wrote
+// to the records and their professions.
+bench::SeededPostgres &postgres(const benchmark::State &state)
+{
+    static std::map<int, std::unique_ptr<bench::SeededPostgres>> made;
+    freedWithTheApplication(made);
+    std::unique_ptr<bench::SeededPostgres> &instance = made[int(state.range(0))];
+    if (!instance)
+        instance = std::make_unique<bench::SeededPostgres>(
+            database(state).stale, BenchDatabase::tables(),
+            std::vector<bench::Watched>{{"Udrzby", {}}, {"UdrzbyProfs", {}}});
+    return *instance;
+}
+
+// The program's modules on a connection, the records' cursor open.
+struct Recalculation
+{
+    Recalculation(db::Connection &connection, const QDateTime &now)
+        : clock(now)
+        , dataModules(data::DataContext{connection, prompt,
+                                        data::DatasetFilter::compiler(connection.dialect(), clock),
+                                        schema::findTable, &clock})
+        , dm(dataModules.create<modules::TDM>())
+    {
+        dm.copyLoggedUser(1);
+        dataModules.create<modules::TDM2>();
+        dataModules.create<modules::TDMsklad>();
+        dataModules.create<modules::TDMdiag>();
+        dm.fftUdrzbyAll.open();
+    }
+
+    // One pass over all records.
+    void pass()
+    {
+        for (dm.fftUdrzbyAll.first(); !dm.fftUdrzbyAll.eof(); dm.fftUdrzbyAll.next())
+            costs.PrepocetNakladuUdrzby();
+    }
+
+    FixedClock clock;
+    ScriptedPrompt prompt;
+    data::DataModules dataModules;
+    modules::TDM &dm;
+    modules::MaintenanceCosts costs{dataModules};
+};
+
 void BM_PrepocetNakladuUdrzby(benchmark::State &state)
 {
     BenchDatabase &bench = database(state);
-    FixedClock clock{bench.now};
-    ScriptedPrompt prompt;
-    data::DataModules dataModules(data::DataContext{
-        bench.connection, prompt, data::DatasetFilter::compiler(bench.connection.dialect(), clock),
-        schema::findTable, &clock});
-    modules::TDM &dm = dataModules.create<modules::TDM>();
-    dm.copyLoggedUser(1);
-    dataModules.create<modules::TDM2>();
-    dataModules.create<modules::TDMsklad>();
-    dataModules.create<modules::TDMdiag>();
-    modules::MaintenanceCosts costs(dataModules);
-    dm.fftUdrzbyAll.open();
+    Recalculation recalculation(bench.connection, bench.now);
     for (auto _ : state) {
-        for (dm.fftUdrzbyAll.first(); !dm.fftUdrzbyAll.eof(); dm.fftUdrzbyAll.next())
-            costs.PrepocetNakladuUdrzby();
+        recalculation.pass();
         // What the floor's first pass must write, from the records as filled.
         if (!QFile::exists(bench.recalculated)) {
             state.PauseTiming();
@@ -173,9 +220,44 @@ void BM_PrepocetNakladuUdrzby(benchmark::State &state)
             state.ResumeTiming();
         }
     }
-    if (!prompt.texts().isEmpty())
-        state.SkipWithError(prompt.texts().join(u' ').toStdString().c_str());
+    if (!recalculation.prompt.texts().isEmpty())
+        state.SkipWithError(recalculation.prompt.texts().join(u' ').toStdString().c_str());
     state.counters["records"] = double(bench.records);
+}
+
+// Each pass from the records as filled: its writes are undone after it.
+void BM_PrepocetNakladuUdrzby_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres(state));
+    if (!pg)
+        return;
+    const int records = database(state).records;
+    Recalculation recalculation(pg->connection, database(state).now);
+    bench::timeRecordedCase(
+        state, *pg->writes,
+        [&]() -> std::optional<std::string> {
+            recalculation.pass();
+            if (recalculation.prompt.texts().isEmpty())
+                return std::nullopt;
+            return recalculation.prompt.texts().join(u' ').toStdString();
+        },
+        [&] {
+            return pg->connection.scalar(u"SELECT COUNT(*) FROM Udrzby WHERE KdoEdit = 'ADMIN'"_s)
+                       .toInt()
+                == records;
+        },
+        "the pass left records unrecalculated", [&] { recalculation.dm.fftUdrzbyAll.refresh(); });
+    state.counters["records"] = double(records);
+}
+
+// The rows a pass wrote (recorded by the case above) written again through
+// libpq in one transaction; after it the records and their professions stand
+// as the pass left them.
+void BM_PrepocetNakladuUdrzby_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres(state)))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_PrepocetNakladuUdrzby_Pg");
+    state.counters["records"] = double(database(state).records);
 }
 
 // A span of one day in seconds as the floor reads its times ("HH:MM:SS"); an
@@ -365,6 +447,10 @@ BENCHMARK(BM_PrepocetNakladuUdrzby)->Arg(1000)->Apply(sizes);
 BENCHMARK(BM_PrepocetNakladuUdrzby_Raw)->Arg(1000)->Apply(sizes);
 BENCHMARK(BM_PrepocetNakladuUdrzby)->Arg(10000)->Apply(sizes);
 BENCHMARK(BM_PrepocetNakladuUdrzby_Raw)->Arg(10000)->Apply(sizes);
+BENCHMARK(BM_PrepocetNakladuUdrzby_Pg)->Arg(1000)->Apply(sizes);
+BENCHMARK(BM_PrepocetNakladuUdrzby_Pg_Raw)->Arg(1000)->Apply(sizes);
+BENCHMARK(BM_PrepocetNakladuUdrzby_Pg)->Arg(10000)->Apply(sizes);
+BENCHMARK(BM_PrepocetNakladuUdrzby_Pg_Raw)->Arg(10000)->Apply(sizes);
 
 } // namespace
 
