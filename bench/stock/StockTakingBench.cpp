@@ -14,6 +14,7 @@
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
+#include "FloorDialect.h"
 #include "PgTableDigest.h"
 #include "RowSeeder.h"
 #include "SeededPostgres.h"
@@ -31,7 +32,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -195,10 +195,11 @@ void BM_Start(benchmark::State &state)
     });
 }
 
-// The header and every active card's row in one statement; time its text
-// as the backend reads it.
-std::vector<std::string> startStatements(const std::string &time)
+// The header and every active card's row in one statement, in the
+// backend's dialect.
+std::vector<std::string> startStatements(const bench::FloorDialect &dialect)
 {
+    const std::string time = dialect.time("2024-03-26T09:00:00");
     const std::string material =
         bench::keyCollated("m.\"KodMat\"", u"MatCis"_s, u"byKodMat"_s) + " = s.\"KodMat\"";
     return {
@@ -222,8 +223,7 @@ std::vector<std::string> startStatements(const std::string &time)
 
 void BM_Start_SetBased(benchmark::State &state)
 {
-    bench::rawInRolledBackTransaction(state, *database().raw,
-                                      startStatements("'2024-03-26T09:00:00'"));
+    bench::rawInRolledBackTransaction(state, *database().raw, startStatements(bench::onSqlite));
 }
 
 // The program's first end is kept, so that its floor can show it writes the
@@ -298,22 +298,10 @@ const std::vector<std::pair<std::string, std::string>> &endedColumns()
 // the lines with the stock before and after and the prices the fix stamps,
 // the heads with their sums; every total, the average price and the date of
 // the stock per store and of the catalogue; the header ended.
-// The statements' text differs by backend in a few pieces: time as the
-// backend reads it, the round to four places (PostgreSQL's rounds only
-// NUMERIC to places) and the integer that holds an amount.
-struct EndDialect
+std::vector<std::string> endStatements(const bench::FloorDialect &dialect)
 {
-    std::string time;
-    std::function<std::string(const std::string &)> round4;
-    std::string integer;
-};
-
-std::vector<std::string> endStatements(const EndDialect &dialect)
-{
-    const std::string &time = dialect.time;
-    const auto whole = [&dialect](const std::string &value) {
-        return "CAST(ROUND(" + value + ") AS " + dialect.integer + ")";
-    };
+    const std::string time = dialect.time("2024-03-26T09:00:00");
+    const auto whole = [&dialect](const std::string &value) { return dialect.whole(value); };
     const std::string storeRow = "s.\"CisSklad\" = l.\"Sklad\" AND "
         + bench::keyCollated("s.\"KodMat\"", u"SkladStav"_s, u"byKodMat"_s) + " = l.\"KodPol\"";
     // The average price as the program keeps it: the value over the quantity
@@ -427,9 +415,7 @@ std::vector<std::string> endStatements(const EndDialect &dialect)
 void BM_End_SetBased(benchmark::State &state)
 {
     BenchDatabase &bench = database();
-    const std::vector<std::string> sql = endStatements(
-        {"'2024-03-26T09:00:00'",
-         [](const std::string &value) { return "ROUND(" + value + ", 4)"; }, "INTEGER"});
+    const std::vector<std::string> sql = endStatements(bench::onSqlite);
     bool compared = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -495,7 +481,7 @@ void BM_Start_Pg_SetBased(benchmark::State &state)
         state.SkipWithError("runs after BM_Start_Pg, whose rows it compares with its own");
         return;
     }
-    const std::vector<std::string> sql = startStatements("TIMESTAMP '2024-03-26 09:00:00'");
+    const std::vector<std::string> sql = startStatements(bench::onPostgresServer);
     bool same = true;
     for (auto _ : state) {
         pg->raw->exec("BEGIN");
@@ -534,12 +520,7 @@ void BM_End_Pg_SetBased(benchmark::State &state)
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgresForFloor());
     if (!pg)
         return;
-    std::vector<std::string> sql = endStatements({"TIMESTAMP '2024-03-26 09:00:00'",
-                                                  [](const std::string &value) {
-                                                      return "CAST(ROUND(CAST(" + value
-                                                          + " AS NUMERIC), 4) AS DOUBLE PRECISION)";
-                                                  },
-                                                  "BIGINT"});
+    std::vector<std::string> sql = endStatements(bench::onPostgresServer);
     for (std::string &statement : sql)
         statement = bench::onPostgres(statement);
     for (auto _ : state) {
