@@ -147,8 +147,9 @@ void BM_CatalogueSums_FirstRun(benchmark::State &state)
 
 // The catalogue's quantity, movements and price from its store rows' sums
 // in one UPDATE, every material written.
-std::string catalogueStatement(const bench::FloorDialect &dialect)
+std::string catalogueStatement()
 {
+    const bench::FloorDialect &dialect = bench::onSqlite;
     const std::string ofMaterial = " FROM \"SkladStav\" s WHERE "
         + bench::keyCollated("s.\"KodMat\"", u"SkladStav"_s, u"byKodMat"_s, 0)
         + " = \"MatCis\".\"KodMat\")";
@@ -162,14 +163,14 @@ std::string catalogueStatement(const bench::FloorDialect &dialect)
 
 void BM_CatalogueSums_SetBased(benchmark::State &state)
 {
-    bench::rawInRolledBackTransaction(state, *database(true).raw,
-                                      {catalogueStatement(bench::onSqlite)});
+    bench::rawInRolledBackTransaction(state, *database(true).raw, {catalogueStatement()});
 }
 
 // The first sum's floor: the store rows' receipt and issue values from their
 // document rows in one UPDATE, then the catalogue's as above.
-std::vector<std::string> firstRunStatements(const bench::FloorDialect &dialect)
+std::vector<std::string> firstRunStatements()
 {
+    const bench::FloorDialect &dialect = bench::onSqlite;
     const std::string ofStore = " FROM \"SklDokR\" r WHERE "
         + bench::keyCollated("r.\"KodPol\"", u"SklDokR"_s, u"byKodPol&Uco"_s, 0)
         + " = \"SkladStav\".\"KodMat\" AND r.\"Sklad\" = \"SkladStav\".\"CisSklad\")";
@@ -179,13 +180,12 @@ std::vector<std::string> firstRunStatements(const bench::FloorDialect &dialect)
             + ", "
             + dialect.total("CASE WHEN r.\"Zn\" = 'V' THEN ROUND(r.\"Vydej\" * r.\"CenaMJ\") END")
             + ofStore,
-        catalogueStatement(dialect)};
+        catalogueStatement()};
 }
 
 void BM_CatalogueSums_FirstRun_SetBased(benchmark::State &state)
 {
-    bench::rawInRolledBackTransaction(state, *database(false).raw,
-                                      firstRunStatements(bench::onSqlite));
+    bench::rawInRolledBackTransaction(state, *database(false).raw, firstRunStatements());
 }
 
 BENCHMARK(BM_CatalogueSums)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -201,6 +201,34 @@ const std::string summedOnPg = bench::onPostgres(
     "|| ' ' || (SELECT md5(string_agg(s::text, E'\\n' ORDER BY s::text)) FROM (SELECT "
     "\"KodMat\", \"CisSklad\", \"PrijemBezPrevodekKc\", \"VydejBezPrevodekKc\" FROM "
     "\"SkladStav\") s)");
+// The floors on PostgreSQL: each sum grouped once and joined to the rows it
+// writes, a correlated subquery per row being far slower there; the
+// catalogue's rows written only where a figure differs, as the program
+// writes only the drifted ones.
+std::string catalogueOnPg()
+{
+    return "UPDATE MatCis SET Mnozstvi = g.q, Prijem = g.pr, Vydej = g.vy, Cena = g.c FROM "
+           "(SELECT "
+        + bench::keyCollated("KodMat", u"SkladStav"_s, u"byKodMat"_s)
+        + " AS k, COALESCE(SUM(Mnozstvi), 0) AS q, COALESCE(SUM(Prijem - PrevodPrij), 0) AS pr, "
+          "COALESCE(SUM(Vydej - PrevodVyd), 0) AS vy, CAST(TRUNC(COALESCE(SUM(ROUND(Mnozstvi * "
+          "Cena)), 0) / NULLIF(COALESCE(SUM(Mnozstvi), 0), 0)) AS BIGINT) AS c FROM SkladStav "
+          "GROUP BY 1) g WHERE g.k = MatCis.KodMat AND (MatCis.Mnozstvi, MatCis.Prijem, "
+          "MatCis.Vydej, MatCis.Cena) IS DISTINCT FROM (g.q, g.pr, g.vy, g.c)";
+}
+
+// The codes grouped and joined as they are stored (every document row
+// names its material exactly as its store row does), so the server can
+// hash them, which it cannot under a collation that ignores case.
+std::string storeValuesOnPg()
+{
+    return "UPDATE SkladStav SET PrijemBezPrevodekKc = g.p, VydejBezPrevodekKc = g.v FROM "
+           "(SELECT KodPol, Sklad, COALESCE(SUM(CASE WHEN Zn = 'P' THEN ROUND(Prijem * FakCena) "
+           "END), 0) AS p, COALESCE(SUM(CASE WHEN Zn = 'V' THEN ROUND(Vydej * CenaMJ) END), 0) AS "
+           "v FROM SklDokR GROUP BY 1, 2) g WHERE g.KodPol = SkladStav.KodMat AND g.Sklad = "
+           "SkladStav.CisSklad";
+}
+
 std::string summedByProgram;
 std::string firstSummedByProgram;
 
@@ -220,16 +248,15 @@ void BM_CatalogueSums_FirstRun_Pg(benchmark::State &state)
 
 void BM_CatalogueSums_Pg_SetBased(benchmark::State &state)
 {
-    bench::timeRolledBackFloorOnPg(state, postgres(true),
-                                   {catalogueStatement(bench::onPostgresServer)}, summedOnPg,
+    bench::timeRolledBackFloorOnPg(state, postgres(true), {catalogueOnPg()}, summedOnPg,
                                    summedByProgram, "BM_CatalogueSums_Pg");
 }
 
 void BM_CatalogueSums_FirstRun_Pg_SetBased(benchmark::State &state)
 {
-    bench::timeRolledBackFloorOnPg(state, postgres(false),
-                                   firstRunStatements(bench::onPostgresServer), summedOnPg,
-                                   firstSummedByProgram, "BM_CatalogueSums_FirstRun_Pg");
+    bench::timeRolledBackFloorOnPg(state, postgres(false), {storeValuesOnPg(), catalogueOnPg()},
+                                   summedOnPg, firstSummedByProgram,
+                                   "BM_CatalogueSums_FirstRun_Pg");
 }
 
 BENCHMARK(BM_CatalogueSums_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -230,6 +230,28 @@ void BM_FifoValuation_OrderedScan(benchmark::State &state)
 // The layers carried over, the issues split over them by a running sum in
 // receipt order, the layers' issued quantities, the lines' and documents'
 // values.
+// On PostgreSQL the layers' issued quantities and the lines' values each
+// from the splits grouped once and joined to the rows they write: a
+// correlated subquery per row is far slower there.
+std::string issuedFromSplitsOnPg()
+{
+    return "UPDATE SklPrijPol p SET Vydano = p.Vydano + g.v FROM (SELECT Sklad, "
+        + bench::keyCollated("KodMat", u"SklDokRPP"_s, u"byPod"_s)
+        + " AS k, PrijPC, SUM(Vydej) AS v FROM SklDokRPP WHERE Uco = '202403' GROUP BY 1, 2, 3) g "
+          "WHERE p.Uco = '202403' AND g.k = p.KodMat AND g.PrijPC = p.PrijPC AND g.Sklad = "
+          "p.Sklad";
+}
+
+std::string lineValuesOnPg()
+{
+    return "UPDATE SklDokR r SET SumCenaPP = g.s, PocRadPP = g.n, MnozNeocen = 0 FROM (SELECT "
+           "Sklad, CDokl, "
+        + bench::keyCollated("KodMat", u"SklDokRPP"_s, u"byPrumCena"_s, 2)
+        + " AS k, Por, SUM(ROUND(Vydej * CenaMJ)) AS s, COUNT(*) AS n FROM SklDokRPP WHERE Uco = "
+          "'202403' GROUP BY 1, 2, 3, 4) g WHERE r.Uco = '202403' AND r.Zn = 'V' AND g.Sklad = "
+          "r.Sklad AND g.CDokl = r.CDokl AND g.k = r.KodPol AND g.Por = r.Por";
+}
+
 std::vector<std::string> fifoStatements(const bench::FloorDialect &dialect)
 {
     const std::string remaining = "(\"Prijato\" + \"PrijZprev\" - \"Vydano\" - \"Prevedeno\")";
@@ -239,6 +261,17 @@ std::vector<std::string> fifoStatements(const bench::FloorDialect &dialect)
         + " = \"SklDokR\".\"Sklad\" AND s.\"CDokl\" = \"SklDokR\".\"CDokl\" AND "
         + bench::keyCollated("s.\"KodMat\"", u"SklDokRPP"_s, u"byPrumCena"_s, 2)
         + " = \"SklDokR\".\"KodPol\" AND s.\"Por\" = \"SklDokR\".\"Por\"";
+    const std::string issuedFromSplits =
+        "UPDATE \"SklPrijPol\" SET \"Vydano\" = \"Vydano\" + COALESCE((SELECT SUM(s.\"Vydej\") "
+        "FROM \"SklDokRPP\" s WHERE "
+        + bench::keyCollated("s.\"KodMat\"", u"SklDokRPP"_s, u"byPod"_s)
+        + " = \"SklPrijPol\".\"KodMat\" AND s.\"PrijPC\" = "
+          "\"SklPrijPol\".\"PrijPC\" AND s.\"Uco\" = '202403' AND s.\"Sklad\" = "
+          "\"SklPrijPol\".\"Sklad\"), 0) WHERE \"Uco\" = '202403'";
+    const std::string lineValues =
+        "UPDATE \"SklDokR\" SET \"SumCenaPP\" = (SELECT SUM(ROUND(s.\"Vydej\" * s.\"CenaMJ\")) "
+        + ofLine + "), \"PocRadPP\" = (SELECT COUNT(*) " + ofLine
+        + "), \"MnozNeocen\" = 0 WHERE \"Uco\" = '202403' AND \"Zn\" = 'V'";
     return {
         "DELETE FROM \"SklPrijPol\" WHERE \"Uco\" >= '202403'",
         "DELETE FROM \"SklDokRPP\" WHERE \"Uco\" >= '202403'",
@@ -266,15 +299,8 @@ std::vector<std::string> fifoStatements(const bench::FloorDialect &dialect)
               "r.\"KodPol\" "
               "WHERE r.\"Uco\" = '202403' AND r.\"Zn\" = 'V' AND w.before < r.\"Vydej\"",
         "DROP TABLE w",
-        "UPDATE \"SklPrijPol\" SET \"Vydano\" = \"Vydano\" + COALESCE((SELECT SUM(s.\"Vydej\") "
-        "FROM \"SklDokRPP\" s WHERE "
-            + bench::keyCollated("s.\"KodMat\"", u"SklDokRPP"_s, u"byPod"_s)
-            + " = \"SklPrijPol\".\"KodMat\" AND s.\"PrijPC\" = "
-              "\"SklPrijPol\".\"PrijPC\" AND s.\"Uco\" = '202403' AND s.\"Sklad\" = "
-              "\"SklPrijPol\".\"Sklad\"), 0) WHERE \"Uco\" = '202403'",
-        "UPDATE \"SklDokR\" SET \"SumCenaPP\" = (SELECT SUM(ROUND(s.\"Vydej\" * s.\"CenaMJ\")) "
-            + ofLine + "), \"PocRadPP\" = (SELECT COUNT(*) " + ofLine
-            + "), \"MnozNeocen\" = 0 WHERE \"Uco\" = '202403' AND \"Zn\" = 'V'",
+        dialect.postgres ? issuedFromSplitsOnPg() : issuedFromSplits,
+        dialect.postgres ? lineValuesOnPg() : lineValues,
         "UPDATE \"SklDokR\" SET \"CenaMJ\" = " + dialect.truncated("\"SumCenaPP\" / \"Vydej\"")
             + " WHERE \"Uco\" = '202403' AND \"Zn\" = 'V'",
         "UPDATE \"SklDokH\" SET \"SumCenaMJ\" = (SELECT ROUND(SUM(r.\"CenaMJ\" * r.\"Vydej\")) "
@@ -455,8 +481,8 @@ void BM_OpeningCarry_Pg_SetBased(benchmark::State &state)
                                    periodOnPg("202404"), carriedByProgram, "BM_OpeningCarry_Pg");
 }
 
-BENCHMARK(BM_FifoValuation_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FifoValuation_Pg_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FifoValuation_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FifoValuation_Pg_SetBased)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MonthlyTotals_Pg)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MonthlyTotals_Pg_SetBased)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpeningCarry_Pg)->Unit(benchmark::kMillisecond)->Iterations(5);
