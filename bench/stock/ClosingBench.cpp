@@ -413,11 +413,16 @@ const std::string valuedOnPg = bench::onPostgres(
     "\"SklDokR\" WHERE \"Uco\" = '202403' AND \"Zn\" = 'V') r) || ' ' || (SELECT COUNT(*) || ' ' "
     "|| md5(string_agg(p::text, E'\\n' ORDER BY p::text)) FROM (SELECT \"Sklad\", \"KodMat\", "
     "\"PrijPC\", \"Vydano\" FROM \"SklPrijPol\" WHERE \"Uco\" = '202403') p)");
+// A period's rows on the columns the steps write (not the row identities:
+// the sequence numbering them goes on through a rolled-back iteration).
 std::string periodOnPg(const char *period)
 {
     return bench::onPostgres(
         "SELECT COUNT(*) || ' ' || md5(string_agg(s::text, E'\\n' ORDER BY s::text)) FROM "
-        "(SELECT * FROM \"SkladSmStavUco\" WHERE \"UcO\" = '"
+        "(SELECT \"UcO\", \"KodMat\", \"SklUcet\", \"PocStav\", \"PocStavKc\", \"Prijem\", "
+        "\"PrijemKc\", \"Vydej\", \"VydejKcFIFO\", \"PocDoklR\", \"DatPoslVyd\", \"DatPoslPri\", "
+        "\"StorVydMi\", \"StorVydMiKc\", \"StorPriMi\", \"StorPriMiKcFIFO\", \"PrumCena\" FROM "
+        "\"SkladSmStavUco\" WHERE \"UcO\" = '"
         + std::string(period) + "') s");
 }
 

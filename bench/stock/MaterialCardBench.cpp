@@ -97,8 +97,8 @@ std::string catalogueScreenful(const std::string &no, const std::string &limit)
            "StrM02, StrM03, DatPoslVyd, UcO, NazevMat2, DatPocPrij, KritLimit, PoslPrijPC, "
            "JeKriticky, m.JeNeaktivni FROM MatCis m LEFT JOIN CisDruhyMat d ON d.Druh = m.DruhMat "
            "LEFT JOIN CisSkupMat g ON g.Skupina = m.ArtGrp WHERE m.JeNeaktivni = "
-        + no + " ORDER BY " + bench::keyCollated("KodMat", u"MatCis"_s, u"byKodMat"_s) + " LIMIT "
-        + limit;
+        + no + " ORDER BY " + bench::keyCollated("KodMat", u"MatCis"_s, u"byKodMat"_s)
+        + " ASC LIMIT " + limit;
 }
 
 std::string storeScreenful(const std::string &no, const std::string &limit)
@@ -108,7 +108,7 @@ std::string storeScreenful(const std::string &no, const std::string &limit)
            "FROM SkladStav WHERE "
         + bench::keyCollated("CisSklad", u"SkladStav"_s, u"byKodMat"_s, 1)
         + " = '01' AND JeNeaktivni = " + no + " ORDER BY "
-        + bench::keyCollated("KodMat", u"SkladStav"_s, u"byKodMat"_s) + " LIMIT " + limit;
+        + bench::keyCollated("KodMat", u"SkladStav"_s, u"byKodMat"_s) + " ASC LIMIT " + limit;
 }
 
 void BM_RawSqliteCatalogueFirstScreenful(benchmark::State &state)
@@ -221,9 +221,9 @@ BENCHMARK(BM_MaterialCardListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_MaterialCardListFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeFirstScreenfulFloorOnPg(state, *pg->database->raw,
-                                           catalogueScreenful("FALSE", "$1"), visibleRows,
-                                           materialCount, cardColumns, QSize(800, 560));
+        bench::timeFirstScreenfulFloorOnPg(
+            state, *pg->database->raw, bench::nullsAsIndexed(catalogueScreenful("FALSE", "$1")),
+            visibleRows, materialCount, cardColumns, QSize(800, 560));
 }
 BENCHMARK(BM_MaterialCardListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
@@ -256,9 +256,9 @@ BENCHMARK(BM_StoreListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_StoreListFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeFirstScreenfulFloorOnPg(state, *pg->database->raw, storeScreenful("FALSE", "$1"),
-                                           visibleRows, materialCount, storeColumns,
-                                           QSize(800, 560));
+        bench::timeFirstScreenfulFloorOnPg(
+            state, *pg->database->raw, bench::nullsAsIndexed(storeScreenful("FALSE", "$1")),
+            visibleRows, materialCount, storeColumns, QSize(800, 560));
 }
 BENCHMARK(BM_StoreListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 

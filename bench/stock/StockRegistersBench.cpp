@@ -160,7 +160,7 @@ void timeScreenFloorOnPg(benchmark::State &state, const std::string &select, int
 
 void BM_DocumentRegisterFirstScreenful_Pg_Raw(benchmark::State &state)
 {
-    timeScreenFloorOnPg(state, lastHeads + "$1", headColumns);
+    timeScreenFloorOnPg(state, bench::nullsAsIndexed(lastHeads) + "$1", headColumns);
 }
 BENCHMARK(BM_DocumentRegisterFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
@@ -178,7 +178,7 @@ BENCHMARK(BM_MovementRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 
 void BM_MovementRegisterFirstScreenful_Pg_Raw(benchmark::State &state)
 {
-    timeScreenFloorOnPg(state, lastMovements + "$1", rowColumns);
+    timeScreenFloorOnPg(state, bench::nullsAsIndexed(lastMovements) + "$1", rowColumns);
 }
 BENCHMARK(BM_MovementRegisterFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
