@@ -239,12 +239,12 @@ BENCHMARK(BM_MaterialCardOpening_Pg)->Unit(benchmark::kMillisecond);
 
 // The opening's floor on PostgreSQL as on SQLite: the bare window, in the
 // same run.
-void BM_BareTableWindowCatalogue_Pg(benchmark::State &state)
+void BM_MaterialCardOpening_PgFloor(benchmark::State &state)
 {
     if (postgres(state))
         bench::timeBareTableWindow(state, materialCount, cardColumns, QSize(800, 560));
 }
-BENCHMARK(BM_BareTableWindowCatalogue_Pg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaterialCardOpening_PgFloor)->Unit(benchmark::kMillisecond);
 
 void BM_StoreListFirstScreenful_Pg(benchmark::State &state)
 {
