@@ -3,12 +3,18 @@
 // form: one issue document of 20 rows filed through the stock module's
 // cursors, the rows' number, price and Dim4 taken over, the material cost
 // summed) in a database of 1,000,000 stock rows (200,000 materials in five
-// stores) on SQLite, one issue per iteration. Beside it, in the same run, its
-// floor: the same reads and writes through the SQLite C API (*_Raw).
+// stores) on SQLite and on PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG,
+// the rows copied from the SQLite file), one issue per iteration. Beside each,
+// in the same run, its floor: on SQLite the same reads and writes through the
+// SQLite C API (*_Raw); on PostgreSQL the rows the issue wrote, written again
+// through libpq in one transaction sent at once and checked to stand as the
+// issue left them (*_Pg_Raw). Each iteration is put back outside the timing.
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
+#include "WatchedFileTables.h"
 
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
@@ -49,6 +55,19 @@ constexpr int stores = 5;
 constexpr int rowsOnRecord = 20;
 constexpr qint64 unitsPerWhole = 10000;
 
+// The tables the issue and its record read and write.
+const QStringList tables{
+    u"Uis"_s,           u"Param"_s,       u"UisParam"_s,   u"Stroje"_s,         u"StupneUdrzby"_s,
+    u"NaklStrediska"_s, u"Hlaseni"_s,     u"Pracovnici"_s, u"Moduly"_s,         u"DrUdrRights"_s,
+    u"Udrzby"_s,        u"UdrzbyMat"_s,   u"MatCis"_s,     u"SkladStav"_s,      u"Soucasti"_s,
+    u"CisSklad"_s,      u"SkladRights"_s, u"SklDokH"_s,    u"SklDokR"_s,        u"CisSklUmist"_s,
+    u"DrPohUct"_s,      u"Partneri"_s,    u"CisDimenze"_s, u"DokumentySklDok"_s};
+
+std::string materialOfRow(int r)
+{
+    return bench::materialCode(r * 9973 % materials);
+}
+
 struct BenchDatabase
 {
     QTemporaryDir dir;
@@ -58,15 +77,7 @@ struct BenchDatabase
 
     BenchDatabase()
     {
-        bench::openWithTables(
-            connection, file,
-            QStringList{
-                u"Uis"_s,          u"Param"_s,         u"UisParam"_s,   u"Stroje"_s,
-                u"StupneUdrzby"_s, u"NaklStrediska"_s, u"Hlaseni"_s,    u"Pracovnici"_s,
-                u"Moduly"_s,       u"DrUdrRights"_s,   u"Udrzby"_s,     u"UdrzbyMat"_s,
-                u"MatCis"_s,       u"SkladStav"_s,     u"Soucasti"_s,   u"CisSklad"_s,
-                u"SkladRights"_s,  u"SklDokH"_s,       u"SklDokR"_s,    u"CisSklUmist"_s,
-                u"DrPohUct"_s,     u"Partneri"_s,      u"CisDimenze"_s, u"DokumentySklDok"_s});
+        bench::openWithTables(connection, file, tables);
         raw.emplace(file);
         raw->exec("PRAGMA journal_mode = WAL");
         raw->exec("PRAGMA synchronous = NORMAL");
@@ -115,7 +126,7 @@ struct BenchDatabase
         for (int r = 0; r < rowsOnRecord; ++r)
             connection.exec(u"INSERT INTO UdrzbyMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi, "
                             "Sklad) VALUES ('M1', 'Oprava', 1, ?, 1.5, '01')"_s,
-                            {QString::fromStdString(bench::materialCode(r * 9973 % materials))});
+                            {QString::fromStdString(materialOfRow(r))});
         connection.commit();
     }
 
@@ -177,37 +188,71 @@ private:
     modules::TDMsklad &m_stock;
 };
 
+// The program's modules on a connection, the issue form standing by, the
+// record and its material rows open as the record's screen has them.
+struct IssueModules
+{
+    explicit IssueModules(db::Connection &on)
+        : connection(on)
+        , form(on, stock)
+    {
+        dm.copyLoggedUser(1);
+        dm2.setIssueForm(&form);
+        dm.fftUdrzbyAll.open();
+        dm2.fftUdrzbyMat.open();
+    }
+
+    // One issue saved; false when none was made.
+    bool issue()
+    {
+        db::SaveScope save(connection);
+        if (!dm2.VyberSklad() || !dm2.VydejkaPriZapisuUdr())
+            return false;
+        save.commit();
+        return true;
+    }
+
+    // The open rows read again after the rows were put back.
+    void reread()
+    {
+        dm2.fftUdrzbyMat.refresh();
+        dm.fftUdrzbyAll.refresh();
+    }
+
+    db::Connection &connection;
+    FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    ScriptedPrompt prompt;
+    data::DataModules dataModules{data::DataContext{
+        connection, prompt, data::DatasetFilter::compiler(connection.dialect(), clock),
+        schema::findTable, &clock}};
+    modules::TDM &dm = registered().get<modules::TDM>();
+    modules::TDM2 &dm2 = dataModules.get<modules::TDM2>();
+    modules::TDMsklad &stock = dataModules.get<modules::TDMsklad>();
+    BenchIssueForm form;
+
+private:
+    data::DataModules &registered()
+    {
+        modules::registerCoreModules(dataModules);
+        return dataModules;
+    }
+};
+
 void BM_VydejkaPriZapisuUdr(benchmark::State &state)
 {
     BenchDatabase &bench = database();
     bench.reset();
-    FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
-    ScriptedPrompt prompt;
-    data::DataModules dataModules(data::DataContext{
-        bench.connection, prompt, data::DatasetFilter::compiler(bench.connection.dialect(), clock),
-        schema::findTable, &clock});
-    modules::registerCoreModules(dataModules);
-    auto &dm = dataModules.get<modules::TDM>();
-    dm.copyLoggedUser(1);
-    auto &dm2 = dataModules.get<modules::TDM2>();
-    auto &stock = dataModules.get<modules::TDMsklad>();
-    BenchIssueForm form(bench.connection, stock);
-    dm2.setIssueForm(&form);
-    dm.fftUdrzbyAll.open();
-    dm2.fftUdrzbyMat.open();
+    IssueModules program(bench.connection);
     for (auto _ : state) {
-        db::SaveScope issue(bench.connection);
-        if (!dm2.VyberSklad() || !dm2.VydejkaPriZapisuUdr())
+        if (!program.issue())
             state.SkipWithError("no issue");
-        issue.commit();
         state.PauseTiming();
         bench.reset();
-        dm2.fftUdrzbyMat.refresh();
-        dm.fftUdrzbyAll.refresh();
+        program.reread();
         state.ResumeTiming();
     }
-    if (!prompt.texts().isEmpty())
-        state.SkipWithError(prompt.texts().join(u' ').toStdString().c_str());
+    if (!program.prompt.texts().isEmpty())
+        state.SkipWithError(program.prompt.texts().join(u' ').toStdString().c_str());
 }
 
 // The same by hand: the header, per material row its stock price read and its
@@ -280,6 +325,52 @@ void BM_VydejkaPriZapisuUdr_Raw(benchmark::State &state)
 
 BENCHMARK(BM_VydejkaPriZapisuUdr)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_VydejkaPriZapisuUdr_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Of the stock and the catalogue only the record's materials.
+std::vector<bench::Watched> watched()
+{
+    std::vector<std::string> codes;
+    for (int r = 0; r < rowsOnRecord; ++r)
+        codes.push_back(materialOfRow(r));
+    return bench::watchedFileTables(*database().raw,
+                                    {{u"SkladStav"_s, bench::materialsIn(u"SkladStav"_s, codes)},
+                                     {u"MatCis"_s, bench::materialsIn(u"MatCis"_s, codes)}});
+}
+
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, watched());
+    return instance;
+}
+
+void BM_VydejkaPriZapisuUdr_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    IssueModules program(pg->connection);
+    bench::timeRecordedCase(
+        state, *pg->writes,
+        [&]() -> std::optional<std::string> {
+            if (!program.issue())
+                return "no issue";
+            return std::nullopt;
+        },
+        [&] { return program.prompt.texts().isEmpty(); }, "the issue asked or warned",
+        [&] { program.reread(); });
+    if (!program.prompt.texts().isEmpty())
+        state.SkipWithError(program.prompt.texts().join(u' ').toStdString().c_str());
+}
+
+void BM_VydejkaPriZapisuUdr_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_VydejkaPriZapisuUdr_Pg");
+}
+
+BENCHMARK(BM_VydejkaPriZapisuUdr_Pg)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_VydejkaPriZapisuUdr_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -2,25 +2,35 @@
 // (stock::RecordAutomaticIssue: the rows read with their prices, one line
 // per material, the head and the lines filed in a few statements, then the
 // fix under the counter's lock) inside the caller's transaction, among
-// 1,000,000 stock rows (200,000 materials in five stores) on SQLite. Each
-// iteration runs inside a transaction rolled back afterwards, as a failed
-// save would, so every iteration starts from the same stock. Beside it, in
-// the same run, its floor: the same inserts and updates done raw through
-// the SQLite C API (*_Raw).
+// 1,000,000 stock rows (200,000 materials in five stores) on SQLite and on
+// PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the
+// SQLite file). On SQLite each iteration runs inside a transaction rolled
+// back afterwards, as a failed save would, so every iteration starts from
+// the same stock. Beside it, in the same run, its floor: the same inserts
+// and updates done raw through the SQLite C API (*_Raw). On PostgreSQL the
+// issue is committed, as a save commits it, and put back outside the timing;
+// its floor writes the rows the issue wrote again through libpq in one
+// transaction sent at once and checks they stand as the issue left them
+// (*_Pg_Raw).
 #include "BenchMain.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
 #include "RowSeeder.h"
 #include "SeededDatabase.h"
+#include "SeededPostgres.h"
+#include "WatchedFileTables.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
+#include "core/db/Transaction.h"
 #include "stock/RecordAutomaticIssue.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +41,11 @@ constexpr int stores = 5;
 constexpr int rows = 50;
 constexpr qint64 price = 120000;
 
+std::string materialOfRow(int r)
+{
+    return bench::materialCode(r * 3999);
+}
+
 // The stock in bulk, the maintenance record and its material rows.
 void fill(const QString &file)
 {
@@ -39,7 +54,7 @@ void fill(const QString &file)
                     "INSERT INTO \"UdrzbyMat\" (\"IDstroje\", \"IDprof\", \"ProfPC\", "
                     "\"KodMat\", \"Mnozstvi\", \"Sklad\") VALUES ('M1', 'K3', 7, ?, 1.5, '01')",
                     rows, [](sqlite3_stmt *insert, int r) {
-                        const std::string code = bench::materialCode(r * 3999);
+                        const std::string code = materialOfRow(r);
                         sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
                     });
     bench::RawSqlite seed(file);
@@ -53,23 +68,42 @@ void fill(const QString &file)
     seed.exec("COMMIT");
 }
 
+// The tables the issue reads and writes.
+const QStringList tables{u"Param"_s,           u"CisSklad"_s,       u"CisSklUmist"_s, u"MatCis"_s,
+                         u"SkladStav"_s,       u"SkladStavUmist"_s, u"SklDokH"_s,     u"SklDokR"_s,
+                         u"DokumentySklDok"_s, u"DruhyPoh"_s,       u"Stroje"_s,      u"Udrzby"_s,
+                         u"UdrzbyMat"_s};
+
 bench::SeededDatabase &database()
 {
-    static bench::SeededDatabase instance(u"issue.sqlite"_s,
-                                          {u"Param"_s, u"CisSklad"_s, u"CisSklUmist"_s, u"MatCis"_s,
-                                           u"SkladStav"_s, u"SkladStavUmist"_s, u"SklDokH"_s,
-                                           u"SklDokR"_s, u"DokumentySklDok"_s, u"DruhyPoh"_s,
-                                           u"Stroje"_s, u"Udrzby"_s, u"UdrzbyMat"_s},
-                                          fill);
+    static bench::SeededDatabase instance(u"issue.sqlite"_s, tables, fill);
     return instance;
 }
+
+// Of the stock and the catalogue only the record's materials.
+std::vector<bench::Watched> watched()
+{
+    std::vector<std::string> codes;
+    for (int r = 0; r < rows; ++r)
+        codes.push_back(materialOfRow(r));
+    return bench::watchedFileTables(*database().raw,
+                                    {{u"SkladStav"_s, bench::materialsIn(u"SkladStav"_s, codes)},
+                                     {u"MatCis"_s, bench::materialsIn(u"MatCis"_s, codes)}});
+}
+
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, watched());
+    return instance;
+}
+
+const stock::RecordAutomaticIssue::Request request{{u"M1"_s, u"K3"_s, 7}, u"01"_s, false, {}, 1};
 
 void BM_AutomaticIssue(benchmark::State &state)
 {
     bench::SeededDatabase &bench = database();
     core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
-    const stock::RecordAutomaticIssue::Request request{
-        {u"M1"_s, u"K3"_s, 7}, u"01"_s, false, {}, 1};
     bench::inRolledBackTransaction(state, bench.connection, [&] {
         const stock::RecordAutomaticIssue issue(bench.connection, clock);
         const stock::RecordAutomaticIssue::Draft draft = issue.build(request);
@@ -185,6 +219,38 @@ void BM_AutomaticIssue_Raw(benchmark::State &state)
 
 BENCHMARK(BM_AutomaticIssue)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_AutomaticIssue_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The issue committed on PostgreSQL, as the record's save commits it.
+void BM_AutomaticIssue_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    const core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    size_t lines = 0;
+    qint64 number = 0;
+    bench::timeRecordedCase(
+        state, *pg->writes,
+        [&]() -> std::optional<std::string> {
+            core::db::Transaction around(pg->connection);
+            const stock::RecordAutomaticIssue issue(pg->connection, clock);
+            const stock::RecordAutomaticIssue::Draft draft = issue.build(request);
+            lines = draft.lines.size();
+            number = issue.file(draft, u"ADMIN"_s).number;
+            around.commit();
+            return std::nullopt;
+        },
+        [&] { return lines == rows && number == 500; }, "wrong issue");
+}
+
+void BM_AutomaticIssue_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_AutomaticIssue_Pg");
+}
+
+BENCHMARK(BM_AutomaticIssue_Pg)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AutomaticIssue_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -1,4 +1,5 @@
-// The closing of a stock period on SQLite: the FIFO valuation of 100,000
+// The closing of a stock period on SQLite and on PostgreSQL (*_Pg, the
+// server of VELMARIS_TEST_PG, the rows copied from the SQLite file): the FIFO valuation of 100,000
 // issue lines (1,000 documents of 100 lines, one material each) against the
 // 1,000,000 receipt layers the period before left (ten per material), the
 // monthly totals of the same 100,000 materials, and the accounting closing's
@@ -8,12 +9,17 @@
 // SQLite C API (*_SetBased); the valuation also beside one ordered scan of
 // the layers and lines it values, its split worked out in memory and
 // written nowhere (*_OrderedScan), the least any FIFO valuation reads. Each
-// case and its floors are checked to leave the same line values.
+// case and its floors are checked to leave the same line values (on
+// PostgreSQL the same rows the case wrote, summed up by the server).
 #include "BenchMain.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
+#include "FloorDialect.h"
+#include "PgRolledBackSteps.h"
+#include "PgTableDigest.h"
 #include "RowSeeder.h"
 #include "SeededDatabase.h"
+#include "SeededPostgres.h"
 
 #include "core/app/ScriptedPrompt.h"
 #include "core/db/Connection.h"
@@ -33,6 +39,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -105,13 +112,21 @@ void fill(const QString &file)
     raw.exec("ANALYZE");
 }
 
+// The tables the closing reads and writes.
+const QStringList tables{u"Param"_s,     u"MatCis"_s,         u"SklDokH"_s,
+                         u"SklDokR"_s,   u"SkladSmStavUco"_s, u"SklPrijPol"_s,
+                         u"SklDokRPP"_s, u"UdrzbyMat"_s,      u"Udrzby"_s};
+
 bench::SeededDatabase &database()
 {
-    static bench::SeededDatabase instance(u"closing.sqlite"_s,
-                                          {u"Param"_s, u"MatCis"_s, u"SklDokH"_s, u"SklDokR"_s,
-                                           u"SkladSmStavUco"_s, u"SklPrijPol"_s, u"SklDokRPP"_s,
-                                           u"UdrzbyMat"_s, u"Udrzby"_s},
-                                          fill);
+    static bench::SeededDatabase instance(u"closing.sqlite"_s, tables, fill);
+    return instance;
+}
+
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, {});
     return instance;
 }
 
@@ -215,7 +230,29 @@ void BM_FifoValuation_OrderedScan(benchmark::State &state)
 // The layers carried over, the issues split over them by a running sum in
 // receipt order, the layers' issued quantities, the lines' and documents'
 // values.
-void BM_FifoValuation_SetBased(benchmark::State &state)
+// On PostgreSQL the layers' issued quantities and the lines' values each
+// from the splits grouped once and joined to the rows they write: a
+// correlated subquery per row is far slower there.
+std::string issuedFromSplitsOnPg()
+{
+    return "UPDATE SklPrijPol p SET Vydano = p.Vydano + g.v FROM (SELECT Sklad, "
+        + bench::keyCollated("KodMat", u"SklDokRPP"_s, u"byPod"_s)
+        + " AS k, PrijPC, SUM(Vydej) AS v FROM SklDokRPP WHERE Uco = '202403' GROUP BY 1, 2, 3) g "
+          "WHERE p.Uco = '202403' AND g.k = p.KodMat AND g.PrijPC = p.PrijPC AND g.Sklad = "
+          "p.Sklad";
+}
+
+std::string lineValuesOnPg()
+{
+    return "UPDATE SklDokR r SET SumCenaPP = g.s, PocRadPP = g.n, MnozNeocen = 0 FROM (SELECT "
+           "Sklad, CDokl, "
+        + bench::keyCollated("KodMat", u"SklDokRPP"_s, u"byPrumCena"_s, 2)
+        + " AS k, Por, SUM(ROUND(Vydej * CenaMJ)) AS s, COUNT(*) AS n FROM SklDokRPP WHERE Uco = "
+          "'202403' GROUP BY 1, 2, 3, 4) g WHERE r.Uco = '202403' AND r.Zn = 'V' AND g.Sklad = "
+          "r.Sklad AND g.CDokl = r.CDokl AND g.k = r.KodPol AND g.Por = r.Por";
+}
+
+std::vector<std::string> fifoStatements(const bench::FloorDialect &dialect)
 {
     const std::string remaining = "(\"Prijato\" + \"PrijZprev\" - \"Vydano\" - \"Prevedeno\")";
     // A line's split rows, through the index by store, document and material.
@@ -224,45 +261,57 @@ void BM_FifoValuation_SetBased(benchmark::State &state)
         + " = \"SklDokR\".\"Sklad\" AND s.\"CDokl\" = \"SklDokR\".\"CDokl\" AND "
         + bench::keyCollated("s.\"KodMat\"", u"SklDokRPP"_s, u"byPrumCena"_s, 2)
         + " = \"SklDokR\".\"KodPol\" AND s.\"Por\" = \"SklDokR\".\"Por\"";
+    const std::string issuedFromSplits =
+        "UPDATE \"SklPrijPol\" SET \"Vydano\" = \"Vydano\" + COALESCE((SELECT SUM(s.\"Vydej\") "
+        "FROM \"SklDokRPP\" s WHERE "
+        + bench::keyCollated("s.\"KodMat\"", u"SklDokRPP"_s, u"byPod"_s)
+        + " = \"SklPrijPol\".\"KodMat\" AND s.\"PrijPC\" = "
+          "\"SklPrijPol\".\"PrijPC\" AND s.\"Uco\" = '202403' AND s.\"Sklad\" = "
+          "\"SklPrijPol\".\"Sklad\"), 0) WHERE \"Uco\" = '202403'";
+    const std::string lineValues =
+        "UPDATE \"SklDokR\" SET \"SumCenaPP\" = (SELECT SUM(ROUND(s.\"Vydej\" * s.\"CenaMJ\")) "
+        + ofLine + "), \"PocRadPP\" = (SELECT COUNT(*) " + ofLine
+        + "), \"MnozNeocen\" = 0 WHERE \"Uco\" = '202403' AND \"Zn\" = 'V'";
+    return {
+        "DELETE FROM \"SklPrijPol\" WHERE \"Uco\" >= '202403'",
+        "DELETE FROM \"SklDokRPP\" WHERE \"Uco\" >= '202403'",
+        "INSERT INTO \"SklPrijPol\" (\"Uco\", \"Sklad\", \"KodMat\", \"PrijPC\", \"UcoVznik\", "
+        "\"CDoklVznik\", \"JeZprev\", \"CenaMJ\", \"Prijato\", \"PrijZprev\", \"Vydano\", "
+        "\"Prevedeno\", \"PrijatoPocUco\", \"PrijZprevPocUco\", \"VydanoPocUco\", "
+        "\"PrevedenoPocUco\") SELECT '202403', \"Sklad\", \"KodMat\", \"PrijPC\", \"UcoVznik\", "
+        "\"CDoklVznik\", \"JeZprev\", \"CenaMJ\", \"Prijato\", \"PrijZprev\", \"Vydano\", "
+        "\"Prevedeno\", \"Prijato\", \"PrijZprev\", \"Vydano\", \"Prevedeno\" FROM \"SklPrijPol\" "
+        "WHERE \"Uco\" = '202402' AND "
+            + remaining + " > 0",
+        "CREATE TEMP TABLE w AS SELECT \"Sklad\", \"KodMat\", \"PrijPC\", \"CenaMJ\", " + remaining
+            + " AS z, SUM(" + remaining
+            + ") OVER (PARTITION BY \"Sklad\", \"KodMat\" ORDER BY \"PrijPC\") - " + remaining
+            + " AS before FROM \"SklPrijPol\" WHERE \"Uco\" = '202403'",
+        std::string("CREATE INDEX ") + (dialect.postgres ? "" : "temp.")
+            + "w_key ON w (\"Sklad\", \"KodMat\")",
+        "INSERT INTO \"SklDokRPP\" (\"Uco\", \"Sklad\", \"CDokl\", \"KodMat\", \"PrijPC\", "
+        "\"Por\", \"Zn\", \"DrP\", \"DatumPoh\", \"Vydej\", \"Prevod\", \"Prijem\", \"CenaMJ\") "
+        "SELECT '202403', r.\"Sklad\", r.\"CDokl\", r.\"KodPol\", w.\"PrijPC\", r.\"Por\", 'V', "
+        "r.\"DrP\", r.\"DatumPoh\", "
+            + dialect.least("w.z", "r.\"Vydej\" - w.before")
+            + ", 0, 0, w.\"CenaMJ\" "
+              "FROM \"SklDokR\" r JOIN w ON w.\"Sklad\" = r.\"Sklad\" AND w.\"KodMat\" = "
+              "r.\"KodPol\" "
+              "WHERE r.\"Uco\" = '202403' AND r.\"Zn\" = 'V' AND w.before < r.\"Vydej\"",
+        "DROP TABLE w",
+        dialect.postgres ? issuedFromSplitsOnPg() : issuedFromSplits,
+        dialect.postgres ? lineValuesOnPg() : lineValues,
+        "UPDATE \"SklDokR\" SET \"CenaMJ\" = " + dialect.truncated("\"SumCenaPP\" / \"Vydej\"")
+            + " WHERE \"Uco\" = '202403' AND \"Zn\" = 'V'",
+        "UPDATE \"SklDokH\" SET \"SumCenaMJ\" = (SELECT ROUND(SUM(r.\"CenaMJ\" * r.\"Vydej\")) "
+        "FROM \"SklDokR\" r WHERE r.\"CDokl\" = \"SklDokH\".\"CDokl\") WHERE \"CDokl\" IN "
+        "(SELECT \"CDokl\" FROM \"SklDokR\" WHERE \"Uco\" = '202403')"};
+}
+
+void BM_FifoValuation_SetBased(benchmark::State &state)
+{
     bench::rawInRolledBackTransaction(
-        state, *database().raw,
-        {"DELETE FROM \"SklPrijPol\" WHERE \"Uco\" >= '202403'",
-         "DELETE FROM \"SklDokRPP\" WHERE \"Uco\" >= '202403'",
-         "INSERT INTO \"SklPrijPol\" (\"Uco\", \"Sklad\", \"KodMat\", \"PrijPC\", \"UcoVznik\", "
-         "\"CDoklVznik\", \"JeZprev\", \"CenaMJ\", \"Prijato\", \"PrijZprev\", \"Vydano\", "
-         "\"Prevedeno\", \"PrijatoPocUco\", \"PrijZprevPocUco\", \"VydanoPocUco\", "
-         "\"PrevedenoPocUco\") SELECT '202403', \"Sklad\", \"KodMat\", \"PrijPC\", \"UcoVznik\", "
-         "\"CDoklVznik\", \"JeZprev\", \"CenaMJ\", \"Prijato\", \"PrijZprev\", \"Vydano\", "
-         "\"Prevedeno\", \"Prijato\", \"PrijZprev\", \"Vydano\", \"Prevedeno\" FROM \"SklPrijPol\" "
-         "WHERE \"Uco\" = '202402' AND "
-             + remaining + " > 0",
-         "CREATE TEMP TABLE w AS SELECT \"Sklad\", \"KodMat\", \"PrijPC\", \"CenaMJ\", " + remaining
-             + " AS z, SUM(" + remaining
-             + ") OVER (PARTITION BY \"Sklad\", \"KodMat\" ORDER BY \"PrijPC\") - " + remaining
-             + " AS before FROM \"SklPrijPol\" WHERE \"Uco\" = '202403'",
-         "CREATE INDEX temp.w_key ON w (\"Sklad\", \"KodMat\")",
-         "INSERT INTO \"SklDokRPP\" (\"Uco\", \"Sklad\", \"CDokl\", \"KodMat\", \"PrijPC\", "
-         "\"Por\", \"Zn\", \"DrP\", \"DatumPoh\", \"Vydej\", \"Prevod\", \"Prijem\", \"CenaMJ\") "
-         "SELECT '202403', r.\"Sklad\", r.\"CDokl\", r.\"KodPol\", w.\"PrijPC\", r.\"Por\", 'V', "
-         "r.\"DrP\", r.\"DatumPoh\", MIN(w.z, r.\"Vydej\" - w.before), 0, 0, w.\"CenaMJ\" "
-         "FROM \"SklDokR\" r JOIN w ON w.\"Sklad\" = r.\"Sklad\" AND w.\"KodMat\" = r.\"KodPol\" "
-         "WHERE r.\"Uco\" = '202403' AND r.\"Zn\" = 'V' AND w.before < r.\"Vydej\"",
-         "DROP TABLE w",
-         "UPDATE \"SklPrijPol\" SET \"Vydano\" = \"Vydano\" + COALESCE((SELECT SUM(s.\"Vydej\") "
-         "FROM \"SklDokRPP\" s WHERE "
-             + bench::keyCollated("s.\"KodMat\"", u"SklDokRPP"_s, u"byPod"_s)
-             + " = \"SklPrijPol\".\"KodMat\" AND s.\"PrijPC\" = "
-               "\"SklPrijPol\".\"PrijPC\" AND s.\"Uco\" = '202403' AND s.\"Sklad\" = "
-               "\"SklPrijPol\".\"Sklad\"), 0) WHERE \"Uco\" = '202403'",
-         "UPDATE \"SklDokR\" SET \"SumCenaPP\" = (SELECT SUM(ROUND(s.\"Vydej\" * s.\"CenaMJ\")) "
-             + ofLine + "), \"PocRadPP\" = (SELECT COUNT(*) " + ofLine
-             + "), \"MnozNeocen\" = 0 WHERE \"Uco\" = '202403' AND \"Zn\" = 'V'",
-         "UPDATE \"SklDokR\" SET \"CenaMJ\" = CAST(\"SumCenaPP\" / \"Vydej\" AS INTEGER) WHERE "
-         "\"Uco\" = '202403' AND \"Zn\" = 'V'",
-         "UPDATE \"SklDokH\" SET \"SumCenaMJ\" = (SELECT ROUND(SUM(r.\"CenaMJ\" * r.\"Vydej\")) "
-         "FROM \"SklDokR\" r WHERE r.\"CDokl\" = \"SklDokH\".\"CDokl\") WHERE \"CDokl\" IN "
-         "(SELECT \"CDokl\" FROM \"SklDokR\" WHERE \"Uco\" = '202403')"},
-        [&] {
+        state, *database().raw, fifoStatements(bench::onSqlite), [&] {
             const bench::RawSqlite &raw = *database().raw;
             if (!bench::sameAsTwin("fifo lines", bench::rowsOf(raw, valuedLines.toStdString()))
                 || !bench::sameAsTwin("fifo layers",
@@ -285,7 +334,7 @@ void BM_MonthlyTotals(benchmark::State &state)
 
 // The period's sums per material in one pass over its lines, the average
 // price from them.
-void BM_MonthlyTotals_SetBased(benchmark::State &state)
+std::vector<std::string> monthlyStatements(const bench::FloorDialect &dialect)
 {
     const auto sum = [](const std::string &what) {
         return "(SELECT " + what + " FROM \"SklDokR\" r WHERE "
@@ -293,20 +342,39 @@ void BM_MonthlyTotals_SetBased(benchmark::State &state)
             + " = \"SkladSmStavUco\".\"KodMat\" AND "
             + bench::keyCollated("r.\"Uco\"", u"SklDokR"_s, u"byKodPol&Uco"_s, 1) + " = '202403')";
     };
-    bench::rawInRolledBackTransaction(
-        state, *database().raw,
-        {"UPDATE \"SkladSmStavUco\" SET \"Prijem\" = " + sum("TOTAL(r.\"Prijem\")")
-             + ", \"PrijemKc\" = " + sum("TOTAL(ROUND(r.\"Prijem\" * r.\"FakCena\"))")
-             + ", \"Vydej\" = " + sum("TOTAL(r.\"Vydej\")")
-             + ", \"VydejKcFIFO\" = " + sum("TOTAL(ROUND(r.\"Vydej\" * r.\"CenaMJ\"))")
-             + ", \"PocDoklR\" = " + sum("COUNT(*)")
-             + ", \"DatPoslVyd\" = " + sum("MAX(CASE WHEN r.\"Zn\" = 'V' THEN r.\"DatumPoh\" END)")
-             + ", \"SklUcet\" = (SELECT m.\"SklUcet\" FROM \"MatCis\" m WHERE m.\"KodMat\" = "
-             + bench::keyCollated("\"SkladSmStavUco\".\"KodMat\"", u"MatCis"_s, u"byKodMat"_s)
-             + ") WHERE \"UcO\" = '202403'",
-         "UPDATE \"SkladSmStavUco\" SET \"PrumCena\" = CAST((\"PocStavKc\" + \"PrijemKc\") / "
-         "(\"PocStav\" + \"Prijem\") AS INTEGER) WHERE \"UcO\" = '202403' AND \"PocStav\" + "
-         "\"Prijem\" > 0"});
+    // On PostgreSQL the lines grouped once and joined, with the catalogue,
+    // by the codes as stored (every line names its material as the
+    // period's row does), so the server can hash them: a correlated
+    // subquery per row is far slower there.
+    const std::string totals = dialect.postgres
+        ? "UPDATE SkladSmStavUco s SET Prijem = g.pr, PrijemKc = g.prKc, Vydej = g.vy, "
+          "VydejKcFIFO = g.vyKc, PocDoklR = g.n, DatPoslVyd = g.d, SklUcet = g.u FROM (SELECT "
+          "l.*, m.SklUcet AS u FROM (SELECT KodPol, COALESCE(SUM(Prijem), 0) AS pr, "
+          "COALESCE(SUM(ROUND(Prijem * FakCena)), 0) AS prKc, COALESCE(SUM(Vydej), 0) AS vy, "
+          "COALESCE(SUM(ROUND(Vydej * CenaMJ)), 0) AS vyKc, COUNT(*) AS n, MAX(CASE WHEN Zn = "
+          "'V' THEN DatumPoh END) AS d FROM SklDokR WHERE Uco = '202403' GROUP BY KodPol) l LEFT "
+          "JOIN MatCis m ON m.KodMat = l.KodPol) g WHERE s.UcO = '202403' AND s.KodMat = g.KodPol"
+        : "";
+    return {
+        dialect.postgres
+            ? totals
+            : "UPDATE \"SkladSmStavUco\" SET \"Prijem\" = " + sum(dialect.total("r.\"Prijem\""))
+                + ", \"PrijemKc\" = " + sum(dialect.total("ROUND(r.\"Prijem\" * r.\"FakCena\")"))
+                + ", \"Vydej\" = " + sum(dialect.total("r.\"Vydej\""))
+                + ", \"VydejKcFIFO\" = " + sum(dialect.total("ROUND(r.\"Vydej\" * r.\"CenaMJ\")"))
+                + ", \"PocDoklR\" = " + sum("COUNT(*)") + ", \"DatPoslVyd\" = "
+                + sum("MAX(CASE WHEN r.\"Zn\" = 'V' THEN r.\"DatumPoh\" END)")
+                + ", \"SklUcet\" = (SELECT m.\"SklUcet\" FROM \"MatCis\" m WHERE m.\"KodMat\" = "
+                + bench::keyCollated("\"SkladSmStavUco\".\"KodMat\"", u"MatCis"_s, u"byKodMat"_s)
+                + ") WHERE \"UcO\" = '202403'",
+        "UPDATE \"SkladSmStavUco\" SET \"PrumCena\" = "
+            + dialect.truncated("(\"PocStavKc\" + \"PrijemKc\") / (\"PocStav\" + \"Prijem\")")
+            + " WHERE \"UcO\" = '202403' AND \"PocStav\" + \"Prijem\" > 0"};
+}
+
+void BM_MonthlyTotals_SetBased(benchmark::State &state)
+{
+    bench::rawInRolledBackTransaction(state, *database().raw, monthlyStatements(bench::onSqlite));
 }
 
 void BM_OpeningCarry(benchmark::State &state)
@@ -321,24 +389,27 @@ void BM_OpeningCarry(benchmark::State &state)
 
 // The next period's openings in one INSERT … SELECT: the closing quantity,
 // the FIFO closing value when above 0, the catalogue's account.
-void BM_OpeningCarry_SetBased(benchmark::State &state)
+std::vector<std::string> carryStatements(const bench::FloorDialect &dialect)
 {
-    const std::string quantity = "ROUND(s.\"PocStav\" + s.\"Prijem\" - s.\"StorVydMi\" - "
-                                 "s.\"Vydej\" + s.\"StorPriMi\", 4)";
+    const std::string quantity = dialect.round4("s.\"PocStav\" + s.\"Prijem\" - s.\"StorVydMi\" - "
+                                                "s.\"Vydej\" + s.\"StorPriMi\"");
     const std::string value = "(s.\"PocStavKc\" + s.\"PrijemKc\" - s.\"StorVydMiKc\" - "
                               "s.\"VydejKcFIFO\" + s.\"StorPriMiKcFIFO\")";
-    bench::rawInRolledBackTransaction(
-        state, *database().raw,
-        {"INSERT INTO \"SkladSmStavUco\" (\"UcO\", \"KodMat\", \"SklUcet\", \"PocStav\", "
-         "\"PocStavKc\", \"DatPoslVyd\", \"DatPoslPri\", \"Prijem\", \"PrijemKc\", "
-         "\"StorVydMi\", \"StorVydMiKc\", \"Vydej\", \"StorPriMi\", \"PocDoklR\", "
-         "\"VydejKcFIFO\", \"StorPriMiKcFIFO\") SELECT '202404', s.\"KodMat\", (SELECT "
-         "m.\"SklUcet\" FROM \"MatCis\" m WHERE "
-         + bench::keyCollated("m.\"KodMat\"", u"MatCis"_s, u"byKodMat"_s) + " = s.\"KodMat\"), "
-         + quantity + ", CASE WHEN " + quantity + " <> 0 AND " + value + " >= 50 THEN " + value
-         + " ELSE 0 END, s.\"DatPoslVyd\", s.\"DatPoslPri\", 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM "
-           "\"SkladSmStavUco\" s WHERE s.\"UcO\" = '202403' AND NOT ("
-         + quantity + " = 0 AND ABS(" + value + ") < 50)"});
+    return {"INSERT INTO \"SkladSmStavUco\" (\"UcO\", \"KodMat\", \"SklUcet\", \"PocStav\", "
+            "\"PocStavKc\", \"DatPoslVyd\", \"DatPoslPri\", \"Prijem\", \"PrijemKc\", "
+            "\"StorVydMi\", \"StorVydMiKc\", \"Vydej\", \"StorPriMi\", \"PocDoklR\", "
+            "\"VydejKcFIFO\", \"StorPriMiKcFIFO\") SELECT '202404', s.\"KodMat\", (SELECT "
+            "m.\"SklUcet\" FROM \"MatCis\" m WHERE "
+            + bench::keyCollated("m.\"KodMat\"", u"MatCis"_s, u"byKodMat"_s) + " = s.\"KodMat\"), "
+            + quantity + ", CASE WHEN " + quantity + " <> 0 AND " + value + " >= 50 THEN " + value
+            + " ELSE 0 END, s.\"DatPoslVyd\", s.\"DatPoslPri\", 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM "
+              "\"SkladSmStavUco\" s WHERE s.\"UcO\" = '202403' AND NOT ("
+            + quantity + " = 0 AND ABS(" + value + ") < 50)"};
+}
+
+void BM_OpeningCarry_SetBased(benchmark::State &state)
+{
+    bench::rawInRolledBackTransaction(state, *database().raw, carryStatements(bench::onSqlite));
 }
 
 BENCHMARK(BM_FifoValuation)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -348,6 +419,95 @@ BENCHMARK(BM_MonthlyTotals)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MonthlyTotals_SetBased)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpeningCarry)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_OpeningCarry_SetBased)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What each step leaves on PostgreSQL, summed up by the server: the
+// valuation's lines and layers, the month's totals, the next period's
+// openings.
+const std::string valuedOnPg = bench::onPostgres(
+    "SELECT (SELECT COUNT(*) || ' ' || md5(string_agg(r::text, E'\\n' ORDER BY r::text)) FROM "
+    "(SELECT \"CDokl\", \"Por\", \"KodPol\", \"SumCenaPP\", \"PocRadPP\", \"CenaMJ\" FROM "
+    "\"SklDokR\" WHERE \"Uco\" = '202403' AND \"Zn\" = 'V') r) || ' ' || (SELECT COUNT(*) || ' ' "
+    "|| md5(string_agg(p::text, E'\\n' ORDER BY p::text)) FROM (SELECT \"Sklad\", \"KodMat\", "
+    "\"PrijPC\", \"Vydano\" FROM \"SklPrijPol\" WHERE \"Uco\" = '202403') p)");
+// A period's rows on the columns the steps write (not the row identities:
+// the sequence numbering them goes on through a rolled-back iteration).
+std::string periodOnPg(const char *period)
+{
+    return bench::onPostgres(
+        "SELECT COUNT(*) || ' ' || md5(string_agg(s::text, E'\\n' ORDER BY s::text)) FROM "
+        "(SELECT \"UcO\", \"KodMat\", \"SklUcet\", \"PocStav\", \"PocStavKc\", \"Prijem\", "
+        "\"PrijemKc\", \"Vydej\", \"VydejKcFIFO\", \"PocDoklR\", \"DatPoslVyd\", \"DatPoslPri\", "
+        "\"StorVydMi\", \"StorVydMiKc\", \"StorPriMi\", \"StorPriMiKcFIFO\", \"PrumCena\" FROM "
+        "\"SkladSmStavUco\" WHERE \"UcO\" = '"
+        + std::string(period) + "') s");
+}
+
+std::string valuedByProgram;
+std::string totalledByProgram;
+std::string carriedByProgram;
+
+void BM_FifoValuation_Pg(benchmark::State &state)
+{
+    bench::timeRolledBackStepOnPg(
+        state, postgres(), valuedOnPg, valuedByProgram, [&](core::db::Connection &connection) {
+            core::ScriptedPrompt prompt;
+            int steps = 0;
+            const stock::closing::ClosingProgress progress;
+            stock::closing::ClosingRun run(progress, steps, 13);
+            if (!stock::closing::FifoValuation(connection, prompt)
+                     .run(stock::closing::ClosingSettings::read(connection), run))
+                state.SkipWithError("the run failed");
+        });
+}
+
+void BM_FifoValuation_Pg_SetBased(benchmark::State &state)
+{
+    bench::timeRolledBackFloorOnPg(state, postgres(), fifoStatements(bench::onPostgresServer),
+                                   valuedOnPg, valuedByProgram, "BM_FifoValuation_Pg");
+}
+
+void BM_MonthlyTotals_Pg(benchmark::State &state)
+{
+    bench::timeRolledBackStepOnPg(state, postgres(), periodOnPg("202403"), totalledByProgram,
+                                  [](core::db::Connection &connection) {
+                                      int steps = 0;
+                                      const stock::closing::ClosingProgress progress;
+                                      stock::closing::ClosingRun run(progress, steps, 13);
+                                      stock::closing::MonthlyTotals(connection)
+                                          .run(stock::closing::ClosingSettings::read(connection),
+                                               run);
+                                  });
+}
+
+void BM_MonthlyTotals_Pg_SetBased(benchmark::State &state)
+{
+    bench::timeRolledBackFloorOnPg(state, postgres(), monthlyStatements(bench::onPostgresServer),
+                                   periodOnPg("202403"), totalledByProgram, "BM_MonthlyTotals_Pg");
+}
+
+void BM_OpeningCarry_Pg(benchmark::State &state)
+{
+    bench::timeRolledBackStepOnPg(
+        state, postgres(), periodOnPg("202404"), carriedByProgram,
+        [&](core::db::Connection &connection) {
+            if (stock::closing::OpeningCarry(connection, true).run(u"202403"_s, u"202404"_s)
+                != materials)
+                state.SkipWithError("not every material was carried");
+        });
+}
+
+void BM_OpeningCarry_Pg_SetBased(benchmark::State &state)
+{
+    bench::timeRolledBackFloorOnPg(state, postgres(), carryStatements(bench::onPostgresServer),
+                                   periodOnPg("202404"), carriedByProgram, "BM_OpeningCarry_Pg");
+}
+
+BENCHMARK(BM_FifoValuation_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FifoValuation_Pg_SetBased)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MonthlyTotals_Pg)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MonthlyTotals_Pg_SetBased)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpeningCarry_Pg)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpeningCarry_Pg_SetBased)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

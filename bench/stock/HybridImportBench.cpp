@@ -7,12 +7,15 @@
 // for every statement). The file's reading is not part of the figure: the
 // rows are in memory. Beside it, in the same run, its floor: the same
 // updates through the SQLite C API with statements prepared once
-// (*_RawUpdates).
+// (*_RawUpdates). The same on PostgreSQL (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file), its floor the
+// rows the import wrote written again (*_Pg_Raw).
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RestorableDatabase.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 #include "SilentPrompt.h"
 
 #include "core/db/Connection.h"
@@ -39,10 +42,12 @@ std::string store(int s)
     return "S" + std::to_string(s);
 }
 
+const QStringList tables{u"MatCis"_s, u"SkladStav"_s};
+
 struct BenchDatabase
 {
     bench::RestorableDatabase files{
-        u"hybrid.sqlite"_s, {u"MatCis"_s, u"SkladStav"_s}, [](const QString &file) {
+        u"hybrid.sqlite"_s, tables, [](const QString &file) {
             bench::seedRows(file, "MatCis",
                             "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", "
                             "\"Mnozstvi\", \"Cena\") VALUES (?, 'Díl', 100, 50000)",
@@ -82,6 +87,17 @@ struct BenchDatabase
 BenchDatabase &database()
 {
     static BenchDatabase instance;
+    return instance;
+}
+
+// The same rows on PostgreSQL, copied from the SQLite file as seeded. The
+// import writes the imported materials' rows: every tenth material's, whose
+// codes end in 0.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(
+        database().files.seeded, tables,
+        {{"MatCis", "KodMat LIKE '%0'"}, {"SkladStav", "KodMat LIKE '%0'"}});
     return instance;
 }
 
@@ -147,6 +163,43 @@ void BM_HybridImport_RawUpdates(benchmark::State &state)
 
 BENCHMARK(BM_HybridImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HybridImport_RawUpdates)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// On PostgreSQL the import commits as the program's does and is put back
+// outside the timing; its floor writes the rows it wrote again through libpq
+// in one transaction sent at once and checks they stand as it left them.
+void BM_HybridImport_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    bench::SilentPrompt prompt;
+    const std::vector<HybridStoreImport::Row> &rows = database().rows;
+    bench::timeRecordedCase(
+        state, *pg->writes,
+        [&]() -> std::optional<std::string> {
+            HybridStoreImport(pg->connection, prompt).write(rows);
+            return std::nullopt;
+        },
+        // The second imported material has 1 piece in each store.
+        [&] {
+            return pg->connection
+                       .scalar(u"SELECT Mnozstvi FROM MatCis WHERE KodMat = ?"_s,
+                               {QString::fromStdString(bench::materialCode(10))})
+                       .toDouble()
+                == double(stores);
+        },
+        "the import left other totals");
+    state.counters["file_rows"] = double(rows.size());
+}
+
+void BM_HybridImport_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_HybridImport_Pg");
+}
+
+BENCHMARK(BM_HybridImport_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HybridImport_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -3,6 +3,12 @@
 // 1,000,000 stock rows of one store, opened as the "Kód" opens it;
 // each beside the floors of the same run: the rows of its first screenful
 // read straight from SQLite and a bare Qt window with a table of as many rows.
+// The same screens open on PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file), each beside its
+// floor: the first screenful read through libpq in one round trip and the
+// bare window, in one round (*_Pg_Raw).
+#include "PgScreenFloor.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -79,18 +85,36 @@ bench::ScreenProgram &program()
 }
 
 // Floor: the card's list, the first materials by code, straight from SQLite.
+// The first screenfuls' statements, the value of "LIMIT" and the boolean
+// false left to the backend's text.
+std::string catalogueScreenful(const std::string &no, const std::string &limit)
+{
+    return "SELECT KodMat, NazevMat, Mnozstvi, Cena, Jednotka, DruhMat, d.Nazev, MinLimit, "
+           "MaxLimit, "
+           "ObjDoba, m.ArtGrp, g.Nazev, Umisteni, JeNeskl, ObjMnoz, Termin, JinyKodMat, SklUcet, "
+           "Vyrobce, DatObj, DatPopt, JeTiskEtiketNaKs, Specifikace, CenaPlan, PocStroj, "
+           "PocKritStroj, JeNew, Kategorie1, Kategorie2, Kategorie3, CisObj, PuvKodMat, StrM01, "
+           "StrM02, StrM03, DatPoslVyd, UcO, NazevMat2, DatPocPrij, KritLimit, PoslPrijPC, "
+           "JeKriticky, m.JeNeaktivni FROM MatCis m LEFT JOIN CisDruhyMat d ON d.Druh = m.DruhMat "
+           "LEFT JOIN CisSkupMat g ON g.Skupina = m.ArtGrp WHERE m.JeNeaktivni = "
+        + no + " ORDER BY " + bench::keyCollated("KodMat", u"MatCis"_s, u"byKodMat"_s)
+        + " ASC LIMIT " + limit;
+}
+
+std::string storeScreenful(const std::string &no, const std::string &limit)
+{
+    return "SELECT KodMat, CisSklad, Umisteni, Mnozstvi, Cena, MinLimit, JinyKodMat, PrevodPrij, "
+           "PrevodVyd, DatPoslPoh, Specifikace, JeNeaktivni, PocStav, Prijem, Vydej, Inven "
+           "FROM SkladStav WHERE "
+        + bench::keyCollated("CisSklad", u"SkladStav"_s, u"byKodMat"_s, 1)
+        + " = '01' AND JeNeaktivni = " + no + " ORDER BY "
+        + bench::keyCollated("KodMat", u"SkladStav"_s, u"byKodMat"_s) + " ASC LIMIT " + limit;
+}
+
 void BM_RawSqliteCatalogueFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT KodMat, NazevMat, Mnozstvi, Cena, Jednotka, DruhMat, d.Nazev, MinLimit, MaxLimit, "
-        "ObjDoba, m.ArtGrp, g.Nazev, Umisteni, JeNeskl, ObjMnoz, Termin, JinyKodMat, SklUcet, "
-        "Vyrobce, DatObj, DatPopt, JeTiskEtiketNaKs, Specifikace, CenaPlan, PocStroj, "
-        "PocKritStroj, JeNew, Kategorie1, Kategorie2, Kategorie3, CisObj, PuvKodMat, StrM01, "
-        "StrM02, StrM03, DatPoslVyd, UcO, NazevMat2, DatPocPrij, KritLimit, PoslPrijPC, "
-        "JeKriticky, m.JeNeaktivni FROM MatCis m LEFT JOIN CisDruhyMat d ON d.Druh = m.DruhMat "
-        "LEFT JOIN CisSkupMat g ON g.Skupina = m.ArtGrp WHERE m.JeNeaktivni = 0 ORDER BY "
-        + bench::keyCollated("KodMat", u"MatCis"_s, u"byKodMat"_s) + " LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), catalogueScreenful("0", "?"),
+                                 visibleRows);
 }
 BENCHMARK(BM_RawSqliteCatalogueFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -130,14 +154,7 @@ BENCHMARK(BM_MaterialCardOpening)->Unit(benchmark::kMillisecond);
 // Floor: the store's first stock rows by code, straight from SQLite.
 void BM_RawSqliteStoreListFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT KodMat, CisSklad, Umisteni, Mnozstvi, Cena, MinLimit, JinyKodMat, PrevodPrij, "
-        "PrevodVyd, DatPoslPoh, Specifikace, JeNeaktivni, PocStav, Prijem, Vydej, Inven "
-        "FROM SkladStav WHERE "
-        + bench::keyCollated("CisSklad", u"SkladStav"_s, u"byKodMat"_s, 1)
-        + " = '01' AND JeNeaktivni = 0 ORDER BY "
-        + bench::keyCollated("KodMat", u"SkladStav"_s, u"byKodMat"_s) + " LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), storeScreenful("0", "?"), visibleRows);
 }
 BENCHMARK(BM_RawSqliteStoreListFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -149,9 +166,8 @@ BENCHMARK(BM_BareTableWindowStoreList)->Unit(benchmark::kMillisecond);
 
 // The per-store list as the "Kód" opens it: the store's rows
 // filtered, the picker shown and painted on the first material, then closed.
-void BM_StoreListFirstScreenful(benchmark::State &state)
+void storeListFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     core::data::Dataset &levels = p.module<core::modules::TDMsklad>().fftSkladStavAll;
     stock::StockLevelPick pick(p.context(), p.window().shell().screens);
     for (auto _ : state) {
@@ -177,7 +193,74 @@ void BM_StoreListFirstScreenful(benchmark::State &state)
     state.counters["stock_rows"] = materialCount;
     state.counters["rows_fetched"] = levels.fetchedCount();
 }
+void BM_StoreListFirstScreenful(benchmark::State &state)
+{
+    storeListFirstScreenful(state, program());
+}
 BENCHMARK(BM_StoreListFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// The program on PostgreSQL; the screens only read: nothing is watched.
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedStock, [] { return std::vector<bench::Watched>{}; });
+}
+
+void BM_MaterialCardListFirstScreenful_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    core::data::Dataset &catalogue = pg->program->module<core::modules::TDM2>().fftMatCis;
+    if (bench::timeModalFirstScreenful<stock::TfrmCisMat>(
+            *pg->program, state, u"CisMat1"_s, catalogue,
+            [](stock::TfrmCisMat &card) { card.showTab(stock::TfrmCisMat::listTab); }))
+        state.counters["rows_fetched"] = catalogue.fetchedCount();
+}
+BENCHMARK(BM_MaterialCardListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+void BM_MaterialCardListFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeFirstScreenfulFloorOnPg(
+            state, *pg->database->raw, bench::nullsAsIndexed(catalogueScreenful("FALSE", "$1")),
+            visibleRows, materialCount, cardColumns, QSize(800, 560));
+}
+BENCHMARK(BM_MaterialCardListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_MaterialCardOpening_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    core::data::Dataset &catalogue = pg->program->module<core::modules::TDM2>().fftMatCis;
+    bench::timeModalFirstScreenful<stock::TfrmCisMat>(*pg->program, state, u"CisMat1"_s, catalogue);
+}
+BENCHMARK(BM_MaterialCardOpening_Pg)->Unit(benchmark::kMillisecond);
+
+// The opening's floor on PostgreSQL as on SQLite: the bare window, in the
+// same run.
+void BM_MaterialCardOpening_PgFloor(benchmark::State &state)
+{
+    if (postgres(state))
+        bench::timeBareTableWindow(state, materialCount, cardColumns, QSize(800, 560));
+}
+BENCHMARK(BM_MaterialCardOpening_PgFloor)->Unit(benchmark::kMillisecond);
+
+void BM_StoreListFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        storeListFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_StoreListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+void BM_StoreListFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeFirstScreenfulFloorOnPg(
+            state, *pg->database->raw, bench::nullsAsIndexed(storeScreenful("FALSE", "$1")),
+            visibleRows, materialCount, storeColumns, QSize(800, 560));
+}
+BENCHMARK(BM_StoreListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

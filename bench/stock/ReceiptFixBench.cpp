@@ -3,15 +3,22 @@
 // every line stamped, the stock per store and the catalogue raised with the
 // average price, the FIFO batch, the supplier's statistics, the material's
 // ordered quantity, the order's rows and head) in a database of 1,000,000
-// stock rows (200,000 materials in five stores) on SQLite. Each iteration
-// fixes inside a transaction the benchmark rolls back afterwards. Beside it,
-// in the same run, its floor: the same writes as a few set-based statements
-// over all lines at once through the SQLite C API (*_SetBased).
+// stock rows (200,000 materials in five stores) on SQLite and on PostgreSQL
+// (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the SQLite
+// file). On SQLite each iteration fixes inside a transaction the benchmark
+// rolls back afterwards; beside it, in the same run, its floor: the same
+// writes as a few set-based statements over all lines at once through the
+// SQLite C API (*_SetBased). On PostgreSQL the fix commits and is put back
+// outside the timing; its floor writes the rows the fix wrote again through
+// libpq in one transaction sent at once and checks they stand as the fix
+// left them (*_Pg_Raw).
 #include "BenchMain.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
 #include "RowSeeder.h"
 #include "SeededDatabase.h"
+#include "SeededPostgres.h"
+#include "WatchedFileTables.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
@@ -23,7 +30,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +43,11 @@ constexpr int stores = 5;
 constexpr int lines = 100;
 constexpr qint64 temporary = 1000000000;
 constexpr qint64 order = 7;
+
+int materialOfLine(int line)
+{
+    return line * 1999;
+}
 
 // The stock in bulk, then the order and the unfixed receipt taken from it.
 void fill(const QString &file)
@@ -59,7 +73,7 @@ void fill(const QString &file)
     sqlite3_stmt *supplier = raw.prepare(
         "INSERT INTO \"MatDod\" (\"KodMat\", \"Partner\", \"PocPri\") VALUES (?, 40, 0)");
     for (int r = 0; r < lines; ++r) {
-        const int m = r * 1999;
+        const int m = materialOfLine(r);
         const std::string code = bench::materialCode(m);
         for (sqlite3_stmt *insert : {line, row}) {
             sqlite3_bind_int(insert, 1, r + 1);
@@ -77,30 +91,60 @@ void fill(const QString &file)
     raw.exec("COMMIT");
 }
 
+// The tables the fix reads and writes.
+const QStringList tables{u"Param"_s,          u"CisSklad"_s, u"MatCis"_s,         u"SkladStav"_s,
+                         u"SkladStavUmist"_s, u"SklDokH"_s,  u"SklDokR"_s,        u"ObjH"_s,
+                         u"ObjR"_s,           u"MatDod"_s,   u"DokumentySklDok"_s};
+
 bench::SeededDatabase &database()
 {
-    static bench::SeededDatabase instance(u"receipt.sqlite"_s,
-                                          {u"Param"_s, u"CisSklad"_s, u"MatCis"_s, u"SkladStav"_s,
-                                           u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s,
-                                           u"ObjH"_s, u"ObjR"_s, u"MatDod"_s, u"DokumentySklDok"_s},
-                                          fill);
+    static bench::SeededDatabase instance(u"receipt.sqlite"_s, tables, fill);
     return instance;
+}
+
+// Of the stock and the catalogue only the receipt's materials.
+std::vector<bench::Watched> watched()
+{
+    std::vector<std::string> codes;
+    for (int r = 0; r < lines; ++r)
+        codes.push_back(bench::materialCode(materialOfLine(r)));
+    return bench::watchedFileTables(*database().raw,
+                                    {{u"SkladStav"_s, bench::materialsIn(u"SkladStav"_s, codes)},
+                                     {u"MatCis"_s, bench::materialsIn(u"MatCis"_s, codes)}});
+}
+
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, watched());
+    return instance;
+}
+
+stock::ReceiptBooking::Settings fromOrder()
+{
+    stock::ReceiptBooking::Settings settings;
+    settings.fifo = true;
+    settings.order = order;
+    settings.partner = 40;
+    return settings;
+}
+
+// The receipt fixed with its booking; the document's number.
+qint64 fixReceipt(core::db::Connection &connection, const core::Clock &clock)
+{
+    stock::StockPosting posting(connection, clock);
+    // The booking numbers the batches of the fix it is attached to.
+    stock::ReceiptBooking booking(connection, fromOrder());
+    booking.attach(posting);
+    return posting.fix(temporary, u"ADMIN"_s).number;
 }
 
 void BM_FixReceiptFromOrder(benchmark::State &state)
 {
     bench::SeededDatabase &bench = database();
     core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
-    stock::ReceiptBooking::Settings settings;
-    settings.fifo = true;
-    settings.order = order;
-    settings.partner = 40;
     bench::inRolledBackTransaction(state, bench.connection, [&] {
-        stock::StockPosting posting(bench.connection, clock);
-        // The booking numbers the batches of the fix it is attached to.
-        stock::ReceiptBooking booking(bench.connection, settings);
-        booking.attach(posting);
-        if (posting.fix(temporary, u"ADMIN"_s).number != 500)
+        if (fixReceipt(bench.connection, clock) != 500)
             state.SkipWithError("wrong number");
     });
 }
@@ -172,6 +216,36 @@ void BM_FixReceiptFromOrder_SetBased(benchmark::State &state)
 
 BENCHMARK(BM_FixReceiptFromOrder)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FixReceiptFromOrder_SetBased)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The fix committed on PostgreSQL, as the receipt's screen commits it.
+void BM_FixReceiptFromOrder_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    const core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    qint64 number = 0;
+    bench::timeRecordedCase(
+        state, *pg->writes,
+        [&]() -> std::optional<std::string> {
+            try {
+                number = fixReceipt(pg->connection, clock);
+            } catch (const stock::PostingFailed &failed) {
+                return failed.message().toStdString();
+            }
+            return std::nullopt;
+        },
+        [&] { return number == 500; }, "wrong number");
+}
+
+void BM_FixReceiptFromOrder_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_FixReceiptFromOrder_Pg");
+}
+
+BENCHMARK(BM_FixReceiptFromOrder_Pg)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FixReceiptFromOrder_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -6,11 +6,16 @@
 // transaction, as the program does; the database file is put back outside
 // the timing. Beside it, in the same run, its floor: the same store rows and
 // totals written through the SQLite C API with statements prepared once
-// (*_RawUpdates).
+// (*_RawUpdates). The same on PostgreSQL (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file), the refresh put
+// back outside the timing, its floor the rows it wrote written again through
+// libpq in one transaction sent at once and checked to stand as it left them
+// (*_Pg_Raw).
 #include "BenchMain.h"
 #include "RawSqlite.h"
 #include "RestorableDatabase.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 #include "SilentPrompt.h"
 
 #include "core/db/Connection.h"
@@ -99,10 +104,12 @@ public:
     }
 };
 
+const QStringList tables{u"MatCis"_s, u"SkladStav"_s};
+
 struct BenchDatabase
 {
     bench::RestorableDatabase files{
-        u"sapstock.sqlite"_s, {u"MatCis"_s, u"SkladStav"_s}, [](const QString &file) {
+        u"sapstock.sqlite"_s, tables, [](const QString &file) {
             bench::seedRows(file, "MatCis",
                             "INSERT INTO \"MatCis\" (\"KodMat\", \"NazevMat\", "
                             "\"Mnozstvi\", \"Cena\") VALUES (?, 'Díl', 100, 50000)",
@@ -132,6 +139,15 @@ struct BenchDatabase
 BenchDatabase &database()
 {
     static BenchDatabase instance;
+    return instance;
+}
+
+// The same rows on PostgreSQL, copied from the SQLite file as seeded; the
+// refresh writes every row of both tables.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().files.seeded, tables,
+                                          {{"MatCis", {}}, {"SkladStav", {}}});
     return instance;
 }
 
@@ -192,6 +208,34 @@ void BM_SapStockRefresh_RawUpdates(benchmark::State &state)
 
 BENCHMARK(BM_SapStockRefresh)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SapStockRefresh_RawUpdates)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SapStockRefresh_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    bench::SilentPrompt prompt;
+    Erp erp;
+    bool refreshed = false;
+    bench::timeRecordedCase(
+        state, *pg->writes,
+        [&]() -> std::optional<std::string> {
+            refreshed =
+                stock::sap::SapStockRefresh(pg->connection, prompt, erp).run(database().codes);
+            return std::nullopt;
+        },
+        [&] { return refreshed; }, "the refresh failed");
+    state.counters["store_rows"] = materials * stores;
+}
+
+void BM_SapStockRefresh_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_SapStockRefresh_Pg");
+}
+
+BENCHMARK(BM_SapStockRefresh_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SapStockRefresh_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -4,11 +4,17 @@
 // inside a transaction the benchmark rolls back afterwards. Beside it, in the
 // same run, its floor: the same lines read in the same order and every one
 // updated by its row id through the SQLite C API (*_RawOrderedReadAndUpdate).
+// The same on PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG, the rows
+// copied from the SQLite file), its floor one UPDATE of every line from the
+// running balance per material in document order (*_Pg_SetBased), checked to
+// leave the stamps the re-chain left.
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
+#include "PgRolledBackSteps.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 
 #include "core/db/Connection.h"
 #include "stock/cardtabs/StockStampChain.h"
@@ -29,6 +35,8 @@ namespace {
 constexpr int materials = 10000;
 constexpr int linesEach = 100;
 
+const QStringList tables{u"MatCis"_s, u"SkladStav"_s, u"SklDokR"_s};
+
 struct BenchDatabase
 {
     QTemporaryDir dir;
@@ -38,7 +46,7 @@ struct BenchDatabase
 
     BenchDatabase()
     {
-        bench::openWithTables(connection, file, {u"MatCis"_s, u"SkladStav"_s, u"SklDokR"_s});
+        bench::openWithTables(connection, file, tables);
         const core::db::ConnectionParams params = connection.params();
         connection.close();
         bench::seedRows(file, "MatCis",
@@ -82,15 +90,26 @@ BenchDatabase &database()
     return instance;
 }
 
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, {});
+    return instance;
+}
+
+void rechain(benchmark::State &state, core::db::Connection &connection)
+{
+    const auto result = stock::cardtabs::StockStampChain(connection)
+                            .run(stock::cardtabs::StockStampChain::Variant::Rechain);
+    if (result.written != materials * linesEach)
+        state.SkipWithError("not every line was rewritten");
+}
+
 void BM_StampRechain(benchmark::State &state)
 {
     BenchDatabase &bench = database();
-    bench::inRolledBackTransaction(state, bench.connection, [&] {
-        const auto result = stock::cardtabs::StockStampChain(bench.connection)
-                                .run(stock::cardtabs::StockStampChain::Variant::Rechain);
-        if (result.written != materials * linesEach)
-            state.SkipWithError("not every line was rewritten");
-    });
+    bench::inRolledBackTransaction(state, bench.connection,
+                                   [&] { rechain(state, bench.connection); });
 }
 
 // Every line read in the re-chain's order (material, then document) and
@@ -135,6 +154,36 @@ void BM_StampRechain_RawOrderedReadAndUpdate(benchmark::State &state)
 
 BENCHMARK(BM_StampRechain)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StampRechain_RawOrderedReadAndUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The lines' stamps on PostgreSQL, summed up by the server.
+const std::string stampsOnPg =
+    "SELECT COUNT(*) || ' ' || md5(string_agg(l::text, E'\\n' ORDER BY l::text)) FROM (SELECT "
+    "row_seq, StavPred, StavPo FROM SklDokR) l";
+std::string stampedByProgram;
+
+void BM_StampRechain_Pg(benchmark::State &state)
+{
+    bench::timeRolledBackStepOnPg(
+        state, postgres(), stampsOnPg, stampedByProgram,
+        [&](core::db::Connection &connection) { rechain(state, connection); });
+}
+
+// Every line's stamps from the running balance of its material's lines in
+// document order, in one UPDATE.
+void BM_StampRechain_Pg_SetBased(benchmark::State &state)
+{
+    bench::timeRolledBackFloorOnPg(
+        state, postgres(),
+        {"UPDATE SklDokR SET StavPred = w.after - w.moved, StavPo = w.after FROM (SELECT "
+         "row_seq, Prijem - Vydej AS moved, SUM(Prijem - Vydej) OVER (PARTITION BY "
+         + bench::keyCollated("KodPol", u"SklDokR"_s, u"byKodPol&CDokl"_s)
+         + " ORDER BY CDokl ROWS UNBOUNDED PRECEDING) AS after FROM SklDokR) w WHERE "
+           "SklDokR.row_seq = w.row_seq"},
+        stampsOnPg, stampedByProgram, "BM_StampRechain_Pg");
+}
+
+BENCHMARK(BM_StampRechain_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StampRechain_Pg_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -1,15 +1,22 @@
 // The fix of one issue of 100 lines (stock::StockPosting: the counter taken
 // under its lock, every line stamped, the stock per store and the catalogue
 // updated with the average price, the head numbered) in a database of
-// 1,000,000 stock rows (200,000 materials in five stores) on SQLite. Each
-// iteration fixes inside a transaction the benchmark rolls back afterwards,
-// so every iteration starts from the same stock. Beside it, in the same run,
-// its floor: the same reads and writes through the SQLite C API (*_Raw).
+// 1,000,000 stock rows (200,000 materials in five stores) on SQLite and on
+// PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the
+// SQLite file). On SQLite each iteration fixes inside a transaction the
+// benchmark rolls back afterwards, so every iteration starts from the same
+// stock; beside it, in the same run, its floor: the same reads and writes
+// through the SQLite C API (*_Raw). On PostgreSQL the fix commits and is put
+// back outside the timing; its floor writes the rows the fix wrote again
+// through libpq in one transaction sent at once and checks they stand as the
+// fix left them (*_Pg_Raw).
 #include "BenchMain.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
 #include "RowSeeder.h"
 #include "SeededDatabase.h"
+#include "SeededPostgres.h"
+#include "WatchedFileTables.h"
 
 #include "core/app/Clock.h"
 #include "core/db/Connection.h"
@@ -21,7 +28,9 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +40,11 @@ constexpr int materials = 200000;
 constexpr int stores = 5;
 constexpr int lines = 100;
 constexpr qint64 temporary = 1000000000;
+
+int materialOfLine(int line)
+{
+    return line * 1999;
+}
 
 // The stock in bulk, then the unfixed issue of 100 lines.
 void fill(const QString &file)
@@ -47,7 +61,7 @@ void fill(const QString &file)
                                      "\"CenaMJ\", \"Prijem\", \"Prevod\", \"FakCena\") "
                                      "VALUES (1000000000, 'V', '01', ?, ?, 1.5, ?, 0, 0, 0)");
     for (int r = 0; r < lines; ++r) {
-        const int m = r * 1999;
+        const int m = materialOfLine(r);
         const std::string code = bench::materialCode(m);
         sqlite3_bind_int(line, 1, r + 1);
         sqlite3_bind_text(line, 2, code.c_str(), -1, SQLITE_TRANSIENT);
@@ -59,13 +73,31 @@ void fill(const QString &file)
     raw.exec("COMMIT");
 }
 
+// The tables the fix reads and writes.
+const QStringList tables{u"Param"_s,          u"CisSklad"_s, u"MatCis"_s,  u"SkladStav"_s,
+                         u"SkladStavUmist"_s, u"SklDokH"_s,  u"SklDokR"_s, u"DokumentySklDok"_s};
+
 bench::SeededDatabase &database()
 {
-    static bench::SeededDatabase instance(u"posting.sqlite"_s,
-                                          {u"Param"_s, u"CisSklad"_s, u"MatCis"_s, u"SkladStav"_s,
-                                           u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s,
-                                           u"DokumentySklDok"_s},
-                                          fill);
+    static bench::SeededDatabase instance(u"posting.sqlite"_s, tables, fill);
+    return instance;
+}
+
+// Of the stock and the catalogue only the issue's materials.
+std::vector<bench::Watched> watched()
+{
+    std::vector<std::string> codes;
+    for (int r = 0; r < lines; ++r)
+        codes.push_back(bench::materialCode(materialOfLine(r)));
+    return bench::watchedFileTables(*database().raw,
+                                    {{u"SkladStav"_s, bench::materialsIn(u"SkladStav"_s, codes)},
+                                     {u"MatCis"_s, bench::materialsIn(u"MatCis"_s, codes)}});
+}
+
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, watched());
     return instance;
 }
 
@@ -193,6 +225,37 @@ void BM_FixIssue_Raw(benchmark::State &state)
 
 BENCHMARK(BM_FixIssue)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FixIssue_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The fix committed on PostgreSQL, as the issue's screen commits it.
+void BM_FixIssue_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    const core::FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
+    qint64 number = 0;
+    bench::timeRecordedCase(
+        state, *pg->writes,
+        [&]() -> std::optional<std::string> {
+            try {
+                number =
+                    stock::StockPosting(pg->connection, clock).fix(temporary, u"ADMIN"_s).number;
+            } catch (const stock::PostingFailed &failed) {
+                return failed.message().toStdString();
+            }
+            return std::nullopt;
+        },
+        [&] { return number == 500; }, "wrong number");
+}
+
+void BM_FixIssue_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_FixIssue_Pg");
+}
+
+BENCHMARK(BM_FixIssue_Pg)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FixIssue_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

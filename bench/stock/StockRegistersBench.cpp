@@ -3,7 +3,13 @@
 // stock documents, standing on the last head) and "Evidence pohybu
 // skladových položek" (every row, standing on the last). Each beside the
 // floors of the same run: its last screenful read straight from SQLite by
-// key, and a bare Qt window with a table of as many rows.
+// key, and a bare Qt window with a table of as many rows. Both registers
+// open on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows
+// copied from the SQLite file), each beside its floor: the last screenful
+// read through libpq in one round trip and the bare window, in one round
+// (*_Pg_Raw).
+#include "PgScreenFloor.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -59,13 +65,14 @@ bench::ScreenProgram &program()
 }
 
 // Floor: the last heads by number, straight from SQLite.
+const std::string lastHeads =
+    "SELECT Zn, DrP, CDokl, Sklad, SklKam, DatumPoh, Partner, SumCenaMJ, SumFakCena, Mena, "
+    "CisObj, Uco, DatCasFixace, StornDokl, StorDoklkDokl, UcDokl, VS, IDstroje, Zapsal, "
+    "Popis, IDprof, ProfPC, Dim1 FROM SklDokH ORDER BY CDokl DESC LIMIT ";
+
 void BM_RawSqliteLastHeads(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT Zn, DrP, CDokl, Sklad, SklKam, DatumPoh, Partner, SumCenaMJ, SumFakCena, Mena, "
-        "CisObj, Uco, DatCasFixace, StornDokl, StorDoklkDokl, UcDokl, VS, IDstroje, Zapsal, "
-        "Popis, IDprof, ProfPC, Dim1 FROM SklDokH ORDER BY CDokl DESC LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), lastHeads + "?", visibleRows);
 }
 BENCHMARK(BM_RawSqliteLastHeads)->Unit(benchmark::kMillisecond);
 
@@ -88,17 +95,18 @@ void BM_DocumentRegisterFirstScreenful(benchmark::State &state)
 BENCHMARK(BM_DocumentRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // Floor: the last movements in the order of the rows' key, straight from SQLite.
+const std::string lastMovements =
+    "SELECT CDokl, Zn, Sklad, Por, KodPol, DatumPoh, Prijem, Vydej, Prevod, StavPred, StavPo, "
+    "CenaMJ, FakCena, SklUcet, Dim1, Dim2, NaklStred, Dim4, Umisteni, UmisteniKam, SklKam, "
+    "IDstroje, IDprof, ProfPC, Uco, PrijPC, CisObj, StornDokl, StorDoklKdokl, DrP "
+    "FROM SklDokR ORDER BY CDokl DESC, "
+    + bench::keyCollated("Zn", u"SklDokR"_s, u"byCDokl"_s, 1) + " DESC, "
+    + bench::keyCollated("Sklad", u"SklDokR"_s, u"byCDokl"_s, 2) + " DESC, Por DESC, "
+    + bench::keyCollated("KodPol", u"SklDokR"_s, u"byCDokl"_s, 4) + " DESC LIMIT ";
+
 void BM_RawSqliteLastMovements(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT CDokl, Zn, Sklad, Por, KodPol, DatumPoh, Prijem, Vydej, Prevod, StavPred, StavPo, "
-        "CenaMJ, FakCena, SklUcet, Dim1, Dim2, NaklStred, Dim4, Umisteni, UmisteniKam, SklKam, "
-        "IDstroje, IDprof, ProfPC, Uco, PrijPC, CisObj, StornDokl, StorDoklKdokl, DrP "
-        "FROM SklDokR ORDER BY CDokl DESC, "
-        + bench::keyCollated("Zn", u"SklDokR"_s, u"byCDokl"_s, 1) + " DESC, "
-        + bench::keyCollated("Sklad", u"SklDokR"_s, u"byCDokl"_s, 2) + " DESC, Por DESC, "
-        + bench::keyCollated("KodPol", u"SklDokR"_s, u"byCDokl"_s, 4) + " DESC LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), lastMovements + "?", visibleRows);
 }
 BENCHMARK(BM_RawSqliteLastMovements)->Unit(benchmark::kMillisecond);
 
@@ -121,6 +129,58 @@ void BM_MovementRegisterFirstScreenful(benchmark::State &state)
     state.counters["rows_fetched"] = rows.fetchedCount();
 }
 BENCHMARK(BM_MovementRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
+
+// The registers only read: nothing is watched.
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedDocuments,
+                                  [] { return std::vector<bench::Watched>{}; });
+}
+
+void BM_DocumentRegisterFirstScreenful_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    core::data::Dataset &heads = pg->program->module<core::modules::TDMsklad>().fftSklDokH;
+    if (bench::timeModalFirstScreenful<stock::TfrmEvidPohybu>(*pg->program, state, u"Vechny3"_s,
+                                                              heads))
+        state.counters["rows_fetched"] = heads.fetchedCount();
+}
+BENCHMARK(BM_DocumentRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// The floors on PostgreSQL: the last screenful through libpq and the bare
+// window, each round.
+void timeScreenFloorOnPg(benchmark::State &state, const std::string &select, int columns)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeFirstScreenfulFloorOnPg(state, *pg->database->raw, select, visibleRows,
+                                           documentCount, columns, QSize(923, 525));
+}
+
+void BM_DocumentRegisterFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    timeScreenFloorOnPg(state, bench::nullsAsIndexed(lastHeads) + "$1", headColumns);
+}
+BENCHMARK(BM_DocumentRegisterFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_MovementRegisterFirstScreenful_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    core::data::Dataset &rows = pg->program->module<core::modules::TDMsklad>().fftSklDokRAll;
+    if (bench::timeModalFirstScreenful<stock::TfrmEvidPolozek>(
+            *pg->program, state, u"Evidencepohybuskladovchpoloek1"_s, rows))
+        state.counters["rows_fetched"] = rows.fetchedCount();
+}
+BENCHMARK(BM_MovementRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+void BM_MovementRegisterFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    timeScreenFloorOnPg(state, bench::nullsAsIndexed(lastMovements) + "$1", rowColumns);
+}
+BENCHMARK(BM_MovementRegisterFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,16 +1,23 @@
-// Stock-taking on SQLite over 1,000,000 stock cards (200,000 materials in
-// five stores): START's snapshot of every active card into the rows of a new
-// stock-taking, and the end of an open stock-taking of 1,000,000 rows with
-// 100,000 differences (half surpluses, half shortages), which evaluates the
-// rows and writes and fixes one receipt and one issue per store. Each
-// iteration runs inside a transaction the benchmark rolls back afterwards.
-// Beside each, in the same run, its floor: the same rows written by a few
-// set-based statements through the SQLite C API (*_SetBased).
+// Stock-taking over 1,000,000 stock cards (200,000 materials in five
+// stores) on SQLite and on PostgreSQL (*_Pg, the server of VELMARIS_TEST_PG,
+// the rows copied from the SQLite file): START's snapshot of every active
+// card into the rows of a new stock-taking, inside a transaction the
+// benchmark rolls back afterwards, and the end of an open stock-taking of
+// 1,000,000 rows with 100,000 differences (half surpluses, half shortages),
+// which evaluates the rows and writes and fixes one receipt and one issue per
+// store, committed as the user's end commits. Beside each, in the same run,
+// its floor: the same rows written by a few set-based statements through the
+// SQLite C API or libpq (*_SetBased), checked to leave what the program left.
+// On PostgreSQL the end runs once: the program ends the stock-taking in its
+// database and the floor in a second copy of the same rows.
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RolledBack.h"
+#include "FloorDialect.h"
+#include "PgTableDigest.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
@@ -54,6 +61,12 @@ std::string storeOf(int card)
     return "0" + std::to_string(card % stores + 1);
 }
 
+// The tables stock-taking reads and writes.
+const QStringList tables{u"Param"_s,      u"CisSklad"_s,       u"CisSklUmist"_s,    u"MatCis"_s,
+                         u"SkladStav"_s,  u"SkladStavUmist"_s, u"SklDokH"_s,        u"SklDokR"_s,
+                         u"DruhyPoh"_s,   u"InvHl"_s,          u"InvRd"_s,          u"InvDokl"_s,
+                         u"InvSklUcet"_s, u"MatDod"_s,         u"DokumentySklDok"_s};
+
 struct BenchDatabase
 {
     QTemporaryDir dir;
@@ -64,11 +77,7 @@ struct BenchDatabase
 
     BenchDatabase()
     {
-        bench::openWithTables(connection, file,
-                              {u"Param"_s, u"CisSklad"_s, u"CisSklUmist"_s, u"MatCis"_s,
-                               u"SkladStav"_s, u"SkladStavUmist"_s, u"SklDokH"_s, u"SklDokR"_s,
-                               u"DruhyPoh"_s, u"InvHl"_s, u"InvRd"_s, u"InvDokl"_s, u"InvSklUcet"_s,
-                               u"MatDod"_s, u"DokumentySklDok"_s});
+        bench::openWithTables(connection, file, tables);
         const core::db::ConnectionParams params = connection.params();
         connection.close();
         fill();
@@ -155,38 +164,66 @@ BenchDatabase &database()
     return instance;
 }
 
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(database().file, tables, {});
+    return instance;
+}
+
+// A second copy for the end's floor: the end cannot be put back cheaply, so
+// the program ends the stock-taking in one database and the floor in this.
+bench::SeededPostgres &postgresForFloor()
+{
+    static bench::SeededPostgres instance(database().file, tables, {});
+    return instance;
+}
+
+stock::taking::StockSnapshot::Options startOptions()
+{
+    stock::taking::StockSnapshot::Options options;
+    options.startDokl = 499;
+    return options;
+}
+
 void BM_Start(benchmark::State &state)
 {
     BenchDatabase &bench = database();
     bench::inRolledBackTransaction(state, bench.connection, [&bench] {
-        stock::taking::StockSnapshot::Options options;
-        options.startDokl = 499;
-        stock::taking::StockSnapshot(bench.connection, bench.clock).write(options, u"NOVAK"_s);
+        stock::taking::StockSnapshot(bench.connection, bench.clock)
+            .write(startOptions(), u"NOVAK"_s);
     });
 }
 
-// The header and every active card's row in one statement.
-void BM_Start_SetBased(benchmark::State &state)
+// The header and every active card's row in one statement, in the
+// backend's dialect.
+std::vector<std::string> startStatements(const bench::FloorDialect &dialect)
 {
+    const std::string time = dialect.time("2024-03-26T09:00:00");
     const std::string material =
         bench::keyCollated("m.\"KodMat\"", u"MatCis"_s, u"byKodMat"_s) + " = s.\"KodMat\"";
-    bench::rawInRolledBackTransaction(
-        state, *database().raw,
-        {"INSERT INTO \"InvHl\" (\"PorInv\", \"DatumInv\", \"KdoInv\", \"StartDokl\") "
-         "VALUES (2, '2024-03-26T09:00:00', 'NOVAK', 499)",
-         "INSERT INTO \"InvRd\" (\"PorInv\", \"Sklad\", \"KodMat\", \"JinyKodMat\", \"NazevMat\", "
-         "\"SklUcet\", \"JeNeskl\", \"Specifikace\", \"UcStav\", \"UcStavKc\", \"Umisteni\", "
-         "\"UmisteniPuv\") SELECT 2, s.\"CisSklad\", s.\"KodMat\", s.\"JinyKodMat\", "
-         "m.\"NazevMat\", m.\"SklUcet\", COALESCE(m.\"JeNeskl\", 0), "
-         "COALESCE(NULLIF(s.\"Specifikace\", ''), m.\"Specifikace\"), s.\"Mnozstvi\", "
-         "CAST(ROUND(s.\"Mnozstvi\" * s.\"Cena\") AS INTEGER), "
-         "COALESCE(NULLIF(s.\"Umisteni\", ''), u.\"Kod\"), "
-         "COALESCE(NULLIF(s.\"Umisteni\", ''), u.\"Kod\") FROM \"SkladStav\" s "
-         "LEFT JOIN \"MatCis\" m ON "
-             + material
-             + " LEFT JOIN \"CisSklUmist\" u ON u.\"Sklad\" = s.\"CisSklad\" AND u.\"Kod\" = "
-               "m.\"Umisteni\" WHERE s.\"JeNeaktivni\" IS NULL OR s.\"JeNeaktivni\" = 0 "
-               "ORDER BY s.\"CisSklad\", s.\"KodMat\""});
+    return {
+        "INSERT INTO \"InvHl\" (\"PorInv\", \"DatumInv\", \"KdoInv\", \"StartDokl\") "
+        "VALUES (2, "
+            + time + ", 'NOVAK', 499)",
+        "INSERT INTO \"InvRd\" (\"PorInv\", \"Sklad\", \"KodMat\", \"JinyKodMat\", \"NazevMat\", "
+        "\"SklUcet\", \"JeNeskl\", \"Specifikace\", \"UcStav\", \"UcStavKc\", \"Umisteni\", "
+        "\"UmisteniPuv\") SELECT 2, s.\"CisSklad\", s.\"KodMat\", s.\"JinyKodMat\", "
+        "m.\"NazevMat\", m.\"SklUcet\", COALESCE(m.\"JeNeskl\", FALSE), "
+        "COALESCE(NULLIF(s.\"Specifikace\", ''), m.\"Specifikace\"), s.\"Mnozstvi\", "
+        "CAST(ROUND(s.\"Mnozstvi\" * s.\"Cena\") AS INTEGER), "
+        "COALESCE(NULLIF(s.\"Umisteni\", ''), u.\"Kod\"), "
+        "COALESCE(NULLIF(s.\"Umisteni\", ''), u.\"Kod\") FROM \"SkladStav\" s "
+        "LEFT JOIN \"MatCis\" m ON "
+            + material
+            + " LEFT JOIN \"CisSklUmist\" u ON u.\"Sklad\" = s.\"CisSklad\" AND u.\"Kod\" = "
+              "m.\"Umisteni\" WHERE s.\"JeNeaktivni\" IS NULL OR s.\"JeNeaktivni\" = FALSE "
+              "ORDER BY s.\"CisSklad\", s.\"KodMat\""};
+}
+
+void BM_Start_SetBased(benchmark::State &state)
+{
+    bench::rawInRolledBackTransaction(state, *database().raw, startStatements(bench::onSqlite));
 }
 
 // The program's first end is kept, so that its floor can show it writes the
@@ -261,45 +298,49 @@ const std::vector<std::pair<std::string, std::string>> &endedColumns()
 // the lines with the stock before and after and the prices the fix stamps,
 // the heads with their sums; every total, the average price and the date of
 // the stock per store and of the catalogue; the header ended.
-void BM_End_SetBased(benchmark::State &state)
+std::vector<std::string> endStatements(const bench::FloorDialect &dialect)
 {
-    BenchDatabase &bench = database();
-    const std::string time = "'2024-03-26T09:00:00'";
+    const std::string time = dialect.time("2024-03-26T09:00:00");
+    const auto whole = [&dialect](const std::string &value) { return dialect.whole(value); };
     const std::string storeRow = "s.\"CisSklad\" = l.\"Sklad\" AND "
         + bench::keyCollated("s.\"KodMat\"", u"SkladStav"_s, u"byKodMat"_s) + " = l.\"KodPol\"";
     // The average price as the program keeps it: the value over the quantity
     // of the opening stock (when there is one) plus receipts minus issues, 0
     // when no quantity is left; `t` the row, `in`/`out` the quantities and
     // values added.
-    const auto average = [](const std::string &t, const std::string &in, const std::string &inValue,
-                            const std::string &out, const std::string &outValue) {
+    const auto average = [&](const std::string &t, const std::string &in,
+                             const std::string &inValue, const std::string &out,
+                             const std::string &outValue) {
         const std::string quantity = "(CASE WHEN " + t + ".\"PocStav\" > 0 THEN " + t
             + ".\"PocStav\" ELSE 0 END + COALESCE(" + t + ".\"Prijem\", 0) + " + in + " - COALESCE("
             + t + ".\"Vydej\", 0) - " + out + ")";
         const std::string value = "(CASE WHEN " + t + ".\"PocStav\" > 0 THEN COALESCE(" + t
             + ".\"PocStavKc\", 0) ELSE 0 END + COALESCE(" + t + ".\"PrijemKc\", 0) + " + inValue
             + " - COALESCE(" + t + ".\"VydejKc\", 0) - " + outValue + ")";
-        return "CASE WHEN ROUND(" + quantity + ", 4) <= 0 THEN 0 ELSE CAST(ROUND(" + value + " / "
-            + quantity + ") AS INTEGER) END";
+        return "CASE WHEN " + dialect.round4(quantity) + " <= 0 THEN 0 ELSE "
+            + whole(value + " / " + quantity) + " END";
     };
     // The fixed lines summed per store row or per material.
-    const std::string moved = "SUM(\"Prijem\") AS pr, SUM(\"Vydej\") AS vy, "
-                              "SUM(CAST(ROUND(\"Prijem\" * \"FakCena\") AS INTEGER)) AS prKc, "
-                              "SUM(CAST(ROUND(\"Vydej\" * \"CenaMJ\") AS INTEGER)) AS vyKc";
-    const std::vector<std::string> sql{
+    const std::string moved = "SUM(\"Prijem\") AS pr, SUM(\"Vydej\") AS vy, SUM("
+        + whole("\"Prijem\" * \"FakCena\"") + ") AS prKc, SUM(" + whole("\"Vydej\" * \"CenaMJ\"")
+        + ") AS vyKc";
+    return {
         "UPDATE \"InvRd\" SET "
         "\"Manko\" = CASE WHEN \"UcStav\" > \"InvStav\" THEN \"UcStav\" - \"InvStav\" END, "
         "\"MankoKc\" = CASE WHEN \"UcStav\" > \"InvStav\" THEN "
-        "CAST(ROUND((\"UcStav\" - \"InvStav\") * \"UcStavKc\" / \"UcStav\") AS INTEGER) END, "
-        "\"Prebytek\" = CASE WHEN \"InvStav\" > \"UcStav\" THEN \"InvStav\" - \"UcStav\" END, "
-        "\"PrebytekKc\" = CASE WHEN \"InvStav\" > \"UcStav\" THEN "
-        "CAST(ROUND((\"InvStav\" - \"UcStav\") * \"InvCena\") AS INTEGER) END, "
-        "\"InvStavKc\" = \"UcStavKc\" + CAST(ROUND((\"InvStav\" - \"UcStav\") * "
-        "CASE WHEN \"InvStav\" > \"UcStav\" THEN \"InvCena\" ELSE \"UcStavKc\" / \"UcStav\" END) "
-        "AS INTEGER) WHERE \"PorInv\" = 1 AND \"InvStav\" <> \"UcStav\"",
+            + whole("(\"UcStav\" - \"InvStav\") * \"UcStavKc\" / \"UcStav\"")
+            + " END, "
+              "\"Prebytek\" = CASE WHEN \"InvStav\" > \"UcStav\" THEN \"InvStav\" - \"UcStav\" "
+              "END, "
+              "\"PrebytekKc\" = CASE WHEN \"InvStav\" > \"UcStav\" THEN "
+            + whole("(\"InvStav\" - \"UcStav\") * \"InvCena\"")
+            + " END, \"InvStavKc\" = \"UcStavKc\" + "
+            + whole("(\"InvStav\" - \"UcStav\") * CASE WHEN \"InvStav\" > \"UcStav\" THEN "
+                    "\"InvCena\" ELSE \"UcStavKc\" / \"UcStav\" END")
+            + " WHERE \"PorInv\" = 1 AND \"InvStav\" <> \"UcStav\"",
         "CREATE TEMP TABLE docs AS SELECT \"Sklad\", z.zn, 499 + ROW_NUMBER() OVER "
         "(ORDER BY \"Sklad\", z.zn) AS cdokl FROM (SELECT DISTINCT \"Sklad\" FROM \"InvRd\" "
-        "WHERE \"PorInv\" = 1 AND (\"Prebytek\" > 0 OR \"Manko\" > 0)) "
+        "WHERE \"PorInv\" = 1 AND (\"Prebytek\" > 0 OR \"Manko\" > 0)) k "
         "CROSS JOIN (SELECT 'P' AS zn UNION ALL SELECT 'V') z",
         "INSERT INTO \"SklDokH\" (\"Zn\", \"DrP\", \"CDokl\", \"Sklad\", \"DatumPoh\", "
         "\"Zapsal\", \"DatCasFixace\", \"CreateUIS\", \"DatCasCreate\") SELECT zn, "
@@ -313,11 +354,11 @@ void BM_End_SetBased(benchmark::State &state)
             + ", r.\"KodMat\", r.\"SklUcet\", COALESCE(r.\"Prebytek\", 0), "
               "COALESCE(r.\"Manko\", 0), 0, CASE d.zn WHEN 'P' THEN r.\"InvCena\" ELSE 0 END, "
               "CASE d.zn WHEN 'P' THEN r.\"InvCena\" ELSE "
-              "CAST(ROUND(r.\"UcStavKc\" / r.\"UcStav\") AS INTEGER) END, "
-              "CASE d.zn WHEN 'P' THEN s.\"Cena\" END, COALESCE(s.\"Mnozstvi\", 0), "
-              "ROUND(COALESCE(s.\"Mnozstvi\", 0) + COALESCE(r.\"Prebytek\", 0) - "
-              "COALESCE(r.\"Manko\", 0), 4), "
-              "ROW_NUMBER() OVER (PARTITION BY d.cdokl ORDER BY r.\"KodMat\") "
+            + whole("r.\"UcStavKc\" / r.\"UcStav\"")
+            + " END, CASE d.zn WHEN 'P' THEN s.\"Cena\" END, COALESCE(s.\"Mnozstvi\", 0), "
+            + dialect.round4("COALESCE(s.\"Mnozstvi\", 0) + COALESCE(r.\"Prebytek\", 0) - "
+                             "COALESCE(r.\"Manko\", 0)")
+            + ", ROW_NUMBER() OVER (PARTITION BY d.cdokl ORDER BY r.\"KodMat\") "
               "FROM \"InvRd\" r JOIN docs d ON d.\"Sklad\" = r.\"Sklad\" AND "
               "d.zn = CASE WHEN r.\"Prebytek\" > 0 THEN 'P' ELSE 'V' END "
               "LEFT JOIN \"SkladStav\" s ON s.\"CisSklad\" = r.\"Sklad\" AND "
@@ -329,9 +370,9 @@ void BM_End_SetBased(benchmark::State &state)
             + moved
             + " FROM \"SklDokR\" WHERE \"CDokl\" >= 500 GROUP BY \"CDokl\") l "
               "WHERE \"SklDokH\".\"CDokl\" = l.\"CDokl\"",
-        "UPDATE \"SkladStav\" AS s SET \"Mnozstvi\" = ROUND(s.\"Mnozstvi\" + l.pr - l.vy, 4), "
-        "\"Cena\" = "
-            + average("s", "l.pr", "l.prKc", "l.vy", "l.vyKc")
+        "UPDATE \"SkladStav\" AS s SET \"Mnozstvi\" = "
+            + dialect.round4("s.\"Mnozstvi\" + l.pr - l.vy")
+            + ", \"Cena\" = " + average("s", "l.pr", "l.prKc", "l.vy", "l.vyKc")
             + ", \"Prijem\" = COALESCE(s.\"Prijem\", 0) + l.pr, "
               "\"PrijemKc\" = COALESCE(s.\"PrijemKc\", 0) + l.prKc, "
               "\"Vydej\" = COALESCE(s.\"Vydej\", 0) + l.vy, "
@@ -345,9 +386,9 @@ void BM_End_SetBased(benchmark::State &state)
             + " FROM \"SklDokR\" WHERE \"CDokl\" >= 500 GROUP BY \"Sklad\", \"KodPol\") l "
               "WHERE "
             + storeRow,
-        "UPDATE \"MatCis\" AS m SET \"Mnozstvi\" = ROUND(m.\"Mnozstvi\" + l.pr - l.vy, 4), "
-        "\"Cena\" = "
-            + average("m", "l.pr", "l.prKc", "l.vy", "l.vyKc")
+        "UPDATE \"MatCis\" AS m SET \"Mnozstvi\" = "
+            + dialect.round4("m.\"Mnozstvi\" + l.pr - l.vy")
+            + ", \"Cena\" = " + average("m", "l.pr", "l.prKc", "l.vy", "l.vyKc")
             + ", \"Prijem\" = CASE WHEN l.receipts > 0 THEN COALESCE(m.\"Prijem\", 0) + l.pr "
               "ELSE m.\"Prijem\" END, "
               "\"PrijemKc\" = CASE WHEN l.receipts > 0 THEN COALESCE(m.\"PrijemKc\", 0) + l.prKc "
@@ -358,7 +399,8 @@ void BM_End_SetBased(benchmark::State &state)
               "ELSE m.\"VydejKc\" END, "
               "\"DatPoslVyd\" = CASE WHEN l.issues > 0 THEN "
             + time + " ELSE m.\"DatPoslVyd\" END FROM (SELECT \"KodPol\", " + moved
-            + ", SUM(\"Zn\" = 'P') AS receipts, SUM(\"Zn\" = 'V') AS issues FROM \"SklDokR\" "
+            + ", SUM(CASE WHEN \"Zn\" = 'P' THEN 1 ELSE 0 END) AS receipts, "
+              "SUM(CASE WHEN \"Zn\" = 'V' THEN 1 ELSE 0 END) AS issues FROM \"SklDokR\" "
               "WHERE \"CDokl\" >= 500 GROUP BY \"KodPol\") l WHERE "
             + bench::keyCollated("m.\"KodMat\"", u"MatCis"_s, u"byKodMat"_s) + " = l.\"KodPol\"",
         "UPDATE \"InvHl\" SET \"DatumKonce\" = " + time
@@ -366,8 +408,14 @@ void BM_End_SetBased(benchmark::State &state)
               "\"DoklPredKoncInv\" = 509, \"UcStavKc\" = (SELECT SUM(\"UcStavKc\") FROM \"InvRd\" "
               "WHERE \"PorInv\" = 1), \"InvStavKc\" = (SELECT SUM(\"InvStavKc\") FROM \"InvRd\" "
               "WHERE \"PorInv\" = 1) WHERE \"PorInv\" = 1",
-        "UPDATE \"Param\" SET \"CisSkladDokl\" = 510, \"JeInventura\" = 0",
+        "UPDATE \"Param\" SET \"CisSkladDokl\" = 510, \"JeInventura\" = FALSE",
         "DROP TABLE docs"};
+}
+
+void BM_End_SetBased(benchmark::State &state)
+{
+    BenchDatabase &bench = database();
+    const std::vector<std::string> sql = endStatements(bench::onSqlite);
     bool compared = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -396,6 +444,105 @@ BENCHMARK(BM_Start)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Start_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_End)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_End_SetBased)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The started stock-taking's rows summed up by the server, on either side.
+const std::string startedRows = bench::onPostgres(
+    "SELECT COUNT(*) || ' ' || md5(string_agg(r::text, E'\\n' ORDER BY r::text)) FROM (SELECT "
+    "\"Sklad\", \"KodMat\", \"JinyKodMat\", \"NazevMat\", \"SklUcet\", \"JeNeskl\", "
+    "\"Specifikace\", \"UcStav\", \"UcStavKc\", \"Umisteni\", \"UmisteniPuv\" FROM \"InvRd\" "
+    "WHERE \"PorInv\" = 2) r");
+std::string startedByProgram;
+
+void BM_Start_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    const core::FixedClock &clock = database().clock;
+    bench::inRolledBackTransaction(
+        state, pg->connection,
+        [&] {
+            stock::taking::StockSnapshot(pg->connection, clock).write(startOptions(), u"NOVAK"_s);
+        },
+        [&] {
+            if (startedByProgram.empty())
+                startedByProgram = pg->connection.scalar(QString::fromStdString(startedRows))
+                                       .toString()
+                                       .toStdString();
+        });
+}
+
+void BM_Start_Pg_SetBased(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    if (startedByProgram.empty()) {
+        state.SkipWithError("runs after BM_Start_Pg, whose rows it compares with its own");
+        return;
+    }
+    const std::vector<std::string> sql = startStatements(bench::onPostgresServer);
+    bool same = true;
+    for (auto _ : state) {
+        pg->raw->exec("BEGIN");
+        for (const std::string &statement : sql)
+            pg->raw->exec(bench::onPostgres(statement));
+        state.PauseTiming();
+        same = same && PQgetvalue(pg->raw->query(startedRows).get(), 0, 0) == startedByProgram;
+        pg->raw->exec("ROLLBACK");
+        state.ResumeTiming();
+    }
+    if (!same)
+        state.SkipWithError("the floor started other rows than BM_Start_Pg");
+}
+
+// Runs once: the end is committed in the program's database.
+void BM_End_Pg(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    core::ScriptedPrompt prompt;
+    stock::taking::StockTakingEnd end(pg->connection, prompt, database().clock, {});
+    for (auto _ : state) {
+        end.close(1, 5, u"NOVAK"_s, true);
+        if (end.documents().size() != 2 * stores) {
+            state.SkipWithError("not every document was written");
+            break;
+        }
+    }
+}
+
+// The same end by the floor's statements in the second copy, then compared
+// with the program's.
+void BM_End_Pg_SetBased(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgresForFloor());
+    if (!pg)
+        return;
+    std::vector<std::string> sql = endStatements(bench::onPostgresServer);
+    for (std::string &statement : sql)
+        statement = bench::onPostgres(statement);
+    for (auto _ : state) {
+        pg->raw->exec("BEGIN");
+        for (const std::string &statement : sql)
+            pg->raw->exec(statement);
+        pg->raw->exec("COMMIT");
+    }
+    std::vector<std::pair<std::string, std::string>> columns;
+    for (const auto &[table, list] : endedColumns())
+        columns.emplace_back(table, bench::onPostgres(list));
+    const std::vector<std::string> differing =
+        bench::differingTables(*pg->raw, *postgres().raw, columns);
+    if (!differing.empty())
+        state.SkipWithError(
+            ("the floor leaves " + differing.front() + " unlike the program").c_str());
+}
+
+BENCHMARK(BM_Start_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Start_Pg_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_End_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_End_Pg_SetBased)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
