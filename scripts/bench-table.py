@@ -5,8 +5,9 @@ case beside its floor from the same run, the ratio and the goal.
 A floor is named for what it does (_Raw…, _SetBased, _BulkInsert, …Floor,
 BM_Raw…, BM_Bare…); a program case takes the floor named after it (its own
 name and the floor's ending first: BM_Save_Raw for BM_Save, not the
-BM_Save_Pg_Raw of the case BM_Save_Pg), else the next floor run after it,
-else the last one run before it. With repetitions the median is used. A
+BM_Save_Pg_Raw of the case BM_Save_Pg; of several sizes, the floor of the
+case's own arguments: BM_Save_Raw/1000 for BM_Save/1000), else the next
+floor run after it, else the last one run before it. With repetitions the median is used. A
 case that stopped with an error shows its message.
 """
 import json
@@ -31,6 +32,18 @@ def goal(name, executable):
 
 def base(name):
     return name.split("/")[0]
+
+
+def args(name):
+    """A case's arguments (BM_X/1000/repairs:1), without the run's settings."""
+    settings = ("iterations:", "repeats:", "min_time:", "real_time", "process_time", "threads:")
+    return [part for part in name.split("/")[1:] if not part.startswith(settings)]
+
+
+def sized(candidates, runs, name):
+    """The candidates in order, the floor run with the case's own arguments first."""
+    same = [j for j in candidates if args(runs[j]["name"]) == args(name)]
+    return same + [j for j in candidates if j not in same]
 
 
 def cases(path):
@@ -75,8 +88,8 @@ def main(paths):
             if run.get("error_occurred"):
                 rows.append((label, "error: " + run.get("error_message", ""), "", "", "", ""))
                 continue
-            own = [j for j in floors if owner[j] == base(name)]
-            named = [j for j in free if base(runs[j]["name"]).startswith(base(name))]
+            own = sized([j for j in floors if owner[j] == base(name)], runs, name)
+            named = sized([j for j in free if base(runs[j]["name"]).startswith(base(name))], runs, name)
             after = [j for j in free if j > i]
             before = [j for j in free if j < i]
             pick = (
