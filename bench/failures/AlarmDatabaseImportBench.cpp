@@ -198,7 +198,8 @@ bench::PostgresProgram *postgres(benchmark::State &state)
 
 bench::PgImportedRows &importedOnPostgres(bench::PostgresProgram &pg)
 {
-    static bench::PgImportedRows rows(*pg.database->raw, importedTables, alarmCount);
+    static bench::PgImportedRows rows(*pg.database->raw, importedTables,
+                                      bench::imported::reportOfRow);
     return rows;
 }
 
