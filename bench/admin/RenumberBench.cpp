@@ -158,9 +158,8 @@ struct RenumberPostgres
     // Whether every record names the machine's number now.
     bool everyRecordMoved() const
     {
-        const bench::RawPostgres::Result moved =
-            seeded.raw->query("SELECT COUNT(*) FROM udrzby WHERE evidcislostroje = $1",
-                              {there ? "B-2" : "A-1"});
+        const bench::RawPostgres::Result moved = seeded.raw->query(
+            "SELECT COUNT(*) FROM udrzby WHERE evidcislostroje = $1", {there ? "B-2" : "A-1"});
         return std::stoi(PQgetvalue(moved.get(), 0, 0)) == rowCount();
     }
 };
