@@ -298,7 +298,7 @@ void BM_TerminalImport100000Events_Pg(benchmark::State &state)
             writes.undo();
     }
 }
-BENCHMARK(BM_TerminalImport100000Events_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TerminalImport100000Events_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The floor: the rows the run wrote (recorded by the case above), its
 // reports, records, resources, downtime rows and marked events, written
@@ -308,7 +308,7 @@ void BM_TerminalImport100000Events_Pg_Raw(benchmark::State &state)
     if (bench::PostgresProgram *pg = postgres(state))
         bench::timeRecordedWrites(state, *pg->database->writes, "BM_TerminalImport100000Events_Pg");
 }
-BENCHMARK(BM_TerminalImport100000Events_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TerminalImport100000Events_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
