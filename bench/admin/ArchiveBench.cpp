@@ -233,8 +233,9 @@ void BM_ArchiveYear_Pg_SetBasedFloor(benchmark::State &state)
     const bench::RawPostgres &raw = *pg->seeded.raw;
     const std::string period = "datum >= '2024-01-01T00:00:00.000' AND datum < "
                                "'2025-01-01T00:00:00.000'";
-    const std::string ofRecords = "(idstroje, idprof, profpc) IN (SELECT evidcislostroje, "
-                                  "druhudrzby, profpc FROM udrzby WHERE "
+    // The year's records' keys read once into a set, as the program reads them.
+    const std::string ofRecords = " d WHERE (idstroje, idprof, profpc) IN (SELECT "
+                                  "evidcislostroje, druhudrzby, profpc FROM udrzby WHERE "
         + period + ")";
     const QStringList details{u"UdrzbyProfs"_s, u"UdrzbyPrac"_s, u"UdrzbyMat"_s};
     std::vector<bench::RawPostgres::Prepared> move;
@@ -245,13 +246,13 @@ void BM_ArchiveYear_Pg_SetBasedFloor(benchmark::State &state)
     for (const QString &detail : details) {
         const std::string name = detail.toLower().toStdString();
         const std::string cols = columns(detail, detail + u'A', true);
-        add("INSERT INTO " + name + "a (" + cols + ") SELECT " + cols + " FROM " + name + " WHERE "
+        add("INSERT INTO " + name + "a (" + cols + ") SELECT " + cols + " FROM " + name
             + ofRecords);
     }
     const std::string cols = columns(u"Udrzby"_s, u"UdrzbyA"_s, true);
     add("INSERT INTO udrzbya (" + cols + ") SELECT " + cols + " FROM udrzby WHERE " + period);
     for (const QString &detail : details)
-        add("DELETE FROM " + detail.toLower().toStdString() + " WHERE " + ofRecords);
+        add("DELETE FROM " + detail.toLower().toStdString() + ofRecords);
     add("DELETE FROM udrzby WHERE " + period);
     bool same = true;
     for (auto _ : state) {

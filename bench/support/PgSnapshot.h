@@ -3,7 +3,7 @@
 // Tables on PostgreSQL set aside as they stand and put back between a
 // case's rounds (untimed): a copy of each beside it, and the row-number
 // sequence where it stood, so a round after finds the very rows, identities
-// included.
+// included, their dead rows vacuumed.
 #include "RawPostgres.h"
 
 #include "core/schema/SqlNames.h"
@@ -43,6 +43,10 @@ public:
         }
         m_raw.exec(m_numbers);
         m_raw.exec("COMMIT");
+        // The dead rows of the round gone and the statistics fresh, so each
+        // round meets the tables as the first one did.
+        for (const std::string &table : m_tables)
+            m_raw.exec("VACUUM ANALYZE " + table);
     }
 
 private:
