@@ -2,6 +2,11 @@
 // through the program's own wiring (the factory registered under its menu
 // item), beside the floors of the same run: the rows of its first screenful
 // read straight from SQLite and a bare Qt window with a table of as many rows.
+// On PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied
+// from the SQLite file), beside one floor of both: the first screenful read
+// through libpq, then the bare window (*_Pg_Raw).
+#include "PgScreenfulFloor.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -16,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -47,9 +53,8 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedJournal);
 }
 
-std::unique_ptr<admin::service::TfrmJournal> makeForm()
+std::unique_ptr<admin::service::TfrmJournal> makeForm(bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     const core::Screen *screen = p.window().shell().screens.findByMenuItem(u"urnlzmn1"_s);
     if (!screen)
         return nullptr;
@@ -60,13 +65,15 @@ std::unique_ptr<admin::service::TfrmJournal> makeForm()
         dynamic_cast<admin::service::TfrmJournal *>(screen->create(call)));
 }
 
-// Floor: the last rows of the journal, as the viewer stands on them.
+// The last rows of the journal, as the viewer stands on them.
+const std::string lastRows = "SELECT ID, State, Stav, KodUIS, Kdo, Kdy, EvidCislo, Nazev, "
+                             "JineEvidCislo, BodOdstavky, NaklStredisko, Umisteni, JeMimoProvoz "
+                             "FROM JouStroje ORDER BY ID DESC";
+
+// Floor: the last rows of the journal.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select = "SELECT ID, State, Stav, KodUIS, Kdo, Kdy, EvidCislo, Nazev, "
-                               "JineEvidCislo, BodOdstavky, NaklStredisko, Umisteni, JeMimoProvoz "
-                               "FROM JouStroje ORDER BY ID DESC LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), lastRows + " LIMIT ?", visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -80,10 +87,10 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 // The viewer's first screenful: made with its four journals opened on their
 // last rows, the machine journal's tab shown and painted; freed between
 // rounds, as the modal form is.
-void BM_JournalFirstScreenful(benchmark::State &state)
+void journalFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
     for (auto _ : state) {
-        std::unique_ptr<admin::service::TfrmJournal> form = makeForm();
+        std::unique_ptr<admin::service::TfrmJournal> form = makeForm(p);
         if (!form) {
             state.SkipWithError("the viewer did not open");
             return;
@@ -97,7 +104,36 @@ void BM_JournalFirstScreenful(benchmark::State &state)
     }
     state.counters["journal_rows"] = journalRows;
 }
+
+void BM_JournalFirstScreenful(benchmark::State &state)
+{
+    journalFirstScreenful(state, program());
+}
 BENCHMARK(BM_JournalFirstScreenful)->Unit(benchmark::kMillisecond);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedJournal, [] { return std::vector<bench::Watched>(); });
+}
+
+void BM_JournalFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        journalFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_JournalFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the last rows read through libpq (in the order of PostgreSQL's
+// index, whose nulls come first, walked backwards), then the bare window,
+// each round.
+void BM_JournalFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw,
+                                            lastRows + " NULLS LAST LIMIT $1", visibleRows,
+                                            journalRows, journalColumns, QSize(928, 480));
+}
+BENCHMARK(BM_JournalFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,10 +4,15 @@
 // beside its floor in the same run: the set-based UPDATE of the same flags
 // and shutdown dates (BM_StateRefresh_Raw). Every iteration starts from the
 // flags cleared, so both write the same machines. VELMARIS_BENCH_ROWS sets
-// another number of machines (the reports follow at ten a machine).
+// another number of machines (the reports follow at ten a machine). On
+// PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
+// the SQLite file), beside the same UPDATE in PostgreSQL's SQL through libpq
+// (*_Pg_Raw), checked to leave the machines as the program left them.
 #include "BenchMain.h"
 #include "MachineRows.h"
+#include "PgTableContents.h"
 #include "ProgramDatabase.h"
+#include "SeededPostgres.h"
 
 #include "admin/service/MachineStateRefresh.h"
 #include "core/db/Connection.h"
@@ -16,6 +21,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace core;
 using namespace Qt::StringLiterals;
@@ -31,11 +40,11 @@ int machineCount()
 struct RefreshDatabase
 {
     QTemporaryDir dir;
+    QString file = dir.filePath(u"refresh.sqlite"_s);
     db::Connection connection{u"benchstaterefresh"_s};
 
     RefreshDatabase()
     {
-        const QString file = dir.filePath(u"refresh.sqlite"_s);
         bench::openWithTables(connection, file, {u"Stroje"_s, u"Hlaseni"_s, u"Plan"_s});
         // The seeding writes the file through its own handle.
         connection.close();
@@ -121,6 +130,80 @@ void BM_StateRefresh_Raw(benchmark::State &state)
 BENCHMARK(BM_StateRefresh_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StateRefresh)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StateRefresh_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The machines, reports and plan on PostgreSQL, copied from the file.
+struct RefreshPostgres
+{
+    bench::SeededPostgres seeded{
+        RefreshDatabase::get().file, {u"Stroje"_s, u"Hlaseni"_s, u"Plan"_s}, {}};
+    std::optional<std::vector<std::string>> refreshed; // the machines as the program left them
+
+    void clearFlags() const
+    {
+        seeded.raw->exec("UPDATE stroje SET jestop = FALSE, jevystraha = FALSE, "
+                         "datumodstaveni = NULL");
+    }
+    std::vector<std::string> machines() const { return bench::pgContents(*seeded.raw, {"Stroje"}); }
+};
+
+RefreshPostgres *postgres(benchmark::State &state)
+{
+    static RefreshPostgres instance;
+    return bench::postgresOrSkip(state, instance.seeded) ? &instance : nullptr;
+}
+
+void BM_StateRefresh_Pg(benchmark::State &state)
+{
+    RefreshPostgres *pg = postgres(state);
+    if (!pg)
+        return;
+    int written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        pg->clearFlags();
+        state.ResumeTiming();
+        db::Transaction transaction(pg->seeded.connection);
+        written = admin::service::MachineStateRefresh(pg->seeded.connection, {}).run();
+        transaction.commit();
+    }
+    pg->refreshed = pg->machines();
+    state.counters["machines"] = machineCount();
+    state.counters["written"] = written;
+}
+
+// The floor: the flags of the open reports and the first warning plan day
+// joined to every machine once and written by one UPDATE.
+void BM_StateRefresh_Pg_Raw(benchmark::State &state)
+{
+    RefreshPostgres *pg = postgres(state);
+    if (!pg)
+        return;
+    const bench::RawPostgres &raw = *pg->seeded.raw;
+    raw.prepare("state_refresh",
+                "WITH r AS (SELECT evidcislo, bool_or(jestop) s, bool_or(jevystraha) w FROM "
+                "hlaseni WHERE NOT vyrizeno AND (jestop OR jevystraha) GROUP BY evidcislo), "
+                "p AS (SELECT evidcislostroje e, MIN(datump) d FROM plan WHERE jevystraha "
+                "GROUP BY evidcislostroje) "
+                "UPDATE stroje SET jestop = COALESCE(v.s, FALSE), jevystraha = v.e IS NOT NULL "
+                "OR COALESCE(v.w, FALSE), datumodstaveni = COALESCE(v.d, stroje.datumodstaveni) "
+                "FROM (SELECT m.evidcislo, r.s, r.w, p.e, p.d FROM stroje m LEFT JOIN r ON "
+                "r.evidcislo = m.evidcislo LEFT JOIN p ON p.e = m.evidcislo) v "
+                "WHERE v.evidcislo = stroje.evidcislo");
+    for (auto _ : state) {
+        state.PauseTiming();
+        pg->clearFlags();
+        state.ResumeTiming();
+        raw.execPipelined({{"state_refresh", {}}});
+    }
+    raw.exec("DEALLOCATE state_refresh");
+    if (pg->refreshed && pg->machines() != *pg->refreshed)
+        state.SkipWithError("the floor left other machines than BM_StateRefresh_Pg");
+    state.counters["machines"] = machineCount();
+}
+
+BENCHMARK(BM_StateRefresh_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StateRefresh_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StateRefresh_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -5,9 +5,14 @@
 // failures::imports::AlarmDatabaseImport. Beside it, in the same run, its
 // floor: the very report, record, profession and worker rows the import
 // wrote (every column) inserted again on the SQLite C API, one transaction
-// per alarm (*_Raw).
+// per alarm (*_Raw). On PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file), beside the same
+// floor through libpq, each alarm's transaction sent in one round trip, and
+// checked to leave the rows the import left (*_Pg_Raw).
 #include "ImportedFailures.h"
 #include "RawSqlite.h"
+#include "PgImportedRows.h"
+#include "PostgresProgram.h"
 #include "ScreenProgram.h"
 
 #include "core/db/Connection.h"
@@ -15,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,22 +75,37 @@ QList<failures::imports::AlarmDatabaseRow> alarms()
     return rows;
 }
 
-void BM_AlarmDatabaseImport(benchmark::State &state)
+const std::vector<std::string> importedTables{"Hlaseni", "Udrzby", "UdrzbyProfs", "UdrzbyPrac",
+                                              "UdrzbyMat"};
+
+int importOnce(bench::ScreenProgram &p, const QList<failures::imports::AlarmDatabaseRow> &rows)
 {
-    bench::ScreenProgram &p = program();
+    failures::imports::AlarmDatabaseImport import(p.context().connection, *p.context().modules,
+                                                  u"OPR"_s, u"admin"_s,
+                                                  QDateTime(QDate(2025, 1, 3), QTime(8, 0)));
+    return import.run(rows, {}).imported;
+}
+
+// clearAll() empties the import's tables between rounds.
+void alarmImport(benchmark::State &state, bench::ScreenProgram &p,
+                 const std::function<void()> &clearAll)
+{
     const auto rows = alarms();
     int imported = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        clear(p.file());
+        clearAll();
         state.ResumeTiming();
-        failures::imports::AlarmDatabaseImport import(p.context().connection, *p.context().modules,
-                                                      u"OPR"_s, u"admin"_s,
-                                                      QDateTime(QDate(2025, 1, 3), QTime(8, 0)));
-        imported = import.run(rows, {}).imported;
+        imported = importOnce(p, rows);
     }
     if (imported != alarmCount)
         state.SkipWithError("not every alarm was imported");
+}
+
+void BM_AlarmDatabaseImport(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    alarmImport(state, p, [&p] { clear(p.file()); });
 }
 BENCHMARK(BM_AlarmDatabaseImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -131,10 +152,7 @@ void BM_AlarmDatabaseImport_Raw(benchmark::State &state)
     bench::ScreenProgram &p = program();
     if (p.context().connection.scalar(u"SELECT COUNT(*) FROM Udrzby"_s).toInt() != alarmCount) {
         clear(p.file());
-        failures::imports::AlarmDatabaseImport(p.context().connection, *p.context().modules,
-                                               u"OPR"_s, u"admin"_s,
-                                               QDateTime(QDate(2025, 1, 3), QTime(8, 0)))
-            .run(alarms(), {});
+        importOnce(p, alarms());
     }
     std::vector<TableRows> tables;
     {
@@ -172,6 +190,51 @@ void BM_AlarmDatabaseImport_Raw(benchmark::State &state)
                 sqlite3_value_free(value);
 }
 BENCHMARK(BM_AlarmDatabaseImport_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>(); });
+}
+
+bench::PgImportedRows &importedOnPostgres(bench::PostgresProgram &pg)
+{
+    static bench::PgImportedRows rows(*pg.database->raw, importedTables,
+                                      bench::imported::reportOfRow);
+    return rows;
+}
+
+void BM_AlarmDatabaseImport_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        alarmImport(state, *pg->program, [pg] { importedOnPostgres(*pg).clear(); });
+}
+BENCHMARK(BM_AlarmDatabaseImport_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The floor on PostgreSQL: the rows the program's import left, each
+// alarm's in a transaction of its own sent at once.
+void BM_AlarmDatabaseImport_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    bench::PgImportedRows &rows = importedOnPostgres(*pg);
+    if (pg->program->context().connection.scalar(u"SELECT COUNT(*) FROM Udrzby"_s).toInt()
+        != alarmCount) {
+        rows.clear();
+        importOnce(*pg->program, alarms());
+    }
+    rows.take();
+    for (auto _ : state) {
+        state.PauseTiming();
+        rows.clear();
+        state.ResumeTiming();
+        rows.write();
+    }
+    if (!rows.matches())
+        state.SkipWithError("the floor left other rows than the import");
+    state.counters["rows"] = double(rows.rows());
+}
+BENCHMARK(BM_AlarmDatabaseImport_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

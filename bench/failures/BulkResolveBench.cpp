@@ -3,11 +3,18 @@
 // checks and the save of one resolution per report, its order closed and the
 // catalogue's quantities lowered), beside the floors of the same run: the
 // same rows updated on the SQLite C API one transaction per report, and one
-// set-based statement per table for all of them.
+// set-based statement per table for all of them. On PostgreSQL too (*_Pg,
+// the server of VELMARIS_TEST_PG, the rows copied from the SQLite file),
+// beside its floor: the rows the program wrote, written again through libpq
+// in one transaction sent at once, and checked to leave the same rows
+// (*_Pg_Raw).
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenProgram.h"
 
 #include "core/data/TableDataset.h"
+#include "core/schema/SqlNames.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "core/modules/TDMdiag.h"
 #include "core/modules/tdmdiag/FailureReportRightChecks.h"
 #include "failures/resolve/BulkResolve.h"
@@ -15,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -179,10 +188,11 @@ void BM_RawSqliteResolveSetBased(benchmark::State &state)
 BENCHMARK(BM_RawSqliteResolveSetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The bulk resolve of the program: the ticked reports through the service
-// the register's "Vyřídit" runs, the list cursor open over all reports.
-void BM_BulkResolve1000Of1000000(benchmark::State &state)
+// the register's "Vyřídit" runs, the list cursor open over all reports;
+// reopenAll() opens the reports and their orders again between rounds.
+void bulkResolve(benchmark::State &state, bench::ScreenProgram &p,
+                 const std::function<void()> &reopenAll, bench::Recorded *writes = nullptr)
 {
-    bench::ScreenProgram &p = program();
     core::data::TableDataset &list = p.module<core::modules::TDMdiag>().fftHlaseniAll;
     QList<int> ticked;
     for (int n = 0; n < openCount; ++n)
@@ -191,7 +201,10 @@ void BM_BulkResolve1000Of1000000(benchmark::State &state)
     int resolved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        reopen(p.file());
+        if (writes && !writes->recorded())
+            writes->before();
+        else
+            reopenAll();
         if (list.isActive())
             list.refresh();
         else
@@ -201,13 +214,63 @@ void BM_BulkResolve1000Of1000000(benchmark::State &state)
             p.context(), failures::resolve::ResolveInstallations::read(p.context().registry),
             rights);
         resolved = bulk.run(ticked).resolved;
+        state.PauseTiming();
+        if (writes && !writes->recorded() && resolved == openCount)
+            writes->after();
+        state.ResumeTiming();
     }
     if (resolved != openCount)
         state.SkipWithError("not every report was resolved");
     state.counters["reports"] = reportCount;
     state.counters["resolved"] = resolved;
 }
+
+void BM_BulkResolve1000Of1000000(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    bulkResolve(state, p, [&p] { reopen(p.file()); });
+}
 BENCHMARK(BM_BulkResolve1000Of1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every table the resolve may write; of the reports only the open ones.
+std::vector<bench::Watched> watchedByResolve()
+{
+    std::vector<bench::Watched> tables;
+    tables.push_back({core::schema::sqlnames::counters.toStdString(), {}});
+    for (const core::schema::TableDef &table : core::schema::allTables())
+        tables.push_back({table.name.toStdString(),
+                          table.name == u"Hlaseni"_s ? "PorHlas % 1000 = 0" : std::string()});
+    return tables;
+}
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, watchedByResolve);
+}
+
+// The first round records what the resolve wrote; each round after starts
+// from the rows as seeded, the recorded writes undone.
+void BM_BulkResolve1000Of1000000_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state)) {
+        bench::PgRecordedWrites &writes = *pg->database->writes;
+        bulkResolve(
+            state, *pg->program, [&writes] { writes.undo(); }, &writes);
+        if (writes.recorded())
+            writes.undo();
+    }
+}
+BENCHMARK(BM_BulkResolve1000Of1000000_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor: the rows the resolve wrote (recorded by the case above), its
+// reports, orders and catalogue rows, written again by their identities in
+// one transaction sent in one round trip.
+void BM_BulkResolve1000Of1000000_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRecordedWrites(state, *pg->database->writes, "BM_BulkResolve1000Of1000000_Pg");
+}
+BENCHMARK(BM_BulkResolve1000Of1000000_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -4,12 +4,18 @@
 // through failures::ReportMaterialImport, each row's code looked up in the
 // catalogue. Beside it, in the same run, its floor: the same 10,000 report
 // rows inserted through one prepared statement of the SQLite C API in one
-// transaction (*_Raw).
+// transaction (*_Raw). On PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the catalogue copied from the SQLite file), beside its
+// floor: the rows the import wrote, inserted again through libpq in one
+// transaction sent in one round trip, and checked to be the import's
+// (*_Pg_Raw).
 #include "BenchMain.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "SeededPostgres.h"
 
 #include "core/db/Connection.h"
+#include "core/schema/SqlNames.h"
 #include "core/services/xlsx/XlsxSheet.h"
 #include "failures/register/ReportMaterialImport.h"
 
@@ -19,8 +25,10 @@
 #include <sqlite3.h>
 #include <xlsxwriter.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -94,19 +102,46 @@ BenchDatabase &database()
     return bench;
 }
 
+// The catalogue on PostgreSQL, copied from the file as seeded; the floor's
+// recorder watches the report's material rows and the counters.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(
+        database().file, QStringList{u"MatCis"_s, u"HlaseniMat"_s},
+        {{core::schema::sqlnames::counters.toStdString(), {}}, {"HlaseniMat", {}}});
+    return instance;
+}
+
+// reset() empties the report's material between rounds.
+void materialImport(benchmark::State &state, core::db::Connection &connection,
+                    const std::function<void()> &reset, bench::Recorded *writes = nullptr)
+{
+    const QString workbook = database().workbook;
+    reset();
+    for (auto _ : state) {
+        if (writes && !writes->recorded()) {
+            state.PauseTiming();
+            writes->before();
+            state.ResumeTiming();
+        }
+        const failures::ReportMaterialImport::Result result =
+            failures::ReportMaterialImport(connection, true).run(1, workbook);
+        if (result.rows != rows || !result.added.isEmpty()) {
+            state.SkipWithError("not every row imported");
+            break;
+        }
+        state.PauseTiming();
+        if (writes && !writes->recorded())
+            writes->after();
+        reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_MaterialImport(benchmark::State &state)
 {
     BenchDatabase &bench = database();
-    bench.reset();
-    for (auto _ : state) {
-        const failures::ReportMaterialImport::Result result =
-            failures::ReportMaterialImport(bench.connection, true).run(1, bench.workbook);
-        if (result.rows != rows || !result.added.isEmpty())
-            state.SkipWithError("not every row imported");
-        state.PauseTiming();
-        bench.reset();
-        state.ResumeTiming();
-    }
+    materialImport(state, bench.connection, [&bench] { bench.reset(); });
 }
 
 // What of it is reading the workbook alone.
@@ -147,6 +182,26 @@ void BM_MaterialImport_Raw(benchmark::State &state)
 BENCHMARK(BM_MaterialImport)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MaterialImport_WorkbookRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MaterialImport_Raw)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_MaterialImport_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres())) {
+        const bench::RawPostgres &raw = *pg->raw;
+        materialImport(
+            state, pg->connection, [&raw] { raw.exec("DELETE FROM hlasenimat"); }, &*pg->writes);
+    }
+}
+
+// The floor: the rows the import wrote (recorded by the case above) inserted
+// again by their identities in one transaction sent in one round trip.
+void BM_MaterialImport_Pg_Raw(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        bench::timeRecordedWrites(state, *pg->writes, "BM_MaterialImport_Pg");
+}
+
+BENCHMARK(BM_MaterialImport_Pg)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MaterialImport_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -5,8 +5,14 @@
 // taken, through failures::sync::MesImport with the table in a second
 // SQLite file. Beside it, in the same run, the floor: the same report,
 // record, profession and worker rows inserted on the SQLite C API, one
-// transaction per row, and the same outside rows marked (*_Raw).
+// transaction per row, and the same outside rows marked (*_Raw). On
+// PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
+// the SQLite file), beside its floor: the rows the import wrote inserted
+// again through libpq, each row's transaction sent in one round trip, the
+// outside row marked after it, and checked to be the import's (*_Pg_Raw).
 #include "ImportedFailures.h"
+#include "PgImportedRows.h"
+#include "PostgresProgram.h"
 #include "RawSqlite.h"
 #include "ScreenProgram.h"
 
@@ -19,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,27 +87,49 @@ QSqlDatabase peer()
     return peer;
 }
 
+void markOpen()
+{
+    QSqlQuery(peer()).exec(u"UPDATE EXP_FAILURES SET STATE = 1, MODIFIEDON = NULL"_s);
+}
+
 void clear(const QString &file)
 {
     bench::imported::clearImported(file);
-    QSqlQuery(peer()).exec(u"UPDATE EXP_FAILURES SET STATE = 1, MODIFIEDON = NULL"_s);
+    markOpen();
+}
+
+failures::sync::MesImport::Outcome importOnce(bench::ScreenProgram &p)
+{
+    failures::sync::MesImport import(p.context().connection, *p.context().modules, peer(),
+                                     {1, u"admin"_s, u"OPR"_s});
+    return import.run(QDateTime(QDate(2025, 1, 3), QTime(8, 0)));
+}
+
+// clearAll() empties the import's tables and opens the outside rows again
+// between rounds.
+void mesImport(benchmark::State &state, bench::ScreenProgram &p,
+               const std::function<void()> &clearAll)
+{
+    peer();
+    failures::sync::MesImport::Outcome outcome;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearAll();
+        state.ResumeTiming();
+        outcome = importOnce(p);
+    }
+    state.counters["worker_rows"] =
+        p.context().connection.scalar(u"SELECT COUNT(*) FROM UdrzbyPrac"_s).toInt();
+    // The import's first message says why a row was refused.
+    if (outcome.taken != rowCount)
+        state.SkipWithError(outcome.lines.isEmpty() ? "not every row was taken"
+                                                    : outcome.lines.first().toStdString().c_str());
 }
 
 void BM_MesImport(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    peer();
-    int taken = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clear(p.file());
-        state.ResumeTiming();
-        failures::sync::MesImport import(p.context().connection, *p.context().modules, peer(),
-                                         {1, u"admin"_s, u"OPR"_s});
-        taken = import.run(QDateTime(QDate(2025, 1, 3), QTime(8, 0))).taken;
-    }
-    if (taken != rowCount)
-        state.SkipWithError("not every row was taken");
+    mesImport(state, p, [&p] { clear(p.file()); });
 }
 BENCHMARK(BM_MesImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -149,6 +178,68 @@ void BM_MesImport_Raw(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MesImport_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>(); });
+}
+
+bench::PgImportedRows &importedOnPostgres(bench::PostgresProgram &pg)
+{
+    static bench::PgImportedRows rows(*pg.database->raw,
+                                      {"Hlaseni", "Udrzby", "UdrzbyProfs", "UdrzbyPrac"},
+                                      bench::imported::reportOfRow);
+    return rows;
+}
+
+void clearOnPostgres(bench::PostgresProgram &pg)
+{
+    importedOnPostgres(pg).clear();
+    markOpen();
+}
+
+void BM_MesImport_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        mesImport(state, *pg->program, [pg] { clearOnPostgres(*pg); });
+}
+BENCHMARK(BM_MesImport_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The floor on PostgreSQL: the rows the program's import left (taken from
+// it, every column), each row's in a transaction of its own sent at once,
+// its outside row marked taken after the commit, as the import marks it.
+void BM_MesImport_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    bench::PgImportedRows &rows = importedOnPostgres(*pg);
+    if (pg->program->context().connection.scalar(u"SELECT COUNT(*) FROM Udrzby"_s).toInt()
+        != rowCount) {
+        clearOnPostgres(*pg);
+        importOnce(*pg->program);
+    }
+    rows.take();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearOnPostgres(*pg);
+        state.ResumeTiming();
+        const bench::RawSqlite outside(peerFile());
+        sqlite3_stmt *mark =
+            outside.prepare("UPDATE EXP_FAILURES SET STATE = 2, MODIFIEDON = ? WHERE ID = ?");
+        rows.write([mark](int i) {
+            bench::bindText(mark, 1, "2025-01-03T08:00:00");
+            sqlite3_bind_int(mark, 2, i);
+            sqlite3_step(mark);
+            sqlite3_reset(mark);
+        });
+        sqlite3_finalize(mark);
+    }
+    if (!rows.matches())
+        state.SkipWithError("the floor left other rows than the import");
+    state.counters["rows"] = double(rows.rows());
+}
+BENCHMARK(BM_MesImport_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

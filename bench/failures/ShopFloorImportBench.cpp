@@ -6,8 +6,14 @@
 // Then the same view again, unchanged: one lookup per row, nothing written.
 // Beside them, in the same run, the floor: the same report, record,
 // profession and worker rows inserted on the SQLite C API, one transaction
-// per row (*_Raw).
+// per row (*_Raw). The first import runs on PostgreSQL too (*_Pg, the
+// server of VELMARIS_TEST_PG, the rows copied from the SQLite file), beside
+// its floor: the rows it wrote inserted again through libpq, each row's
+// transaction sent in one round trip, and checked to be the import's
+// (*_Pg_Raw).
 #include "ImportedFailures.h"
+#include "PgImportedRows.h"
+#include "PostgresProgram.h"
 #include "RawSqlite.h"
 #include "ScreenProgram.h"
 
@@ -20,7 +26,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -95,19 +103,28 @@ failures::sync::ShopFloorImport::Outcome importOnce(bench::ScreenProgram &p)
     return import.run(QDateTime(QDate(2025, 1, 3), QTime(8, 0)));
 }
 
+// clearAll() empties the import's tables between rounds.
+void shopFloorImport(benchmark::State &state, bench::ScreenProgram &p,
+                     const std::function<void()> &clearAll)
+{
+    view();
+    failures::sync::ShopFloorImport::Outcome outcome;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearAll();
+        state.ResumeTiming();
+        outcome = importOnce(p);
+    }
+    // The import's first message says why a row was refused.
+    if (outcome.taken != rowCount)
+        state.SkipWithError(outcome.lines.isEmpty() ? "not every row was taken"
+                                                    : outcome.lines.first().toStdString().c_str());
+}
+
 void BM_ShopFloorImport(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
-    view();
-    int taken = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        clear(p.file());
-        state.ResumeTiming();
-        taken = importOnce(p).taken;
-    }
-    if (taken != rowCount)
-        state.SkipWithError("not every row was taken");
+    shopFloorImport(state, p, [&p] { clear(p.file()); });
 }
 BENCHMARK(BM_ShopFloorImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -157,6 +174,52 @@ void BM_ShopFloorImport_Raw(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ShopFloorImport_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>(); });
+}
+
+bench::PgImportedRows &importedOnPostgres(bench::PostgresProgram &pg)
+{
+    static bench::PgImportedRows rows(*pg.database->raw,
+                                      {"Hlaseni", "Udrzby", "UdrzbyProfs", "UdrzbyPrac"},
+                                      bench::imported::reportOfRow);
+    return rows;
+}
+
+void BM_ShopFloorImport_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        shopFloorImport(state, *pg->program, [pg] { importedOnPostgres(*pg).clear(); });
+}
+BENCHMARK(BM_ShopFloorImport_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The floor on PostgreSQL: the rows the program's import left (taken from
+// it, every column), each row's in a transaction of its own sent at once.
+void BM_ShopFloorImport_Pg_Raw(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    bench::PgImportedRows &rows = importedOnPostgres(*pg);
+    if (pg->program->context().connection.scalar(u"SELECT COUNT(*) FROM Udrzby"_s).toInt()
+        != rowCount) {
+        rows.clear();
+        importOnce(*pg->program);
+    }
+    rows.take();
+    for (auto _ : state) {
+        state.PauseTiming();
+        rows.clear();
+        state.ResumeTiming();
+        rows.write();
+    }
+    if (!rows.matches())
+        state.SkipWithError("the floor left other rows than the import");
+    state.counters["rows"] = double(rows.rows());
+}
+BENCHMARK(BM_ShopFloorImport_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -4,16 +4,24 @@
 // costs, one transaction), beside the floor of the same run: the rows that
 // import writes (reports, records, professions, worker rows, downtime rows
 // and the events' marks) inserted by prepared statements in one
-// transaction on the SQLite C API.
+// transaction on the SQLite C API. On PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file), beside its floor:
+// the rows the run wrote, written again through libpq in one transaction
+// sent in one round trip, and checked to leave the same rows (*_Pg_Raw).
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenProgram.h"
 
 #include "core/log/VypisLog.h"
+#include "core/schema/SqlNames.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "failures/terminal/TerminalImport.h"
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -124,16 +132,6 @@ void reopen(const QString &file)
     raw.exec("COMMIT");
 }
 
-int written(const QString &file, const char *table)
-{
-    const bench::RawSqlite raw(file);
-    sqlite3_stmt *count = raw.prepare(std::string("SELECT COUNT(*) FROM ") + table);
-    sqlite3_step(count);
-    const int rows = sqlite3_column_int(count, 0);
-    sqlite3_finalize(count);
-    return rows;
-}
-
 // Floor: the rows of the run, each table by one prepared statement.
 void BM_RawSqliteTerminalRows(benchmark::State &state)
 {
@@ -230,28 +228,87 @@ void BM_RawSqliteTerminalRows(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteTerminalRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The program's run, as the screen's "Import" starts it.
-void BM_TerminalImport100000Events(benchmark::State &state)
+int written(core::db::Connection &connection, const QString &table)
 {
-    bench::ScreenProgram &p = program();
+    return connection.scalar(u"SELECT COUNT(*) FROM "_s + table).toInt();
+}
+
+// The program's run, as the screen's "Import" starts it; reopenAll() puts
+// the rows back between rounds. With writes, the first round records what
+// the run wrote, and the rows stay as the last round left them.
+void terminalImport(benchmark::State &state, bench::ScreenProgram &p,
+                    const std::function<void()> &reopenAll, bench::Recorded *writes = nullptr)
+{
     for (auto _ : state) {
         state.PauseTiming();
-        reopen(p.file());
+        if (writes && !writes->recorded())
+            writes->before();
+        else
+            reopenAll();
         state.ResumeTiming();
         core::log::VypisLog listing;
         failures::terminal::TerminalImport run(p.connection(), *p.context().modules, p.prompt(),
                                                listing);
         const auto result = run.run({u"OPR"_s, u"PREV"_s, u"MASTER"_s, p.context().clock.now()});
-        if (result != failures::terminal::TerminalImport::Result::Imported)
+        if (result != failures::terminal::TerminalImport::Result::Imported) {
             state.SkipWithError("the import did not run");
+            break;
+        }
+        state.PauseTiming();
+        if (writes && !writes->recorded())
+            writes->after();
+        state.ResumeTiming();
     }
     state.counters["events"] = eventCount;
-    state.counters["reports"] = written(p.file(), "Hlaseni");
-    state.counters["records"] = written(p.file(), "Udrzby");
-    state.counters["worker_rows"] = written(p.file(), "UdrzbyPrac");
-    state.counters["downtime_rows"] = written(p.file(), "StrSledPro");
+    state.counters["reports"] = written(p.connection(), u"Hlaseni"_s);
+    state.counters["records"] = written(p.connection(), u"Udrzby"_s);
+    state.counters["worker_rows"] = written(p.connection(), u"UdrzbyPrac"_s);
+    state.counters["downtime_rows"] = written(p.connection(), u"StrSledPro"_s);
+}
+
+void BM_TerminalImport100000Events(benchmark::State &state)
+{
+    bench::ScreenProgram &p = program();
+    terminalImport(state, p, [&p] { reopen(p.file()); });
 }
 BENCHMARK(BM_TerminalImport100000Events)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every table of the program (the run can write no other), every row.
+std::vector<bench::Watched> watchedByImport()
+{
+    std::vector<bench::Watched> tables;
+    tables.push_back({core::schema::sqlnames::counters.toStdString(), {}});
+    for (const core::schema::TableDef &table : core::schema::allTables())
+        tables.push_back({table.name.toStdString(), {}});
+    return tables;
+}
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seed, watchedByImport);
+}
+
+void BM_TerminalImport100000Events_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state)) {
+        bench::PgRecordedWrites &writes = *pg->database->writes;
+        terminalImport(
+            state, *pg->program, [&writes] { writes.undo(); }, &writes);
+        if (writes.recorded())
+            writes.undo();
+    }
+}
+BENCHMARK(BM_TerminalImport100000Events_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The floor: the rows the run wrote (recorded by the case above), its
+// reports, records, resources, downtime rows and marked events, written
+// again by their identities in one transaction sent in one round trip.
+void BM_TerminalImport100000Events_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRecordedWrites(state, *pg->database->writes, "BM_TerminalImport100000Events_Pg");
+}
+BENCHMARK(BM_TerminalImport100000Events_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -8,7 +8,7 @@
 // SQLite. The register's and the list's first screenful run on PostgreSQL
 // too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the SQLite
 // file), beside the rows read through libpq and the bare window (*_Pg_Raw).
-#include "PgFirstScreenfulFloor.h"
+#include "ScreenFloors.h"
 #include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -202,7 +202,7 @@ BENCHMARK(BM_JobListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void timePgFloor(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timePgFirstScreenfulFloor(
+        bench::timeRawFirstScreenfulInBareWindow(
             state, *pg->database->raw,
             "SELECT CisZak, IDradyZak, PCisZak, CisVykres, AktTermin, PocetKs, PlanHodinKs, "
             "PlanHodinSum, PuvTermin, TypZak, PorHlas, EvidCislo, NaklStred, JeKon, NazevZak "

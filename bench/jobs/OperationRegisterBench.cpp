@@ -9,7 +9,7 @@
 // refresh makes, straight from SQLite. Both openings run on PostgreSQL too
 // (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from the SQLite
 // file), beside the same reads through libpq and the bare window (*_Pg_Raw).
-#include "PgFirstScreenfulFloor.h"
+#include "ScreenFloors.h"
 #include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -241,7 +241,7 @@ BENCHMARK(BM_OperationListFirstScreenfulNothingChanged_Pg)->Unit(benchmark::kMil
 void BM_OperationListFirstScreenfulNothingChanged_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timePgFirstScreenfulFloor(state, *pg->database->raw, std::string(firstRows) + "$1",
+        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw, std::string(firstRows) + "$1",
                                          visibleRows, operationCount, gridColumns,
                                          QSize(1000, 600));
 }

@@ -6,7 +6,7 @@
 // Qt window with a table of as many rows. The same on PostgreSQL (*_Pg, the
 // server of VELMARIS_TEST_PG, the rows copied from the SQLite file), beside
 // the rows read through libpq and the bare window (*_Pg_Raw).
-#include "PgFirstScreenfulFloor.h"
+#include "ScreenFloors.h"
 #include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -123,7 +123,7 @@ BENCHMARK(BM_SubAssemblyListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_SubAssemblyListFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timePgFirstScreenfulFloor(state, *pg->database->raw, std::string(firstRows) + "$1",
+        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw, std::string(firstRows) + "$1",
                                          visibleRows, rowCount, gridColumns, QSize(1000, 600));
 }
 BENCHMARK(BM_SubAssemblyListFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);

@@ -2,13 +2,18 @@
 // movements and the movement journal, their first screenful opened through
 // their menu items beside the floors of the same run (the first rows read
 // straight from SQLite in the list's order, a bare Qt window with a table of
-// as many rows).
+// as many rows). On PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG,
+// the rows copied from the SQLite file), each beside one floor of both: the
+// first rows read through libpq in the list's order, then the bare window
+// (*_Pg_Raw).
 #include "RawSqlite.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
 
 #include "core/modules/TDMdiag.h"
+#include "PgScreenfulFloor.h"
+#include "PostgresProgram.h"
 #include "machines/forms/TfrmEvidDenikPoh.h"
 #include "machines/forms/TfrmPohNastr.h"
 
@@ -17,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -70,15 +76,26 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seedMovements);
 }
 
-// Floor: the register's visible rows in its order (byDefault), straight from SQLite.
+// The register's visible rows in its order (byDefault), the limit's
+// parameter (placeholder) last; the collation's name is the same on both
+// backends. last: the rows that end the order, as the journal stands on its
+// last movement. nulls: where PostgreSQL's index orders nulls (first), so
+// the read walks the index as the program's does.
+std::string screenful(const std::string &placeholder, bool last = false, bool nulls = false)
+{
+    const std::string direction =
+        std::string(last ? " DESC" : "") + (nulls ? (last ? " NULLS LAST" : " NULLS FIRST") : "");
+    return "SELECT EvidCislo, DatPoh, PorPoh, CasPoh, Kdy, Kdo, StavDg, KodStav, Stav, MinKodStav, "
+           "MinStav, PripojenK, MinPripojenK, KdoPoh, CDoklPoh, DruhOpravy, PorHlas, Popis FROM "
+           "PohNastr ORDER BY "
+        + bench::keyCollated("EvidCislo", u"PohNastr"_s, u"byDefault"_s) + direction + ", PorPoh"
+        + direction + " LIMIT " + placeholder;
+}
+
+// Floor: the register's visible rows straight from SQLite.
 void BM_RawSqliteFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        "SELECT EvidCislo, DatPoh, PorPoh, CasPoh, Kdy, Kdo, StavDg, KodStav, Stav, MinKodStav, "
-        "MinStav, PripojenK, MinPripojenK, KdoPoh, CDoklPoh, DruhOpravy, PorHlas, Popis FROM "
-        "PohNastr ORDER BY "
-        + bench::keyCollated("EvidCislo", u"PohNastr"_s, u"byDefault"_s) + ", PorPoh LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    bench::timeRawFirstScreenful(state, program().file(), screenful("?"), visibleRows);
 }
 BENCHMARK(BM_RawSqliteFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -91,27 +108,76 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
 // The register's first screenful: its menu item triggered, the window (one
 // instance, its own cursor) shown and painted.
-void BM_MovementRegisterFirstScreenful(benchmark::State &state)
+void registerFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     if (!bench::timeRegisterFirstScreenful<machines::TfrmEvidDenikPoh>(
             p, state, u"EvidenceDenkupohyb1"_s, p.module<core::modules::TDMdiag>().fftPohNastrAll))
         return;
     state.counters["rows"] = movementCount;
 }
+
+void BM_MovementRegisterFirstScreenful(benchmark::State &state)
+{
+    registerFirstScreenful(state, program());
+}
 BENCHMARK(BM_MovementRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
 
 // The journal's first screenful: opened from its menu item on the last
 // movement, shown and painted, then closed.
-void BM_MovementJournalFirstScreenful(benchmark::State &state)
+void journalFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     if (!bench::timeModalFirstScreenful<machines::TfrmPohNastr>(
             p, state, u"Denkpohybnstroj1"_s, p.module<core::modules::TDMdiag>().fftPohNastrAll))
         return;
     state.counters["rows"] = movementCount;
 }
+
+void BM_MovementJournalFirstScreenful(benchmark::State &state)
+{
+    journalFirstScreenful(state, program());
+}
 BENCHMARK(BM_MovementJournalFirstScreenful)->Unit(benchmark::kMillisecond);
+
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedMovements,
+                                  [] { return std::vector<bench::Watched>(); });
+}
+
+// Floor of either screen on PostgreSQL: the visible rows, then the bare window.
+void screenfulFloor(benchmark::State &state, bool last)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw, screenful("$1", last, true),
+                                            visibleRows, movementCount, listColumns,
+                                            QSize(1000, 600));
+}
+
+void BM_MovementRegisterFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        registerFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_MovementRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+void BM_MovementRegisterFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    screenfulFloor(state, false);
+}
+BENCHMARK(BM_MovementRegisterFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_MovementJournalFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        journalFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_MovementJournalFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+void BM_MovementJournalFirstScreenful_Pg_Raw(benchmark::State &state)
+{
+    screenfulFloor(state, true);
+}
+BENCHMARK(BM_MovementJournalFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -268,7 +268,7 @@ BENCHMARK(BM_MaintenanceRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond
 void BM_MaintenanceRegisterFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timePgSelectWithWindow(state, *pg->database->raw, firstScreenful + "$1", visibleRows,
+        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw, firstScreenful + "$1", visibleRows,
                                       recordCount, listColumns, QSize(900, 560));
 }
 BENCHMARK(BM_MaintenanceRegisterFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);

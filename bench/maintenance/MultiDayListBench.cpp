@@ -210,7 +210,7 @@ BENCHMARK(BM_MultiDayListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_MultiDayListFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timePgSelectWithWindow(state, *pg->database->raw, firstScreenful("true", "$1"),
+        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw, firstScreenful("true", "$1"),
                                       visibleRows, recordCount / unfinishedEvery, listColumns,
                                       QSize(900, 560));
 }

@@ -6,7 +6,7 @@
 // first screenful beside the rows read through libpq and the bare window,
 // the marks beside the same UPDATE and count through libpq (*_Pg_Raw).
 #include "MachineRows.h"
-#include "PgFirstScreenfulFloor.h"
+#include "ScreenFloors.h"
 #include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -143,7 +143,7 @@ BENCHMARK(BM_PlanViewFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_PlanViewFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timePgFirstScreenfulFloor(state, *pg->database->raw, firstRowsOnPostgres,
+        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw, firstRowsOnPostgres,
                                          visibleRows, machineCount * itemsPerMachine, 13,
                                          QSize(950, 554));
 }

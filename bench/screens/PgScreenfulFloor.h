@@ -35,29 +35,14 @@ inline std::string indexOrder(const QString &table, const QString &index, bool r
     return order + ", " + core::schema::sqlnames::rowId.toStdString() + (reversed ? " DESC" : "");
 }
 
-// The rounds: select's rows (its one value "LIMIT $1" bound to visibleRows)
-// read through libpq, then the bare window of rows × columns at size, as the
-// register shows its rows; the case skipped when fewer rows came.
-inline void timePgSelectWithWindow(benchmark::State &state, const RawPostgres &raw,
-                                   const std::string &select, int visibleRows, int rows,
-                                   int columns, QSize size)
-{
-    int read = 0;
-    for (auto _ : state) {
-        read = rawFirstScreenful(raw, select, visibleRows);
-        showBareTableWindow(rows, columns, size);
-    }
-    if (read != visibleRows)
-        state.SkipWithError("the floor read less than a screenful");
-}
-
-// The same for every column of the table's first visibleRows rows by the
-// index (its last ones where lastRows).
+// The floor of a register's first screenful (timeRawFirstScreenfulInBareWindow)
+// over every column of the table's first visibleRows rows by the index (its
+// last ones where lastRows).
 inline void timePgScreenfulWithWindow(benchmark::State &state, const RawPostgres &raw,
                                       const QString &table, const QString &index, int visibleRows,
                                       int rows, int columns, QSize size, bool lastRows = false)
 {
-    timePgSelectWithWindow(state, raw,
+    timeRawFirstScreenfulInBareWindow(state, raw,
                            "SELECT * FROM " + table.toStdString() + " ORDER BY "
                                + indexOrder(table, index, lastRows) + " LIMIT $1",
                            visibleRows, rows, columns, size);

@@ -140,10 +140,13 @@ void timeRawFirstScreenfulInBareWindow(benchmark::State &state, const RawPostgre
                                        const std::string &select, int visibleRows, int rows,
                                        int columns, QSize size)
 {
+    bool whole = true;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(rawFirstScreenful(raw, select, visibleRows));
+        whole = rawFirstScreenful(raw, select, visibleRows) == visibleRows && whole;
         showBareTableWindow(rows, columns, size);
     }
+    if (!whole)
+        state.SkipWithError("the floor read less than a screenful");
 }
 
 } // namespace bench

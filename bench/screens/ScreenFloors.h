@@ -63,7 +63,10 @@ void timeBareTableWindow(benchmark::State &state, int rows, int columns, QSize s
 // The first screenful a plain client shows from PostgreSQL, once a round:
 // the visible rows read through libpq (rawFirstScreenful) and a bare window
 // of that many rows and columns in all (showBareTableWindow), so a round
-// trip the program cannot spare stands in its floor too.
+// trip the program cannot spare stands in its floor too. select ends in
+// "LIMIT $1" and is planned with its limit each round (a prepared
+// statement's generic plan, blind to the limit, sorts the whole table); the
+// case stops with an error where a round read less than a screenful.
 void timeRawFirstScreenfulInBareWindow(benchmark::State &state, const RawPostgres &raw,
                                        const std::string &select, int visibleRows, int rows,
                                        int columns, QSize size);

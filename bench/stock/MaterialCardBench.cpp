@@ -221,7 +221,7 @@ BENCHMARK(BM_MaterialCardListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_MaterialCardListFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeFirstScreenfulFloorOnPg(
+        bench::timeRawFirstScreenfulInBareWindow(
             state, *pg->database->raw, bench::nullsAsIndexed(catalogueScreenful("FALSE", "$1")),
             visibleRows, materialCount, cardColumns, QSize(800, 560));
 }
@@ -256,7 +256,7 @@ BENCHMARK(BM_StoreListFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void BM_StoreListFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeFirstScreenfulFloorOnPg(
+        bench::timeRawFirstScreenfulInBareWindow(
             state, *pg->database->raw, bench::nullsAsIndexed(storeScreenful("FALSE", "$1")),
             visibleRows, materialCount, storeColumns, QSize(800, 560));
 }

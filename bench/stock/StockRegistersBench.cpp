@@ -154,7 +154,7 @@ BENCHMARK(BM_DocumentRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 void timeScreenFloorOnPg(benchmark::State &state, const std::string &select, int columns)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeFirstScreenfulFloorOnPg(state, *pg->database->raw, select, visibleRows,
+        bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw, select, visibleRows,
                                            documentCount, columns, QSize(923, 525));
 }
 

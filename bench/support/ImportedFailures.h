@@ -69,6 +69,17 @@ inline void clearImported(const QString &file,
     raw.exec("COMMIT");
 }
 
+// The report a row of an import's table belongs to, in SQL over the row's
+// columns: the report's own number, its record's, and of a profession,
+// worker or material row its record's.
+inline std::string reportOfRow(const std::string &table)
+{
+    if (table == "Hlaseni" || table == "Udrzby")
+        return "PorHlas";
+    return "(SELECT r.PorHlas FROM Udrzby r WHERE r.EvidCisloStroje = " + table
+        + ".IDstroje AND r.DruhUdrzby = " + table + ".IDprof AND r.ProfPC = " + table + ".ProfPC)";
+}
+
 // One failure as the floor writes it.
 struct FloorFailure
 {
