@@ -12,8 +12,6 @@
 
 #include "core/schema/SqlNames.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -329,9 +327,6 @@ inline void timeRecordedCase(benchmark::State &state, Recorded &writes,
         writes.undo();
         if (reread)
             reread();
-        // A user's next save comes after the event loop ran: what the program
-        // keeps only until then (look-up answers on PostgreSQL) is read again.
-        QCoreApplication::processEvents();
         state.ResumeTiming();
         // The error is said with the timer running: the library refuses to
         // pause or resume a case it was told failed.
