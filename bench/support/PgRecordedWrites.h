@@ -17,6 +17,7 @@
 
 #include "core/schema/SqlNames.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <map>
@@ -68,6 +69,10 @@ public:
     {
         run(m_backward);
         m_database.exec(m_numbersBefore);
+        // Put back on a connection of its own, as another workstation: the
+        // program sees such a commit in what it keeps (look-up answers) once
+        // its event loop ran, as it runs before a user's next save.
+        QCoreApplication::processEvents();
     }
 
     bool matches() const override { return readAll() == m_after; }

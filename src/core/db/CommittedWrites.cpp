@@ -86,8 +86,12 @@ QString CommittedWrites::location(const ConnectionParams &params)
 void CommittedWrites::statementRan(const Connection &connection, const QString &sql)
 {
     const QString table = tableOf(sql);
-    if (table.isEmpty())
+    if (table.isEmpty()) {
+        if (writesUnnamed(sql))
+            Q_EMIT instance().unnamedWrites(connection.name());
         return;
+    }
+    Q_EMIT instance().statementWrote(connection.name(), table);
     if (!connection.inTransaction()) {
         Q_EMIT instance().committed(location(connection.params()), {table});
         return;
@@ -148,6 +152,26 @@ QString CommittedWrites::tableOf(QStringView sql)
         return head.name();
     }
     return {};
+}
+
+bool CommittedWrites::writesUnnamed(QStringView sql)
+{
+    const QStringView text = sql.trimmed();
+    if (text.isEmpty())
+        return false;
+    // Reads and the writes tableOf names are most statements: the first
+    // letter tells them.
+    const QChar first = text.front().toUpper();
+    if (first != u'R' && first != u'T' && first != u'A' && first != u'D' && first != u'W'
+        && first != u'M' && first != u'C')
+        return false;
+    Head head(text);
+    const QStringView verb = head.word();
+    for (const QStringView word :
+         {u"ROLLBACK", u"TRUNCATE", u"ALTER", u"DROP", u"WITH", u"MERGE", u"COPY", u"CALL", u"DO"})
+        if (verb.compare(word, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 } // namespace core::db

@@ -35,9 +35,17 @@ public:
     // The table an INSERT, REPLACE, UPDATE or DELETE statement writes, as the
     // statement names it (without quotes); empty for any other statement.
     static QString tableOf(QStringView sql);
+    // Whether a statement may change rows of tables tableOf() does not name.
+    static bool writesUnnamed(QStringView sql);
 
 Q_SIGNALS:
     void committed(const QString &location, const QStringList &tables);
+    // At once, on the connection named (Connection::name()): a statement
+    // wrote the table, committed or not; a statement undid or changed rows
+    // of tables it does not name (a rollback, a table emptied, altered or
+    // dropped, a write inside WITH).
+    void statementWrote(const QString &connection, const QString &table);
+    void unnamedWrites(const QString &connection);
 
 private:
     CommittedWrites() = default;

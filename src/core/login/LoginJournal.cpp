@@ -46,21 +46,31 @@ std::optional<std::pair<QVariant, QString>> LoginJournal::openLogin() const
     return std::pair{newest->value(0), newest->value(2).toString()};
 }
 
+const std::optional<std::pair<QVariant, QString>> &LoginJournal::foundLogin()
+{
+    if (!m_found)
+        m_found = openLogin();
+    return *m_found;
+}
+
 void LoginJournal::append(const QString &step, const QString &reportNumber)
 {
-    const auto login = openLogin();
+    foundLogin();
+    std::optional<std::pair<QVariant, QString>> &login = *m_found;
     if (!login)
         return;
     const QDateTime now = m_clock.now();
     const QString line = core::data::formatDateTime(now) + step + reportNumber + u'\n';
+    const QString note = login->second + line;
     m_connection.exec(u"UPDATE Login SET Pozn = ? WHERE "_s + core::schema::sqlnames::rowId
                           + u" = ?"_s,
-                      {QString(login->second + line), login->first});
+                      {note, login->first});
+    login->second = note;
 }
 
 void LoginJournal::markReport()
 {
-    if (const auto login = openLogin())
+    if (const auto &login = foundLogin())
         m_connection.exec(u"UPDATE Login SET Hlaseni = ? WHERE "_s + core::schema::sqlnames::rowId
                               + u" = ?"_s,
                           {true, login->first});

@@ -91,8 +91,9 @@ void NewReportSave::writeRows()
 {
     core::data::TableDataset &r = report();
     core::db::Connection &db = m_context.connection;
-    const core::schema::ParamRow param(db);
-    const QString installation = param.value(u"AdrKod"_s).toString();
+    // Both settings in one read: each is a round trip on a server.
+    const QVariantList settings = core::schema::ParamRow(db).values({u"AdrKod"_s, u"EWO"_s});
+    const QString installation = settings[0].toString();
     const core::modules::TDM &dm = tdm(m_context);
     const QDateTime kdy = r[u"Kdy"_s].asDateTime();
 
@@ -119,7 +120,7 @@ void NewReportSave::writeRows()
         db, machine, r[u"JeStop"_s].asBool(), r[u"JeVystraha"_s].asBool(),
         diag.isInstallation(diag.installations().machineRightWhenFlagsClear));
 
-    if (param.value(u"EWO"_s).toBool() && ReportTypeFlags::read(db, r[u"TypHlas"_s].asString()).ewo)
+    if (settings[1].toBool() && ReportTypeFlags::read(db, r[u"TypHlas"_s].asString()).ewo)
         insertEwoSheet(m_context, m_porHlas, true);
     m_toolState.clear();
     if (EntryInstallations::names(m_installations.toolMovement, installation)

@@ -82,7 +82,7 @@ QVariant LookupSources::value(const QString &table, const QString &index, const 
     if (!source.isActive())
         source.open();
     QVariant value = source.valueAtKey(key, field);
-    if (answers.stamp) {
+    if (answers.taken) {
         // Enough for the rows a few records' calculations ask for.
         constexpr size_t keptAtMost = 32;
         if (answers.kept.size() >= keptAtMost)
@@ -93,19 +93,29 @@ QVariant LookupSources::value(const QString &table, const QString &index, const 
 }
 
 std::optional<QVariant> LookupSources::keptAnswer(Answers &answers, const QString &table,
-                                                  const QVariantList &key,
-                                                  const QString &field) const
+                                                  const QVariantList &key, const QString &field)
 {
-    const std::optional<db::TableStamp> now = m_context.connection.tableStamp(table);
-    if (!now || now != answers.stamp) {
+    const std::optional<Moment> now = moment(table);
+    if (!now || now != answers.taken) {
         answers.kept.clear();
-        answers.stamp = now;
+        answers.taken = now;
         return std::nullopt;
     }
     for (const Answer &answer : answers.kept)
         if (answer.field == field && sameKey(answer.key, key))
             return answer.value;
     return std::nullopt;
+}
+
+std::optional<LookupSources::Moment> LookupSources::moment(const QString &table)
+{
+    if (std::optional<db::TableStamp> stamp = m_context.connection.tableStamp(table))
+        return Moment{std::move(stamp), 0};
+    if (!TableGenerations::canKeep())
+        return std::nullopt;
+    if (!m_generations)
+        m_generations = std::make_unique<TableGenerations>(m_context);
+    return Moment{std::nullopt, m_generations->generation(table)};
 }
 
 QString LookupSources::workerName(const QVariant &number)

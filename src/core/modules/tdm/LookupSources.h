@@ -2,6 +2,7 @@
 
 #include "core/data/TableDataset.h"
 #include "core/db/TableStamp.h"
+#include "core/modules/tdm/TableGenerations.h"
 
 #include <initializer_list>
 #include <map>
@@ -57,8 +58,8 @@ public:
     // The value of field in the row of table whose key in index holds key;
     // null for a null key or no such row. Reads that one field of the row
     // without moving the private cursor, and not even that when the same
-    // value was asked for since the table was last written (where the
-    // connection can tell, on SQLite).
+    // value was asked for since the table may last have changed (on SQLite
+    // its stamp tells; elsewhere TableGenerations).
     QVariant value(const QString &table, const QString &index, const QVariantList &key,
                    const QString &field);
 
@@ -76,18 +77,29 @@ private:
         QString field;
         QVariant value;
     };
-    struct Answers
+    // When the answers were taken: the table's stamp where the connection
+    // gives one, else its generation.
+    struct Moment
     {
         std::optional<db::TableStamp> stamp;
+        quint64 generation = 0;
+        bool operator==(const Moment &) const = default;
+    };
+    struct Answers
+    {
+        std::optional<Moment> taken;
         std::vector<Answer> kept; // few: a linear search
     };
+    // Now, for the table; none where answers cannot be kept.
+    std::optional<Moment> moment(const QString &table);
     std::optional<QVariant> keptAnswer(Answers &answers, const QString &table,
-                                       const QVariantList &key, const QString &field) const;
+                                       const QVariantList &key, const QString &field);
 
     const data::DataContext &m_context;
     std::map<QString, std::unique_ptr<data::TableDataset>> m_cursors;
     std::map<QString, Answers> m_answers;
     std::map<qint64, QString> m_workerNames;
+    std::unique_ptr<TableGenerations> m_generations; // made when first needed
 };
 
 } // namespace core::modules::tdm

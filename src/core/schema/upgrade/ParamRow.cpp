@@ -25,14 +25,25 @@ ParamRow::ParamRow(db::Connection &connection)
 
 QVariant ParamRow::value(const QString &field) const
 {
+    return values({field}).front();
+}
+
+QVariantList ParamRow::values(const QStringList &fields) const
+{
     // Qualified, because SQLite reads an unknown quoted name as a string
     // literal and would hand the field's name back as its value.
     // Through the connection's kept selects: a save asks for a setting or
     // two each time, and parsing the statement again cost more than reading.
+    QStringList columns;
+    for (const QString &field : fields)
+        columns.append(u"Param."_s + m_connection.dialect().identifier(field));
     const std::unique_ptr<db::ResultRows> rows = m_connection.select(
-        u"SELECT Param.%1 FROM Param WHERE "_s.arg(m_connection.dialect().identifier(field))
-        + firstRow());
-    return rows->next() ? rows->value(0) : QVariant();
+        u"SELECT %1 FROM Param WHERE "_s.arg(columns.join(u", "_s)) + firstRow());
+    QVariantList read;
+    const bool found = rows->next();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        read.append(found ? rows->value(int(i)) : QVariant());
+    return read;
 }
 
 void ParamRow::setValue(const QString &field, const QVariant &value)
