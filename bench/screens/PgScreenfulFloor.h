@@ -43,9 +43,9 @@ inline void timePgScreenfulWithWindow(benchmark::State &state, const RawPostgres
                                       int rows, int columns, QSize size, bool lastRows = false)
 {
     timeRawFirstScreenfulInBareWindow(state, raw,
-                           "SELECT * FROM " + table.toStdString() + " ORDER BY "
-                               + indexOrder(table, index, lastRows) + " LIMIT $1",
-                           visibleRows, rows, columns, size);
+                                      "SELECT * FROM " + table.toStdString() + " ORDER BY "
+                                          + indexOrder(table, index, lastRows) + " LIMIT $1",
+                                      visibleRows, rows, columns, size);
 }
 
 } // namespace bench

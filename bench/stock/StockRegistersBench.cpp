@@ -155,7 +155,7 @@ void timeScreenFloorOnPg(benchmark::State &state, const std::string &select, int
 {
     if (bench::PostgresProgram *pg = postgres(state))
         bench::timeRawFirstScreenfulInBareWindow(state, *pg->database->raw, select, visibleRows,
-                                           documentCount, columns, QSize(923, 525));
+                                                 documentCount, columns, QSize(923, 525));
 }
 
 void BM_DocumentRegisterFirstScreenful_Pg_Raw(benchmark::State &state)
