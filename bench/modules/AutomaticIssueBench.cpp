@@ -332,9 +332,7 @@ std::vector<bench::Watched> watched()
     std::vector<std::string> codes;
     for (int r = 0; r < rowsOnRecord; ++r)
         codes.push_back(materialOfRow(r));
-    return bench::watchedFileTables(*database().raw,
-                                    {{u"SkladStav"_s, bench::materialsIn(u"SkladStav"_s, codes)},
-                                     {u"MatCis"_s, bench::materialsIn(u"MatCis"_s, codes)}});
+    return bench::watchedForMaterials(*database().raw, codes);
 }
 
 // The same rows on PostgreSQL, copied from the SQLite file as seeded.

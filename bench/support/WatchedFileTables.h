@@ -49,4 +49,15 @@ inline std::string materialsIn(const QString &table, const std::vector<std::stri
     return keyCollated("KodMat", table, QStringLiteral("byKodMat")) + " IN (" + list + ")";
 }
 
+// What a stock save may write: every table, of the stock and the catalogue
+// only the rows of these materials.
+inline std::vector<Watched> watchedForMaterials(const RawSqlite &raw,
+                                                const std::vector<std::string> &codes)
+{
+    return watchedFileTables(
+        raw,
+        {{QStringLiteral("SkladStav"), materialsIn(QStringLiteral("SkladStav"), codes)},
+         {QStringLiteral("MatCis"), materialsIn(QStringLiteral("MatCis"), codes)}});
+}
+
 } // namespace bench
