@@ -18,7 +18,9 @@
 
 namespace bench {
 
-inline std::string keyOrderOnPostgres(const QString &table, const QString &index)
+// reversed: from the index's end, as a list standing on its last row.
+inline std::string keyOrderOnPostgres(const QString &table, const QString &index,
+                                      bool reversed = false)
 {
     const core::schema::TableDef *def = core::schema::findTable(table);
     std::string order;
@@ -27,10 +29,10 @@ inline std::string keyOrderOnPostgres(const QString &table, const QString &index
         order += key.field.toStdString();
         if (field && core::schema::isTextType(field->type))
             order += " COLLATE " + core::db::collationName(key.collation).toStdString();
-        order += key.descending ? " DESC" : " ASC";
-        order += key.nullsLast ? " NULLS LAST, " : " NULLS FIRST, ";
+        order += key.descending != reversed ? " DESC" : " ASC";
+        order += key.nullsLast != reversed ? " NULLS LAST, " : " NULLS FIRST, ";
     }
-    return order + core::schema::sqlnames::rowId.toStdString() + " ASC";
+    return order + core::schema::sqlnames::rowId.toStdString() + (reversed ? " DESC" : " ASC");
 }
 
 } // namespace bench
