@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -634,12 +635,11 @@ TEST_P(MachineDiagnosticsTest, TheOtherDiagnosticsReportFollowsThePeriodAndTheCo
     EXPECT_FALSE(printed.contains(u"22,000"_s)) << "XYZ is no report code";
     EXPECT_FALSE(printed.contains(u"33,000"_s)) << "outside the period";
     EXPECT_FALSE(printed.contains(u"44,000"_s)) << "NEC is no report code";
-    const auto hasPicture = [&] {
-        QFile pdf(printFile);
-        return pdf.open(QIODevice::ReadOnly) && pdf.readAll().contains("/Subtype /Image");
-    };
+    // The pie's legend: a slice's machine and code with its sum as a plain
+    // number, where the sums' lines give it three decimals.
+    const QRegularExpression pieLegend(u"M2 NEC 44(?!,)"_s);
     EXPECT_FALSE(printed.contains(u"Productivity of system"_s)) << "no chart without the sums";
-    EXPECT_FALSE(hasPicture());
+    EXPECT_FALSE(printed.contains(pieLegend));
 
     // With the sums: every code read, the chart codes summed per machine.
     registry->setValue(u"Diagnostics/OtherReadingsChartCodes"_s, u"NEC, XYZ"_s);
@@ -653,7 +653,7 @@ TEST_P(MachineDiagnosticsTest, TheOtherDiagnosticsReportFollowsThePeriodAndTheCo
     EXPECT_TRUE(printed.contains(u"M2 NEC 44,000"_s)) << printed.toStdString();
     EXPECT_FALSE(printed.contains(u"M1 PRO"_s)) << "PRO is no chart code here";
     EXPECT_TRUE(printed.contains(u"Productivity of system"_s)) << "the pie of the sums";
-    EXPECT_TRUE(hasPicture());
+    EXPECT_TRUE(printed.contains(pieLegend)) << printed.toStdString();
     r->close();
 }
 

@@ -51,20 +51,33 @@ TEST(ChartPictureTest, ChartsDrawTheirSeriesAtTheirSize)
     chart.series.push_back({ChartPicture::Series::Kind::Line, {}, line, {10.0, 20.0}});
     chart.series.push_back(
         {ChartPicture::Series::Kind::Bar, {}, bars, {std::nullopt, std::nullopt}});
-    QImage drawn = QImage::fromData(ChartPicture::chart(chart, QSizeF(100, 50)));
+    QImage drawn = ChartPicture::chart(chart, QSizeF(100, 50)).image();
     ASSERT_FALSE(drawn.isNull());
     EXPECT_EQ(drawn.size(), QSize(800, 400));
     EXPECT_TRUE(hasColour(drawn, line));
     EXPECT_FALSE(hasColour(drawn, bars)) << "no bar without a value";
     chart.series[1].values = {5.0, std::nullopt};
-    drawn = QImage::fromData(ChartPicture::chart(chart, QSizeF(100, 50)));
+    drawn = ChartPicture::chart(chart, QSizeF(100, 50)).image();
     EXPECT_TRUE(hasColour(drawn, bars));
 
-    const QImage pie =
-        QImage::fromData(ChartPicture::pie({{u"PRO"_s, 3}, {u"NEC"_s, 1}}, QSizeF(80, 60)));
+    const QImage pie = ChartPicture::pie({{u"PRO"_s, 3}, {u"NEC"_s, 1}}, QSizeF(80, 60)).image();
     ASSERT_FALSE(pie.isNull());
     EXPECT_EQ(pie.size(), QSize(640, 480));
     EXPECT_TRUE(hasColour(pie, QColor(0x4472c4)) && hasColour(pie, QColor(0xed7d31)));
+}
+
+// The axis is as wide as its widest number: of 0 to 1 in fifths, 0.8 is
+// wider than the top 1, and a narrower axis cut it at the picture's edge.
+TEST(ChartPictureTest, TheAxisNumbersFitInThePicture)
+{
+    ChartPicture::Chart chart;
+    chart.categories = {u"A"_s, u"B"_s};
+    chart.series.push_back({ChartPicture::Series::Kind::Line, {}, Qt::blue, {1.0, 0.1}});
+    const QImage drawn = ChartPicture::chart(chart, QSizeF(100, 50)).image();
+    // The numbers keep a margin of a mm from the picture's left edge.
+    for (int x = 0; x < int(ChartPicture::pixelsPerMm); ++x)
+        for (int y = 0; y < drawn.height(); ++y)
+            ASSERT_EQ(drawn.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "OutsidePrograms.h"
 #include "PdfText.h"
 
 #include "core/data/MemDataset.h"
 #include "reporting/engine/DatasetReportData.h"
+#include "reporting/engine/Drawing.h"
 #include "reporting/engine/LayoutJson.h"
 #include "reporting/engine/ListLayout.h"
 #include "reporting/engine/Report.h"
@@ -10,6 +12,7 @@
 
 #include "core/app/ScriptedPrompt.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <QTextDocument>
@@ -433,6 +436,60 @@ TEST_F(EngineTest, CallbacksChangeVisibilityTextAndGrowMemos)
     const QString layoutText = PdfText(pdf(report)).text();
     const qsizetype lastWord = layoutText.lastIndexOf(u"slovo"_s);
     EXPECT_LT(lastWord, layoutText.indexOf(u"M0002"_s));
+}
+
+// A drawing an element is given as its band prints is drawn on the page, in
+// its element's place and proportions: as paths and text, not as a picture of
+// pixels (a report of a thousand charts would otherwise carry them all).
+TEST_F(EngineTest, ADrawingPrintsOnThePageAsPathsAndText)
+{
+    const auto ds = machines(numberedMachines(2));
+    reporting::DatasetReportData data(*ds);
+    ReportLayout layout;
+    layout.detail.name = u"Detail"_s;
+    layout.detail.height = 30;
+    ReportElement picture;
+    picture.kind = ElementKind::Image;
+    picture.name = u"imgChart"_s;
+    picture.rect = QRectF(0, 0, 120, 30);
+    layout.detail.elements = {picture};
+
+    reporting::Report report(layout);
+    report.setData(&data);
+    report.events.beforeElement.insert(
+        u"imgChart"_s, [](reporting::BandPrint &band, reporting::ElementPrint &e) {
+            const QString text = u"Graf-"_s + band.value(u"EvidCislo"_s).toString();
+            e.value = QVariant::fromValue(
+                reporting::Drawing(QSizeF(40, 20), 10, [text](QPainter &p, const QSizeF &size) {
+                    p.fillRect(QRectF(QPointF(0, 0), size), Qt::red);
+                    QFont font(u"DejaVu Sans"_s);
+                    font.setPixelSize(40);
+                    p.setFont(font);
+                    p.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, text);
+                }));
+        });
+    const QString file = pdf(report);
+    const QString all = PdfText(file).words();
+    EXPECT_TRUE(all.contains(u"Graf-M0001"_s) && all.contains(u"Graf-M0002"_s))
+        << all.toStdString();
+    const QStringList pictures =
+        QString::fromUtf8(reportingtest::outputOf(u"pdfimages"_s, {u"-list"_s, file}))
+            .split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(pictures.size(), 2) << "the list's heading only: "
+                                  << pictures.join(u'\n').toStdString();
+
+    // Drawn as large as the place allows in its own proportions: 40 x 20 mm
+    // in a place 120 x 30 mm wide is 60 x 30 mm from the place's left.
+    QImage page(1200, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    reporting::Drawing(QSizeF(40, 20), 10, [](QPainter &p, const QSizeF &size) {
+        p.fillRect(QRectF(QPointF(0, 0), size), Qt::red);
+    }).paint(painter, QRectF(0, 0, 1200, 300));
+    painter.end();
+    EXPECT_EQ(page.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(595, 295), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(605, 5), QColor(Qt::white));
 }
 
 // A rich text (as the documents' editors store it) prints as its text, grown

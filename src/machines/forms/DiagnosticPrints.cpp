@@ -197,7 +197,7 @@ void DiagnosticPrints::printReadings(const QStringList &machines, bool withSums)
         u"ppSummaryBand1"_s, [withSums](reporting::BandPrint &band) { band.visible = withSums; });
     report.events.beforeElement.insert(
         chartElement, [&slices](reporting::BandPrint &, reporting::ElementPrint &e) {
-            e.value = reporting::ChartPicture::pie(slices, chartSize);
+            e.value = QVariant::fromValue(reporting::ChartPicture::pie(slices, chartSize));
         });
     const auto putBack = qScopeGuard([&report] {
         report.events.beforeElement.remove(sumsElement);

@@ -21,8 +21,10 @@
 #include "ui/forms/DatasetGrid.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLocale>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -43,11 +45,11 @@ void fillRows(core::data::MemDataset &rows, const mtbf::OverviewTables &tables)
     rows.declareField(u"EvidCislo"_s, FieldType::String, 15);
     rows.declareField(u"Nazev"_s, FieldType::String, 80);
     rows.open();
-    QStringList seen;
+    QSet<QString> seen;
     for (const mtbf::OverviewRow &row : tables.mtbf) {
         if (seen.contains(row.machine))
             continue;
-        seen.append(row.machine);
+        seen.insert(row.machine);
         rows.append();
         rows[u"EvidCislo"_s] = row.machine;
         rows[u"Nazev"_s] = row.name;
@@ -56,18 +58,49 @@ void fillRows(core::data::MemDataset &rows, const mtbf::OverviewTables &tables)
     rows.first();
 }
 
-// A machine's rows of one table, in week order (the earliest first).
-std::vector<const mtbf::OverviewRow *> rowsOf(const std::vector<mtbf::OverviewRow> &table,
-                                              const QString &machine)
+// A table's rows by machine, each machine's in week order (the earliest
+// first): a print looks a machine up eight times, and a scan of the table
+// each time made a print of a thousand machines quadratic.
+class RowsByMachine
 {
-    std::vector<const mtbf::OverviewRow *> found;
-    for (const mtbf::OverviewRow &row : table)
-        if (row.machine == machine)
-            found.push_back(&row);
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto *a, const auto *b) { return a->week > b->week; });
-    return found;
-}
+public:
+    using Rows = std::vector<const mtbf::OverviewRow *>;
+
+    explicit RowsByMachine(const std::vector<mtbf::OverviewRow> &table)
+    {
+        for (const mtbf::OverviewRow &row : table)
+            m_rows[row.machine].push_back(&row);
+        for (Rows &rows : m_rows)
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const auto *a, const auto *b) { return a->week > b->week; });
+    }
+
+    const Rows &of(const QString &machine) const
+    {
+        static const Rows none;
+        const auto found = m_rows.constFind(machine);
+        return found == m_rows.cend() ? none : *found;
+    }
+
+private:
+    QHash<QString, Rows> m_rows;
+};
+
+// The four tables' rows by machine.
+struct MachineRows
+{
+    explicit MachineRows(const mtbf::OverviewTables &tables)
+        : mtbf(tables.mtbf)
+        , mttr(tables.mttr)
+        , downtime(tables.downtime)
+        , plan(tables.plan)
+    {
+    }
+    RowsByMachine mtbf;
+    RowsByMachine mttr;
+    RowsByMachine downtime;
+    RowsByMachine plan;
+};
 
 QString figure(const mtbf::OverviewRow *row, double mtbf::OverviewRow::*value)
 {
@@ -80,10 +113,10 @@ QString figure(const mtbf::OverviewRow *row, double mtbf::OverviewRow::*value)
 
 // The chart titles carry the last week's figures; a machine without rows
 // in a table gets the title without a value.
-QString chartTitle(const QString &chart, const mtbf::OverviewTables &tables, const QString &machine)
+QString chartTitle(const QString &chart, const MachineRows &tables, const QString &machine)
 {
-    const auto last = [&](const std::vector<mtbf::OverviewRow> &table) {
-        const auto rows = rowsOf(table, machine);
+    const auto last = [&](const RowsByMachine &table) {
+        const auto &rows = table.of(machine);
         return rows.empty() ? nullptr : rows.back();
     };
     using Row = mtbf::OverviewRow;
@@ -100,8 +133,8 @@ QString chartTitle(const QString &chart, const mtbf::OverviewTables &tables, con
 
 // MTBF, MTTR and the failure time as lines; the plan as bars of the actions
 // not fulfilled and fulfilled with their total as points.
-QByteArray chartPicture(const QString &chart, const mtbf::OverviewTables &tables,
-                        const QString &machine, const QSizeF &size)
+reporting::Drawing chartPicture(const QString &chart, const MachineRows &tables,
+                                const QString &machine, const QSizeF &size)
 {
     using Series = reporting::ChartPicture::Series;
     using Kind = Series::Kind;
@@ -110,7 +143,7 @@ QByteArray chartPicture(const QString &chart, const mtbf::OverviewTables &tables
         : chart == u"chDowntime"           ? tables.downtime
                                            : tables.plan;
     reporting::ChartPicture::Chart drawn;
-    const auto rows = rowsOf(table, machine);
+    const auto &rows = table.of(machine);
     const auto values = [&rows](const std::function<double(const mtbf::OverviewRow &)> &of) {
         std::vector<std::optional<double>> found;
         for (const mtbf::OverviewRow *row : rows)
@@ -207,16 +240,17 @@ void WeeklyOverviewPrint::print(const mtbf::OverviewTables &tables, const QStrin
     // The charts of the band's machine, from these tables for this print.
     const QStringList titles{u"lblMTBF"_s, u"lblMTTR"_s, u"lblDowntime"_s, u"lblPM"_s};
     const QStringList charts{u"chMTBF"_s, u"chMTTR"_s, u"chDowntime"_s, u"chPM"_s};
+    const MachineRows byMachine(tables);
     for (const QString &name : titles)
         report.events.beforeElement.insert(
-            name, [&tables, name](reporting::BandPrint &band, reporting::ElementPrint &e) {
-                e.text = chartTitle(name, tables, band.value(u"EvidCislo"_s).toString());
+            name, [&byMachine, name](reporting::BandPrint &band, reporting::ElementPrint &e) {
+                e.text = chartTitle(name, byMachine, band.value(u"EvidCislo"_s).toString());
             });
     for (const QString &name : charts)
         report.events.beforeElement.insert(
-            name, [&tables, name](reporting::BandPrint &band, reporting::ElementPrint &e) {
-                e.value = chartPicture(name, tables, band.value(u"EvidCislo"_s).toString(),
-                                       e.layout->rect.size());
+            name, [&byMachine, name](reporting::BandPrint &band, reporting::ElementPrint &e) {
+                e.value = QVariant::fromValue(chartPicture(
+                    name, byMachine, band.value(u"EvidCislo"_s).toString(), e.layout->rect.size()));
             });
     const auto detach = qScopeGuard([&] {
         for (const QStringList *names : {&titles, &charts})

@@ -1,8 +1,6 @@
 #include "reporting/engine/ChartPicture.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,22 +19,11 @@ const QColor sliceColours[] = {
     QColor(0x4472c4), QColor(0xed7d31), QColor(0xa5a5a5), QColor(0xffc000), QColor(0x5b9bd5),
     QColor(0x70ad47), QColor(0x264478), QColor(0x9e480e), QColor(0x636363), QColor(0x997300)};
 
-QImage canvas(const QSizeF &mm)
+// The white ground a picture is drawn on, antialiased.
+void ground(QPainter &p, const QSizeF &size)
 {
-    const QSize pixels(std::max(1, int(std::lround(mm.width() * ChartPicture::pixelsPerMm))),
-                       std::max(1, int(std::lround(mm.height() * ChartPicture::pixelsPerMm))));
-    QImage image(pixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-QByteArray png(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
 }
 
 QFont chartFont(double mm)
@@ -64,14 +51,11 @@ double niceStep(double range)
     return 10 * power;
 }
 
-} // namespace
-
-QByteArray ChartPicture::chart(const Chart &chart, const QSizeF &mm)
+void drawChart(QPainter &p, const ChartPicture::Chart &chart, const QSizeF &size)
 {
-    QImage image = canvas(mm);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double unit = pixelsPerMm;
+    using Series = ChartPicture::Series;
+    ground(p, size);
+    const double unit = ChartPicture::pixelsPerMm;
     p.setFont(chartFont(2.6));
     const QFontMetricsF metrics(p.font());
 
@@ -94,9 +78,14 @@ QByteArray ChartPicture::chart(const Chart &chart, const QSizeF &mm)
 
     const bool legend = std::any_of(chart.series.begin(), chart.series.end(),
                                     [](const Series &s) { return !s.name.isEmpty(); });
-    const double axisWidth = metrics.horizontalAdvance(number(top)) + 2 * unit;
-    const QRectF plot(axisWidth, 2 * unit, image.width() - axisWidth - 2 * unit,
-                      image.height() - (legend ? 11 : 6) * unit);
+    // As wide as the widest of the axis' numbers: the top one is not always
+    // (0.8 is wider than 1).
+    double labelWidth = 0;
+    for (double v = bottom; v <= top + step / 2; v += step)
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(number(v)));
+    const double axisWidth = labelWidth + 2 * unit;
+    const QRectF plot(axisWidth, 2 * unit, size.width() - axisWidth - 2 * unit,
+                      size.height() - (legend ? 11 : 6) * unit);
     const auto yOf = [&](double v) {
         return plot.bottom() - (v - bottom) / (top - bottom) * plot.height();
     };
@@ -167,7 +156,7 @@ QByteArray ChartPicture::chart(const Chart &chart, const QSizeF &mm)
     }
     if (legend) {
         double x = plot.left();
-        const double y = image.height() - 4 * unit;
+        const double y = size.height() - 4 * unit;
         for (const Series &s : chart.series) {
             if (s.name.isEmpty())
                 continue;
@@ -178,8 +167,48 @@ QByteArray ChartPicture::chart(const Chart &chart, const QSizeF &mm)
             x += 6 * unit + metrics.horizontalAdvance(s.name);
         }
     }
-    p.end();
-    return png(image);
+}
+
+void drawPie(QPainter &p, const std::vector<ChartPicture::Slice> &slices, const QSizeF &size)
+{
+    ground(p, size);
+    const double unit = ChartPicture::pixelsPerMm;
+    p.setFont(chartFont(2.6));
+    const QFontMetricsF metrics(p.font());
+    double legendWidth = 0;
+    for (const ChartPicture::Slice &s : slices)
+        legendWidth =
+            std::max(legendWidth, metrics.horizontalAdvance(s.label + u"  "_s + number(s.value)));
+    legendWidth += 6 * unit;
+    const double side =
+        std::max(1.0, std::min(size.width() - legendWidth - 4 * unit, size.height() - 4 * unit));
+    const QRectF circle(2 * unit, (size.height() - side) / 2, side, side);
+    const auto spans = ChartPicture::pieSpans(slices);
+    const double lineHeight = metrics.height() * 1.3;
+    double y = std::max(2 * unit, (size.height() - lineHeight * double(slices.size())) / 2);
+    for (size_t i = 0; i < slices.size(); ++i) {
+        const QColor colour = sliceColours[i % std::size(sliceColours)];
+        if (spans[i].second != 0) {
+            p.setPen(QPen(Qt::white, 2));
+            p.setBrush(colour);
+            p.drawPie(circle, spans[i].first, spans[i].second);
+        }
+        const double x = circle.right() + 4 * unit;
+        p.fillRect(QRectF(x, y + (lineHeight - 3 * unit) / 2, 3 * unit, 3 * unit), colour);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(x + 4 * unit, y, size.width() - x - 4 * unit, lineHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   slices[i].label + u"  "_s + number(slices[i].value));
+        y += lineHeight;
+    }
+}
+
+} // namespace
+
+Drawing ChartPicture::chart(const Chart &chart, const QSizeF &mm)
+{
+    return Drawing(mm, pixelsPerMm,
+                   [chart](QPainter &p, const QSizeF &size) { drawChart(p, chart, size); });
 }
 
 std::vector<std::pair<int, int>> ChartPicture::pieSpans(const std::vector<Slice> &slices)
@@ -204,42 +233,10 @@ std::vector<std::pair<int, int>> ChartPicture::pieSpans(const std::vector<Slice>
     return spans;
 }
 
-QByteArray ChartPicture::pie(const std::vector<Slice> &slices, const QSizeF &mm)
+Drawing ChartPicture::pie(const std::vector<Slice> &slices, const QSizeF &mm)
 {
-    QImage image = canvas(mm);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double unit = pixelsPerMm;
-    p.setFont(chartFont(2.6));
-    const QFontMetricsF metrics(p.font());
-    double legendWidth = 0;
-    for (const Slice &s : slices)
-        legendWidth =
-            std::max(legendWidth, metrics.horizontalAdvance(s.label + u"  "_s + number(s.value)));
-    legendWidth += 6 * unit;
-    const double side =
-        std::max(1.0, std::min(image.width() - legendWidth - 4 * unit, image.height() - 4 * unit));
-    const QRectF circle(2 * unit, (image.height() - side) / 2, side, side);
-    const auto spans = pieSpans(slices);
-    const double lineHeight = metrics.height() * 1.3;
-    double y = std::max(2 * unit, (image.height() - lineHeight * double(slices.size())) / 2);
-    for (size_t i = 0; i < slices.size(); ++i) {
-        const QColor colour = sliceColours[i % std::size(sliceColours)];
-        if (spans[i].second != 0) {
-            p.setPen(QPen(Qt::white, 2));
-            p.setBrush(colour);
-            p.drawPie(circle, spans[i].first, spans[i].second);
-        }
-        const double x = circle.right() + 4 * unit;
-        p.fillRect(QRectF(x, y + (lineHeight - 3 * unit) / 2, 3 * unit, 3 * unit), colour);
-        p.setPen(Qt::black);
-        p.drawText(QRectF(x + 4 * unit, y, image.width() - x - 4 * unit, lineHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   slices[i].label + u"  "_s + number(slices[i].value));
-        y += lineHeight;
-    }
-    p.end();
-    return png(image);
+    return Drawing(mm, pixelsPerMm,
+                   [slices](QPainter &p, const QSizeF &size) { drawPie(p, slices, size); });
 }
 
 } // namespace reporting

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "reporting/engine/Drawing.h"
+
 #include <QColor>
 #include <QSizeF>
 #include <QString>
@@ -11,9 +12,9 @@
 
 namespace reporting {
 
-// Charts drawn into a picture that a report's image element prints: a chart
-// over categories with line, bar and point series, and a pie. Pictures are
-// PNG, sized in mm at print resolution; titles are the report's own labels.
+// Charts as pictures a report's image element prints: a chart over categories
+// with line, bar and point series, and a pie. A picture is sized in mm and
+// drawn when its page prints (`Drawing`); titles are the report's own labels.
 class ChartPicture
 {
 public:
@@ -36,14 +37,14 @@ public:
         double value = 0;
     };
 
-    static QByteArray chart(const Chart &chart, const QSizeF &mm);
-    static QByteArray pie(const std::vector<Slice> &slices, const QSizeF &mm);
+    static Drawing chart(const Chart &chart, const QSizeF &mm);
+    static Drawing pie(const std::vector<Slice> &slices, const QSizeF &mm);
 
     // The angles of the slices in 1/16 degree, each as its start and span,
     // clockwise from twelve o'clock; a slice of no positive value has none.
     static std::vector<std::pair<int, int>> pieSpans(const std::vector<Slice> &slices);
 
-    // The pixels a picture has per mm.
+    // A picture's units per mm: a pixel each when drawn as an image.
     static constexpr double pixelsPerMm = 8;
 };
 

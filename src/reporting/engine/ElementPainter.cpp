@@ -1,5 +1,6 @@
 #include "reporting/engine/ElementPainter.h"
 
+#include "reporting/engine/Drawing.h"
 #include "reporting/engine/QrCodePainter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -148,6 +149,10 @@ void ElementPainter::paint(const ElementPrint &element, double bandTop)
         break;
     }
     case ElementKind::Image: {
+        if (element.value.metaType() == QMetaType::fromType<Drawing>()) {
+            element.value.value<Drawing>().paint(p, r);
+            break;
+        }
         const QImage image = QImage::fromData(element.value.toByteArray());
         if (image.isNull())
             break;

@@ -219,12 +219,6 @@ protected:
         r->findChild<QAction *>(u"MenuItem4"_s)->trigger();
         grid = r->findChild<ui::forms::DatasetGrid *>(u"SMDBGrid3"_s);
     }
-    // The charts the print holds.
-    int pictures() const
-    {
-        QFile pdf(printFile);
-        return pdf.open(QIODevice::ReadOnly) ? int(pdf.readAll().count("/Subtype /Image")) : 0;
-    }
     ui::forms::DatasetGrid *grid = nullptr;
 };
 
@@ -243,9 +237,11 @@ TEST_P(WeeklyOverviewScreenTest, TheCurrentMachinesFiveWeeks)
     action(u"aktulnstroj1"_s)->trigger();
     const QString text = reportingtest::PdfText(printFile).words();
     EXPECT_TRUE(text.contains(u"Týden: 52 (23.12.2024 - 29.12.2024)"_s)) << text.toStdString();
-    // One page of four charts, titled with the last week's figures.
+    // One page of four charts, titled with the last week's figures, each with
+    // the five weeks on its axis and the plan's with its legend.
     EXPECT_EQ(reportingtest::PdfText(printFile).pages(), 1);
-    EXPECT_EQ(pictures(), 4);
+    EXPECT_EQ(text.count(u"23.12-29.12"_s), 4) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"nesplněno splněno celkem"_s)) << text.toStdString();
     for (const QString &title : {u"M1 Lis"_s, u"MTBF [ 900 min ]"_s, u"MTTR [ 60 min ]"_s,
                                  u"DOWNTIME [ 60 min ]"_s, u"PM [ splněno 1 / nesplněno 0 ]"_s})
         EXPECT_TRUE(text.contains(title)) << title.toStdString() << ": " << text.toStdString();
