@@ -132,9 +132,11 @@ QString chartTitle(const QString &chart, const MachineRows &tables, const QStrin
 }
 
 // MTBF, MTTR and the failure time as lines; the plan as bars of the actions
-// not fulfilled and fulfilled with their total as points.
-reporting::Drawing chartPicture(const QString &chart, const MachineRows &tables,
-                                const QString &machine, const QSizeF &size)
+// not fulfilled and fulfilled with their total as points. (The return type
+// is deduced: lupdate loses this file's namespace after a return type that
+// names another one, and would file the series' names under no class.)
+auto chartPicture(const QString &chart, const MachineRows &tables, const QString &machine,
+                  const QSizeF &size)
 {
     using Series = reporting::ChartPicture::Series;
     using Kind = Series::Kind;
