@@ -17,6 +17,7 @@
 #include "core/db/TextChybyDB.h"
 #include "maintenance/repairtypes/RepairGroupTree.h"
 #include "maintenance/repairtypes/RepairTypeEdits.h"
+#include "maintenance/repairtypes/RepairTypeLinks.h"
 #include "maintenance/repairtypes/RepairTypePicker.h"
 #include "ui/forms/ColourCells.h"
 #include "ui/forms/DatasetGrid.h"
@@ -442,6 +443,30 @@ TEST_P(RepairTypeScreensTest, BulkCreationAppendsOnlyTheMissingCombinationsAndCl
         screen.createButton()->click();
         EXPECT_EQ(count(u"TypOpr1v2v3"_s), 3 * 4 * 3);
     });
+}
+
+// Stored combinations are known whatever the case of their codes, also
+// among more level-1 codes than one look-up of the stored ones takes.
+TEST_P(RepairTypeScreensTest, BulkCreationKnowsStoredCombinationsInAnyCaseAmongManyCodes)
+{
+    QStringList level1;
+    for (int n = 0; n < 1200; ++n)
+        level1 << u"K%1"_s.arg(n, 4, 10, QLatin1Char(u'0'));
+    insertRow(u"TypOpr1v2"_s, {{u"TypOpr1"_s, u"k1150"_s}, {u"TypOpr2"_s, u"x"_s}});
+    insertRow(u"TypOpr1v2v3"_s,
+              {{u"TypOpr1"_s, u"a"_s}, {u"TypOpr2"_s, u"y"_s}, {u"TypOpr3"_s, u"p"_s}});
+    maintenance::repairtypes::RepairTypeLinks links(dm2());
+    std::vector<int> progress;
+    EXPECT_EQ(links.create({level1, {u"X"_s}}, [&](int percent) { progress.push_back(percent); }),
+              1199);
+    EXPECT_EQ(count(u"TypOpr1v2"_s), 3 + 1199) << "the pair stored in small letters stays one";
+    EXPECT_EQ(progress.size(), 1200u);
+    EXPECT_EQ(progress.back(), 100);
+    EXPECT_EQ(links.create({level1, {u"X"_s}}), 0) << "all there now";
+
+    // A ticked code twice, in two cases, adds its combination once.
+    EXPECT_EQ(links.create({{u"A"_s, u"b"_s, u"B"_s}, {u"Y"_s}, {u"P"_s, u"Q"_s}}), 3);
+    EXPECT_EQ(count(u"TypOpr1v2v3"_s), 3 + 3);
 }
 
 TEST_P(RepairTypeScreensTest, TheRepairGroupTreeIsBuiltAndRemovedBySubtrees)

@@ -960,6 +960,35 @@ TEST_P(OrderCopyTest, ACopyIsANewOrderOfTodayKeepingTheDateDistancesAndTheRowNum
     EXPECT_TRUE(header(source, u"JeVzor"_s).toBool()) << "the source stays as it was";
 }
 
+// The rows of all the new orders go in together: each new order gets its
+// source's rows, a source named twice gives two orders, and the catalogue's
+// quantity on order grows by every new row, its order number taken from the
+// first new order where it had none.
+TEST_P(OrderCopyTest, ManyOrdersCopiedTogetherEachTakeTheirSourcesRows)
+{
+    const qint64 first = addSource({}, {1, 2});
+    const qint64 second = addSource({}, {4});
+    const double onOrderBefore = onOrder(u"M1"_s);
+    const qint64 last = newest();
+    std::vector<qint64> made;
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &) {
+        made = purchasing::orders::OrderCopy(obj(), QDateTime(QDate(2025, 1, 3), QTime(8, 0)))
+                   .make({first, second, first}, purchasing::orders::OrderCopy::Source::Order);
+    });
+    ASSERT_EQ(made.size(), 3u);
+    QSqlQuery rows =
+        db().exec(u"SELECT CisObj, Por FROM ObjR WHERE CisObj > ? ORDER BY CisObj, Por"_s, {last});
+    std::vector<std::pair<qint64, int>> copied;
+    while (rows.next())
+        copied.emplace_back(rows.value(0).toLongLong(), rows.value(1).toInt());
+    EXPECT_EQ(copied,
+              (std::vector<std::pair<qint64, int>>{
+                  {made[0], 1}, {made[0], 2}, {made[1], 4}, {made[2], 1}, {made[2], 2}}));
+    EXPECT_DOUBLE_EQ(onOrder(u"M1"_s), onOrderBefore + 10.0);
+    EXPECT_EQ(db().scalar(u"SELECT CisObj FROM MatCis WHERE KodMat = ?"_s, {u"M1"_s}).toLongLong(),
+              made[0]);
+}
+
 TEST_P(OrderCopyTest, AnOrderOfAnotherWriterIsNotCopiedButInTheFreeCopyInstallation)
 {
     const qint64 own = addSource({});

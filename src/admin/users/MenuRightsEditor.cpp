@@ -1,5 +1,6 @@
 #include "admin/users/MenuRightsEditor.h"
 
+#include "core/data/SqlRowBatch.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "core/login/RoleRights.h"
@@ -38,25 +39,33 @@ void MenuRightsEditor::open()
         rows.insert(query.value(0).toString().toLower(),
                     {query.value(1).toBool(), query.value(2).toString()});
 
+    // The rows go in and the captions are filled in as few statements as
+    // the backends allow, not one per item.
+    core::data::SqlRowBatch writes;
     m_stored.clear();
-    core::db::Transaction transaction(m_connection);
     for (const shell::MainMenu::Item &item : m_menu.items()) {
         if (!carriesRight(item))
             continue;
         const QString key = item.name.toLower();
         const auto row = rows.constFind(key);
         if (row == rows.cend()) {
-            m_connection.exec(
-                u"INSERT INTO MenuRights (UIS, Item, Enable, Caption) VALUES (?, ?, ?, ?)"_s,
-                {m_kodUis, item.name, true, item.caption()});
+            writes.insert(core::data::SqlRow(u"MenuRights"_s)
+                              .set(u"UIS"_s, m_kodUis)
+                              .set(u"Item"_s, item.name)
+                              .set(u"Enable"_s, true)
+                              .set(u"Caption"_s, item.caption()));
             m_stored.insert(key, true);
             continue;
         }
         m_stored.insert(key, row->enable);
         if (row->caption.isEmpty())
-            m_connection.exec(u"UPDATE MenuRights SET Caption = ? WHERE UIS = ? AND Item = ?"_s,
-                              {item.caption(), m_kodUis, item.name});
+            writes.update(core::data::SqlRow(u"MenuRights"_s)
+                              .set(u"Caption"_s, item.caption())
+                              .key(u"UIS"_s, m_kodUis)
+                              .key(u"Item"_s, item.name));
     }
+    core::db::Transaction transaction(m_connection);
+    writes.write(m_connection);
     transaction.commit();
     m_ticks = m_stored;
 }
@@ -82,15 +91,19 @@ bool MenuRightsEditor::setTicked(const QString &item, bool ticked)
 
 void MenuRightsEditor::close()
 {
-    core::db::Transaction transaction(m_connection);
+    core::data::SqlRowBatch writes;
     for (const shell::MainMenu::Item &item : m_menu.items()) {
         const QString key = item.name.toLower();
         const auto tick = m_ticks.constFind(key);
         if (tick == m_ticks.cend() || *tick == m_stored.value(key))
             continue;
-        m_connection.exec(u"UPDATE MenuRights SET Enable = ? WHERE UIS = ? AND Item = ?"_s,
-                          {*tick, m_kodUis, item.name});
+        writes.update(core::data::SqlRow(u"MenuRights"_s)
+                          .set(u"Enable"_s, *tick)
+                          .key(u"UIS"_s, m_kodUis)
+                          .key(u"Item"_s, item.name));
     }
+    core::db::Transaction transaction(m_connection);
+    writes.write(m_connection);
     transaction.commit();
     m_stored = m_ticks;
 }

@@ -5,6 +5,7 @@
 #include "core/db/Collation.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
+#include "core/schema/SqlNames.h"
 #include "shell/MenuRights.h"
 
 #include <QSqlQuery>
@@ -65,36 +66,25 @@ bool MenuRightsRegister::copyRights(const User *templateUser, const User *target
                           + target->name + u')'))
         return false;
 
-    struct Row
-    {
-        QString item;
-        bool enable;
-        QString caption;
-    };
-    std::vector<Row> rows;
-    QSqlQuery source = m_connection.exec(
-        u"SELECT Item, Enable, Caption FROM MenuRights WHERE UIS = ? ORDER BY Item"_s,
-        {templateUser->code});
-    while (source.next())
-        rows.push_back(
-            {source.value(0).toString(), source.value(1).toBool(), source.value(2).toString()});
-
+    // Two statements whatever the template holds, each reading the template
+    // once. They leave what a copy row by row in the template's order left
+    // where an item is stored twice: the item's last row gives the tick, an
+    // item the target lacks takes the caption of its first.
+    const QString templateItems =
+        u"(SELECT t.Item, MIN(t.%1) AS firstRow, MAX(t.%1) AS lastRow FROM MenuRights t "
+        u"WHERE t.UIS = ? GROUP BY t.Item) g JOIN MenuRights l ON l.%1 = g.lastRow"_s.arg(
+            core::schema::sqlnames::rowId);
     core::db::Transaction transaction(m_connection);
-    for (const Row &row : rows) {
-        const bool exists =
-            m_connection
-                .scalar(u"SELECT COUNT(*) FROM MenuRights WHERE UIS = ? AND Item = ?"_s,
-                        {target->code, row.item})
-                .toInt()
-            > 0;
-        if (exists)
-            m_connection.exec(u"UPDATE MenuRights SET Enable = ? WHERE UIS = ? AND Item = ?"_s,
-                              {row.enable, target->code, row.item});
-        else
-            m_connection.exec(
-                u"INSERT INTO MenuRights (UIS, Item, Enable, Caption) VALUES (?, ?, ?, ?)"_s,
-                {target->code, row.item, row.enable, row.caption});
-    }
+    m_connection.exec(u"UPDATE MenuRights SET Enable = l.Enable FROM "_s + templateItems
+                          + u" WHERE MenuRights.UIS = ? AND MenuRights.Item = g.Item"_s,
+                      {templateUser->code, target->code});
+    m_connection.exec(u"INSERT INTO MenuRights (UIS, Item, Enable, Caption) "
+                      u"SELECT ?, g.Item, l.Enable, f.Caption FROM "_s
+                          + templateItems + u" JOIN MenuRights f ON f."_s
+                          + core::schema::sqlnames::rowId
+                          + u" = g.firstRow WHERE g.Item NOT IN (SELECT m.Item FROM MenuRights m "
+                            u"WHERE m.UIS = ? AND m.Item IS NOT NULL) ORDER BY g.Item"_s,
+                      {target->code, templateUser->code, target->code});
     transaction.commit();
     m_prompt.message(tr("OK"), core::Prompt::Icon::Information);
     return true;

@@ -223,27 +223,23 @@ void KindCopy::copyRows(const QString &source, const QString &target)
         QString sourceRows = core::schema::keyEquals(table, rows.index, 0, u"s"_s);
         if (!rows.sourceCondition.isEmpty())
             sourceRows += u" AND "_s + rows.sourceCondition;
-        const QString matching =
-            u"FROM "_s + table + u" s WHERE "_s + sourceRows + u" AND "_s + sameKey(table);
-
-        // The kind's rows the source has too take the source's values.
+        // The kind's rows the source has too take the source's values, joined
+        // to their source row once rather than looked up for every column.
         QStringList sets;
-        QVariantList values;
         for (const QString &field : rows.fields) {
             const QString name = dialect.identifier(field);
-            sets << name + u" = (SELECT s."_s + name + u' ' + matching + u')';
-            values << source;
+            sets << name + u" = s."_s + name;
         }
         for (const auto &[field, condition] : rows.whenSet) {
             const QString name = dialect.identifier(field);
-            sets << name + u" = COALESCE((SELECT s."_s + name + u' ' + matching + u" AND "_s
-                    + condition + u"), "_s + table + u'.' + name + u')';
-            values << source;
+            sets << name + u" = COALESCE(CASE WHEN "_s + condition + u" THEN s."_s + name
+                    + u" END, "_s + table + u'.' + name + u')';
         }
-        m_connection.exec(u"UPDATE "_s + table + u" SET "_s + sets.join(u", "_s) + u" WHERE "_s
-                              + core::schema::keyEquals(table, rows.index, 0, table)
-                              + u" AND EXISTS (SELECT 1 "_s + matching + u')',
-                          values + QVariantList{target, source});
+        m_connection.exec(u"UPDATE "_s + table + u" SET "_s + sets.join(u", "_s) + u" FROM "_s
+                              + table + u" s WHERE "_s
+                              + core::schema::keyEquals(table, rows.index, 0, table) + u" AND "_s
+                              + sourceRows + u" AND "_s + sameKey(table),
+                          {target, source});
 
         // The source's other rows are added to the kind.
         QStringList into{u"IDprof"_s};

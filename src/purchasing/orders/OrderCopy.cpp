@@ -8,10 +8,12 @@
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDMobj.h"
+#include "core/schema/SqlNames.h"
 
 #include <QSet>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -97,13 +99,20 @@ std::vector<qint64> OrderCopy::make(const std::vector<qint64> &sources, Source s
     // The sources as stored now, read once for the whole selection.
     core::data::TableDataset &stored = m_dm.nxObjHdat;
     stored.isActive() ? stored.refresh() : stored.open();
-    std::vector<qint64> made;
+    std::vector<Made> made;
     for (const qint64 order : sources)
         if (const qint64 copy = makeOne(order, source); copy != 0)
-            made.push_back(copy);
+            made.push_back({order, copy});
+    copyRows(made);
+    if (source == Source::Template)
+        stamp(made);
     scope.commit();
     m_dm.fftObjR.refresh();
-    return made;
+    std::vector<qint64> copies;
+    copies.reserve(made.size());
+    for (const Made &each : made)
+        copies.push_back(each.copy);
+    return copies;
 }
 
 qint64 OrderCopy::makeOne(qint64 order, Source source)
@@ -158,23 +167,80 @@ qint64 OrderCopy::makeOne(qint64 order, Source source)
         connection.exec(u"UPDATE ObjH SET Termin = ? WHERE CisObj = ?"_s, {sourceDelivery, copy});
         orders.refresh();
     }
+    return copy;
+}
+
+void OrderCopy::copyRows(const std::vector<Made> &made)
+{
+    core::db::Connection &connection = m_dm.context().connection;
+    // A few statements for the whole selection, each over a part of it that
+    // binds fewer values than the backends allow and names a source once.
+    constexpr std::size_t ordersPerStatement = 250;
+    std::size_t from = 0;
+    while (from < made.size()) {
+        QSet<qint64> named;
+        std::size_t to = from;
+        while (to < made.size() && to - from < ordersPerStatement
+               && !named.contains(made[to].source))
+            named.insert(made[to++].source);
+        copyRows(connection, {made.begin() + qsizetype(from), made.begin() + qsizetype(to)});
+        from = to;
+    }
+}
+
+void OrderCopy::copyRows(core::db::Connection &connection, const std::vector<Made> &part)
+{
+    QString newOrder = u"CASE r.CisObj"_s;
+    QVariantList newOrders;
+    QVariantList sources;
+    QVariantList copies;
+    for (const Made &each : part) {
+        newOrder += u" WHEN ? THEN ?"_s;
+        newOrders << each.source << each.copy;
+        sources << each.source;
+        copies << each.copy;
+    }
+    // The ELSE gives the new number the column's own type.
+    newOrder += u" ELSE r.CisObj END"_s;
+    const QString list = u'(' + QStringList(part.size(), u"?"_s).join(u", "_s) + u')';
+    // The rows in the order of the new orders, each order's as stored.
     connection.exec(u"INSERT INTO ObjR (CisObj, Por, JeNeskl, KodMat, NazevMat, DodKod, DodNazev, "
                     u"Jednotka, Mnozstvi, NabCenaKc, NabCenaCM, Popis, JeStorno, JeKon, "
-                    u"JeSchvRizeni, JeSchvaleno, JeZamitnuto) "
-                    u"SELECT ?, Por, JeNeskl, KodMat, NazevMat, DodKod, DodNazev, Jednotka, "
-                    u"Mnozstvi, NabCenaKc, NabCenaCM, Popis, ?, ?, ?, ?, ? FROM ObjR "
-                    u"WHERE CisObj = ?"_s,
-                    {copy, false, false, false, false, false, order});
+                    u"JeSchvRizeni, JeSchvaleno, JeZamitnuto) SELECT "_s
+                        + newOrder
+                        + u", r.Por, r.JeNeskl, r.KodMat, r.NazevMat, r.DodKod, r.DodNazev, "
+                          u"r.Jednotka, r.Mnozstvi, r.NabCenaKc, r.NabCenaCM, r.Popis, "
+                          u"?, ?, ?, ?, ? FROM ObjR r WHERE r.CisObj IN "_s
+                        + list + u" ORDER BY 1, r."_s + core::schema::sqlnames::rowId,
+                    newOrders + QVariantList{false, false, false, false, false} + sources);
     // The quantities on order of the catalogue's materials, as a row stored
-    // on the form adds its own.
-    connection.exec(u"UPDATE MatCis SET ObjMnoz = COALESCE(ObjMnoz, 0) + "
-                    u"(SELECT SUM(r.Mnozstvi) FROM ObjR r WHERE r.CisObj = ? "
-                    u"AND r.KodMat = MatCis.KodMat), CisObj = COALESCE(CisObj, ?) "
-                    u"WHERE KodMat IN (SELECT KodMat FROM ObjR WHERE CisObj = ?)"_s,
-                    {copy, copy, copy});
-    if (source == Source::Template)
-        connection.exec(u"UPDATE ObjH SET KdyDleVzoru = ? WHERE CisObj = ?"_s, {m_now, order});
-    return copy;
+    // on the form adds its own; a material without an order takes the first
+    // new one of its rows (the numbers grow in the order made).
+    const QString ofTheCopies = u"FROM ObjR r WHERE r.CisObj IN "_s + list;
+    connection.exec(u"UPDATE MatCis SET ObjMnoz = COALESCE(ObjMnoz, 0) + (SELECT SUM(r.Mnozstvi) "_s
+                        + ofTheCopies
+                        + u" AND r.KodMat = MatCis.KodMat), CisObj = COALESCE(CisObj, "
+                          u"(SELECT MIN(r.CisObj) "_s
+                        + ofTheCopies
+                        + u" AND r.KodMat = MatCis.KodMat)) WHERE KodMat IN "
+                          u"(SELECT r.KodMat "_s
+                        + ofTheCopies + u')',
+                    copies + copies + copies);
+}
+
+void OrderCopy::stamp(const std::vector<Made> &made)
+{
+    core::db::Connection &connection = m_dm.context().connection;
+    constexpr std::size_t ordersPerStatement = 500;
+    for (std::size_t from = 0; from < made.size(); from += ordersPerStatement) {
+        const std::size_t to = std::min(made.size(), from + ordersPerStatement);
+        QVariantList values{m_now};
+        for (std::size_t at = from; at < to; ++at)
+            values << made[at].source;
+        connection.exec(u"UPDATE ObjH SET KdyDleVzoru = ? WHERE CisObj IN ("_s
+                            + QStringList(qsizetype(to - from), u"?"_s).join(u", "_s) + u')',
+                        values);
+    }
 }
 
 } // namespace purchasing::orders

@@ -7,6 +7,10 @@
 #include <optional>
 #include <vector>
 
+namespace core::db {
+class Connection;
+}
+
 namespace core::modules {
 class TDMobj;
 }
@@ -46,7 +50,20 @@ public:
     static int daysBetween(const QDateTime &from, const QDateTime &to);
 
 private:
+    struct Made
+    {
+        qint64 source;
+        qint64 copy;
+    };
+
+    // The new order's header through the order view; 0 for a source gone.
     qint64 makeOne(qint64 order, Source source);
+    // The rows of the new orders and their quantities on order, by a few
+    // statements for all of them.
+    void copyRows(const std::vector<Made> &made);
+    void copyRows(core::db::Connection &connection, const std::vector<Made> &part);
+    // The templates' time of use.
+    void stamp(const std::vector<Made> &made);
 
     core::modules::TDMobj &m_dm;
     QDateTime m_now;

@@ -34,7 +34,8 @@ protected:
     {
         QStringList result;
         QSqlQuery query = db().exec(
-            u"SELECT Item, Enable, Caption FROM MenuRights WHERE UIS = ? ORDER BY Item"_s, {user});
+            u"SELECT Item, Enable, Caption FROM MenuRights WHERE UIS = ? ORDER BY Item, Caption"_s,
+            {user});
         while (query.next())
             result << query.value(0).toString() + u'=' + (query.value(1).toBool() ? u'1' : u'0')
                     + u'/' + query.value(2).toString();
@@ -80,6 +81,25 @@ TEST_P(MenuRightsRegisterTest, TemplateCopyUpdatesMatchingRowsInsertsMissingLeav
         prompt.texts().first(),
         u"Chcete opravdu přiřadit práva podle uživatele: Vzor\npro vybrané uživatele (Cíl)"_s);
     EXPECT_EQ(rights(5), (QStringList{u"CisMat1=1/Sklad"_s, u"Kartastroje1=0/Karta"_s}));
+}
+
+// Rows of one item twice, as a copy row by row in the template's order left
+// them: the template's last row gives the tick, its first the caption of the
+// one row the target gets; the target's rows of the item all take the tick.
+TEST_P(MenuRightsRegisterTest, TemplateCopyOfItemsStoredTwice)
+{
+    right(5, u"CisMat1"_s, false, u"Sklad"_s);
+    right(5, u"CisMat1"_s, true, u"Sklad 2"_s);
+    right(5, u"DPH1"_s, true, u"D"_s);
+    right(5, u"DPH1"_s, false, u"D"_s);
+    right(6, u"DPH1"_s, true, u"D1"_s);
+    right(6, u"DPH1"_s, true, u"D2"_s);
+    MenuRightsRegister reg(db(), prompt);
+    const MenuRightsRegister::User source{5, u"Vzor"_s};
+    const MenuRightsRegister::User target{6, u"Cíl"_s};
+    prompt.queueAnswer(core::Prompt::Answer::Yes);
+    ASSERT_TRUE(reg.copyRights(&source, &target));
+    EXPECT_EQ(rights(6), (QStringList{u"CisMat1=1/Sklad"_s, u"DPH1=0/D1"_s, u"DPH1=0/D2"_s}));
 }
 
 TEST_P(MenuRightsRegisterTest, MenuCopyDropsLanguageRowsAndToggleSwitchesARow)
