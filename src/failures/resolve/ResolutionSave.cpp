@@ -67,7 +67,12 @@ bool ResolutionSave::isInstallation(core::AppContext &context, const QStringList
 
 bool ResolutionSave::installation(const QStringList &codes) const
 {
-    return isInstallation(m_context, codes);
+    // Read once for the action: a resolution asks it up to eight times, and a
+    // bulk resolve as often for each of its reports.
+    if (!m_installationCode)
+        m_installationCode =
+            core::schema::ParamRow(m_context.connection).value(u"AdrKod"_s).toString();
+    return core::modules::tdmdiag::DiagnosticsInstallations::names(codes, *m_installationCode);
 }
 
 void ResolutionSave::store(Outcome outcome, const QString &note,

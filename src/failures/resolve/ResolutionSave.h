@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 namespace core {
 struct AppContext;
@@ -81,6 +82,7 @@ private:
     bool m_typeBlock = false;
     QString m_toolState;
     QString m_closing;
+    mutable std::optional<QString> m_installationCode; // Param.AdrKod, once read
 };
 
 } // namespace failures::resolve
