@@ -70,6 +70,9 @@ private:
     QString journal(const QString &word, const QString &note, const entry::ResolveChanges &changes,
                     bool bulk) const;
     void restore(const QVariantMap &chosen);
+    struct Settings;
+    const Settings &settings() const;
+    QString fullName() const;
     bool installation(const QStringList &codes) const;
 
     core::AppContext &m_context;
@@ -82,7 +85,14 @@ private:
     bool m_typeBlock = false;
     QString m_toolState;
     QString m_closing;
-    mutable std::optional<QString> m_installationCode; // Param.AdrKod, once read
+    struct Settings
+    {
+        QString installation; // Param.AdrKod
+        QString team;         // Param.WendrikTeam
+        QString handheld;     // Param.Handova
+    };
+    mutable std::optional<Settings> m_settings; // once read
+    mutable std::optional<QString> m_fullName;  // the logged user's, once read
 };
 
 } // namespace failures::resolve
