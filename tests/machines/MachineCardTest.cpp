@@ -592,6 +592,82 @@ TEST_P(OutOfServiceTest, BulkItemsSkipMachinesInTheTargetStateAndAReturnBeforeTh
         << "out on 1 December, back on the 20th: 19 days";
 }
 
+// The listed machines taken out at once from the list: M1 and N1, M2 left
+// in service.
+class BulkOutOfServiceTest : public OutOfServiceTest
+{
+protected:
+    void takeOutM1AndN1()
+    {
+        machines::TfrmStroje *r = openRegister();
+        ASSERT_TRUE(r);
+        r->filter()->applyText(u"EvidCislo = 'M1' OR EvidCislo = 'N1'"_s);
+        machines::card::OutOfService service(*context->modules, prompt, clock);
+        service.chooseDate = [](const QString &) { return QDate(2024, 12, 28); };
+        prompt.queueAnswer(Answer::Yes);
+        prompt.queueAnswer(Answer::Yes);
+        service.takeOutListed(machines(), u"Je mimo provoz"_s);
+    }
+};
+
+// A listed machine's plan rows are those its own cursor shows, keys compared
+// as the tables' indices compare them: rows under its number typed in lower
+// case go with it; another machine's rows stay.
+TEST_P(BulkOutOfServiceTest, RemovesTheRowsUnderTheListedNumbersInAnyCase)
+{
+    const QVariantMap item{{u"IDstroje"_s, u"m1"_s}, {u"IDprof"_s, u"KAL60"_s}, {u"ProfPC"_s, 1}};
+    insertRow(u"Plan"_s,
+              {{u"EvidCisloStroje"_s, u"m1"_s},
+               {u"DruhUdrzby"_s, u"KAL60"_s},
+               {u"Nazev"_s, u"Plán"_s},
+               {u"PC"_s, 1}});
+    QVariantMap profession = item;
+    profession[u"KodProfs"_s] = u"ELE"_s;
+    insertRow(u"PlanProfs"_s, profession);
+    QVariantMap material = item;
+    material[u"KodMat"_s] = u"MAT1"_s;
+    insertRow(u"PlanMat"_s, material);
+    takeOutM1AndN1();
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    EXPECT_EQ(planOf(u"M1"_s) + planOf(u"m1"_s), 0);
+    EXPECT_EQ(planOf(u"M2"_s), 4);
+    EXPECT_EQ(count(u"Zarazky"_s), 0);
+    for (const QString &machine : {u"M1"_s, u"N1"_s}) {
+        EXPECT_TRUE(machineValue(machine, u"JeMimoProvoz"_s).toBool()) << machine.toStdString();
+        EXPECT_EQ(machineValue(machine, u"JeMimoProvozDat"_s).toDateTime(), day(2024, 12, 28));
+    }
+    EXPECT_FALSE(machineValue(u"M2"_s, u"JeMimoProvoz"_s).toBool());
+    EXPECT_TRUE(machineValue(u"M2"_s, u"JeMimoProvozDat"_s).isNull());
+}
+
+// With the machines' journal on, each machine taken out is journaled as its
+// own edit journals it.
+TEST_P(BulkOutOfServiceTest, TheJournalGetsEachMachineTakenOut)
+{
+    db().exec(u"UPDATE Param SET JouStroje = ?"_s, {true});
+    takeOutM1AndN1();
+    EXPECT_EQ(prompt.lastText(), u"OK"_s);
+    for (const QString &machine : {u"M1"_s, u"N1"_s}) {
+        EXPECT_TRUE(machineValue(machine, u"JeMimoProvoz"_s).toBool()) << machine.toStdString();
+        EXPECT_GT(rowsOf(u"JouStroje"_s, u"EvidCislo"_s, machine), 0) << machine.toStdString();
+    }
+    EXPECT_EQ(rowsOf(u"JouStroje"_s, u"EvidCislo"_s, u"M2"_s), 0);
+}
+
+// A plan row another workstation holds for editing: nothing changes.
+TEST_P(BulkOutOfServiceTest, APlanRowHeldElsewhereChangesNothing)
+{
+    const std::unique_ptr<core::db::Connection> other = openSecond();
+    core::data::RowLock lock(*other);
+    lock.acquire(u"Plan"_s,
+                 {value(u"SELECT row_seq FROM Plan WHERE EvidCisloStroje = ?"_s, {u"M1"_s})});
+    EXPECT_ANY_THROW(takeOutM1AndN1());
+    EXPECT_EQ(planOf(u"M1"_s), 4);
+    EXPECT_EQ(count(u"Zarazky"_s), 1);
+    for (const QString &machine : {u"M1"_s, u"N1"_s})
+        EXPECT_FALSE(machineValue(machine, u"JeMimoProvoz"_s).toBool()) << machine.toStdString();
+}
+
 class BulkEditTest : public MachineCardTest
 { };
 
@@ -929,6 +1005,7 @@ TEST_P(ListToolsTest, TheCardPrintsTheBuiltInCardAndAStoredLayout)
 
 VELMARIS_INSTANTIATE_BACKENDS(SteppedSlotTest);
 VELMARIS_INSTANTIATE_BACKENDS(OutOfServiceTest);
+VELMARIS_INSTANTIATE_BACKENDS(BulkOutOfServiceTest);
 VELMARIS_INSTANTIATE_BACKENDS(BulkEditTest);
 VELMARIS_INSTANTIATE_BACKENDS(TemplateCopyTest);
 VELMARIS_INSTANTIATE_BACKENDS(ListToolsTest);

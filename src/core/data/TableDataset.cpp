@@ -377,6 +377,37 @@ TableDataset::shownConditionFor(const QVariantList &master) const
     return shown;
 }
 
+std::optional<filter::SqlCondition>
+TableDataset::shownConditionForMasters(const QVariantList &masters) const
+{
+    if (!isActive())
+        throw DatasetError(tr("%1: datová sada je zavřená").arg(name()));
+    const QStringList links = linkFieldNames();
+    if (hasRecordFilter() || links.size() != 1)
+        return std::nullopt;
+    // The link's own condition for one master, "key = ?" compared as the
+    // order's index compares it, widened to all of them.
+    filter::SqlCondition link;
+    const Field &f = field(links.front());
+    for (const QVariant &master : masters) {
+        if (master.isNull())
+            continue; // no master record: no detail rows
+        link.values.append(toSqlValue(f, f.convert(master)));
+    }
+    link.sql = link.values.isEmpty() ? QStringLiteral("1 = 0")
+                                     : orderColumns().front() + QStringLiteral(" IN (")
+            + QStringList(link.values.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+            + u')';
+    // The range and the filter as for one master; the link's part, first,
+    // replaced.
+    const QVariantList noMaster{QVariant()};
+    std::vector<filter::SqlCondition> parts = conditions(&noMaster);
+    parts.front() = std::move(link);
+    filter::SqlCondition shown;
+    shown.sql = whereClause(parts, shown.values).mid(int(qstrlen(" WHERE ")));
+    return shown;
+}
+
 std::optional<QList<QVariantList>> TableDataset::shownRows(const QString &fields,
                                                            RowOrder order) const
 {

@@ -71,6 +71,11 @@ public:
     // without reading them: a detail nothing follows reads only when used, and
     // a total over its rows by one statement need not read them into it.
     std::optional<filter::SqlCondition> currentShownCondition() const;
+    // The rows it would show on any of these records of its master (a link
+    // by one field: each value that field's), as one condition, for a
+    // statement over the rows of many masters; none while a record filter
+    // handler decides or where the link has more fields.
+    std::optional<filter::SqlCondition> shownConditionForMasters(const QVariantList &masters) const;
     // Fields (";"-separated) of every row the open cursor shows, in its order,
     // read by one statement (a walk's list), each row's identity last; none
     // while a record filter handler decides. In any order where the reader

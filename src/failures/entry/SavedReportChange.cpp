@@ -50,9 +50,15 @@ QString SavedReportChange::dateTimeText(const QDateTime &moment)
 
 QString SavedReportChange::stamp(core::AppContext &context, const QString &tail)
 {
+    return stamp(context, tail, fullName(context));
+}
+
+QString SavedReportChange::stamp(core::AppContext &context, const QString &tail,
+                                 const QString &fullName)
+{
     const core::modules::TDM &dm = context.modules->get<core::modules::TDM>();
     return u"------------------- "_s + dateTimeText(context.clock.now()) + u", "_s
-        + dm.loggedUserName() + u'(' + fullName(context) + u')'
+        + dm.loggedUserName() + u'(' + fullName + u')'
         + (tail.isEmpty() ? u" -------------------"_s : tail);
 }
 

@@ -34,6 +34,8 @@ public:
     // "------------------- <date time>, <login>(<full name>)" + tail, the tail
     // " -------------------" unless given.
     static QString stamp(core::AppContext &context, const QString &tail = {});
+    // The same with the full name the caller read already.
+    static QString stamp(core::AppContext &context, const QString &tail, const QString &fullName);
     // A date and time as the journal writes them.
     static QString dateTimeText(const QDateTime &moment);
     // The logged user's full name.

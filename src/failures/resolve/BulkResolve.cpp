@@ -66,6 +66,8 @@ BulkResolve::Result BulkResolve::run(const QList<int> &reports)
     const core::data::ViewHold hold({&list});
     entry::ReportEntryMarks marks;
     ResolveChecks checks(m_context.connection, m_context.prompt, marks, m_installations);
+    // One save for the run, which is one action: its settings read once.
+    ResolutionSave save(m_context, m_installations);
     for (int porHlas : reports) {
         m_result.lastHandled = porHlas;
         if (resolved.contains(porHlas) || !m_rights.KontrolaPravaHlaseni(porHlas))
@@ -84,7 +86,6 @@ BulkResolve::Result BulkResolve::run(const QList<int> &reports)
                 list.cancel();
             continue;
         }
-        ResolutionSave save(m_context, m_installations);
         save.store(Outcome::Resolved, {}, changes, true);
         ++m_result.resolved;
         if (save.notify(true))

@@ -65,9 +65,28 @@ bool ResolutionSave::isInstallation(core::AppContext &context, const QStringList
         codes, core::schema::ParamRow(context.connection).value(u"AdrKod"_s).toString());
 }
 
+const ResolutionSave::Settings &ResolutionSave::settings() const
+{
+    // Read once for the action: a resolution asks for the installation up to
+    // eight times, and a bulk resolve as often for each of its reports.
+    if (!m_settings) {
+        const QVariantList read = core::schema::ParamRow(m_context.connection)
+                                      .values({u"AdrKod"_s, u"WendrikTeam"_s, u"Handova"_s});
+        m_settings = Settings{read[0].toString(), read[1].toString(), read[2].toString()};
+    }
+    return *m_settings;
+}
+
+QString ResolutionSave::fullName() const
+{
+    if (!m_fullName)
+        m_fullName = entry::SavedReportChange::fullName(m_context);
+    return *m_fullName;
+}
+
 bool ResolutionSave::installation(const QStringList &codes) const
 {
-    return isInstallation(m_context, codes);
+    return core::modules::tdmdiag::DiagnosticsInstallations::names(codes, settings().installation);
 }
 
 void ResolutionSave::store(Outcome outcome, const QString &note,
@@ -106,10 +125,9 @@ void ResolutionSave::writeOutcome(const QString &note, const entry::ResolveChang
 {
     core::data::TableDataset &r = report();
     core::db::Connection &db = m_context.connection;
-    const core::schema::ParamRow param(db);
     const QDateTime now = m_context.clock.now();
     const QDateTime kdy = r[u"Kdy"_s].asDateTime();
-    const QString team = param.value(u"WendrikTeam"_s).toString();
+    const QString &team = settings().team;
     const bool resolved = m_outcome == Outcome::Resolved;
     const bool wasPostponed = r[u"Odsunuto"_s].asBool();
 
@@ -182,17 +200,18 @@ QString ResolutionSave::journal(const QString &word, const QString &note,
     core::db::Connection &db = m_context.connection;
     const bool resolved = m_outcome == Outcome::Resolved;
     const QString rule = u" -------------------"_s;
-    QString line = entry::SavedReportChange::stamp(m_context, u"  ["_s + word + u']' + rule);
+    QString line =
+        entry::SavedReportChange::stamp(m_context, u"  ["_s + word + u']' + rule, fullName());
     if (!bulk && !resolved) {
         if (installation(m_installations.postponeAccepted))
-            line = u"------------------- "_s + word + u": "_s
-                + entry::SavedReportChange::fullName(m_context) + u" ("_s
+            line = u"------------------- "_s + word + u": "_s + fullName() + u" ("_s
                 + entry::SavedReportChange::dateTimeText(m_context.clock.now()) + u')' + rule;
         else if (installation(m_installations.postponeWithDate) && !r[u"KontrolaDne"_s].isNull())
             line = entry::SavedReportChange::stamp(
                 m_context,
                 u"  ["_s + word + u"] Do "_s + core::data::formatDate(r[u"KontrolaDne"_s].asDate())
-                    + rule);
+                    + rule,
+                fullName());
     }
     QString popis = r[u"Popis"_s].asString();
     if (bulk) {
@@ -255,9 +274,8 @@ void ResolutionSave::writeRows(const entry::ResolveChanges &changes)
         && entry::ResolutionTypeRules::copiesToLudrow(changes.PuvTypRes, r[u"TypRes"_s].asString()))
         entry::NewReportSave::KopieHlaseniLudrow(m_context);
     if (resolved)
-        OrderClosing::UzavritObjednavkuHlaseni(
-            db, m_porHlas, r[u"KdyVyr"_s].asDateTime(),
-            entry::SavedReportChange::fullName(m_context).left(30));
+        OrderClosing::UzavritObjednavkuHlaseni(db, m_porHlas, r[u"KdyVyr"_s].asDateTime(),
+                                               fullName().left(30));
     if (installation(m_installations.ewoSheet)
         && db.scalar(u"SELECT COUNT(*) FROM EWOhlas WHERE PorHlas = ?"_s, {m_porHlas}).toInt() == 0
         && entry::ReportTypeFlags::read(db, r[u"TypHlas"_s].asString()).ewo)
@@ -380,8 +398,7 @@ void ResolutionSave::followUps(const Printer &printer)
                                      + u" !"_s,
                                  core::Prompt::Icon::Information);
     // Photos are there only where the handheld app sends them.
-    if (resolved
-        && !m_context.connection.scalar(u"SELECT Handova FROM Param"_s).toString().isEmpty())
+    if (resolved && !settings().handheld.isEmpty())
         reported(m_context, [&] {
             const int user = m_context.modules->get<core::modules::TDM>().loggedUserCode();
             HandheldPhotos(m_context.connection, m_context.prompt).save(m_porHlas, user);

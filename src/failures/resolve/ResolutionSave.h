@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 namespace core {
 struct AppContext;
@@ -69,6 +70,9 @@ private:
     QString journal(const QString &word, const QString &note, const entry::ResolveChanges &changes,
                     bool bulk) const;
     void restore(const QVariantMap &chosen);
+    struct Settings;
+    const Settings &settings() const;
+    QString fullName() const;
     bool installation(const QStringList &codes) const;
 
     core::AppContext &m_context;
@@ -81,6 +85,14 @@ private:
     bool m_typeBlock = false;
     QString m_toolState;
     QString m_closing;
+    struct Settings
+    {
+        QString installation; // Param.AdrKod
+        QString team;         // Param.WendrikTeam
+        QString handheld;     // Param.Handova
+    };
+    mutable std::optional<Settings> m_settings; // once read
+    mutable std::optional<QString> m_fullName;  // the logged user's, once read
 };
 
 } // namespace failures::resolve

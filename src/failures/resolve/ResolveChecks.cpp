@@ -4,9 +4,12 @@
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"
 #include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
 #include "core/services/Money.h"
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 #include "failures/entry/ReportRequiredCheck.h"
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +34,7 @@ bool ResolveChecks::hasMaintenance(const core::db::Connection &connection, int p
 
 bool ResolveChecks::installation(const QStringList &codes) const
 {
-    return core::modules::tdmdiag::DiagnosticsInstallations::names(codes, m_installation);
+    return core::modules::tdmdiag::DiagnosticsInstallations::names(codes, m_settings->installation);
 }
 
 bool ResolveChecks::mark(const QString &field)
@@ -52,7 +55,13 @@ bool ResolveChecks::check(const core::data::Dataset &report, Outcome outcome, co
                           bool bulk)
 {
     m_focus.clear();
-    m_installation = m_connection.scalar(u"SELECT AdrKod FROM Param"_s).toString();
+    if (!m_settings) {
+        // Once for the action: a bulk resolve checks each of its reports.
+        const std::unique_ptr<core::db::ResultRows> param =
+            m_connection.select(u"SELECT AdrKod, Ludrow FROM Param"_s);
+        m_settings = param->next() ? Settings{param->value(0).toString(), param->value(1).toBool()}
+                                   : Settings{};
+    }
     const bool resolved = outcome == Outcome::Resolved;
     const auto empty = [&report](const QString &field) {
         return report[field].isNull() || report[field].asString().trimmed().isEmpty();
@@ -103,7 +112,7 @@ bool ResolveChecks::check(const core::data::Dataset &report, Outcome outcome, co
                 .toInt()
             == 0)
         return warn({}, tr("Hlášení je akutní a proto nelze vyřídit!\n\rProveďte osobní opravu."));
-    if (m_connection.scalar(u"SELECT Ludrow FROM Param"_s).toBool())
+    if (m_settings->ludrow)
         return ludrow(report, outcome);
     return true;
 }

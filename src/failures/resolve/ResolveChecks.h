@@ -4,6 +4,9 @@
 #include "failures/resolve/ResolveInstallations.h"
 
 #include <QCoreApplication>
+#include <QString>
+
+#include <optional>
 
 namespace core {
 class Prompt;
@@ -24,7 +27,9 @@ enum class Outcome { Resolved, Postponed };
 // rules (an editor marked light red without a message, or a warning; the
 // responsible person, on no editor of the panel, is marked and named), then
 // the rules of `Param.Ludrow`. The first that fails ends the check; the next
-// check starts again from the first.
+// check starts again from the first. The installation and Param.Ludrow are
+// read at the first check: an instance serves one action (a bulk resolve is
+// one).
 class ResolveChecks
 {
     Q_DECLARE_TR_FUNCTIONS(failures::TfrmHlaseni)
@@ -51,7 +56,12 @@ private:
     core::Prompt &m_prompt;
     entry::ReportEntryMarks &m_marks;
     ResolveInstallations m_installations;
-    QString m_installation;
+    struct Settings
+    {
+        QString installation; // Param.AdrKod
+        bool ludrow = false;
+    };
+    std::optional<Settings> m_settings; // read at the first check
     QString m_focus;
 };
 

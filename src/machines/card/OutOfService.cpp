@@ -5,18 +5,25 @@
 #include "core/data/DataContext.h"
 #include "core/data/DataModules.h"
 #include "core/data/DisplayFormat.h"
+#include "core/data/RowLock.h"
+#include "core/data/SqlValue.h"
 #include "core/data/TableDataset.h"
+#include "core/data/TableWrites.h"
 #include "core/data/WriteFields.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
+#include "core/filter/SqlCondition.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMplan.h"
 #include "core/modules/plan/RangeDeletion.h"
+#include "core/modules/tdm/MachineRules.h"
+#include "core/schema/SqlNames.h"
 #include "machines/card/MachineWrite.h"
 
 #include <QLocale>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -248,12 +255,81 @@ QStringList OutOfService::numbersOf(core::data::TableDataset &list) const
     return MachineWrite::listedNumbers(list);
 }
 
+bool OutOfService::takeOutAtOnce(const QList<QVariantList> &listed, const QDate &day)
+{
+    core::data::TableDataset &machines = m_dm.fftStroje;
+    QStringList numbers;
+    QVariantList identities;
+    for (const QVariantList &machine : listed) {
+        if (machine[2].toBool())
+            continue; // out already: skipped, its plan kept
+        if (!core::modules::tdm::MachineRules::identified(machine[0].toString(),
+                                                          machine[1].toString()))
+            return false;
+        numbers.append(machine[0].toString());
+        identities.append(machine[3]);
+    }
+    core::db::Connection &connection = m_dm.context().connection;
+    if (!core::data::RowLock::heldElsewhere(connection, machines.table().name, identities)
+             .isEmpty())
+        return false;
+    // The rows each machine's own delete would find, a few hundred machines
+    // to a statement.
+    constexpr qsizetype chunk = 500;
+    for (core::data::TableDataset *rows : {&m_plan.tblPlanDetailDel, &m_plan.tblPlanProfsDel,
+                                           &m_plan.tblPlanPracDel, &m_plan.tblPlanMatDel}) {
+        if (!rows->isActive())
+            rows->open();
+        for (qsizetype from = 0; from < numbers.size(); from += chunk) {
+            const std::optional<core::filter::SqlCondition> ofMachines =
+                rows->shownConditionForMasters(
+                    QVariantList(numbers.begin() + from,
+                                 numbers.begin() + std::min(from + chunk, numbers.size())));
+            if (!ofMachines || !core::modules::plan::deleteAtOnce(*rows, *ofMachines))
+                return false;
+        }
+        rows->close();
+    }
+    core::data::TableDataset &anchors = m_plan.fftZarazky;
+    if (!anchors.isActive())
+        anchors.open();
+    const std::optional<core::filter::SqlCondition> shown = anchors.shownCondition();
+    if (!shown || !core::modules::plan::deleteAtOnce(anchors, *shown))
+        return false;
+    const core::data::Field &flag = machines.field(u"JeMimoProvoz"_s);
+    const core::data::Field &since = machines.field(u"JeMimoProvozDat"_s);
+    const QVariantList set{core::data::toSqlValue(since, QDateTime(day, QTime(0, 0))),
+                           core::data::toSqlValue(flag, true)};
+    const core::db::Dialect &dialect = connection.dialect();
+    const QString update = u"UPDATE %1 SET %2 = ?, %3 = ? WHERE %4 IN (%5)"_s.arg(
+        dialect.identifier(machines.table().name), dialect.identifier(since.name()),
+        dialect.identifier(flag.name()), core::schema::sqlnames::rowId);
+    for (qsizetype from = 0; from < identities.size(); from += chunk) {
+        const QVariantList some = identities.mid(from, chunk);
+        connection.exec(update.arg(QStringList(some.size(), u"?"_s).join(u", "_s)), set + some);
+    }
+    if (!identities.isEmpty())
+        core::data::TableWrites::of(connection, machines.table().name).announce(nullptr);
+    return true;
+}
+
 bool OutOfService::takeOutListed(core::data::TableDataset &list, const QString &label)
 {
     if (refusedNow())
         return false;
-    const QStringList numbers = numbersOf(list);
-    const int count = int(numbers.size());
+    core::data::TableDataset &machines = m_dm.fftStroje;
+    if (list.isEditing())
+        list.post();
+    // Where no rule needs the machines one by one, their rows read at once.
+    const std::optional<QList<QVariantList>> listed = &list == &machines
+            && m_dm.machinesSetFreely(u"JeMimoProvoz"_s)
+            && m_dm.machinesSetFreely(u"JeMimoProvozDat"_s)
+        ? list.shownRows(u"EvidCislo;Nazev;JeMimoProvoz"_s, core::data::TableDataset::RowOrder::Any)
+        : std::nullopt;
+    QStringList numbers;
+    if (!listed)
+        numbers = numbersOf(list);
+    const int count = int(listed ? listed->size() : numbers.size());
     const QString question = tr("Tímto příznakem vyřadíte veškeré akce z plánu", "IDS_633")
         + u"\n\r"_s + tr("a zakážete plánování údržeb na tomto stroji.", "IDS_634") + u"\n\r"_s
         + tr("Provést?", "IDS_635") + countLine(count);
@@ -265,16 +341,23 @@ bool OutOfService::takeOutListed(core::data::TableDataset &list, const QString &
     if (!day)
         return false;
     const QString back = list.isEmpty() ? QString() : list.field(u"EvidCislo"_s).asString();
-    core::data::TableDataset &machines = m_dm.fftStroje;
     MachineWrite::run(
         m_dm.context().connection,
         {&machines, &m_plan.tblPlanDetailDel, &m_plan.tblPlanProfsDel, &m_plan.tblPlanPracDel,
          &m_plan.tblPlanMatDel, &m_plan.fftZarazky},
         [&](QString &machine) {
-            for (int i = 0; i < count; ++i) {
+            if (listed && takeOutAtOnce(*listed, *day)) {
+                if (progress)
+                    progress(100);
+                return;
+            }
+            if (listed)
+                numbers = numbersOf(list);
+            const qsizetype walked = numbers.size();
+            for (qsizetype i = 0; i < walked; ++i) {
                 machine = numbers[i];
                 if (progress)
-                    progress(int(std::lround(100.0 * (i + 1) / count)));
+                    progress(int(std::lround(100.0 * double(i + 1) / double(walked))));
                 if (!locate(machine) || machines.field(u"JeMimoProvoz"_s).asBool())
                     continue;
                 removePlan();

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QList>
+#include <QVariantList>
 #include <QString>
 
 #include <functional>
@@ -69,6 +71,14 @@ private:
     void markBack();
     bool locate(const QString &number);
     QStringList numbersOf(core::data::TableDataset &list) const;
+    // The listed machines (number, name, flag, identity) still in service
+    // taken out by statements over all of them: their plan and its
+    // resources, the anchors, their flag and day. False where the machines'
+    // rules must see each one (TDM::machinesSetFreely), one lacks its number
+    // or name, or another session holds one of the rows: the walk machine by
+    // machine then does the rest in the same transaction, refusing as it
+    // does.
+    bool takeOutAtOnce(const QList<QVariantList> &listed, const QDate &day);
 
     core::data::DataModules &m_modules;
     core::modules::TDM &m_dm;
