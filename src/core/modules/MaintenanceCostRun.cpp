@@ -21,9 +21,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The records read and written by one batch: their identities are bound in
-// lists of this many.
-constexpr qsizetype chunkSize = 500;
+// The records read and written by one batch, their identities bound in one
+// list (under SQLite's 32766 bound values). Few and large: a server joins
+// each of the rows' tables whole to a chunk (hashing the keys in their
+// collations), so the reads' cost grows with the chunks times the table.
+constexpr qsizetype chunkSize = 10000;
 
 enum Column { Machine, Kind, Number, Locked, Identity, ColumnCount };
 
