@@ -1,7 +1,8 @@
-// The cost recalculation of maintenance records (MaintenanceCosts::
-// PrepocetNakladuUdrzby) over 1,000 and 10,000 records with 10 workers (two
-// professions) and 5 materials each on SQLite, one pass over all records per
-// iteration.
+// The cost recalculation of maintenance records by the rules of
+// MaintenanceCosts::PrepocetNakladuUdrzby, run over many records as a stock
+// closing runs it (MaintenanceCostRun, one transaction), over 1,000 and
+// 10,000 records with 10 workers (two professions) and 5 materials each on
+// SQLite, one pass over all records per iteration.
 // Beside it, in the same run, its floor: the same result through the SQLite
 // C API with prepared statements (*_Raw), from the same records as filled,
 // checked against what the program's first pass wrote. The same on
@@ -20,7 +21,8 @@
 #include "core/data/DatasetFilter.h"
 #include "core/db/Connection.h"
 #include "core/db/IsoDateText.h"
-#include "core/modules/MaintenanceCosts.h"
+#include "core/db/ResultRows.h"
+#include "core/modules/MaintenanceCostRun.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
 #include "core/modules/TDMdiag.h"
@@ -196,15 +198,15 @@ struct Recalculation
     // One pass over all records.
     void pass()
     {
-        for (dm.fftUdrzbyAll.first(); !dm.fftUdrzbyAll.eof(); dm.fftUdrzbyAll.next())
-            costs.PrepocetNakladuUdrzby();
+        const auto listed = dm.context().connection.select(
+            u"SELECT "_s + modules::MaintenanceCostRun::listedColumns + u" FROM Udrzby"_s);
+        modules::MaintenanceCostRun(dataModules).run(modules::MaintenanceCostRun::listed(*listed));
     }
 
     FixedClock clock;
     ScriptedPrompt prompt;
     data::DataModules dataModules;
     modules::TDM &dm;
-    modules::MaintenanceCosts costs{dataModules};
 };
 
 void BM_PrepocetNakladuUdrzby(benchmark::State &state)
@@ -298,7 +300,8 @@ double mergedHours(std::map<std::string, std::vector<std::pair<int, int>>> &days
 // profession rows, its material with the catalogue prices and its invoice
 // rows read; each profession's hours, minutes, worker count and the record's
 // day, and the record's labour, material, downtime and external costs, person
-// and elapsed hours and edit stamps written, one transaction a record. After
+// and elapsed hours and edit stamps written, all in one transaction as the
+// program's run writes them. After
 // the first pass both tables must hold what the program's first pass left.
 void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
 {
@@ -343,9 +346,9 @@ void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
     };
     bool first = true;
     for (auto _ : state) {
+        floor.exec("BEGIN");
         while (sqlite3_step(records) == SQLITE_ROW) {
             const std::string key = reinterpret_cast<const char *>(sqlite3_column_text(records, 0));
-            floor.exec("BEGIN");
             qint64 labour = 0;
             qint64 materialCost = 0;
             std::vector<std::pair<std::string, double>> worked; // profession, hours
@@ -415,8 +418,8 @@ void BM_PrepocetNakladuUdrzby_Raw(benchmark::State &state)
             sqlite3_bind_text(record, 8, key.c_str(), -1, SQLITE_STATIC);
             sqlite3_step(record);
             sqlite3_reset(record);
-            floor.exec("COMMIT");
         }
+        floor.exec("COMMIT");
         sqlite3_reset(records);
         if (std::exchange(first, false) && QFile::exists(bench.recalculated)) {
             state.PauseTiming();

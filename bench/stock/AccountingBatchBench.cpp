@@ -8,7 +8,7 @@
 // through the SQLite C API, every row stepped through (*_RawSelect), and the
 // set-based floor of the whole write: the same lines read and their 400,000
 // debit and credit rows inserted into the work table by one INSERT ... SELECT,
-// amounts computed in SQL, rolled back after each iteration (*_SetBasedInsert);
+// amounts computed in SQL, rolled back after each iteration (*_SetBased);
 // on PostgreSQL the same statements through libpq, the lines read whole.
 #include "BenchMain.h"
 #include "RawSqlite.h"
@@ -160,7 +160,7 @@ void BM_AccountingBatch_RawSelect(benchmark::State &state)
     }
 }
 
-void BM_AccountingBatch_SetBasedInsert(benchmark::State &state)
+void BM_AccountingBatch_SetBased(benchmark::State &state)
 {
     const bench::RawSqlite &raw = *database().raw;
     for (auto _ : state) {
@@ -176,9 +176,11 @@ void BM_AccountingBatch_SetBasedInsert(benchmark::State &state)
     }
 }
 
+// The set-based floor first: of the floors a case has, scripts/bench-table.py
+// pairs it with the first run, and the goal of bulk work is its set-based floor.
 BENCHMARK(BM_AccountingBatch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AccountingBatch_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AccountingBatch_RawSelect)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AccountingBatch_SetBasedInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_AccountingBatch_Pg(benchmark::State &state)
 {
@@ -200,7 +202,7 @@ void BM_AccountingBatch_Pg_RawSelect(benchmark::State &state)
     }
 }
 
-void BM_AccountingBatch_Pg_SetBasedInsert(benchmark::State &state)
+void BM_AccountingBatch_Pg_SetBased(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
     if (!pg)
@@ -217,8 +219,8 @@ void BM_AccountingBatch_Pg_SetBasedInsert(benchmark::State &state)
 }
 
 BENCHMARK(BM_AccountingBatch_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AccountingBatch_Pg_SetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AccountingBatch_Pg_RawSelect)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AccountingBatch_Pg_SetBasedInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

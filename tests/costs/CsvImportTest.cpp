@@ -181,6 +181,58 @@ TEST_P(CsvImportTest, TheOrderLinkedModesListOverwriteOrAddOnlyNewInvoices)
     EXPECT_EQ(db().scalar(u"SELECT ICF FROM ObjH WHERE CisObj = 61"_s).toString(), u"N5"_s);
 }
 
+// A supplier met on several lines is one supplier: a new one is made once,
+// and every invoice names the partner its code finds.
+TEST_P(CsvImportTest, EveryLineOfASupplierNamesTheSamePartner)
+{
+    bool done = false;
+    run("header\r\nZZ9;Novy;Brno;1;V1;N1;1;1;02.01.2025;J\r\n"
+        "AB1;Servis;Brno;1;V2;N2;1;1;02.01.2025;J\r\n"
+        "ZZ9;Novy;Brno;1;V3;N3;1;1;02.01.2025;J\r\n"
+        "AB1;Servis;Brno;1;V4;N4;1;1;02.01.2025;J\r\n",
+        CsvInvoiceImport::Mode::Plain, &done);
+    ASSERT_TRUE(done) << prompt.lastText().toStdString();
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM Partneri WHERE KodABRA = 'ZZ9'"_s).toInt(), 1);
+    for (const auto &[firm, invoices] :
+         {std::pair{u"ZZ9"_s, QStringList{u"N1"_s, u"N3"_s}}, {u"AB1"_s, {u"N2"_s, u"N4"_s}}}) {
+        const qint64 partner =
+            db().scalar(u"SELECT Kod FROM Partneri WHERE KodABRA = ?"_s, {firm}).toLongLong();
+        for (const QString &icf : invoices)
+            EXPECT_EQ(invoiceField(icf, u"Dodavatel"_s).toLongLong(), partner) << icf.toStdString();
+    }
+}
+
+// A number met a second time in the file names the invoice its first line
+// wrote, as the invoices' key compares them (case and accents aside): the
+// second line changes it, no second invoice is made.
+TEST_P(CsvImportTest, ANumberTheRunWroteFindsItsInvoiceOnALaterLine)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray first, again;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"the same number", "N8", "N8", u"N8"_s},
+        {"another accent", "\xC1R1", "AR1", u"ÁR1"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool done = false;
+        const QStringList log =
+            run("header\r\nAB1;Servis;Brno;1;V1;" + c.first + ";100;121;02.01.2025;J\r\n"
+                    + "AB1;Servis;Brno;1;V1;" + c.again + ";300;363;02.01.2025;J\r\n",
+                CsvInvoiceImport::Mode::Plain, &done);
+        ASSERT_TRUE(done) << prompt.lastText().toStdString();
+        EXPECT_EQ(invoices(), 2); // F1 and this one
+        EXPECT_EQ(stored(invoiceField(c.stored, u"Castka"_s)), Money::fromWhole(300));
+        EXPECT_TRUE(log.join(u'|').contains(u" změna částky z: 100"_s))
+            << log.join(u'|').toStdString();
+        db().exec(u"DELETE FROM FEXTNH WHERE ICF <> 'F1'"_s);
+    }
+}
+
 TEST_P(CsvImportTest, ABadNumberStopsTheRunAndLeavesNothing)
 {
     bool done = true;

@@ -1,6 +1,7 @@
 #include "core/modules/MaintenanceCostBatch.h"
 
 #include "core/data/DataModules.h"
+#include "core/data/SqlRowBatch.h"
 #include "core/data/SqlValue.h"
 #include "core/data/TableDataset.h"
 #include "core/data/TableWrites.h"
@@ -28,6 +29,7 @@ struct MaintenanceCostBatch::Record
 {
     QString machine;
     double downtime = 0;
+    Money ownPrice; // the downtime's price the record holds
     QVariant day;
     std::vector<MaintenanceCosts::Worker> workers;
     std::vector<std::pair<QVariant, QString>> professions; // identity, code; as their cursor reads
@@ -86,9 +88,9 @@ void MaintenanceCostBatch::readRecords(const QVariantList &identities, QHash<qin
     const data::TableDataset &list = m_modules.get<TDM>().fftUdrzbyAll;
     const data::Field &day = list.field(u"Datum"_s);
     const auto rows = m_modules.get<TDM>().context().connection.select(
-        u"SELECT u.%1, u.%2, u.%3, u.%4 FROM %5 u WHERE u.%1"_s.arg(
+        u"SELECT u.%1, u.%2, u.%3, u.%4, u.%5 FROM %6 u WHERE u.%1"_s.arg(
             schema::sqlnames::rowId, id(u"EvidCisloStroje"_s), id(u"Prostoj"_s), id(u"Datum"_s),
-            id(records))
+            id(u"CenaProstoje"_s), id(records))
             + inList(identities.size()),
         identities);
     while (rows->next()) {
@@ -96,6 +98,7 @@ void MaintenanceCostBatch::readRecords(const QVariantList &identities, QHash<qin
         record.machine = rows->value(1).toString();
         record.downtime = rows->value(2).toDouble();
         record.day = read(day, rows->value(3));
+        record.ownPrice = Money::fromSqlValue(rows->value(4));
     }
 }
 
@@ -174,6 +177,17 @@ void MaintenanceCostBatch::readExternal(const QVariantList &identities,
 QVariantList MaintenanceCostBatch::run(const QVariantList &identities,
                                        const QHash<QString, Money> &downtimePrices)
 {
+    return recalculate(identities, &downtimePrices);
+}
+
+QVariantList MaintenanceCostBatch::run(const QVariantList &identities)
+{
+    return recalculate(identities, nullptr);
+}
+
+QVariantList MaintenanceCostBatch::recalculate(const QVariantList &identities,
+                                               const QHash<QString, Money> *downtimePrices)
+{
     if (identities.isEmpty())
         return {};
     TDM &dm = m_modules.get<TDM>();
@@ -193,25 +207,18 @@ QVariantList MaintenanceCostBatch::run(const QVariantList &identities,
     const QStringList written{u"IntNaklady"_s,     u"MatNaklady"_s,  u"CenaProstoje"_s,
                               u"ProstojNaklady"_s, u"SumaClovHod"_s, u"SumaClovHod2"_s,
                               u"KdyEdit"_s,        u"KdoEdit"_s,     u"ExtNaklady"_s};
-    const auto recordSql = [&](bool external) {
-        QStringList sets;
-        for (qsizetype i = 0; i < written.size() - (external ? 0 : 1); ++i)
-            sets.append(id(written[i]) + u" = ?"_s);
-        return u"UPDATE %1 SET %2 WHERE %3 = ?"_s.arg(id(records), sets.join(u", "_s),
-                                                      schema::sqlnames::rowId);
-    };
-    const QString withExternal = recordSql(true);
-    const QString withoutExternal = recordSql(false);
     const QVariant now = dm.context().now();
     const QVariant user = dm.loggedUserName();
 
     QVariantList left;
+    data::SqlRowBatch writes;
     for (const QVariant &identity : identities) {
         const auto it = found.find(identity.toLongLong());
         if (it == found.end())
             continue; // gone meanwhile
         const Record &record = *it;
-        const Money price = downtimePrices.value(record.machine);
+        const Money price =
+            downtimePrices ? downtimePrices->value(record.machine) : record.ownPrice;
         Money labour;
         double personHours = 0;
         Money downtimeCost;
@@ -232,9 +239,9 @@ QVariantList MaintenanceCostBatch::run(const QVariantList &identities,
             continue;
         }
         for (size_t i = 0; i < totals.size(); ++i)
-            MaintenanceCosts::writeProfession(
-                connection, professionRows, record.professions[i].first,
-                MaintenanceCosts::professionValues(professionRows, totals[i], record.day));
+            writes.update(MaintenanceCosts::professionRow(
+                professionRows, record.professions[i].first,
+                MaintenanceCosts::professionValues(professionRows, totals[i], record.day)));
         QVariantList values{QVariant::fromValue(labour),
                             QVariant::fromValue(record.material),
                             QVariant::fromValue(price),
@@ -246,11 +253,12 @@ QVariantList MaintenanceCostBatch::run(const QVariantList &identities,
         // A record without invoice rows keeps an amount typed in by hand.
         if (record.hasExternal)
             values.append(QVariant::fromValue(record.external));
+        data::SqlRow row(records);
         for (qsizetype i = 0; i < values.size(); ++i)
-            values[i] = bound(list.field(written[i]), values[i]);
-        values.append(identity);
-        connection.exec(record.hasExternal ? withExternal : withoutExternal, values);
+            row.set(written[i], bound(list.field(written[i]), values[i]));
+        writes.update(row.key(schema::sqlnames::rowId, identity));
     }
+    writes.write(connection);
     data::TableWrites::of(connection, records).announce(nullptr);
     data::TableWrites::of(connection, u"UdrzbyProfs"_s).announce(nullptr);
     return left;

@@ -19,7 +19,8 @@ class MaintenanceCosts;
 // (workers with their register rates, professions, material with the
 // catalogue prices, invoice rows) are read for a chunk of records by one
 // statement each, and the totals, the profession rows' hours and the edit
-// stamps are written by one prepared update a row. For records no rule needs
+// stamps are written by a few updates of many rows each (a statement is a
+// round trip to a server). For records no rule needs
 // to see one by one: the caller leaves out records held by another session,
 // locked ones and those of kinds the user may not edit. Writes inside the
 // caller's transaction.
@@ -33,9 +34,16 @@ public:
     // of records whose totals no amount can hold, left as they were.
     QVariantList run(const QVariantList &identities,
                      const QHash<QString, services::Money> &downtimePrices);
+    // The same, each record's downtime priced at the price it holds, as the
+    // record's own recalculation prices it.
+    QVariantList run(const QVariantList &identities);
 
 private:
     struct Record;
+    // Prices the downtime from downtimePrices, or without them at each
+    // record's own price.
+    QVariantList recalculate(const QVariantList &identities,
+                             const QHash<QString, services::Money> *downtimePrices);
     void readRecords(const QVariantList &identities, QHash<qint64, Record> &records);
     void readWorkers(const QVariantList &identities, QHash<qint64, Record> &records);
     void readProfessions(const QVariantList &identities, QHash<qint64, Record> &records);

@@ -258,19 +258,27 @@ MaintenanceCosts::professionValues(const data::TableDataset &professions,
     return values;
 }
 
+data::SqlRow MaintenanceCosts::professionRow(const data::TableDataset &professions,
+                                             const QVariant &identity,
+                                             const ProfessionValues &values)
+{
+    const auto bound = [&](const QString &name, const QVariant &value) {
+        return data::toSqlValue(professions.field(name), value);
+    };
+    data::SqlRow row(u"UdrzbyProfs"_s);
+    row.set(u"Hodiny"_s, bound(u"Hodiny"_s, values.hours))
+        .set(u"Minuty"_s, bound(u"Minuty"_s, values.minutes))
+        .set(u"PocPrac"_s, bound(u"PocPrac"_s, values.workers))
+        .set(u"Datum"_s, bound(u"Datum"_s, values.day))
+        .key(schema::sqlnames::rowId, identity);
+    return row;
+}
+
 void MaintenanceCosts::writeProfession(db::Connection &connection,
                                        const data::TableDataset &professions,
                                        const QVariant &identity, const ProfessionValues &values)
 {
-    static const QString sql =
-        u"UPDATE UdrzbyProfs SET Hodiny = ?, Minuty = ?, PocPrac = ?, Datum = ? WHERE %1 = ?"_s.arg(
-            schema::sqlnames::rowId);
-    const auto bound = [&](const QString &name, const QVariant &value) {
-        return data::toSqlValue(professions.field(name), value);
-    };
-    connection.exec(sql,
-                    {bound(u"Hodiny"_s, values.hours), bound(u"Minuty"_s, values.minutes),
-                     bound(u"PocPrac"_s, values.workers), bound(u"Datum"_s, values.day), identity});
+    professionRow(professions, identity, values).update(connection);
 }
 
 bool MaintenanceCosts::writeProfessionsAtOnce(const std::vector<Worker> &workers, Totals &totals)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/SqlRow.h"
 #include "core/services/Money.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,10 @@ public:
     };
     static ProfessionValues professionValues(const data::TableDataset &professions,
                                              const ProfessionTotal &total, const QVariant &day);
+    // Them as the write of the profession row of this identity, each value
+    // bound as a post of the rows' cursor binds it.
+    static data::SqlRow professionRow(const data::TableDataset &professions,
+                                      const QVariant &identity, const ProfessionValues &values);
     // Writes them to the profession row of this identity by one statement.
     static void writeProfession(db::Connection &connection, const data::TableDataset &professions,
                                 const QVariant &identity, const ProfessionValues &values);

@@ -1,12 +1,15 @@
 #include "costs/invoices/CsvInvoiceImport.h"
 
 #include "core/app/Prompt.h"
+#include "core/data/Collator.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/SaveScope.h"
 #include "core/db/Transaction.h"
 #include "core/log/VypisLog.h"
+#include "core/schema/TableDef.h"
 #include "core/schema/tables/IndexKeys.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "core/text/SemicolonReader.h"
 #include "costs/invoices/AutomaticRepairRecord.h"
 #include "costs/invoices/BreakdownStorno.h"
@@ -25,6 +28,13 @@ namespace costs::invoices {
 
 using namespace Qt::StringLiterals;
 using core::services::Money;
+
+namespace {
+
+// The lines whose numbers are asked for by one statement.
+constexpr size_t linesAhead = 500;
+
+} // namespace
 
 struct CsvInvoiceImport::Line
 {
@@ -92,8 +102,15 @@ CsvInvoiceImport::CsvInvoiceImport(core::db::Connection &connection, core::Promp
     , m_log(log)
     , m_user(user)
     , m_now(std::move(now))
+    , m_numberOrder(std::make_unique<core::data::Collator>(
+          core::schema::findTable(u"FEXTNH"_s)->index(u"byDefault"_s)->fields.front().collation))
+    , m_written([order = m_numberOrder.get()](const QString &a, const QString &b) {
+        return order->compare(a, b) < 0;
+    })
 {
 }
+
+CsvInvoiceImport::~CsvInvoiceImport() = default;
 
 bool CsvInvoiceImport::run(const QByteArray &content, Mode mode)
 {
@@ -118,7 +135,11 @@ bool CsvInvoiceImport::run(const QByteArray &content, Mode mode)
     if (failure.isEmpty()) {
         try {
             core::db::Transaction transaction(m_connection);
+            m_suppliers.clear();
+            m_written.clear();
             for (size_t i = 0; i < read.size(); ++i) {
+                if (i % linesAhead == 0)
+                    lookAhead(read, i, std::min(read.size(), i + linesAhead));
                 m_progress->step(qint64(i + 1), qint64(read.size()));
                 if (mode == Mode::Plain)
                     plainLine(read[i]);
@@ -232,8 +253,14 @@ bool CsvInvoiceImport::markAccepted(const Line &line)
 
 qint64 CsvInvoiceImport::supplier(const Line &line, bool create)
 {
+    if (const auto known = m_suppliers.constFind(line.firm); known != m_suppliers.cend())
+        return *known;
     const QVariant found = m_connection.scalar(
         u"SELECT Kod FROM Partneri WHERE "_s + byFirm() + u" ORDER BY Kod"_s, {line.firm});
+    // Only a supplier found is kept: one made here is looked for again, as
+    // its code may be stored shortened.
+    if (!found.isNull())
+        m_suppliers.insert(line.firm, found.toLongLong());
     if (!found.isNull() || !create)
         return found.toLongLong();
     insertRow(m_connection, u"Partneri"_s,
@@ -251,13 +278,33 @@ qint64 CsvInvoiceImport::supplier(const Line &line, bool create)
     return code;
 }
 
-namespace {
-
-bool invoiceExists(const core::db::Connection &connection, const QString &icf)
+void CsvInvoiceImport::lookAhead(const std::vector<Line> &lines, size_t from, size_t to)
 {
-    return !icf.isEmpty()
-        && !connection.scalar(u"SELECT 1 FROM FEXTNH WHERE "_s + byNumber(), {icf}).isNull();
+    QVariantList numbers;
+    for (size_t i = from; i < to; ++i) {
+        if (!lines[i].icf.isEmpty())
+            numbers.append(lines[i].icf);
+    }
+    m_aheadUnstored = numbers.isEmpty()
+        || m_connection
+               .scalar(u"SELECT 1 FROM FEXTNH WHERE "_s
+                           + core::schema::keyColumn(u"FEXTNH"_s, u"byDefault"_s) + u" IN ("_s
+                           + QStringList(numbers.size(), u"?"_s).join(u", "_s) + u") LIMIT 1"_s,
+                       numbers)
+               .isNull();
 }
+
+bool CsvInvoiceImport::invoiceExists(const QString &icf) const
+{
+    if (icf.isEmpty())
+        return false;
+    // The store held none of these numbers before the run wrote any of them.
+    if (m_aheadUnstored)
+        return m_written.contains(icf);
+    return !m_connection.scalar(u"SELECT 1 FROM FEXTNH WHERE "_s + byNumber(), {icf}).isNull();
+}
+
+namespace {
 
 ColumnValues newInvoice(const QString &icf, const QString &vs, qint64 supplier,
                         const std::optional<Money> &amount, const std::optional<Money> &total,
@@ -279,12 +326,13 @@ ColumnValues newInvoice(const QString &icf, const QString &vs, qint64 supplier,
 
 void CsvInvoiceImport::plainLine(const Line &line)
 {
-    const bool exists = invoiceExists(m_connection, line.icf);
+    const bool exists = invoiceExists(line.icf);
     const bool candidate = !line.icf.isEmpty() && !exists && markAccepted(line);
     if (candidate) {
         insertRow(m_connection, u"FEXTNH"_s,
                   newInvoice(line.icf, line.vs, supplier(line, true), line.amount, line.total,
                              line.date, line.mark));
+        m_written.insert(line.icf);
         return;
     }
     if (exists)
@@ -378,7 +426,7 @@ void CsvInvoiceImport::breakDown(const Line &line, qint64 order)
 
 void CsvInvoiceImport::orderLine(const Line &line, Mode mode)
 {
-    const bool exists = invoiceExists(m_connection, line.icf);
+    const bool exists = invoiceExists(line.icf);
     const bool candidate = !line.icf.isEmpty() && !exists && markAccepted(line);
     const bool writes = mode != Mode::ListOnly;
     if (candidate) {
@@ -388,6 +436,7 @@ void CsvInvoiceImport::orderLine(const Line &line, Mode mode)
                                              line.date, line.mark);
             values.emplace_back(u"PCisObj"_s, fitted(line.orderNumber, 20));
             insertRow(m_connection, u"FEXTNH"_s, values);
+            m_written.insert(line.icf);
         }
         const qint64 order = checkedOrder(line);
         if (writes && order > 0)

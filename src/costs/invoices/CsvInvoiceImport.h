@@ -4,9 +4,17 @@
 #include "costs/invoices/InvoiceData.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+#include <set>
 #include <vector>
+
+namespace core::data {
+class Collator;
+}
 
 namespace core::log {
 class VypisLog;
@@ -42,6 +50,7 @@ public:
 
     CsvInvoiceImport(core::db::Connection &connection, core::Prompt &prompt,
                      core::log::VypisLog &log, const BreakdownUser &user, QDateTime now);
+    ~CsvInvoiceImport();
 
     void setProgress(CommandProgress &progress) { m_progress = &progress; }
 
@@ -59,6 +68,11 @@ private:
     void plainLine(const Line &line);
     void orderLine(const Line &line, Mode mode);
     bool markAccepted(const Line &line);
+    // Asks the store once for the numbers of these lines; while it holds
+    // none of them, whether a line's invoice exists needs no more
+    // questions.
+    void lookAhead(const std::vector<Line> &lines, size_t from, size_t to);
+    bool invoiceExists(const QString &icf) const;
     // The supplier of KodABRA = Firma, made when missing; 0 in ListOnly.
     qint64 supplier(const Line &line, bool create);
     void updateExisting(const Line &line);
@@ -73,6 +87,13 @@ private:
     const BreakdownUser &m_user;
     QDateTime m_now;
     CommandProgress *m_progress = &CommandProgress::none();
+    // The suppliers found by their code in this run's transaction; a line of
+    // a supplier met before asks the store no more.
+    QHash<QString, qint64> m_suppliers;
+    // The invoice numbers this run has written, ordered as their key compares.
+    std::unique_ptr<core::data::Collator> m_numberOrder;
+    std::set<QString, std::function<bool(const QString &, const QString &)>> m_written;
+    bool m_aheadUnstored = false; // the store holds none of the lines looked ahead
 };
 
 } // namespace costs::invoices

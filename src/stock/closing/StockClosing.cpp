@@ -4,7 +4,7 @@
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
-#include "core/modules/MaintenanceCosts.h"
+#include "core/modules/MaintenanceCostRun.h"
 #include "core/modules/TDM.h"
 #include "core/services/BusyIndicator.h"
 #include "stock/closing/AccountingStart.h"
@@ -102,24 +102,16 @@ void StockClosing::recalculateMaintenance(ClosingRun &run)
     run.beginStep(0);
     run.full();
     const core::db::Connection &connection = m_modules.context().connection;
-    const auto marked = connection.select(
-        u"SELECT EvidCisloStroje, DruhUdrzby, ProfPC FROM Udrzby WHERE Prepocti = ?"_s, {true});
-    QList<QVariantList> keys;
-    while (marked->next())
-        keys.append({marked->value(0), marked->value(1), marked->value(2)});
-    if (keys.isEmpty())
+    const auto marked =
+        connection.select(u"SELECT "_s + core::modules::MaintenanceCostRun::listedColumns
+                              + u" FROM Udrzby WHERE Prepocti = ?"_s,
+                          {true});
+    const QList<QVariantList> records = core::modules::MaintenanceCostRun::listed(*marked);
+    if (records.isEmpty())
         return;
-    auto &dm = m_modules.get<core::modules::TDM>();
-    core::data::TableDataset &list = dm.fftUdrzbyAll;
-    if (!list.isActive())
-        list.open();
-    core::modules::MaintenanceCosts costs(m_modules);
-    for (const QVariantList &key : std::as_const(keys)) {
-        if (list.locate(u"EvidCisloStroje;DruhUdrzby;ProfPC"_s, key))
-            costs.PrepocetNakladuUdrzby();
-    }
+    core::modules::MaintenanceCostRun(m_modules).run(records);
     connection.exec(u"UPDATE Udrzby SET Prepocti = ? WHERE Prepocti = ?"_s, {false, true});
-    list.refresh();
+    m_modules.get<core::modules::TDM>().fftUdrzbyAll.refresh();
 }
 
 bool StockClosing::KontrolaKonzistenceFIFO()

@@ -5,6 +5,7 @@
 #include "core/db/Connection.h"
 #include "core/db/TextChybyDB.h"
 #include "core/db/Transaction.h"
+#include "core/modules/MaintenanceCostRun.h"
 #include "core/modules/MaintenanceCosts.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
@@ -558,6 +559,85 @@ TEST_P(MaintenanceCostsTest, AFailureLeavesTheRecordAndItsRowsAsTheyWere)
     }
     // The caller's own work survives the failed recalculation.
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM CisDPH"_s).toInt(), 1);
+}
+
+// Records recalculated as one run end as each record's own recalculation
+// leaves it: M1 (the fixture's record, at its own downtime price) and M3,
+// left without rows, are written together, while a record whose material no
+// amount holds (M2) and a locked record (M4) go through the record's rules,
+// which leave them as they were and say why, after the others are committed.
+TEST_P(MaintenanceCostsTest, ARunOfRecordsEndsAsEachRecordsOwnRecalculation)
+{
+    const auto record = [this](const QString &machine, const QVariantMap &costs) {
+        QVariantMap row{{u"EvidCisloStroje"_s, machine},
+                        {u"NazevStroje"_s, u"Lis"_s},
+                        {u"DruhUdrzby"_s, u"Oprava"_s},
+                        {u"ProfPC"_s, 1},
+                        {u"Datum"_s, recordDate}};
+        for (const QString &field : {u"IntNaklady"_s, u"MatNaklady"_s, u"ProstojNaklady"_s})
+            row.insert(field, Money::fromString(u"7"_s).toSqlValue());
+        row.insert(u"SumaClovHod"_s, 3);
+        row.insert(costs);
+        insertRow(u"Udrzby"_s, row);
+    };
+    const auto rowOf = [](const QString &machine, const QVariantMap &more) {
+        QVariantMap row{{u"IDstroje"_s, machine}, {u"IDprof"_s, u"Oprava"_s}, {u"ProfPC"_s, 1}};
+        row.insert(more);
+        return row;
+    };
+    record(u"M2"_s, {});
+    insertRow(u"MatCis"_s,
+              {{u"KodMat"_s, u"ZLATO"_s},
+               {u"NazevMat"_s, u"Zlato"_s},
+               {u"Cena"_s, Money::fromString(u"1000000"_s).toSqlValue()}});
+    insertRow(u"UdrzbyMat"_s, rowOf(u"M2"_s, {{u"KodMat"_s, u"ZLATO"_s}, {u"Mnozstvi"_s, 1e12}}));
+    insertRow(u"UdrzbyProfs"_s,
+              rowOf(u"M2"_s, {{u"KodProfs"_s, u"MAL"_s}, {u"Hodiny"_s, 5}, {u"PocPrac"_s, 1}}));
+    record(u"M3"_s, {});
+    record(u"M4"_s, {{u"Zamek"_s, true}});
+    insertRow(u"UdrzbyProfs"_s,
+              rowOf(u"M4"_s, {{u"KodProfs"_s, u"LAK"_s}, {u"Hodiny"_s, 6}, {u"PocPrac"_s, 2}}));
+    dm->fftUdrzbyAll.refresh();
+
+    const auto listed =
+        db().select(u"SELECT "_s + MaintenanceCostRun::listedColumns + u" FROM Udrzby"_s);
+    MaintenanceCostRun(*modules).run(MaintenanceCostRun::listed(*listed));
+
+    EXPECT_FALSE(db().inTransaction());
+    const QString shown = prompt.texts().join(u'|');
+    EXPECT_TRUE(shown.contains(u"Evid.č. : M2"_s)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u"Věta je zamčená. Nelze provést!"_s)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(u"Evid.č. : M1"_s) || shown.contains(u"Evid.č. : M3"_s))
+        << shown.toStdString();
+    const auto cost = [this](const QString &field, const QString &machine) {
+        return money(u"Udrzby"_s, field, u"EvidCisloStroje = ?"_s, {machine});
+    };
+    const auto hours = [this](const QString &field, const QString &machine) {
+        return scalar(u"SELECT %1 FROM Udrzby WHERE EvidCisloStroje = ?"_s.arg(column(field)),
+                      {machine})
+            .toDouble();
+    };
+    const auto hoursOf = [this](const QString &code) {
+        return scalar(u"SELECT Hodiny FROM UdrzbyProfs WHERE KodProfs = ?"_s, {code}).toDouble();
+    };
+    EXPECT_EQ(cost(u"IntNaklady"_s, u"M1"_s), u"1622.7060"_s);
+    EXPECT_EQ(cost(u"MatNaklady"_s, u"M1"_s), u"32.5290"_s);
+    EXPECT_EQ(cost(u"ProstojNaklady"_s, u"M1"_s), u"250.8332"_s);
+    EXPECT_EQ(cost(u"CenaProstoje"_s, u"M1"_s), u"100.3333"_s);
+    EXPECT_DOUBLE_EQ(hours(u"SumaClovHod"_s, u"M1"_s), 11);
+    EXPECT_DOUBLE_EQ(hours(u"SumaClovHod2"_s, u"M1"_s), 10.5);
+    EXPECT_EQ(profession(u"EL"_s), std::pair(8.0, 3));
+    EXPECT_EQ(profession(u"ZAM"_s), std::pair(3.0, 2));
+    EXPECT_EQ(scalar(u"SELECT Minuty FROM UdrzbyProfs WHERE KodProfs = 'EL'"_s).toInt(), 480);
+    for (const QString &field : {u"IntNaklady"_s, u"MatNaklady"_s, u"ProstojNaklady"_s}) {
+        SCOPED_TRACE(field.toStdString());
+        EXPECT_EQ(cost(field, u"M2"_s), u"7.0000"_s);
+        EXPECT_EQ(cost(field, u"M3"_s), u"0.0000"_s);
+        EXPECT_EQ(cost(field, u"M4"_s), u"7.0000"_s);
+    }
+    EXPECT_DOUBLE_EQ(hours(u"SumaClovHod"_s, u"M3"_s), 0);
+    EXPECT_DOUBLE_EQ(hoursOf(u"MAL"_s), 5);
+    EXPECT_DOUBLE_EQ(hoursOf(u"LAK"_s), 6);
 }
 
 } // namespace
