@@ -3,9 +3,10 @@
 // unfinished operations, beside the floor of the same run: the raw grouped
 // sums of the same rows straight from SQLite. The same on PostgreSQL (*_Pg,
 // the server of VELMARIS_TEST_PG, the rows copied from the SQLite file), the
-// sums through libpq.
+// sums through libpq and the rows the run writes sent again, after the run.
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
+#include "PgTableCopy.h"
 #include "RowSeeder.h"
 #include "SeededPostgres.h"
 
@@ -146,33 +147,6 @@ bench::SeededPostgres &postgres()
     return instance;
 }
 
-// Floor on PostgreSQL: the same sums through libpq (the dates' day and the
-// rounding in the server's own terms).
-void BM_CapacityPlanningRun_Pg_Raw(benchmark::State &state)
-{
-    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
-    if (!pg)
-        return;
-    const std::string last = today.addDays(dayCount - 1).toString(Qt::ISODate).toStdString();
-    const std::vector<std::string> sums = {
-        "SELECT O.TypOp, D.VyrDat, SUM(ROUND((O.ProcDispCasStrNaOp / 100.0 * 7.5)::numeric, 2)) "
-        "FROM OperStroje O JOIN StrDispCas D ON D.EvidCisStroje = O.IDstroje WHERE D.VyrDat >= "
-        "'2025-03-01' AND D.VyrDat <= '"
-            + last + "' GROUP BY O.TypOp, D.VyrDat",
-        "SELECT O.TypOp, SUM(O.PlanHodin * COALESCE(R.PocetKs, 0) - O.RealHodin) FROM ZakOp O "
-        "LEFT JOIN ZakR R ON R.CisZak = O.CisZak AND R.CisVykres = O.CisVykres WHERE O.JeKon = "
-        "false GROUP BY O.TypOp",
-        "SELECT CAST(V.Datum AS date), O.TypOp, SUM(V.Hodin) FROM ZakVyk V JOIN ZakOp O ON "
-        "O.CisZak = V.CisZak AND O.CisVykres = V.CisVykres AND O.Por = V.PorOp GROUP BY 1, 2"};
-    for (auto _ : state)
-        for (const std::string &sql : sums)
-            benchmark::DoNotOptimize(PQntuples(pg->raw->query(sql).get()));
-}
-BENCHMARK(BM_CapacityPlanningRun_Pg_Raw)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
-
 // "Plánovat": the whole run in its one transaction (the run gives the same
 // figures each time, so every repetition does the same work).
 void capacityPlanningRun(benchmark::State &state, core::db::Connection &connection)
@@ -191,12 +165,84 @@ void BM_CapacityPlanningRun(benchmark::State &state)
 }
 BENCHMARK(BM_CapacityPlanningRun)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// What the program's run on PostgreSQL left, for its floor to write again:
+// the day and month rows as COPY's text, the types' two figures as arrays.
+struct CapacityLeft
+{
+    std::string days, months;
+    std::vector<std::string> types; // Typ, DispPlanHodin, PlanHodin as array texts
+};
+CapacityLeft capacityLeft;
+
 void BM_CapacityPlanningRun_Pg(benchmark::State &state)
 {
-    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
-        capacityPlanningRun(state, pg->connection);
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    capacityPlanningRun(state, pg->connection);
+    const bench::RawPostgres &raw = *pg->raw;
+    raw.exec("SET client_min_messages = warning");
+    for (const char *table : {"operdny", "typyoperaci", "opermes"})
+        raw.execBatch(std::string("DROP TABLE IF EXISTS ") + table + "_left; CREATE TABLE " + table
+                      + "_left AS SELECT * FROM " + table);
+    capacityLeft.days = bench::copiedOut(raw, "operdny");
+    capacityLeft.months = bench::copiedOut(raw, "opermes");
+    const bench::RawPostgres::Result types = raw.query(
+        "SELECT array_agg(typ ORDER BY typ)::text, array_agg(dispplanhodin ORDER BY typ)::text, "
+        "array_agg(planhodin ORDER BY typ)::text FROM typyoperaci");
+    capacityLeft.types = {PQgetvalue(types.get(), 0, 0), PQgetvalue(types.get(), 0, 1),
+                          PQgetvalue(types.get(), 0, 2)};
 }
 BENCHMARK(BM_CapacityPlanningRun_Pg)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Floor on PostgreSQL: the run's work at its best through libpq. The same
+// sums read (the dates' day and the rounding in the server's own terms), then
+// in one transaction the range's day rows and the open months' rows the run
+// left sent again by COPY and the types' two figures set by one statement
+// from arrays; then the three tables are checked to hold what the run left.
+void BM_CapacityPlanningRun_Pg_Raw(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    if (capacityLeft.types.empty()) {
+        state.SkipWithError("runs after BM_CapacityPlanningRun_Pg, whose rows it writes again");
+        return;
+    }
+    const bench::RawPostgres &raw = *pg->raw;
+    const std::string first = "2025-03-01";
+    const std::string last = today.addDays(dayCount - 1).toString(Qt::ISODate).toStdString();
+    const std::vector<std::string> sums = {
+        "SELECT O.TypOp, D.VyrDat, SUM(ROUND((O.ProcDispCasStrNaOp / 100.0 * 7.5)::numeric, 2)) "
+        "FROM OperStroje O JOIN StrDispCas D ON D.EvidCisStroje = O.IDstroje WHERE D.VyrDat >= '"
+            + first + "' AND D.VyrDat <= '" + last + "' GROUP BY O.TypOp, D.VyrDat",
+        "SELECT O.TypOp, SUM(O.PlanHodin * COALESCE(R.PocetKs, 0) - O.RealHodin) FROM ZakOp O "
+        "LEFT JOIN ZakR R ON R.CisZak = O.CisZak AND R.CisVykres = O.CisVykres WHERE O.JeKon = "
+        "false GROUP BY O.TypOp",
+        "SELECT CAST(V.Datum AS date), O.TypOp, SUM(V.Hodin) FROM ZakVyk V JOIN ZakOp O ON "
+        "O.CisZak = V.CisZak AND O.CisVykres = V.CisVykres AND O.Por = V.PorOp GROUP BY 1, 2"};
+    for (auto _ : state) {
+        for (const std::string &sql : sums)
+            benchmark::DoNotOptimize(PQntuples(raw.query(sql).get()));
+        raw.exec("BEGIN");
+        raw.query("DELETE FROM operdny WHERE datum >= $1 AND datum <= $2", {first, last});
+        bench::copiedIn(raw, "operdny", capacityLeft.days);
+        raw.query("UPDATE typyoperaci t SET dispplanhodin = v.d, planhodin = v.p FROM "
+                  "unnest($1::text[], $2::float8[], $3::float8[]) AS v(typ, d, p) "
+                  "WHERE t.typ = v.typ",
+                  capacityLeft.types);
+        raw.query("DELETE FROM opermes WHERE uco >= $1 AND uco <= $1", {"202503"});
+        bench::copiedIn(raw, "opermes", capacityLeft.months);
+        raw.exec("COMMIT");
+    }
+    for (const char *table : {"operdny", "typyoperaci", "opermes"})
+        if (!bench::sameRows(raw, table, std::string(table) + "_left"))
+            state.SkipWithError("the floor left other rows than the run");
+}
+BENCHMARK(BM_CapacityPlanningRun_Pg_Raw)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "machines/KindResourcesToPlan.h"
 
 #include "core/db/Connection.h"
-#include "core/db/ResultRows.h"
 #include "core/schema/tables/IndexKeys.h"
 
 using namespace Qt::StringLiterals;
@@ -11,46 +10,35 @@ namespace machines {
 void copyKindResourcesToPlan(core::db::Connection &db, const QString &machine, const QString &kind,
                              int pc, const QVariant &planned)
 {
+    // A statement a table, the rows copied by the database in the order a
+    // row-by-row copy inserted them (the hidden insertion order breaks ties
+    // in the plan's cursors): each is a round trip on a server.
     const QVariantList item{machine, kind, pc};
-    const auto professions =
-        db.select(u"SELECT KodProfs, Hodiny, PocPrac, ZodProfese FROM StupneUdrzbyProfs WHERE "_s
-                      + core::schema::keyEquals(u"StupneUdrzbyProfs"_s, u"byDefault"_s, 0)
-                      + u" ORDER BY KodProfs"_s,
-                  {kind});
-    while (professions->next()) {
-        const QVariant profession = professions->value(0);
-        db.exec(u"INSERT INTO PlanProfs (IDstroje, IDprof, ProfPC, KodProfs, Hodiny, PocPrac,"
-                " ZodProfese, Datum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                item
-                    + QVariantList{profession, professions->value(1), professions->value(2),
-                                   professions->value(3), planned});
-        const auto workers = db.select(
-            u"SELECT OsobniCislo, Hodiny, Popis, ZodOsoba, TypPrace FROM StupneUdrzbyPrac"
-            " WHERE "_s
-                + core::schema::keyEquals(u"StupneUdrzbyPrac"_s, u"byDefault"_s, 0) + u" AND "_s
-                + core::schema::keyEquals(u"StupneUdrzbyPrac"_s, u"byDefault"_s, 1)
-                + u" ORDER BY OsobniCislo"_s,
-            {kind, profession});
-        while (workers->next())
-            db.exec(u"INSERT INTO PlanPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo,"
-                    " Hodiny, Popis, ZodOsoba, TypPrace, Datum)"
-                    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                    item
-                        + QVariantList{profession, workers->value(0), workers->value(1),
-                                       workers->value(2), workers->value(3), workers->value(4),
-                                       planned});
-    }
-    const auto material =
-        db.select(u"SELECT KodMat, Mnozstvi, KodModul, SkMod FROM StupneUdrzbyMat WHERE "_s
-                      + core::schema::keyEquals(u"StupneUdrzbyMat"_s, u"byID&KodMat"_s, 0)
-                      + u" ORDER BY KodMat, KodModul"_s,
-                  {kind});
-    while (material->next())
-        db.exec(u"INSERT INTO PlanMat (IDstroje, IDprof, ProfPC, KodMat, Mnozstvi, KodModul,"
-                " SkMod, Datum) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                item
-                    + QVariantList{material->value(0), material->value(1), material->value(2),
-                                   material->value(3), planned});
+    // Rows of a table of the kind's whose columns the plan's table shares.
+    const auto copy = [&](const QString &target, const QString &columns, const QString &source,
+                          const QString &index, const QString &order) {
+        db.exec(u"INSERT INTO %1 (IDstroje, IDprof, ProfPC, %2, Datum) SELECT ?, ?, ?, %2, ?"
+                " FROM %3 WHERE %4 ORDER BY %5"_s.arg(
+                    target, columns, source, core::schema::keyEquals(source, index, 0), order),
+                item + QVariantList{planned, kind});
+    };
+    copy(u"PlanProfs"_s, u"KodProfs, Hodiny, PocPrac, ZodProfese"_s, u"StupneUdrzbyProfs"_s,
+         u"byDefault"_s, u"KodProfs"_s);
+    // A worker under each of the kind's professions, named by the profession's
+    // own code.
+    db.exec(u"INSERT INTO PlanPrac (IDstroje, IDprof, ProfPC, KodProfs, OsobniCislo, Hodiny,"
+            " Popis, ZodOsoba, TypPrace, Datum) SELECT ?, ?, ?, p.KodProfs, w.OsobniCislo,"
+            " w.Hodiny, w.Popis, w.ZodOsoba, w.TypPrace, ? FROM StupneUdrzbyProfs p"
+            " JOIN StupneUdrzbyPrac w ON "_s
+                + core::schema::keyColumn(u"StupneUdrzbyPrac"_s, u"byDefault"_s, 1, u"w"_s)
+                + u" = p.KodProfs AND "_s
+                + core::schema::keyEquals(u"StupneUdrzbyPrac"_s, u"byDefault"_s, 0, u"w"_s)
+                + u" WHERE "_s
+                + core::schema::keyEquals(u"StupneUdrzbyProfs"_s, u"byDefault"_s, 0, u"p"_s)
+                + u" ORDER BY p.KodProfs, w.OsobniCislo"_s,
+            item + QVariantList{planned, kind, kind});
+    copy(u"PlanMat"_s, u"KodMat, Mnozstvi, KodModul, SkMod"_s, u"StupneUdrzbyMat"_s,
+         u"byID&KodMat"_s, u"KodMat, KodModul"_s);
 }
 
 } // namespace machines

@@ -70,6 +70,44 @@ TEST_P(SqlRowBatchTest, InsertsRowsOfEveryColumnSetMoreThanOneStatementHolds)
     EXPECT_EQ(rows(), expected);
 }
 
+TEST_P(SqlRowBatchTest, RowsOfMoreValuesThanAServersStatementBindsAllGoIn)
+{
+    // 22,000 rows of three values pass the 65,535 values a statement binds
+    // on PostgreSQL.
+    SqlRowBatch batch;
+    for (int i = 0; i < 22000; ++i)
+        batch.insert(stockRow(u"M%1"_s.arg(i, 5, 10, QChar(u'0')), i));
+    batch.write(db());
+    QSqlQuery q = db().exec(u"SELECT COUNT(*), MIN(KodMat), MAX(KodMat), SUM(Mnozstvi) FROM "
+                            u"SkladStav"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 22000);
+    EXPECT_EQ(q.value(1).toString(), u"M00000"_s);
+    EXPECT_EQ(q.value(2).toString(), u"M21999"_s);
+    EXPECT_EQ(q.value(3).toDouble(), 21999.0 * 22000 / 2);
+}
+
+TEST_P(SqlRowBatchTest, InterleavedRowsOfOtherColumnsKeepTheirValuesAndTakeTheOthersDefaults)
+{
+    // Where such rows share one statement, a column a row leaves out must take
+    // the column's default (Prijem 0) or stay empty, and no value may slide
+    // into a neighbour's column.
+    SqlRowBatch batch;
+    batch.insert(stockRow(u"A"_s, 1).set(u"Prijem"_s, 5.0));
+    batch.insert(stockRow(u"B"_s, 2).set(u"Umisteni"_s, u"B-1"_s));
+    batch.insert(stockRow(u"C"_s, 3));
+    batch.insert(stockRow(u"D"_s, 4).set(u"Umisteni"_s, u"D-1"_s).set(u"Prijem"_s, 7.0));
+    batch.write(db());
+
+    EXPECT_EQ(rows(), (QStringList{u"A 1 "_s, u"B 2 B-1"_s, u"C 3 "_s, u"D 4 D-1"_s}));
+    QStringList received;
+    QSqlQuery q = db().exec(u"SELECT KodMat, Prijem FROM SkladStav ORDER BY KodMat"_s);
+    while (q.next())
+        received << q.value(0).toString() + u' '
+                + (q.value(1).isNull() ? u"null"_s : QString::number(q.value(1).toDouble()));
+    EXPECT_EQ(received, (QStringList{u"A 5"_s, u"B 0"_s, u"C 0"_s, u"D 7"_s}));
+}
+
 TEST_P(SqlRowBatchTest, UpdatesSetEachRowsOwnColumnsAndKeepTheRest)
 {
     SqlRowBatch setup;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -13,9 +14,12 @@ namespace core::data {
 
 namespace {
 
-// Values per statement: below the smallest limit of bound parameters of the
-// backends (SQLite's older builds allow 999).
-constexpr qsizetype maxValues = 900;
+// Values one statement binds at most: SQLite's older builds allow 999,
+// PostgreSQL's protocol counts them in 16 bits. Each row's CASE in an UPDATE
+// is searched branch by branch, so updates stay short on either backend.
+constexpr qsizetype sqliteValues = 900;
+constexpr qsizetype postgresValues = 65535;
+constexpr qsizetype updateValues = 900;
 
 QStringList namesOf(const SqlRow::Values &values)
 {
@@ -33,22 +37,42 @@ QString rowKey(const SqlRow &row)
     return key;
 }
 
-// One INSERT of rows with the same table and columns.
+// One INSERT of rows of one table: the columns any of them sets, a row's
+// tuple writing DEFAULT for those it leaves out (rows given together share
+// their columns where the backend takes no DEFAULT in VALUES).
 void insertRows(core::db::Connection &connection, const QList<SqlRow> &rows)
 {
     const core::db::Dialect &dialect = connection.dialect();
-    QStringList names;
-    for (const QString &name : namesOf(rows.first().columns()))
-        names << dialect.identifier(name);
-    const QString tuple = u'(' + QStringList(names.size(), u"?"_s).join(u", "_s) + u')';
-    QVariantList values;
+    QStringList columns;
+    QHash<QString, qsizetype> position;
     for (const SqlRow &row : rows) {
-        for (const auto &column : row.columns())
-            values << column.second;
+        for (const auto &column : row.columns()) {
+            if (!position.contains(column.first)) {
+                position.insert(column.first, columns.size());
+                columns << column.first;
+            }
+        }
     }
+    QStringList tuples;
+    QVariantList values;
+    std::vector<const QVariant *> set(columns.size());
+    for (const SqlRow &row : rows) {
+        std::fill(set.begin(), set.end(), nullptr);
+        for (const auto &column : row.columns())
+            set[position.value(column.first)] = &column.second;
+        QStringList tuple;
+        for (const QVariant *value : set) {
+            tuple << (value ? u"?"_s : u"DEFAULT"_s);
+            if (value)
+                values << *value;
+        }
+        tuples << u'(' + tuple.join(u", "_s) + u')';
+    }
+    QStringList names;
+    for (const QString &column : std::as_const(columns))
+        names << dialect.identifier(column);
     connection.exec(u"INSERT INTO "_s + dialect.identifier(rows.first().table()) + u" ("_s
-                        + names.join(u", "_s) + u") VALUES "_s
-                        + QStringList(rows.size(), tuple).join(u", "_s),
+                        + names.join(u", "_s) + u") VALUES "_s + tuples.join(u", "_s),
                     values);
 }
 
@@ -106,7 +130,7 @@ void updateRows(core::db::Connection &connection, const QList<SqlRow> &rows)
 // Cuts rows that belong in one statement into statements under the limit of
 // values; weight is the values one row binds.
 template<typename Weight, typename Send>
-void inChunks(const QList<SqlRow> &rows, Weight weight, Send send)
+void inChunks(qsizetype maxValues, const QList<SqlRow> &rows, Weight weight, Send send)
 {
     QList<SqlRow> chunk;
     qsizetype used = 0;
@@ -159,8 +183,12 @@ void SqlRowBatch::update(SqlRow row)
 
 void SqlRowBatch::write(core::db::Connection &connection)
 {
-    // Inserts: per table in the order its first row came, a run of rows with
-    // the same columns in one statement, so every table's rows keep their order.
+    // Inserts: per table in the order its first row came, a run of rows in
+    // one statement, so every table's rows keep their order. PostgreSQL takes
+    // DEFAULT in VALUES, so there the run holds rows of any columns; on SQLite
+    // it holds rows of the same columns.
+    const bool postgres = connection.dialect().backend() == core::db::Backend::Postgres;
+    const qsizetype maxValues = postgres ? postgresValues : sqliteValues;
     QStringList tables;
     for (const SqlRow &row : std::as_const(m_inserts)) {
         if (!tables.contains(row.table()))
@@ -170,14 +198,15 @@ void SqlRowBatch::write(core::db::Connection &connection)
         QList<SqlRow> run;
         const auto flush = [&] {
             inChunks(
-                run, [](const SqlRow &row) { return row.columns().size(); },
+                maxValues, run, [](const SqlRow &row) { return row.columns().size(); },
                 [&](const QList<SqlRow> &chunk) { insertRows(connection, chunk); });
             run.clear();
         };
         for (const SqlRow &row : std::as_const(m_inserts)) {
             if (row.table() != table)
                 continue;
-            if (!run.isEmpty() && namesOf(run.first().columns()) != namesOf(row.columns()))
+            if (!run.isEmpty() && !postgres
+                && namesOf(run.first().columns()) != namesOf(row.columns()))
                 flush();
             run << row;
         }
@@ -195,7 +224,7 @@ void SqlRowBatch::write(core::db::Connection &connection)
     }
     for (const QString &group : std::as_const(order)) {
         inChunks(
-            groups.value(group),
+            updateValues, groups.value(group),
             [](const SqlRow &row) { return (row.columns().size() + 1) * (row.keys().size() + 1); },
             [&](const QList<SqlRow> &chunk) { updateRows(connection, chunk); });
     }

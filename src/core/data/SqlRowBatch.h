@@ -12,9 +12,9 @@ class Connection;
 namespace core::data {
 
 // Rows a rule writes, kept until write() sends them in as few statements as
-// the backends allow: inserts of one table and the same columns as one
-// INSERT of many rows (in the order queued, so counters and defaults fill
-// them as before), then the updates of one table and the same key columns as
+// the backends allow: inserts of one table as one INSERT of many rows (in
+// the order queued, so counters and defaults fill them as before; on SQLite
+// a run of rows with the same columns each), then the updates of one table and the same key columns as
 // one UPDATE whose columns take each row's value by its key. Each statement
 // is a round trip, and a writer that holds a lock others wait on holds it
 // for all of them.

@@ -155,8 +155,13 @@ const QByteArray &PgStatements::prepared(const QString &sql)
 void PgStatements::forgetAll()
 {
     // Only ours: the Qt driver keeps statements of its own on the connection.
+    // All in one message: a round trip each would cost a round trip for every
+    // statement kept.
+    QByteArray all;
     for (const QByteArray &name : std::as_const(m_names))
-        PgResult(pq::PQexec(m_connection, QByteArray("DEALLOCATE " + name).constData()));
+        all += "DEALLOCATE " + name + ';';
+    if (!all.isEmpty())
+        PgResult(pq::PQexec(m_connection, all.constData()));
     m_names.clear();
 }
 

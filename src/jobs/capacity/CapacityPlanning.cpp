@@ -1,6 +1,7 @@
 #include "jobs/capacity/CapacityPlanning.h"
 
 #include "core/data/DatasetError.h"
+#include "core/data/SqlRowBatch.h"
 #include "core/db/Connection.h"
 #include "core/db/ResultRows.h"
 #include "core/db/Transaction.h"
@@ -215,14 +216,20 @@ void CapacityPlanning::writeDays(Figures &figures)
     }
     m_connection.exec(u"DELETE FROM OperDny WHERE Datum >= ? AND Datum <= ?"_s,
                       {figures.start, figures.end});
+    // The rows go in together: a statement each is a round trip each.
+    core::data::SqlRowBatch rows;
     for (const auto &[key, day] : figures.days) {
         const Figures::Type *type = figures.typeOf(key.second);
-        m_connection.exec(
-            u"INSERT INTO OperDny (Datum, TypOp, Uco, MaxPlanHodin, StrDispHodin, RealHodin, "
-            u"PlanHodin) VALUES (?, ?, ?, ?, ?, ?, 0)"_s,
-            {key.first, key.second, periodOf(key.first), type ? type->dailyCapacity : 0.0,
-             day.available, day.reported});
+        rows.insert(core::data::SqlRow(u"OperDny"_s)
+                        .set(u"Datum"_s, key.first)
+                        .set(u"TypOp"_s, key.second)
+                        .set(u"Uco"_s, periodOf(key.first))
+                        .set(u"MaxPlanHodin"_s, type ? type->dailyCapacity : 0.0)
+                        .set(u"StrDispHodin"_s, day.available)
+                        .set(u"RealHodin"_s, day.reported)
+                        .set(u"PlanHodin"_s, 0.0));
     }
+    rows.write(m_connection);
 }
 
 // Planned hours for all pieces less the hours worked; an operation without
@@ -240,10 +247,13 @@ void CapacityPlanning::writeTypes(Figures &figures)
                 it != figures.types.end())
                 it->second.planned += rows->value(1).toDouble();
     }
+    core::data::SqlRowBatch rows;
     for (const auto &[code, type] : figures.types)
-        m_connection.exec(
-            u"UPDATE TypyOperaci SET DispPlanHodin = ?, PlanHodin = ? WHERE Typ = ?"_s,
-            {type.available, type.planned, code});
+        rows.update(core::data::SqlRow(u"TypyOperaci"_s)
+                        .set(u"DispPlanHodin"_s, type.available)
+                        .set(u"PlanHodin"_s, type.planned)
+                        .key(u"Typ"_s, code));
+    rows.write(m_connection);
 }
 
 // The month rows of the open period through this month, made again from
@@ -271,14 +281,21 @@ void CapacityPlanning::writeMonths(Figures &figures)
     }
     m_connection.exec(u"DELETE FROM OperMes WHERE Uco >= ? AND Uco <= ?"_s,
                       {figures.period, figures.current});
+    core::data::SqlRowBatch rows;
     for (const auto &[key, month] : figures.months) {
         const Figures::Type *type = figures.typeOf(key.second);
-        m_connection.exec(
-            u"INSERT INTO OperMes (Uco, TypOp, MaxPlanHodin, StrDispHodin, RealHodin, "
-            u"PlanHodin, Poznamka) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-            {key.first, key.second, month.max, month.available, month.reported, month.planned,
-             type ? QVariant(type->note) : QVariant()});
+        rows.insert(
+            core::data::SqlRow(u"OperMes"_s)
+                .set(u"Uco"_s, key.first)
+                .set(u"TypOp"_s, key.second)
+                .set(u"MaxPlanHodin"_s, month.max)
+                .set(u"StrDispHodin"_s, month.available)
+                .set(u"RealHodin"_s, month.reported)
+                .set(u"PlanHodin"_s, month.planned)
+                .set(u"Poznamka"_s,
+                     type ? QVariant(type->note) : QVariant(QMetaType::fromType<QString>())));
     }
+    rows.write(m_connection);
 }
 
 // Nothing of the period may have been reopened since it was checked; the

@@ -2,6 +2,9 @@
 
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"
+#include "core/data/SqlRowBatch.h"
+#include "core/data/TableDataset.h"
+#include "core/data/TableWrites.h"
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/planitems/DayValue.h"
 
@@ -173,9 +176,16 @@ std::vector<PlanStop> PlanSnapshots::stops(Dataset &rows)
     return all;
 }
 
-void PlanSnapshots::appendStops(Dataset &target, const std::vector<PlanStop> &stops)
+void PlanSnapshots::appendStops(core::data::TableDataset &target,
+                                const std::vector<PlanStop> &stops)
 {
     ensureOpen(target);
+    if (stops.empty())
+        return;
+    // Each stop is filled into a new record and taken as its post would
+    // insert it; the stops then go in together, in their order, which the
+    // cursor shows again when it reads them back.
+    core::data::SqlRowBatch rows;
     for (const PlanStop &s : stops) {
         target.append();
         target[u"IdProf"_s] = s.kind;
@@ -195,8 +205,12 @@ void PlanSnapshots::appendStops(Dataset &target, const std::vector<PlanStop> &st
         target[u"PorPoh"_s] = emptyWhenZero(s.toolMovement);
         if (s.level != 0)
             target[u"Stupen"_s] = s.level;
-        target.post();
+        rows.insert(target.appendedRow());
+        target.cancel();
     }
+    rows.write(target.connection());
+    core::data::TableWrites::of(target.connection(), target.table().name).announce(nullptr);
+    target.refresh();
 }
 
 } // namespace maintenance::planning

@@ -7,6 +7,7 @@
 
 namespace core::data {
 class Dataset;
+class TableDataset;
 }
 
 namespace maintenance::planning {
@@ -26,8 +27,9 @@ public:
     static std::vector<PlanItem> items(core::data::Dataset &plan);
     static PlanItem item(const core::data::Dataset &plan);
     static std::vector<PlanStop> stops(core::data::Dataset &stops);
-    // Appends the stops and posts each one.
-    static void appendStops(core::data::Dataset &target, const std::vector<PlanStop> &stops);
+    // Appends the stops to their table together; the cursor then reads
+    // them back.
+    static void appendStops(core::data::TableDataset &target, const std::vector<PlanStop> &stops);
 };
 
 } // namespace maintenance::planning

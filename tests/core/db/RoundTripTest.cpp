@@ -51,6 +51,17 @@ TEST_P(RoundTripTest, AFailedStatementLeavesItsNextCallOneRoundTrip)
     EXPECT_EQ(trips.count(), 1);
 }
 
+TEST_P(RoundTripTest, ATableChangeForgetsEveryKeptStatementInOneRoundTrip)
+{
+    for (int k = 1; k <= 20; ++k)
+        db().exec(u"INSERT INTO t (k, v) VALUES (?, 'r%1')"_s.arg(k), {k});
+    PgRoundTrips trips(db());
+    db().exec(u"ALTER TABLE t ADD COLUMN w INTEGER"_s);
+    EXPECT_EQ(trips.count(), 2); // the kept statements forgotten, then the change
+    db().exec(u"INSERT INTO t (k, v, w) VALUES (?, 'r1', ?)"_s, {21, 5});
+    EXPECT_EQ(db().scalar(u"SELECT SUM(w) FROM t WHERE k > ?"_s, {0}).toInt(), 5);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(RoundTripTest);
 
 } // namespace
