@@ -1,6 +1,7 @@
 // The module tree of 100,000 nodes read into the tree model the screens show,
 // and 10,000 locations imported from their lines in one transaction, each
-// beside its floor: the same rows read or written by raw SQLite statements.
+// beside its floor: the same rows read (in the cursor's order, hung into a
+// tree) or written by raw SQLite statements.
 // On PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied
 // from the SQLite file): the tree beside the same rows read through libpq in
 // the order of its index (*_Pg_Raw); the import, in a transaction rolled
@@ -22,6 +23,11 @@
 #include "machines/codetrees/LocationImport.h"
 
 #include <QTemporaryDir>
+
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -74,23 +80,82 @@ QStringList locationLines()
     return lines;
 }
 
-void BM_RawModuleRead(benchmark::State &state)
+// The floors' tree: the nodes read, each hung under its parent found by its
+// identity, then walked from the top, as the tree model builds and checks
+// what it shows. Answers the nodes at the top, -1 where a node was not
+// reached from them.
+class FloorTree
+{
+public:
+    void add(qint64 id, qint64 parent, std::string code, std::string name)
+    {
+        m_byId.emplace(id, int(m_nodes.size()));
+        m_nodes.push_back({parent, std::move(code), std::move(name), {}});
+    }
+    int hang()
+    {
+        std::vector<int> top;
+        for (int i = 0; i < int(m_nodes.size()); ++i) {
+            const auto parent = m_byId.find(m_nodes[size_t(i)].parent);
+            if (parent == m_byId.end() || parent->second == i)
+                top.push_back(i);
+            else
+                m_nodes[size_t(parent->second)].children.push_back(i);
+        }
+        size_t reached = 0;
+        std::vector<int> walk = top;
+        while (!walk.empty()) {
+            const int n = walk.back();
+            walk.pop_back();
+            ++reached;
+            const std::vector<int> &children = m_nodes[size_t(n)].children;
+            walk.insert(walk.end(), children.begin(), children.end());
+        }
+        return reached == m_nodes.size() ? int(top.size()) : -1;
+    }
+    size_t size() const { return m_nodes.size(); }
+
+private:
+    struct Node
+    {
+        qint64 parent;
+        std::string code;
+        std::string name;
+        std::vector<int> children;
+    };
+    std::vector<Node> m_nodes;
+    std::unordered_map<qint64, int> m_byId;
+};
+
+std::string columnText(sqlite3_stmt *row, int column)
+{
+    const auto *text = sqlite3_column_text(row, column);
+    return text ? reinterpret_cast<const char *>(text) : std::string();
+}
+
+// Floor: the nodes' columns the tree shows read straight from SQLite in the
+// order of the index the tree's cursor reads by, and hung into a tree.
+void BM_ModuleTreeOpen_Raw(benchmark::State &state)
 {
     bench::RawSqlite raw(TreeDatabase::get().file());
+    sqlite3_stmt *rows =
+        raw.prepare("SELECT Bod_ID, BodParent_ID, KodModul, NazevModul FROM Moduly ORDER BY "
+                    + bench::keyCollated("KodModul", u"Moduly"_s, u"byDefault"_s, 0) + ", "
+                    + bench::keyCollated("SkMod", u"Moduly"_s, u"byDefault"_s, 1) + ", rowid");
     for (auto _ : state) {
-        sqlite3_stmt *rows = raw.prepare("SELECT Bod_ID, BodParent_ID, KodModul, NazevModul FROM "
-                                         "Moduly ORDER BY KodModul, SkMod");
-        int count = 0;
-        while (sqlite3_step(rows) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_int64(rows, 0));
-            benchmark::DoNotOptimize(sqlite3_column_text(rows, 2));
-            ++count;
-        }
-        sqlite3_finalize(rows);
-        benchmark::DoNotOptimize(count);
+        FloorTree tree;
+        while (sqlite3_step(rows) == SQLITE_ROW)
+            tree.add(sqlite3_column_int64(rows, 0),
+                     sqlite3_column_type(rows, 1) == SQLITE_NULL ? -1
+                                                                 : sqlite3_column_int64(rows, 1),
+                     columnText(rows, 2), columnText(rows, 3));
+        sqlite3_reset(rows);
+        if (tree.size() != size_t(modules) || tree.hang() != 1)
+            state.SkipWithError("the floor's tree is not the one the tree shows");
     }
+    sqlite3_finalize(rows);
 }
-BENCHMARK(BM_RawModuleRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModuleTreeOpen_Raw)->Unit(benchmark::kMillisecond);
 
 void moduleTreeOpen(benchmark::State &state, core::db::Connection &connection)
 {
@@ -174,7 +239,8 @@ void BM_ModuleTreeOpen_Pg(benchmark::State &state)
 BENCHMARK(BM_ModuleTreeOpen_Pg)->Unit(benchmark::kMillisecond);
 
 // Floor: the nodes' columns the tree shows read through libpq in one round
-// trip, in the order of the index the tree's cursor reads by.
+// trip, in the order of the index the tree's cursor reads by, and hung into
+// a tree.
 void BM_ModuleTreeOpen_Pg_Raw(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
@@ -185,11 +251,14 @@ void BM_ModuleTreeOpen_Pg_Raw(benchmark::State &state)
         + bench::keyOrderOnPostgres(u"Moduly"_s, u"byDefault"_s);
     for (auto _ : state) {
         const bench::RawPostgres::Result rows = pg->raw->query(read);
-        for (int r = 0; r < PQntuples(rows.get()); ++r) {
-            benchmark::DoNotOptimize(PQgetvalue(rows.get(), r, 0));
-            benchmark::DoNotOptimize(PQgetvalue(rows.get(), r, 2));
-        }
-        if (PQntuples(rows.get()) != modules)
+        FloorTree tree;
+        for (int r = 0; r < PQntuples(rows.get()); ++r)
+            tree.add(std::strtoll(PQgetvalue(rows.get(), r, 0), nullptr, 10),
+                     PQgetisnull(rows.get(), r, 1)
+                         ? -1
+                         : std::strtoll(PQgetvalue(rows.get(), r, 1), nullptr, 10),
+                     PQgetvalue(rows.get(), r, 2), PQgetvalue(rows.get(), r, 3));
+        if (tree.size() != size_t(modules) || tree.hang() != 1)
             state.SkipWithError("the floor read other nodes than the tree holds");
     }
 }
