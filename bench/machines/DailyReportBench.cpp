@@ -38,8 +38,10 @@ constexpr int workerCount = 50;
 constexpr int toolCount = 1000;
 constexpr int visibleRows = 20;
 constexpr int listColumns = 22;
-// The reports fixed, one a round, of a worker of their own.
-constexpr int fixedReports = 12;
+// The reports fixed, one a round, of a worker of their own: twelve rounds a
+// run, and reports for ten runs (repetitions), as a fixed report stays fixed.
+constexpr int fixingRounds = 12;
+constexpr int fixedReports = fixingRounds * 10;
 constexpr int fixingWorker = 99;
 
 std::string tool(int i)
@@ -202,25 +204,32 @@ void BM_RawSqliteFixingWrites(benchmark::State &state)
         raw.exec("ROLLBACK");
     }
 }
-BENCHMARK(BM_RawSqliteFixingWrites)->Unit(benchmark::kMillisecond)->Iterations(fixedReports);
+BENCHMARK(BM_RawSqliteFixingWrites)->Unit(benchmark::kMillisecond)->Iterations(fixingRounds);
 
 // The fixing of a report of 20 linked rows, one report a round.
 void BM_FixReport(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
     machines::toolshop::PlanCharging charging(*p.context().modules);
-    int n = 0;
+    // The next report not fixed yet, over the runs of the case.
+    static int next = 0;
+    int rounds = 0;
     int charged = 0;
     for (auto _ : state) {
+        if (next == fixedReports) {
+            state.SkipWithError("every report is fixed already");
+            break;
+        }
         const machines::toolshop::ReportKey report{
-            fixingWorker, QDateTime(QDate(2030, 1, 1).addDays(n++), QTime(0, 0)), u"R"_s};
+            fixingWorker, QDateTime(QDate(2030, 1, 1).addDays(next++), QTime(0, 0)), u"R"_s};
         charged += charging.chargeReport(report);
+        ++rounds;
     }
     state.counters["charged"] = charged;
-    if (charged != n * rowsPerReport)
+    if (charged != rounds * rowsPerReport)
         state.SkipWithError("not every row was charged");
 }
-BENCHMARK(BM_FixReport)->Unit(benchmark::kMillisecond)->Iterations(fixedReports);
+BENCHMARK(BM_FixReport)->Unit(benchmark::kMillisecond)->Iterations(fixingRounds);
 
 // The program on PostgreSQL; its recorder watches what a fixing writes: the
 // fixing worker's report rows and links, the plan's items, professions and
@@ -276,7 +285,7 @@ void BM_FixReport_Pg(benchmark::State &state)
         },
         [&] { return charged == rowsPerReport; }, "not every row was charged");
 }
-BENCHMARK(BM_FixReport_Pg)->Unit(benchmark::kMillisecond)->Iterations(fixedReports);
+BENCHMARK(BM_FixReport_Pg)->Unit(benchmark::kMillisecond)->Iterations(fixingRounds);
 
 // Floor: the rows the fixing wrote (recorded by the case above) written
 // again by their identities in one transaction sent in one round trip.
@@ -285,7 +294,7 @@ void BM_FixReport_Pg_Raw(benchmark::State &state)
     if (bench::PostgresProgram *pg = postgres(state))
         bench::timeRecordedWrites(state, *pg->database->writes, "BM_FixReport_Pg");
 }
-BENCHMARK(BM_FixReport_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(fixedReports);
+BENCHMARK(BM_FixReport_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(fixingRounds);
 
 } // namespace
 
