@@ -416,6 +416,7 @@ std::optional<QList<QVariantList>> TableDataset::shownRows(const QString &fields
     QList<QVariantList> values;
     while (rows->next()) {
         QVariantList row;
+        row.reserve(qsizetype(read.size()) + 1);
         for (size_t i = 0; i < read.size(); ++i)
             row.append(fromSqlValue(*read[i], rows->value(int(i))));
         row.append(rows->value(int(read.size())));
