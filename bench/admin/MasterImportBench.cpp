@@ -4,12 +4,18 @@
 // one transaction, as the dialog's "Import" does; the database put back
 // outside the timing. Beside it, in the same run, its floor: the same rows
 // inserted through the SQLite C API by one statement prepared once in one
-// transaction (*_RawInserts).
+// transaction (*_RawInserts). On PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the seeded file): the import put
+// back after its round, beside the rows it wrote written again in one
+// transaction sent in one round trip, checked to leave the same rows
+// (*_Pg_Raw).
 #include "BenchMain.h"
+#include "PgRecordedWrites.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RestorableDatabase.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 
 #include "admin/imports/CsvMasterImport.h"
 #include "admin/imports/MasterLayouts.h"
@@ -22,23 +28,28 @@
 #include "core/modules/CoreModules.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDM2.h"
+#include "core/schema/SqlNames.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+const QStringList tables{u"Uis"_s,         u"Param"_s,       u"UisParam"_s,
+                         u"MatCis"_s,      u"SkladStav"_s,   u"CisSklad"_s,
+                         u"SkladRights"_s, u"CisSklUmist"_s, u"Partneri"_s};
+
 struct BenchDatabase
 {
     bench::RestorableDatabase files{
-        u"materials.sqlite"_s,
-        {u"Uis"_s, u"Param"_s, u"UisParam"_s, u"MatCis"_s, u"SkladStav"_s, u"CisSklad"_s,
-         u"SkladRights"_s, u"CisSklUmist"_s, u"Partneri"_s},
-        [](const QString &file) {
+        u"materials.sqlite"_s, tables, [](const QString &file) {
             const auto none = [](sqlite3_stmt *, int) {};
             bench::seedRows(file, "Uis",
                             "INSERT INTO \"Uis\" (\"KODUIS\", \"JMENOUIS\", \"TypUIS\") "
@@ -73,21 +84,27 @@ QByteArray csv(int lines)
     return content;
 }
 
-void BM_MaterialCsvImport(benchmark::State &state)
+// The import of the file's lines through the program's modules on the
+// connection; restore() puts the database back after each round.
+void materialCsvImport(benchmark::State &state, core::db::Connection &connection,
+                       const std::function<void()> &restore, bench::Recorded *writes = nullptr)
 {
-    BenchDatabase &bench = database();
     const int lines = int(state.range(0));
     const QByteArray content = csv(lines);
     core::FixedClock clock{QDateTime(QDate(2025, 1, 3), QTime(8, 0))};
     core::ScriptedPrompt prompt;
     core::data::DataModules modules(core::data::DataContext{
-        bench.connection, prompt,
-        core::data::DatasetFilter::compiler(bench.connection.dialect(), clock),
+        connection, prompt, core::data::DatasetFilter::compiler(connection.dialect(), clock),
         core::schema::findTable, &clock});
     core::modules::registerCoreModules(modules);
     modules.get<core::modules::TDM>().copyLoggedUser(1);
     auto &materials = modules.get<core::modules::TDM2>().fftMatCis;
     for (auto _ : state) {
+        if (writes && !writes->recorded()) {
+            state.PauseTiming();
+            writes->before();
+            state.ResumeTiming();
+        }
         core::log::VypisLog log;
         admin::imports::CsvMasterImport importer(materials, admin::imports::materialLayout(), log);
         const auto result = importer.runContent(content);
@@ -97,11 +114,19 @@ void BM_MaterialCsvImport(benchmark::State &state)
                 QString(u"added %1: "_s.arg(result.added) + log.text()).toStdString().c_str());
             break;
         }
+        if (writes && !writes->recorded())
+            writes->after();
         materials.close();
-        bench.files.restore();
+        restore();
         state.ResumeTiming();
     }
     state.counters["lines"] = double(lines);
+}
+
+void BM_MaterialCsvImport(benchmark::State &state)
+{
+    BenchDatabase &bench = database();
+    materialCsvImport(state, bench.connection, [&bench] { bench.files.restore(); });
 }
 
 void BM_MaterialCsvImport_RawInserts(benchmark::State &state)
@@ -138,6 +163,63 @@ BENCHMARK(BM_MaterialCsvImport)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(BM_MaterialCsvImport_RawInserts)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The seeded rows on PostgreSQL, and a recorder of each size's import (the
+// floor of a size writes what the import of that size wrote).
+struct MaterialsOnPostgres
+{
+    bench::SeededPostgres seeded{database().files.seeded, tables, {}};
+    std::map<int, bench::PgRecordedWrites> writes;
+
+    bench::PgRecordedWrites &writesOf(int lines)
+    {
+        auto found = writes.find(lines);
+        if (found == writes.end()) {
+            std::vector<bench::Watched> watched{
+                {core::schema::sqlnames::counters.toStdString(), {}}};
+            for (const QString &table : tables)
+                watched.push_back({table.toStdString(), {}});
+            found = writes.try_emplace(lines, *seeded.raw, std::move(watched)).first;
+        }
+        return found->second;
+    }
+};
+
+MaterialsOnPostgres *postgres(benchmark::State &state)
+{
+    static MaterialsOnPostgres instance;
+    return bench::postgresOrSkip(state, instance.seeded) ? &instance : nullptr;
+}
+
+void BM_MaterialCsvImport_Pg(benchmark::State &state)
+{
+    if (MaterialsOnPostgres *pg = postgres(state)) {
+        bench::PgRecordedWrites &writes = pg->writesOf(int(state.range(0)));
+        materialCsvImport(
+            state, pg->seeded.connection, [&writes] { writes.undo(); }, &writes);
+    }
+}
+
+// Floor: the rows the import of the size wrote (recorded by the case above)
+// written again by their identities in one transaction sent in one round
+// trip.
+void BM_MaterialCsvImport_Pg_Raw(benchmark::State &state)
+{
+    if (MaterialsOnPostgres *pg = postgres(state))
+        bench::timeRecordedWrites(state, pg->writesOf(int(state.range(0))),
+                                  "BM_MaterialCsvImport_Pg");
+}
+
+BENCHMARK(BM_MaterialCsvImport_Pg)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_MaterialCsvImport_Pg_Raw)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)

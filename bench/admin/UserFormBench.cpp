@@ -4,7 +4,14 @@
 // (the factory registered under its menu item), beside the floors of the same
 // run: the rows of its first screenful read straight from SQLite and a bare Qt
 // window with a table of as many rows. A save of a user through the form's
-// account rules beside the same writes on the SQLite C API.
+// account rules beside the same writes on the SQLite C API. Both on
+// PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied from
+// the SQLite file): the first screenful beside the rows read through libpq
+// and the bare window; the save, put back after each round, beside the rows
+// it wrote written again in one transaction sent in one round trip, checked
+// to leave the same rows (*_Pg_Raw).
+#include "PostgresKeyOrder.h"
+#include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
 #include "ScreenProgram.h"
@@ -19,7 +26,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -70,9 +79,8 @@ bench::ScreenProgram &program()
 
 // The form as its menu item makes it (with the input filter of an opening
 // from the menu), without the modal loop.
-std::unique_ptr<admin::users::TfrmUIS> makeForm()
+std::unique_ptr<admin::users::TfrmUIS> makeForm(bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     const core::Screen *screen = p.window().shell().screens.findByMenuItem(u"Uivatel1"_s);
     if (!screen)
         return nullptr;
@@ -102,11 +110,11 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
 // The form's first screenful: made, its list filtered to the users in use,
 // shown and painted; freed between rounds, as the modal form is.
-void BM_UserFormFirstScreenful(benchmark::State &state)
+void userFormFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
     int fetched = 0;
     for (auto _ : state) {
-        std::unique_ptr<admin::users::TfrmUIS> form = makeForm();
+        std::unique_ptr<admin::users::TfrmUIS> form = makeForm(p);
         if (!form) {
             state.SkipWithError("the form did not open");
             return;
@@ -121,6 +129,11 @@ void BM_UserFormFirstScreenful(benchmark::State &state)
     }
     state.counters["users"] = userCount;
     state.counters["rows_fetched"] = fetched;
+}
+
+void BM_UserFormFirstScreenful(benchmark::State &state)
+{
+    userFormFirstScreenful(state, program());
 }
 BENCHMARK(BM_UserFormFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -172,28 +185,115 @@ BENCHMARK(BM_RawSqliteUserSave)->Unit(benchmark::kMillisecond);
 // A user renamed in the form and saved: the record's post through the
 // account rules (checks, the account row, his parameters and rights-filter
 // rows), then the row read back into the list.
-void BM_UserFormSave(benchmark::State &state)
+// The form made on the saved user; none, the case skipped, when it is not.
+std::unique_ptr<admin::users::TfrmUIS> formOnSavedUser(benchmark::State &state,
+                                                       bench::ScreenProgram &p)
 {
-    std::unique_ptr<admin::users::TfrmUIS> form = makeForm();
+    std::unique_ptr<admin::users::TfrmUIS> form = makeForm(p);
     if (!form) {
         state.SkipWithError("the form did not open");
-        return;
+        return nullptr;
     }
-    admin::users::UserAccountTable &users = form->tblUIS();
-    if (!users.locate(u"KODUIS"_s, {savedUser})) {
+    if (!form->tblUIS().locate(u"KODUIS"_s, {savedUser})) {
         state.SkipWithError("the user is not listed");
+        return nullptr;
+    }
+    return form;
+}
+
+// The user renamed and posted, the name given by the round.
+void renameUser(admin::users::UserAccountTable &users, int round)
+{
+    users.edit();
+    users.field(u"CELEJMENO"_s).setValue(u"Uživatel %1"_s.arg(round));
+    users.post();
+}
+
+void BM_UserFormSave(benchmark::State &state)
+{
+    std::unique_ptr<admin::users::TfrmUIS> form = formOnSavedUser(state, program());
+    if (!form)
         return;
-    }
     int round = 0;
-    for (auto _ : state) {
-        ++round;
-        users.edit();
-        users.field(u"CELEJMENO"_s).setValue(u"Uživatel %1"_s.arg(round));
-        users.post();
-    }
+    for (auto _ : state)
+        renameUser(form->tblUIS(), ++round);
     state.counters["rights_rows"] = 2;
 }
 BENCHMARK(BM_UserFormSave)->Unit(benchmark::kMillisecond);
+
+// The program on PostgreSQL; its recorder watches what a save writes: the
+// saved user's row, parameters and rights-filter rows.
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedUsers, [] {
+        const std::string user = std::to_string(savedUser);
+        return std::vector<bench::Watched>{{"Uis", "KODUIS = " + user},
+                                           {"UisParam", "KodUIS = " + user},
+                                           {"UiStRightFiltry", "KODUIS = " + user}};
+    });
+}
+
+void BM_UserFormFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        userFormFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_UserFormFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the list's visible rows, unblocked, in the order of its index,
+// through libpq, and the bare window of as many rows as users.
+void BM_UserFormFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw,
+            "SELECT KODUIS, JMENOUIS, CELEJMENO, \"group\", Tel, ReadOnly, TypUIS, Zapsano, "
+            "JeMobi FROM Uis WHERE NOT Blokace ORDER BY "
+                + bench::keyOrderOnPostgres(u"Uis"_s, u"FF$PRIMARY"_s) + " LIMIT $1",
+            visibleRows, userCount, listColumns, QSize(659, 624));
+}
+BENCHMARK(BM_UserFormFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
+
+// The same rename, its writes put back after each round and the form's list
+// read again, as after another workstation's change.
+void BM_UserFormSave_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    std::unique_ptr<admin::users::TfrmUIS> form = formOnSavedUser(state, *pg->program);
+    if (!form)
+        return;
+    admin::users::UserAccountTable &users = form->tblUIS();
+    int round = 0;
+    bench::timeRecordedCase(
+        state, *pg->database->writes,
+        [&]() -> std::optional<std::string> {
+            renameUser(users, ++round);
+            return std::nullopt;
+        },
+        [&] {
+            return pg->program->connection()
+                       .scalar(u"SELECT CELEJMENO FROM Uis WHERE KODUIS = ?"_s, {savedUser})
+                       .toString()
+                == u"Uživatel %1"_s.arg(round);
+        },
+        "the save did not write the name",
+        [&] {
+            users.refresh();
+            users.locate(u"KODUIS"_s, {savedUser});
+        });
+}
+BENCHMARK(BM_UserFormSave_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the rows the save wrote (recorded by the case above) written again
+// by their identities in one transaction sent in one round trip.
+void BM_UserFormSave_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRecordedWrites(state, *pg->database->writes, "BM_UserFormSave_Pg");
+}
+BENCHMARK(BM_UserFormSave_Pg_Raw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,7 +3,14 @@
 // floors of the same run (the first rows read straight from SQLite in the
 // list's order, a bare Qt window with a table of as many rows), and the fixing
 // of a report of 20 linked rows onto the plan beside the same writes made raw
-// in one transaction.
+// in one transaction. Both on PostgreSQL too (*_Pg, the server of
+// VELMARIS_TEST_PG, the rows copied from the SQLite file): the first
+// screenful beside the rows read through libpq and the bare window; the
+// fixing, of one report put back after each round, beside the rows it wrote
+// written again in one transaction sent in one round trip, checked to leave
+// the same rows (*_Pg_Raw).
+#include "PostgresKeyOrder.h"
+#include "PostgresProgram.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -19,6 +26,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -30,8 +38,10 @@ constexpr int workerCount = 50;
 constexpr int toolCount = 1000;
 constexpr int visibleRows = 20;
 constexpr int listColumns = 22;
-// The reports fixed, one a round, of a worker of their own.
-constexpr int fixedReports = 12;
+// The reports fixed, one a round, of a worker of their own: twelve rounds a
+// run, and reports for ten runs (repetitions), as a fixed report stays fixed.
+constexpr int fixingRounds = 12;
+constexpr int fixedReports = fixingRounds * 10;
 constexpr int fixingWorker = 99;
 
 std::string tool(int i)
@@ -155,13 +165,17 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
 // The register's first screenful: its menu item triggered, the window shown
 // and painted, then closed.
-void BM_ReportRowRegisterFirstScreenful(benchmark::State &state)
+void reportRowRegisterFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     if (!bench::timeModalFirstScreenful<machines::toolshop::forms::TfrmEvidDenVykR>(
             p, state, u"Evidencedkpracvkaz1"_s, p.module<core::modules::TDMdiag>().fftDenVykRAll))
         return;
     state.counters["rows"] = rowCount;
+}
+
+void BM_ReportRowRegisterFirstScreenful(benchmark::State &state)
+{
+    reportRowRegisterFirstScreenful(state, program());
 }
 BENCHMARK(BM_ReportRowRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -190,25 +204,97 @@ void BM_RawSqliteFixingWrites(benchmark::State &state)
         raw.exec("ROLLBACK");
     }
 }
-BENCHMARK(BM_RawSqliteFixingWrites)->Unit(benchmark::kMillisecond)->Iterations(fixedReports);
+BENCHMARK(BM_RawSqliteFixingWrites)->Unit(benchmark::kMillisecond)->Iterations(fixingRounds);
 
 // The fixing of a report of 20 linked rows, one report a round.
 void BM_FixReport(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
     machines::toolshop::PlanCharging charging(*p.context().modules);
-    int n = 0;
+    // The next report not fixed yet, over the runs of the case.
+    static int next = 0;
+    int rounds = 0;
     int charged = 0;
     for (auto _ : state) {
+        if (next == fixedReports) {
+            state.SkipWithError("every report is fixed already");
+            break;
+        }
         const machines::toolshop::ReportKey report{
-            fixingWorker, QDateTime(QDate(2030, 1, 1).addDays(n++), QTime(0, 0)), u"R"_s};
+            fixingWorker, QDateTime(QDate(2030, 1, 1).addDays(next++), QTime(0, 0)), u"R"_s};
         charged += charging.chargeReport(report);
+        ++rounds;
     }
     state.counters["charged"] = charged;
-    if (charged != n * rowsPerReport)
+    if (charged != rounds * rowsPerReport)
         state.SkipWithError("not every row was charged");
 }
-BENCHMARK(BM_FixReport)->Unit(benchmark::kMillisecond)->Iterations(fixedReports);
+BENCHMARK(BM_FixReport)->Unit(benchmark::kMillisecond)->Iterations(fixingRounds);
+
+// The program on PostgreSQL; its recorder watches what a fixing writes: the
+// fixing worker's report rows and links, the plan's items, professions and
+// workers.
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedReports, [] {
+        const std::string worker = "OsobniCislo = " + std::to_string(fixingWorker);
+        return std::vector<bench::Watched>{{"DenVykR", worker},
+                                           {"NapojDenVyk", worker},
+                                           {"Plan", {}},
+                                           {"PlanProfs", {}},
+                                           {"PlanPrac", {}}};
+    });
+}
+
+void BM_ReportRowRegisterFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        reportRowRegisterFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_ReportRowRegisterFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the register's first rows in its order through libpq and the bare
+// window of as many rows as it holds.
+void BM_ReportRowRegisterFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw,
+            "SELECT OsobniCislo, Datum, Smena, PorVyk, EvidCislo, JineEvCis, DobaPrace, IDprof, "
+            "ProfPC, KodProfs FROM DenVykR ORDER BY "
+                + bench::keyOrderOnPostgres(u"DenVykR"_s, u"byDefault"_s) + " LIMIT $1",
+            visibleRows, rowCount, listColumns, QSize(1100, 600));
+}
+BENCHMARK(BM_ReportRowRegisterFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
+
+// The first report fixed each round, its writes put back after it.
+void BM_FixReport_Pg(benchmark::State &state)
+{
+    bench::PostgresProgram *pg = postgres(state);
+    if (!pg)
+        return;
+    machines::toolshop::PlanCharging charging(*pg->program->context().modules);
+    const machines::toolshop::ReportKey report{fixingWorker,
+                                               QDateTime(QDate(2030, 1, 1), QTime(0, 0)), u"R"_s};
+    int charged = 0;
+    bench::timeRecordedCase(
+        state, *pg->database->writes,
+        [&]() -> std::optional<std::string> {
+            charged = charging.chargeReport(report);
+            return std::nullopt;
+        },
+        [&] { return charged == rowsPerReport; }, "not every row was charged");
+}
+BENCHMARK(BM_FixReport_Pg)->Unit(benchmark::kMillisecond)->Iterations(fixingRounds);
+
+// Floor: the rows the fixing wrote (recorded by the case above) written
+// again by their identities in one transaction sent in one round trip.
+void BM_FixReport_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRecordedWrites(state, *pg->database->writes, "BM_FixReport_Pg");
+}
+BENCHMARK(BM_FixReport_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(fixingRounds);
 
 } // namespace
 

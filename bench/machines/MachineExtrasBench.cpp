@@ -1,10 +1,17 @@
 // The documents overview gathered from 100,000 document links, and the
 // extended-data filter marking machines over 1,000,000 value rows, each
 // beside its floor: the same rows read or marked by raw SQLite statements.
+// On PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied
+// from the SQLite file): the overview beside the same three reads through
+// libpq (*_Pg_Raw), the marking, in a transaction rolled back, beside the
+// same two UPDATEs (*_Pg_SetBased), checked to mark the machines the
+// program marked.
 #include "BenchMain.h"
+#include "PgRolledBackSteps.h"
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
+#include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
 #include "core/data/MemDataset.h"
@@ -98,16 +105,21 @@ struct ExtrasDatabase
     }
 };
 
+constexpr int overviewRows = machineDocuments + recordDocuments + reportDocuments / 2;
+
+// The overview's three reads, as the program makes them.
+const char *const overviewReads[] = {
+    "SELECT EvidCisloStroje, FileName, FilePopis, FilePath, Typ, DatPoslRevize FROM Dokumenty",
+    "SELECT IDstroje, FileName, FilePopis, FilePath FROM DokProvUdr",
+    "SELECT H.EvidCislo, D.FileName, D.FilePopis, D.FilePath FROM DokumentyHla D JOIN "
+    "Hlaseni H ON H.PorHlas = D.PorHlas WHERE H.EvidCislo IS NOT NULL AND H.EvidCislo <> ''"};
+
 void BM_RawOverviewRead(benchmark::State &state)
 {
     bench::RawSqlite raw(ExtrasDatabase::get().file());
     for (auto _ : state) {
         int count = 0;
-        for (const char *sql :
-             {"SELECT EvidCisloStroje, FileName, FilePopis, FilePath, Typ, DatPoslRevize FROM Dokumenty",
-              "SELECT IDstroje, FileName, FilePopis, FilePath FROM DokProvUdr",
-              "SELECT H.EvidCislo, D.FileName, D.FilePopis, D.FilePath FROM DokumentyHla D JOIN "
-              "Hlaseni H ON H.PorHlas = D.PorHlas WHERE H.EvidCislo IS NOT NULL AND H.EvidCislo <> ''"}) {
+        for (const char *sql : overviewReads) {
             sqlite3_stmt *rows = raw.prepare(sql);
             while (sqlite3_step(rows) == SQLITE_ROW) {
                 benchmark::DoNotOptimize(sqlite3_column_text(rows, 0));
@@ -116,21 +128,25 @@ void BM_RawOverviewRead(benchmark::State &state)
             }
             sqlite3_finalize(rows);
         }
-        if (count != machineDocuments + recordDocuments + reportDocuments / 2)
+        if (count != overviewRows)
             state.SkipWithError("unexpected row count");
     }
 }
 BENCHMARK(BM_RawOverviewRead)->Unit(benchmark::kMillisecond);
 
-void BM_DocumentsOverview(benchmark::State &state)
+void documentsOverview(benchmark::State &state, core::db::Connection &connection)
 {
-    ExtrasDatabase &database = ExtrasDatabase::get();
     for (auto _ : state) {
         core::data::MemDataset rows(u"rxDokumentyAll"_s);
-        machines::extras::DocumentsOverview overview(database.connection);
-        if (overview.fill(rows) != machineDocuments + recordDocuments + reportDocuments / 2)
+        machines::extras::DocumentsOverview overview(connection);
+        if (overview.fill(rows) != overviewRows)
             state.SkipWithError("unexpected row count");
     }
+}
+
+void BM_DocumentsOverview(benchmark::State &state)
+{
+    documentsOverview(state, ExtrasDatabase::get().connection);
 }
 BENCHMARK(BM_DocumentsOverview)->Unit(benchmark::kMillisecond);
 
@@ -147,18 +163,90 @@ void BM_RawExtendedMark(benchmark::State &state)
 }
 BENCHMARK(BM_RawExtendedMark)->Unit(benchmark::kMillisecond);
 
+// The stored filter's marking once; an error when it marked nothing.
+void markOnce(benchmark::State &state, machines::extras::ExtendedDataFilter &filter)
+{
+    const std::optional<int> marked = filter.mark(ExtrasDatabase::get().storedFilter);
+    if (!marked || *marked == 0)
+        state.SkipWithError("nothing marked");
+}
+
+const core::FixedClock clock{QDateTime(QDate(2025, 1, 3), QTime(8, 0))};
+
 void BM_ExtendedDataFilter(benchmark::State &state)
 {
-    ExtrasDatabase &database = ExtrasDatabase::get();
-    const core::FixedClock clock{QDateTime(QDate(2025, 1, 3), QTime(8, 0))};
-    machines::extras::ExtendedDataFilter filter(database.connection, clock);
-    for (auto _ : state) {
-        const std::optional<int> marked = filter.mark(database.storedFilter);
-        if (!marked || *marked == 0)
-            state.SkipWithError("nothing marked");
-    }
+    machines::extras::ExtendedDataFilter filter(ExtrasDatabase::get().connection, clock);
+    for (auto _ : state)
+        markOnce(state, filter);
 }
 BENCHMARK(BM_ExtendedDataFilter)->Unit(benchmark::kMillisecond);
+
+// The same rows on PostgreSQL, copied from the SQLite file as seeded.
+bench::SeededPostgres &postgres()
+{
+    static bench::SeededPostgres instance(ExtrasDatabase::get().file(),
+                                          {u"Stroje"_s, u"StrExUd"_s, u"UISFiltr"_s, u"Dokumenty"_s,
+                                           u"DokProvUdr"_s, u"DokumentyHla"_s, u"Hlaseni"_s},
+                                          {});
+    return instance;
+}
+
+void BM_DocumentsOverview_Pg(benchmark::State &state)
+{
+    if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
+        documentsOverview(state, pg->connection);
+}
+BENCHMARK(BM_DocumentsOverview_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the three reads through libpq, each in one round trip, every
+// value read as text.
+void BM_DocumentsOverview_Pg_Raw(benchmark::State &state)
+{
+    bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
+    if (!pg)
+        return;
+    for (auto _ : state) {
+        int count = 0;
+        for (const char *sql : overviewReads) {
+            const bench::RawPostgres::Result rows = pg->raw->query(sql);
+            for (int r = 0; r < PQntuples(rows.get()); ++r) {
+                for (int c = 0; c < PQnfields(rows.get()); ++c)
+                    benchmark::DoNotOptimize(PQgetvalue(rows.get(), r, c));
+                ++count;
+            }
+        }
+        if (count != overviewRows)
+            state.SkipWithError("the floor read other rows than the overview lists");
+    }
+}
+BENCHMARK(BM_DocumentsOverview_Pg_Raw)->Unit(benchmark::kMillisecond);
+
+// The machines marked, summed up by the server.
+const std::string markedOnPg = "SELECT COUNT(*) || ' ' || md5(string_agg(EvidCislo, ',' ORDER BY "
+                               "EvidCislo)) FROM Stroje WHERE JeFiltr";
+std::string markedByProgram;
+
+void BM_ExtendedDataFilter_Pg(benchmark::State &state)
+{
+    bench::timeRolledBackStepOnPg(
+        state, postgres(), markedOnPg, markedByProgram, [&](core::db::Connection &connection) {
+            machines::extras::ExtendedDataFilter filter(connection, clock);
+            markOnce(state, filter);
+        });
+}
+BENCHMARK(BM_ExtendedDataFilter_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the SQLite floor's two UPDATEs, in PostgreSQL's booleans.
+void BM_ExtendedDataFilter_Pg_SetBased(benchmark::State &state)
+{
+    bench::timeRolledBackFloorOnPg(
+        state, postgres(),
+        {"UPDATE Stroje SET JeFiltr = false WHERE JeFiltr",
+         "UPDATE Stroje SET JeFiltr = true WHERE EvidCislo IN (SELECT EvidCisStroje FROM StrExUd "
+         "WHERE KodUdaje = 'U7' AND hStr40 LIKE 'hodnota 5%')"},
+        markedOnPg, markedByProgram, "BM_ExtendedDataFilter_Pg");
+}
+BENCHMARK(BM_ExtendedDataFilter_Pg_SetBased)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,7 +3,12 @@
 // read straight from SQLite, a bare Qt window with a table of as many rows),
 // and the import of a batch of 100,000 readings (its load into the work table
 // and the import) beside the same inserts and updates made raw in one
-// transaction.
+// transaction. Both on PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG,
+// the rows copied from the SQLite file): the first screenful beside the rows
+// read through libpq and the bare window, the import beside the rows it
+// wrote written again in one transaction sent in one round trip, checked to
+// leave the same rows (*_Pg_Raw).
+#include "PostgresProgram.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
 #include "ScreenFloors.h"
@@ -11,6 +16,7 @@
 
 #include "core/app/AppContext.h"
 #include "core/modules/TDMdiag.h"
+#include "core/schema/SqlNames.h"
 #include "machines/diagnostics/BatchFile.h"
 #include "machines/diagnostics/BatchImport.h"
 #include "machines/forms/TfrmDenikDg.h"
@@ -22,6 +28,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -90,13 +97,17 @@ BENCHMARK(BM_BareTableWindow)->Unit(benchmark::kMillisecond);
 
 // The diary's first screenful: its menu item triggered, the window shown on
 // the newest reading and painted, then closed.
-void BM_ReadingDiaryFirstScreenful(benchmark::State &state)
+void readingDiaryFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
 {
-    bench::ScreenProgram &p = program();
     if (!bench::timeModalFirstScreenful<machines::TfrmDenikDg>(
             p, state, u"Denkdiagnostik1"_s, p.module<core::modules::TDMdiag>().fftDenikDgAll))
         return;
     state.counters["rows"] = readingCount;
+}
+
+void BM_ReadingDiaryFirstScreenful(benchmark::State &state)
+{
+    readingDiaryFirstScreenful(state, program());
 }
 BENCHMARK(BM_ReadingDiaryFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -150,10 +161,11 @@ void BM_RawSqliteBatchWrites(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteBatchWrites)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The batch loaded and imported, once.
-void BM_BatchImport(benchmark::State &state)
+// The batch loaded and imported, once; writes (when given) records what it
+// wrote on its first round and puts it back after each.
+void batchImport(benchmark::State &state, bench::ScreenProgram &p,
+                 bench::Recorded *writes = nullptr)
 {
-    bench::ScreenProgram &p = program();
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(u"Qvxdgdav.dbf"_s);
     int written = 0;
@@ -163,15 +175,78 @@ void BM_BatchImport(benchmark::State &state)
         machines::diagnostics::BatchFile file(path);
         machines::diagnostics::BatchImport batch(p.context().connection, p.context().clock,
                                                  u"bench"_s, {});
+        if (writes && !writes->recorded())
+            writes->before();
         state.ResumeTiming();
         const auto load = batch.load(file);
         written = batch.import(file, load).written;
+        state.PauseTiming();
+        if (writes) {
+            if (!writes->recorded())
+                writes->after();
+            writes->undo();
+        }
+        state.ResumeTiming();
     }
     state.counters["written"] = written;
     if (written != batchRows)
         state.SkipWithError("not every reading was written");
 }
+
+void BM_BatchImport(benchmark::State &state)
+{
+    batchImport(state, program());
+}
 BENCHMARK(BM_BatchImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The program on PostgreSQL; its recorder watches what the import writes:
+// the work rows, the readings after the seeded ones, the tools' states and
+// the batch's counter.
+bench::PostgresProgram *postgres(benchmark::State &state)
+{
+    return bench::postgresProgram(state, seedReadings, [] {
+        return std::vector<bench::Watched>{{core::schema::sqlnames::counters.toStdString(), {}},
+                                           {"DenikDgDav", {}},
+                                           {"DenikDg", "DatOdectu >= '2030-01-01'"},
+                                           {"Stroje", {}}};
+    });
+}
+
+void BM_ReadingDiaryFirstScreenful_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        readingDiaryFirstScreenful(state, *pg->program);
+}
+BENCHMARK(BM_ReadingDiaryFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
+
+// Floor: the newest readings through libpq and the bare window of as many
+// rows as the diary holds.
+void BM_ReadingDiaryFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRawFirstScreenfulInBareWindow(
+            state, *pg->database->raw,
+            "SELECT PorOdectu, EvidCislo, JineEvCis, DatOdectu, CasOdectu, TypOdectu, StavDg, "
+            "MinStavDg, DavkaDg, Kdo, Kdy FROM DenikDg ORDER BY row_seq DESC LIMIT $1",
+            visibleRows, readingCount, listColumns, QSize(980, 640));
+}
+BENCHMARK(BM_ReadingDiaryFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
+
+void BM_BatchImport_Pg(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        batchImport(state, *pg->program, &*pg->database->writes);
+}
+BENCHMARK(BM_BatchImport_Pg)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Floor: the rows the import wrote (recorded by the case above) written
+// again by their identities in one transaction sent in one round trip.
+void BM_BatchImport_Pg_Raw(benchmark::State &state)
+{
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeRecordedWrites(state, *pg->database->writes, "BM_BatchImport_Pg");
+}
+BENCHMARK(BM_BatchImport_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

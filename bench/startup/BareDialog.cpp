@@ -2,7 +2,10 @@
 // shows a dialog with a name, a password and a button, ended the moment the
 // dialog shows; built with BARE_WITH_DATABASE, it first opens the SQLite file
 // named by its argument and runs one statement on it (SQLite reads the whole
-// schema for the first one), what the program's start must do at least.
+// schema for the first one), what the program's start must do at least;
+// built with BARE_WITH_POSTGRES, it first connects by libpq to the server
+// and database its argument names (a connection string) and runs the same
+// statement there, what the start on a shared database must do at least.
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -12,6 +15,9 @@
 
 #ifdef BARE_WITH_DATABASE
 #include <sqlite3.h>
+#endif
+#ifdef BARE_WITH_POSTGRES
+#include <libpq-fe.h>
 #endif
 
 #include <cstdio>
@@ -45,6 +51,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", db ? sqlite3_errmsg(db) : "no database file");
         return 4;
     }
+#endif
+#ifdef BARE_WITH_POSTGRES
+    PGconn *server = PQconnectdb(argc < 2 ? "" : argv[1]);
+    PGresult *users =
+        PQstatus(server) == CONNECTION_OK ? PQexec(server, "SELECT COUNT(*) FROM Uis") : nullptr;
+    if (PQresultStatus(users) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "%s\n", PQerrorMessage(server));
+        return 4;
+    }
+    PQclear(users);
 #endif
     EndAtShow end;
     app.installEventFilter(&end);

@@ -1,7 +1,12 @@
 // The start-up sequence from the logged user to a ready program, on the
 // embedded database holding 10,000 machines; and a whole process from its
 // start to the login dialog (the program's composition root on a database the
-// program itself created) beside a bare Qt dialog process, both offscreen.
+// program itself created) beside a bare Qt dialog process, both offscreen;
+// the same start on PostgreSQL (*_Pg, a database of the server of
+// VELMARIS_TEST_PG) beside a bare dialog process that connects to it first.
+#include "DatabaseTest.h"
+#include "RawPostgres.h"
+
 #include "core/app/AppContext.h"
 #include "core/app/Clock.h"
 #include "core/app/ScriptedPrompt.h"
@@ -29,6 +34,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -103,23 +110,33 @@ void BM_StartupToReadyWindow(benchmark::State &state)
 }
 BENCHMARK(BM_StartupToReadyWindow)->Unit(benchmark::kMillisecond);
 
-// A home of its own for the started processes: settings, data folder and an
-// embedded database with its first administrator, made by the program.
+// A home of its own for the started processes: settings, data folder and the
+// program's database with its first administrator, made by the program: an
+// embedded file, or a fresh database on the server of VELMARIS_TEST_PG.
 struct ProcessHome
 {
     QTemporaryDir dir;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString database = u"[ServerName=local server;AliasName=bench;Port=0;Protocol=2]"_s;
+    std::optional<testsupport::TestDatabase> server;
+    QString database; // the program's database argument
     QString failure;
-    QString databaseFile; // the SQLite file the program made (the largest)
+    // What the floor opens: the SQLite file the program made (the largest),
+    // or the server's database as a libpq connection string.
+    QString floorDatabase;
 
-    ProcessHome()
+    explicit ProcessHome(core::db::Backend backend)
     {
         environment.insert(u"HOME"_s, dir.path());
         environment.insert(u"XDG_CONFIG_HOME"_s, dir.filePath(u"config"_s));
         environment.insert(u"XDG_DATA_HOME"_s, dir.filePath(u"data"_s));
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         QDir(dir.path()).mkpath(u"data/Velmaris"_s);
+        if (backend == core::db::Backend::Sqlite) {
+            database = u"[ServerName=local server;AliasName=bench;Port=0;Protocol=2]"_s;
+        } else if (!useServer()) {
+            failure = u"no PostgreSQL server (VELMARIS_TEST_PG names one)"_s;
+            return;
+        }
         QProcess install;
         install.setProcessEnvironment(environment);
         install.start(QStringLiteral(VELMARIS_PROGRAM),
@@ -129,29 +146,59 @@ struct ProcessHome
         install.closeWriteChannel();
         if (!install.waitForFinished(60000) || install.exitCode() != 0)
             failure = QString::fromLocal8Bit(install.readAllStandardError());
+        if (backend == core::db::Backend::Sqlite)
+            findDatabaseFile();
+    }
+
+    static ProcessHome &shared(core::db::Backend backend = core::db::Backend::Sqlite)
+    {
+        if (backend == core::db::Backend::Sqlite) {
+            static ProcessHome embedded(backend);
+            return embedded;
+        }
+        static ProcessHome onServer(backend);
+        return onServer;
+    }
+
+private:
+    // A fresh database on the server, and the program's settings naming its
+    // user; false without a server.
+    bool useServer()
+    {
+        server.emplace(core::db::Backend::Postgres);
+        if (!server->available())
+            return false;
+        const core::db::ConnectionParams &params = server->params();
+        QSettings store(dir.filePath(u"config/Velmaris/Velmaris.conf"_s), QSettings::IniFormat);
+        store.setValue(u"DbUser"_s, params.user);
+        store.sync();
+        database =
+            u"[ServerName=%1;AliasName=%2;Port=%3;Protocol=0]"_s.arg(params.host, params.database)
+                .arg(params.port);
+        floorDatabase = QString::fromStdString(bench::connectionInfo(params));
+        return true;
+    }
+
+    void findDatabaseFile()
+    {
         for (QDirIterator files(dir.path(), QDir::Files, QDirIterator::Subdirectories);
              files.hasNext();) {
             QFile file(files.next());
-            const bool larger = databaseFile.isEmpty() || file.size() > QFile(databaseFile).size();
+            const bool larger =
+                floorDatabase.isEmpty() || file.size() > QFile(floorDatabase).size();
             if (larger && file.open(QIODevice::ReadOnly)
                 && file.read(16) == QByteArray("SQLite format 3", 16))
-                databaseFile = file.fileName();
+                floorDatabase = file.fileName();
         }
-        if (failure.isEmpty() && databaseFile.isEmpty())
+        if (failure.isEmpty() && floorDatabase.isEmpty())
             failure = u"no database file"_s;
-    }
-
-    static ProcessHome &shared()
-    {
-        static ProcessHome home;
-        return home;
     }
 };
 
 // Wall time of one process per iteration, from its start to its end.
-void timeProcess(benchmark::State &state, const QString &program, const QStringList &arguments)
+void timeProcess(benchmark::State &state, const ProcessHome &home, const QString &program,
+                 const QStringList &arguments)
 {
-    ProcessHome &home = ProcessHome::shared();
     if (!home.failure.isEmpty()) {
         state.SkipWithError(home.failure.toStdString().c_str());
         return;
@@ -169,14 +216,15 @@ void timeProcess(benchmark::State &state, const QString &program, const QStringL
 
 void BM_ProcessToLoginDialog(benchmark::State &state)
 {
-    timeProcess(state, QStringLiteral(BENCH_PROGRAM_TO_LOGIN), {ProcessHome::shared().database});
+    const ProcessHome &home = ProcessHome::shared();
+    timeProcess(state, home, QStringLiteral(BENCH_PROGRAM_TO_LOGIN), {home.database});
 }
 BENCHMARK(BM_ProcessToLoginDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: a bare Qt widgets process to its shown dialog.
 void BM_BareDialogProcess(benchmark::State &state)
 {
-    timeProcess(state, QStringLiteral(BENCH_BARE_DIALOG), {});
+    timeProcess(state, ProcessHome::shared(), QStringLiteral(BENCH_BARE_DIALOG), {});
 }
 BENCHMARK(BM_BareDialogProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -185,10 +233,29 @@ BENCHMARK(BM_BareDialogProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 // parses the whole schema on the first one) and shows its dialog.
 void BM_BareDatabaseDialogProcess(benchmark::State &state)
 {
-    timeProcess(state, QStringLiteral(BENCH_BARE_DATABASE_DIALOG),
-                {ProcessHome::shared().databaseFile});
+    const ProcessHome &home = ProcessHome::shared();
+    timeProcess(state, home, QStringLiteral(BENCH_BARE_DATABASE_DIALOG), {home.floorDatabase});
 }
 BENCHMARK(BM_BareDatabaseDialogProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The start on the shared database: the program on a database of the server
+// that the program itself made, to its login dialog.
+void BM_ProcessToLoginDialog_Pg(benchmark::State &state)
+{
+    const ProcessHome &home = ProcessHome::shared(core::db::Backend::Postgres);
+    timeProcess(state, home, QStringLiteral(BENCH_PROGRAM_TO_LOGIN), {home.database});
+}
+BENCHMARK(BM_ProcessToLoginDialog_Pg)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Its honest floor: a bare Qt widgets process that connects to the same
+// database through libpq (a server process started for it, the login
+// exchange), runs one statement on the users and shows its dialog.
+void BM_BareDatabaseDialogProcess_Pg(benchmark::State &state)
+{
+    const ProcessHome &home = ProcessHome::shared(core::db::Backend::Postgres);
+    timeProcess(state, home, QStringLiteral(BENCH_BARE_POSTGRES_DIALOG), {home.floorDatabase});
+}
+BENCHMARK(BM_BareDatabaseDialogProcess_Pg)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -40,11 +40,13 @@ void timeRolledBackStepOnPg(benchmark::State &state, SeededPostgres &database,
         });
 }
 
-// The floor's statements, written for SQLite's text and read by onPostgres.
+// The floor's statements, written for SQLite's text and read by onPostgres;
+// values holds each statement's bound values (none: a statement without).
 inline void timeRolledBackFloorOnPg(benchmark::State &state, SeededPostgres &database,
                                     const std::vector<std::string> &statements,
                                     const std::string &result, const std::string &leftByProgram,
-                                    const std::string &program)
+                                    const std::string &program,
+                                    const std::vector<std::vector<std::string>> &values = {})
 {
     SeededPostgres *pg = postgresOrSkip(state, database);
     if (!pg)
@@ -60,8 +62,8 @@ inline void timeRolledBackFloorOnPg(benchmark::State &state, SeededPostgres &dat
     bool same = true;
     for (auto _ : state) {
         pg->raw->exec("BEGIN");
-        for (const std::string &statement : sql)
-            pg->raw->exec(statement);
+        for (size_t i = 0; i < sql.size(); ++i)
+            pg->raw->query(sql[i], i < values.size() ? values[i] : std::vector<std::string>());
         state.PauseTiming();
         same = same && PQgetvalue(pg->raw->query(result).get(), 0, 0) == leftByProgram;
         pg->raw->exec("ROLLBACK");

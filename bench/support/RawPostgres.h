@@ -21,6 +21,15 @@ inline std::string quotedName(const std::string &name)
     return '"' + name + '"';
 }
 
+// The database's parameters as libpq's connection string.
+inline std::string connectionInfo(const core::db::ConnectionParams &params)
+{
+    return "host=" + params.host.toStdString() + " port=" + std::to_string(params.port)
+        + " dbname=" + params.database.toStdString() + " user=" + params.user.toStdString()
+        + (params.password.isEmpty() ? std::string()
+                                     : " password=" + params.password.toStdString());
+}
+
 class RawPostgres
 {
 public:
@@ -28,12 +37,7 @@ public:
 
     explicit RawPostgres(const core::db::ConnectionParams &params)
     {
-        const std::string info = "host=" + params.host.toStdString()
-            + " port=" + std::to_string(params.port) + " dbname=" + params.database.toStdString()
-            + " user=" + params.user.toStdString()
-            + (params.password.isEmpty() ? std::string()
-                                         : " password=" + params.password.toStdString());
-        m_handle.reset(PQconnectdb(info.c_str()));
+        m_handle.reset(PQconnectdb(connectionInfo(params).c_str()));
         if (PQstatus(m_handle.get()) != CONNECTION_OK)
             throw std::runtime_error(PQerrorMessage(m_handle.get()));
     }

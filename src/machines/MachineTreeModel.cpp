@@ -54,9 +54,16 @@ bool MachineTreeModel::readShownRows(const std::function<void(Node, const QVaria
     auto *table = m_shownFrom ? m_shownFrom : dynamic_cast<core::data::TableDataset *>(&m_tree);
     if (!table || table->state() != core::data::Dataset::State::Browse)
         return false;
+    // The flags only where the tree has them: a code list shows none.
     QStringList fields{m_columns.id, m_columns.parent, m_columns.number, m_columns.name};
-    for (const QString &flag : {m_columns.outOfService, m_columns.withoutRecords})
-        fields.append(flag.isEmpty() ? m_columns.id : flag);
+    const auto flagColumn = [&fields](const QString &flag) {
+        if (flag.isEmpty())
+            return -1;
+        fields.append(flag);
+        return int(fields.size()) - 1;
+    };
+    const int outOfService = flagColumn(m_columns.outOfService);
+    const int withoutRecords = flagColumn(m_columns.withoutRecords);
     for (const QString &field : std::as_const(fields)) {
         if (table->field(field).isCalculated())
             return false;
@@ -64,13 +71,17 @@ bool MachineTreeModel::readShownRows(const std::function<void(Node, const QVaria
     const std::optional<QList<QVariantList>> rows = table->shownRows(fields.join(u';'));
     if (!rows)
         return false;
+    // Grown row by row, the nodes and their index would be copied over and
+    // over while a large tree is read.
+    m_nodes.reserve(rows->size());
+    m_byId.reserve(rows->size());
     for (const QVariantList &row : *rows) {
         Node node;
         node.id = row[0].toLongLong();
         node.number = row[2].toString();
         node.name = row[3].toString();
-        node.outOfService = !m_columns.outOfService.isEmpty() && row[4].toBool();
-        node.withoutRecords = !m_columns.withoutRecords.isEmpty() && row[5].toBool();
+        node.outOfService = outOfService >= 0 && row[outOfService].toBool();
+        node.withoutRecords = withoutRecords >= 0 && row[withoutRecords].toBool();
         add(std::move(node), row[1]);
     }
     return true;

@@ -12,6 +12,13 @@
 
 namespace core::data {
 
+namespace {
+
+// The condition of a cursor that shows every row of its table.
+const QString everyRow = QStringLiteral("1 = 1");
+
+} // namespace
+
 TableDataset::TableDataset(db::Connection &connection, const schema::TableDef &table, QString name,
                            QObject *parent)
     : Dataset(name.isEmpty() ? table.name : std::move(name), parent)
@@ -373,7 +380,7 @@ TableDataset::shownConditionFor(const QVariantList &master) const
         return std::nullopt;
     filter::SqlCondition shown;
     const QString where = whereClause(conditions(&master), shown.values);
-    shown.sql = where.isEmpty() ? QStringLiteral("1 = 1") : where.mid(int(qstrlen(" WHERE ")));
+    shown.sql = where.isEmpty() ? everyRow : where.mid(int(qstrlen(" WHERE ")));
     return shown;
 }
 
@@ -425,15 +432,22 @@ std::optional<QList<QVariantList>> TableDataset::shownRows(const QString &fields
     // then read from an index holding them where there is one, only the rows
     // chosen are read whole, and those alone sorted. Read in the order's index,
     // a filter the index cannot answer would visit every row of the table.
+    // Without a condition every row is shown: read in the order's index
+    // straight, as the identities first would only add a set of them all.
     const QString table = m_writer.tableSql();
-    const std::unique_ptr<db::ResultRows> rows = m_connection.select(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (SELECT %3 FROM %2 WHERE %4)")
-                .arg(columns.join(QStringLiteral(", ")), table, schema::sqlnames::rowId, shown->sql)
-            + (order == RowOrder::Listed ? orderBy() : QString()),
-        shown->values);
+    const QString select =
+        QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QStringLiteral(", ")), table);
+    const std::unique_ptr<db::ResultRows> rows =
+        m_connection.select((shown->values.isEmpty() && shown->sql == everyRow ? select
+                                                                               : select
+                                     + QStringLiteral(" WHERE %1 IN (SELECT %1 FROM %2 WHERE %3)")
+                                           .arg(schema::sqlnames::rowId, table, shown->sql))
+                                + (order == RowOrder::Listed ? orderBy() : QString()),
+                            shown->values);
     QList<QVariantList> values;
     while (rows->next()) {
         QVariantList row;
+        row.reserve(qsizetype(read.size()) + 1);
         for (size_t i = 0; i < read.size(); ++i)
             row.append(fromSqlValue(*read[i], rows->value(int(i))));
         row.append(rows->value(int(read.size())));

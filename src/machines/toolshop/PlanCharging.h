@@ -6,9 +6,11 @@
 #include "machines/toolshop/ReportPlanLinks.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace core::data {
@@ -57,12 +59,39 @@ public:
     // and the row's stamp cleared so it can be linked anew.
     void reconcile(const ReportKey &report);
 
-    // Called inside the transaction after each charged row with its number
-    // (a test's way to break a fixing half-way).
+    // Called inside the transaction with the number of each charged row once
+    // the fixing's writes are made (a test's way to break a fixing before
+    // its commit).
     std::function<void(int row)> afterRow;
 
 private:
+    // A row of a report to charge, with its link, the link's plan item (null
+    // identity: none) and its planned profession and worker as stored.
+    struct ChargedRow
+    {
+        QVariant rowId;
+        int number = 0;
+        QVariant time;
+        bool finished = false;
+        QVariant day;
+        QVariant linkId;
+        PlanItemKey item;
+        QVariant linkTime;
+        QVariant itemId;
+        QHash<QString, QVariant> itemValues;
+        bool professionPlanned = false;
+        QVariant professionDay;
+        bool workerPlanned = false;
+    };
+    std::vector<ChargedRow> rowsToCharge(const ReportKey &report, const QString &profession);
+    // Each item's hours added to its planned worker by one statement.
+    void addWorkerHours(const std::vector<std::pair<PlanItemKey, double>> &additions,
+                        const QString &profession, const QVariant &worker);
     void charge(const ReportKey &report, bool finishing);
+    QVariant planProfession(const PlanItemKey &item, const QString &profession, const QVariant &day,
+                            double hours, bool fixed);
+    void planWorker(const PlanItemKey &item, const QString &profession, const QVariant &worker,
+                    const QVariant &day, double hours);
     void withdraw(const ReportKey &report);
     bool findRow(const ReportKey &report, int row);
     bool findItem(const PlanItemKey &item);

@@ -219,6 +219,78 @@ TEST_P(DailyReportChargingTest, FixingAddsTheRowsHoursAndCreatesMissingPlanRows)
     EXPECT_DOUBLE_EQ(hours(u"F-1"_s, u"OPR"_s, 7), 9.5);
 }
 
+TEST_P(DailyReportChargingTest, FixingMovesEachItemToTheReportsDayOnceAndAddsEveryRowsHours)
+{
+    // F-1's item keeps scheduler times, which move by the shift; F-2's OPR
+    // takes the whole day; F-2's REV was moved before and stays where it is.
+    const QDateTime start(planDay.date(), QTime(8, 0));
+    const QDateTime finish(planDay.date(), QTime(10, 0));
+    const QDateTime earlier = planDay.addDays(-5);
+    scalar(u"UPDATE Plan SET Options = 2, DniPred = 3, DatumStart = ?, DatumFinish = ? WHERE "
+           "EvidCisloStroje = 'F-1'"_s,
+           {start, finish});
+    scalar(u"UPDATE Plan SET DatumZmena = ?, DatumPuv = ? WHERE DruhUdrzby = 'REV'"_s,
+           {planDay, earlier});
+    plannedWorker(u"F-1"_s, u"OPR"_s, 1, 7, 1.0);
+    const ReportKey key = report(7,
+                                 {{u"F-1"_s, QTime(6, 0), QTime(7, 30)},
+                                  {u"F-2"_s, QTime(7, 30), QTime(8, 0)},
+                                  {u"F-1"_s, QTime(8, 0), QTime(9, 15)},
+                                  {u"F-2"_s, QTime(9, 15), QTime(10, 0)},
+                                  {u"F-1"_s, QTime(10, 0), QTime(10, 10)}});
+    ReportPlanLinks links(*modules);
+    links.collect(key);
+    links.make(key, 2, {u"F-2"_s, u"OPR"_s, 1});
+    links.make(key, 4, {u"F-2"_s, u"REV"_s, 2});
+    scalar(u"UPDATE DenVykR SET JeKonVyk = ? WHERE PorVyk = 3"_s, {true});
+    EXPECT_EQ(PlanCharging(*modules).chargeReport(key), 5);
+
+    struct Case
+    {
+        const char *item;
+        QString kind;
+        QVariant changed, planned, former, notice, start, finish;
+        bool finished;
+        double hours;
+    };
+    const qint64 shift = planDay.msecsTo(reportDay);
+    const Case cases[] = {
+        {"F-1 OPR", u"OPR"_s, reportDay, reportDay, planDay, reportDay.addDays(-3),
+         start.addMSecs(shift), finish.addMSecs(shift), true, 1.0 + 1.5 + 1.25 + 10.0 / 60},
+        {"F-2 OPR", u"OPR"_s, reportDay, reportDay, planDay, reportDay, reportDay,
+         reportDay.addDays(1), false, 0.5},
+        {"F-2 REV", u"REV"_s, planDay, planDay, earlier, QVariant(), QVariant(), QVariant(), false,
+         0.75},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        const QString tool = QString::fromLatin1(c.item).left(3);
+        const QVariantList item{tool, c.kind};
+        const auto plan = [&](const QString &field) {
+            return scalar(u"SELECT "_s + field
+                              + u" FROM Plan WHERE EvidCisloStroje = ? AND DruhUdrzby = ?"_s,
+                          item);
+        };
+        EXPECT_EQ(plan(u"DatumZmena"_s).toDateTime(), c.changed.toDateTime());
+        EXPECT_EQ(plan(u"DatumP"_s).toDateTime(), c.planned.toDateTime());
+        EXPECT_EQ(plan(u"DatumPuv"_s).toDateTime(), c.former.toDateTime());
+        EXPECT_EQ(plan(u"DatumHlasit"_s).toDateTime(), c.notice.toDateTime());
+        EXPECT_EQ(plan(u"DatumStart"_s).toDateTime(), c.start.toDateTime());
+        EXPECT_EQ(plan(u"DatumFinish"_s).toDateTime(), c.finish.toDateTime());
+        EXPECT_EQ(plan(u"JeKonVyk"_s).toBool(), c.finished);
+        EXPECT_TRUE(plan(u"JeFixObs"_s).toBool());
+        EXPECT_NEAR(hours(tool, c.kind, 7), c.hours, 1e-9);
+        EXPECT_NEAR(plan(u"SumaClovHod"_s).toDouble(), c.hours, 1e-9);
+        EXPECT_EQ(plan(u"PocPrac"_s).toInt(), 1);
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanPrac"_s), 3);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM PlanProfs"_s), 3);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM DenVykR WHERE IDprof IS NULL"_s), 0);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM DenVykR r JOIN NapojDenVyk l ON l.PorVyk = r.PorVyk "
+                    "WHERE l.DobaPrace = r.DobaPrace"_s),
+              5);
+}
+
 TEST_P(DailyReportChargingTest, AnInterruptedFixingChargesNothingAndARetryChargesEachRowOnce)
 {
     const ReportKey key =

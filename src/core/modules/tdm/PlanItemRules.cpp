@@ -125,31 +125,46 @@ void PlanItemRules::setUpDetail()
 void PlanItemRules::changeDateSet(Field &change)
 {
     Dataset &item = change.dataset();
-    const QDateTime before = item[u"DatumP"_s].asDateTime();
+    const FieldValues writes =
+        datesOnChange(change.value(), [&item](const QString &name) { return item[name].value(); });
+    for (const auto &[name, value] : writes)
+        item[name].setValue(value);
+}
+
+PlanItemRules::FieldValues
+PlanItemRules::datesOnChange(const QVariant &change,
+                             const std::function<QVariant(const QString &)> &present)
+{
+    FieldValues writes;
+    const QDateTime before = present(u"DatumP"_s).toDateTime();
     QDateTime date;
     if (change.isNull()) {
-        if (item[u"DatumPuv"_s].isNull())
-            return;
-        date = item[u"DatumPuv"_s].asDateTime();
-        item[u"DatumPuv"_s].clear();
+        const QVariant former = present(u"DatumPuv"_s);
+        if (former.isNull())
+            return writes;
+        date = former.toDateTime();
+        writes.append({u"DatumPuv"_s, QVariant()});
     } else {
-        date = change.asDateTime();
-        if (item[u"DatumPuv"_s].isNull())
-            item[u"DatumPuv"_s] = before;
+        date = change.toDateTime();
+        if (present(u"DatumPuv"_s).isNull())
+            writes.append({u"DatumPuv"_s, before});
     }
-    item[u"DatumP"_s] = date;
-    item[u"DatumHlasit"_s] = date.addDays(-item[u"DniPred"_s].asInt());
+    writes.append({u"DatumP"_s, date});
+    writes.append({u"DatumHlasit"_s, date.addDays(-int(present(u"DniPred"_s).toLongLong()))});
     // A row with scheduler times (Options 2) keeps them and moves by the
     // shift; any other takes the whole day.
-    if (item[u"Options"_s].asInt() == 2 && !item[u"DatumStart"_s].isNull() && before.isValid()) {
+    const QVariant start = present(u"DatumStart"_s);
+    if (int(present(u"Options"_s).toLongLong()) == 2 && !start.isNull() && before.isValid()) {
         const qint64 shift = before.msecsTo(date);
-        item[u"DatumStart"_s] = item[u"DatumStart"_s].asDateTime().addMSecs(shift);
-        if (!item[u"DatumFinish"_s].isNull())
-            item[u"DatumFinish"_s] = item[u"DatumFinish"_s].asDateTime().addMSecs(shift);
-        return;
+        writes.append({u"DatumStart"_s, start.toDateTime().addMSecs(shift)});
+        const QVariant finish = present(u"DatumFinish"_s);
+        if (!finish.isNull())
+            writes.append({u"DatumFinish"_s, finish.toDateTime().addMSecs(shift)});
+        return writes;
     }
-    item[u"DatumStart"_s] = date;
-    item[u"DatumFinish"_s] = date.addDays(1);
+    writes.append({u"DatumStart"_s, date});
+    writes.append({u"DatumFinish"_s, date.addDays(1)});
+    return writes;
 }
 
 // The row, its professions, workers and material go together; the cursor's

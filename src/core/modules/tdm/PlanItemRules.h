@@ -3,7 +3,12 @@
 #include "core/data/PostScope.h"
 #include "core/data/TableDataset.h"
 
+#include <QList>
+#include <QVariant>
+
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace core::modules {
 class TDM;
@@ -26,6 +31,12 @@ public:
     // kept in DatumPuv, the notice date and the row's start and finish with
     // it; emptied, the row goes back to its former date.
     static void changeDateSet(data::Field &change);
+    // The same move as values, for a writer that sets the row by SQL: the
+    // fields the changed date writes, in the order it writes them, each with
+    // its value (null: cleared), from the row's present values.
+    using FieldValues = QList<std::pair<QString, QVariant>>;
+    static FieldValues datesOnChange(const QVariant &change,
+                                     const std::function<QVariant(const QString &)> &present);
 
 private:
     void setUpPlan();
