@@ -7,6 +7,8 @@
 #include "DatabaseTest.h"
 #include "ProgramDatabase.h"
 #include "RawPostgres.h"
+#include "RawSqlite.h"
+#include "ScreenFloors.h"
 
 #include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
@@ -28,6 +30,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace core;
 using namespace core::schema::tables;
@@ -62,7 +65,7 @@ struct GridDatabase
 
     GridDatabase()
     {
-        bench::openFile(connection, dir.filePath(u"grid.sqlite"_s));
+        bench::openFile(connection, file());
         bench::createSqliteTable(connection, gridTable(), {gridTable()});
         db::Transaction transaction(connection);
         QSqlQuery insert(connection.database());
@@ -79,6 +82,7 @@ struct GridDatabase
         }
         transaction.commit();
     }
+    QString file() const { return dir.filePath(u"grid.sqlite"_s); }
     static GridDatabase &get()
     {
         static GridDatabase database;
@@ -239,36 +243,84 @@ void BM_GridFirstScreenful_Pg(benchmark::State &state)
 }
 BENCHMARK(BM_GridFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 
-// A screenful of rows from the row after one number on, through libpq, every
-// column read as text (the NULLs first, as the key's index holds them);
-// answers the last number read.
-int screenfulAfter(const bench::RawPostgres &raw, int number)
+// A screenful's rows as text, by row and column.
+using Screenful = std::vector<QStringList>;
+
+// A screenful of rows from the row after one number on, every column read
+// as text (on PostgreSQL the NULLs first, as the key's index holds them).
+const std::string screenfulOnSqlite = "SELECT Cislo, Nazev, Hala, Cena, Datum, Aktivni FROM "
+                                      "BenchGrid WHERE Cislo > ? ORDER BY Cislo LIMIT 40";
+const std::string screenfulOnPostgres = "SELECT Cislo, Nazev, Hala, Cena, Datum, Aktivni FROM "
+                                        "BenchGrid WHERE Cislo > $1 ORDER BY Cislo NULLS FIRST "
+                                        "LIMIT 40";
+
+// The screenful after number into shown; answers the last number read.
+int screenfulAfter(const bench::RawSqlite &raw, int number, Screenful &shown)
 {
-    const bench::RawPostgres::Result rows =
-        raw.query("SELECT Cislo, Nazev, Hala, Cena, Datum, Aktivni FROM BenchGrid WHERE Cislo > $1 "
-                  "ORDER BY Cislo NULLS FIRST LIMIT 40",
-                  {std::to_string(number)});
-    for (int r = 0; r < PQntuples(rows.get()); ++r)
-        for (int c = 0; c < PQnfields(rows.get()); ++c)
-            benchmark::DoNotOptimize(PQgetvalue(rows.get(), r, c));
-    const int count = PQntuples(rows.get());
-    return count == 0 ? number : std::stoi(PQgetvalue(rows.get(), count - 1, 0));
+    shown = bench::rowsAsText(raw, screenfulOnSqlite, number);
+    return shown.empty() ? number : shown.back().value(0).toInt();
+}
+int screenfulAfter(const bench::RawPostgres &raw, int number, Screenful &shown)
+{
+    shown = bench::rowsAsText(raw, screenfulOnPostgres, number);
+    return shown.empty() ? number : shown.back().value(0).toInt();
 }
 
-// Floor: one screenful read through libpq and a bare window of the grid's
-// size shown and painted.
+// A bare window with a table of the screenful's rows and the grid's columns,
+// made, shown at the grid's size and painted.
+bench::BareTableWindow screenfulWindow(const Screenful &shown)
+{
+    return bench::BareTableWindow(
+        int(shown.size()), gridTable().fields.size(), QSize(1000, 700),
+        [&shown](int row, int column) { return shown[size_t(row)].value(column); });
+}
+
+// Where the floor's first screenful differs from the rows the grid shows on
+// its first screenful (their numbers, in order); empty when the same.
+std::string differenceFromGrid(db::Connection &connection, const Screenful &read)
+{
+    const ShownGrid shown(connection);
+    const int last = shown.grid.rowAt(shown.grid.viewport()->height() - 1);
+    const int visible = last < 0 ? shown.table.fetchedCount() : last + 1;
+    if (visible > int(read.size()))
+        return "the floor read " + std::to_string(read.size()) + " rows, the grid shows "
+            + std::to_string(visible);
+    const int number = shown.table.field(u"Cislo"_s).index();
+    for (int r = 0; r < visible; ++r)
+        if (shown.table.valueAt(r, number).toString() != read[size_t(r)].value(0))
+            return "the floor's row " + std::to_string(r) + " is not the grid's";
+    return {};
+}
+
+// Floor: one screenful read and shown in a bare window with a table of its
+// rows at the grid's size, painted; checked first to read the grid's rows.
+template<typename Raw>
+void firstScreenfulInBareWindow(benchmark::State &state, const Raw &raw, db::Connection &connection)
+{
+    Screenful shown;
+    screenfulAfter(raw, -1, shown);
+    if (const std::string difference = differenceFromGrid(connection, shown); !difference.empty()) {
+        state.SkipWithError(difference.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(screenfulAfter(raw, -1, shown));
+        const bench::BareTableWindow window = screenfulWindow(shown);
+    }
+}
+
+void BM_GridFirstScreenful_RawInBareWindow(benchmark::State &state)
+{
+    GridDatabase &database = GridDatabase::get();
+    const bench::RawSqlite raw(database.file());
+    firstScreenfulInBareWindow(state, raw, database.connection);
+}
+BENCHMARK(BM_GridFirstScreenful_RawInBareWindow)->Unit(benchmark::kMillisecond);
+
 void BM_GridFirstScreenful_Pg_RawInBareWindow(benchmark::State &state)
 {
-    GridOnPostgres *pg = GridOnPostgres::orSkip(state);
-    if (!pg)
-        return;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(screenfulAfter(*pg->raw, -1));
-        QWidget window;
-        window.resize(1000, 700);
-        window.show();
-        paint(window);
-    }
+    if (GridOnPostgres *pg = GridOnPostgres::orSkip(state))
+        firstScreenfulInBareWindow(state, *pg->raw, pg->connection);
 }
 BENCHMARK(BM_GridFirstScreenful_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond);
 
@@ -279,27 +331,40 @@ void BM_GridPageDown_Pg(benchmark::State &state)
 }
 BENCHMARK(BM_GridPageDown_Pg)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Floor of the paging: the first screenful and each page after it read
-// through libpq from the last row read on, a bare window of the grid's size
-// shown and painted again after each.
-void BM_GridPageDown_Pg_RawInBareWindow(benchmark::State &state)
+// Floor of the paging: the first screenful and each page after it read from
+// the last row read on, each shown in the bare window's table and painted as
+// the grid is after each page.
+template<typename Raw>
+void pageDownInBareWindow(benchmark::State &state, const Raw &raw)
 {
-    GridOnPostgres *pg = GridOnPostgres::orSkip(state);
-    if (!pg)
-        return;
+    Screenful shown;
+    int read = 0;
     for (auto _ : state) {
-        QWidget window;
-        window.resize(1000, 700);
-        int last = screenfulAfter(*pg->raw, -1);
-        window.show();
-        paint(window);
+        int last = screenfulAfter(raw, -1, shown);
+        read = int(shown.size());
+        bench::BareTableWindow window = screenfulWindow(shown);
         for (int page = 0; page < pages; ++page) {
-            last = screenfulAfter(*pg->raw, last);
-            window.update();
-            paint(window);
+            last = screenfulAfter(raw, last, shown);
+            read += int(shown.size());
+            window.showAgain(int(shown.size()));
+            paint(window.window());
         }
     }
     state.counters["pages"] = pages;
+    state.counters["rows_read"] = read;
+}
+
+void BM_GridPageDown_RawInBareWindow(benchmark::State &state)
+{
+    const bench::RawSqlite raw(GridDatabase::get().file());
+    pageDownInBareWindow(state, raw);
+}
+BENCHMARK(BM_GridPageDown_RawInBareWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_GridPageDown_Pg_RawInBareWindow(benchmark::State &state)
+{
+    if (GridOnPostgres *pg = GridOnPostgres::orSkip(state))
+        pageDownInBareWindow(state, *pg->raw);
 }
 BENCHMARK(BM_GridPageDown_Pg_RawInBareWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 

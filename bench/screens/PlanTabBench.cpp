@@ -28,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ constexpr int machineCount = 1000;
 constexpr int itemsPerMachine = 1000;
 constexpr int records = 10000;
 constexpr int visibleRows = 30;
+// The plan grid's visible columns and the register's window.
+constexpr int planColumns = 23;
+constexpr QSize registerWindow(958, 605);
 const char *const benchMachine = "M0007";
 
 std::string planned(int day)
@@ -106,20 +110,59 @@ machines::TfrmStroje *openOnMachine(benchmark::State &state, bench::ScreenProgra
     return r;
 }
 
-// Floor: the machine's visible plan rows in the tab's order, straight from SQLite.
+// A text column of the machine compared as the index of table compares it,
+// so the backend (SQLite or the server) reads through that index.
+std::string ofTheMachine(const char *column, const char *table, const char *index)
+{
+    return bench::keyCollated(column, QString::fromLatin1(table), QString::fromLatin1(index))
+        + " = '" + benchMachine + "'";
+}
+
+// The machine's plan as the tab lists it: the stored columns its grid shows
+// (the seeded rows name no person, report or partner to look up), the rows
+// of the machine not skipped (skipped as the backend holds the mark: a
+// number, a boolean) in the tab's order, their total for the label beside
+// the grid, and a bare window of the grid's visible columns at the
+// register's size.
+bench::ListScreenful planScreenful(const std::string &ofMachine, const char *notSkipped,
+                                   const char *order)
+{
+    const std::string where = " FROM Plan WHERE " + ofMachine + " AND JeVynech = " + notSkipped;
+    return {.select = "SELECT EvidCisloStroje, DruhUdrzby, PC, DatumP, DatumZmena, DatumPuv, "
+                      "JeFixObs, ZodOsoba, PorPoh, PorHlas, PlanStavDg, Message, DatumStart, "
+                      "DatumFinish, Prior, ZodProfese, Popis40, Partner, ExtNaklSum"
+                + where + " ORDER BY " + order,
+            .count = "SELECT COUNT(*)" + where,
+            .visibleRows = visibleRows,
+            .columns = planColumns,
+            .size = registerWindow};
+}
+
+// The fields of the floor's first columns that tell a plan row.
+const QStringList planKey{u"EvidCisloStroje"_s, u"DruhUdrzby"_s, u"PC"_s};
+
+bench::ListScreenful sqlitePlan()
+{
+    return planScreenful(ofTheMachine("EvidCisloStroje", "Plan", "byEvidCisloStrojeAsc"), "0",
+                         "DatumP LIMIT ?");
+}
+
+// Floor: the machine's visible plan rows in the tab's order and their total,
+// straight from SQLite, shown in a bare window of as many rows and the
+// grid's columns.
 void BM_RawSqlitePlanFirstScreenful(benchmark::State &state)
 {
-    const std::string select =
-        std::string("SELECT EvidCisloStroje, DruhUdrzby, PC, DatumP, DatumZmena, DatumPuv, "
-                    "JeFixObs, ZodOsoba, PorPoh, PorHlas, PlanStavDg, Message FROM Plan WHERE "
-                    "EvidCisloStroje = '")
-        + benchMachine + "' AND JeVynech = 0 ORDER BY DatumP LIMIT ?";
-    bench::timeRawFirstScreenful(state, program().file(), select, visibleRows);
+    const bench::RawSqlite raw(program().file());
+    bench::timeListScreenfulInBareWindow(state, raw, sqlitePlan());
 }
 BENCHMARK(BM_RawSqlitePlanFirstScreenful)->Unit(benchmark::kMillisecond);
 
+// Where the floor's plan differs from what the tab shows.
+using AgainstFloor = std::function<std::string(core::data::Dataset &plan)>;
+
 // The tab's first screenful: the machine's plan opened and the tab painted.
-void planTabFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
+void planTabFirstScreenful(benchmark::State &state, bench::ScreenProgram &p,
+                           const AgainstFloor &againstFloor)
 {
     machines::TfrmStroje *r = openOnMachine(state, p);
     if (!r)
@@ -138,10 +181,15 @@ void planTabFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
     }
     state.counters["plan_rows"] = machineCount * itemsPerMachine;
     state.counters["rows_fetched"] = plan.fetchedCount();
+    if (const std::string difference = againstFloor(plan); !difference.empty())
+        state.SkipWithError(difference.c_str());
 }
 void BM_PlanTabFirstScreenful(benchmark::State &state)
 {
-    planTabFirstScreenful(state, program());
+    planTabFirstScreenful(state, program(), [](core::data::Dataset &plan) {
+        const bench::RawSqlite raw(program().file());
+        return bench::differenceFromScreen(raw, sqlitePlan(), plan, planKey);
+    });
 }
 BENCHMARK(BM_PlanTabFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -205,33 +253,28 @@ bench::PostgresProgram *postgres(benchmark::State &state)
     return bench::postgresProgram(state, seed, [] { return std::vector<bench::Watched>(); });
 }
 
-// A text column of the machine compared as the index of table compares it,
-// so the server reads through that index.
-std::string ofTheMachine(const char *column, const char *table, const char *index)
+bench::ListScreenful postgresPlan()
 {
-    return bench::keyCollated(column, QString::fromLatin1(table), QString::fromLatin1(index))
-        + " = '" + benchMachine + "'";
+    return planScreenful(ofTheMachine("EvidCisloStroje", "Plan", "byEvidCisloStrojeAsc"), "false",
+                         "DatumP ASC NULLS FIRST LIMIT $1");
 }
 
 void BM_PlanTabFirstScreenful_Pg(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        planTabFirstScreenful(state, *pg->program);
+        planTabFirstScreenful(state, *pg->program, [pg](core::data::Dataset &plan) {
+            return bench::differenceFromScreen(*pg->database->raw, postgresPlan(), plan, planKey);
+        });
 }
 BENCHMARK(BM_PlanTabFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 
-// Floor: the machine's visible plan rows in the tab's order through libpq.
+// Floor: the machine's visible plan rows in the tab's order and their total
+// through libpq, shown in a bare window of as many rows and the grid's
+// columns.
 void BM_PlanTabFirstScreenful_Pg_Raw(benchmark::State &state)
 {
-    bench::PostgresProgram *pg = postgres(state);
-    if (!pg)
-        return;
-    const std::string select =
-        "SELECT EvidCisloStroje, DruhUdrzby, PC, DatumP, DatumZmena, DatumPuv, JeFixObs, "
-        "ZodOsoba, PorPoh, PorHlas, PlanStavDg, Message FROM Plan WHERE "
-        + ofTheMachine("EvidCisloStroje", "Plan", "byEvidCisloStrojeAsc")
-        + " AND JeVynech = false ORDER BY DatumP ASC NULLS FIRST LIMIT $1";
-    bench::timeRawFirstScreenful(state, *pg->database->raw, select, visibleRows);
+    if (bench::PostgresProgram *pg = postgres(state))
+        bench::timeListScreenfulInBareWindow(state, *pg->database->raw, postgresPlan());
 }
 BENCHMARK(BM_PlanTabFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 
 #include "ScreenProgram.h"
 
+#include "core/data/Dataset.h"
+
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QTableView>
@@ -110,6 +112,11 @@ void BareTableWindow::showAgain(int rows)
     QApplication::processEvents();
 }
 
+QWidget &BareTableWindow::window()
+{
+    return m_parts->window;
+}
+
 void showBareTableWindow(int rows, int columns, QSize size)
 {
     const BareTableWindow window(rows, columns, size);
@@ -147,6 +154,107 @@ void timeRawFirstScreenfulInBareWindow(benchmark::State &state, const RawPostgre
     }
     if (!whole)
         state.SkipWithError("the floor read less than a screenful");
+}
+
+std::vector<QStringList> rowsAsText(const RawSqlite &raw, const std::string &select, int value)
+{
+    sqlite3_stmt *statement = raw.prepare(select);
+    sqlite3_bind_int(statement, 1, value);
+    std::vector<QStringList> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QStringList &row = rows.emplace_back();
+        for (int c = 0; c < sqlite3_column_count(statement); ++c)
+            row.append(QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(statement, c))));
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+std::vector<QStringList> rowsAsText(const RawPostgres &raw, const std::string &select, int value)
+{
+    const RawPostgres::Result result = raw.query(select, {std::to_string(value)});
+    std::vector<QStringList> rows(size_t(PQntuples(result.get())));
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < PQnfields(result.get()); ++c)
+            rows[size_t(r)].append(QString::fromUtf8(PQgetvalue(result.get(), r, c)));
+    return rows;
+}
+
+namespace {
+
+int counted(const RawSqlite &raw, const std::string &count)
+{
+    sqlite3_stmt *statement = raw.prepare(count);
+    const int total = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return total;
+}
+
+int counted(const RawPostgres &raw, const std::string &count)
+{
+    const RawPostgres::Result result = raw.query(count);
+    return PQntuples(result.get()) == 1 ? std::stoi(PQgetvalue(result.get(), 0, 0)) : -1;
+}
+
+template<typename Raw>
+void timeList(benchmark::State &state, const Raw &raw, const ListScreenful &list)
+{
+    bool whole = true;
+    for (auto _ : state) {
+        whole = rawFirstScreenful(raw, list.select, list.visibleRows) == list.visibleRows && whole;
+        showBareTableWindow(counted(raw, list.count), list.columns, list.size);
+    }
+    if (!whole)
+        state.SkipWithError("the floor read less than a screenful");
+}
+
+template<typename Raw>
+std::string difference(const Raw &raw, const ListScreenful &list, core::data::Dataset &screen,
+                       const QStringList &fields)
+{
+    const int total = counted(raw, list.count);
+    if (total != screen.recordCount())
+        return "the floor counted " + std::to_string(total) + " rows, the screen "
+            + std::to_string(screen.recordCount());
+    const std::vector<QStringList> rows = rowsAsText(raw, list.select, list.visibleRows);
+    if (int(rows.size()) != list.visibleRows || screen.fetchedCount() < list.visibleRows)
+        return "the floor or the screen holds less than a screenful";
+    for (int r = 0; r < list.visibleRows; ++r)
+        for (int c = 0; c < fields.size(); ++c) {
+            const QString shown = screen.valueAt(r, screen.field(fields[c]).index()).toString();
+            if (rows[size_t(r)].value(c) != shown)
+                return "row " + std::to_string(r) + ": the floor read " + fields[c].toStdString()
+                    + " = " + rows[size_t(r)].value(c).toStdString() + ", the screen shows "
+                    + shown.toStdString();
+        }
+    return {};
+}
+
+} // namespace
+
+void timeListScreenfulInBareWindow(benchmark::State &state, const RawSqlite &raw,
+                                   const ListScreenful &list)
+{
+    timeList(state, raw, list);
+}
+
+void timeListScreenfulInBareWindow(benchmark::State &state, const RawPostgres &raw,
+                                   const ListScreenful &list)
+{
+    timeList(state, raw, list);
+}
+
+std::string differenceFromScreen(const RawSqlite &raw, const ListScreenful &list,
+                                 core::data::Dataset &screen, const QStringList &fields)
+{
+    return difference(raw, list, screen, fields);
+}
+
+std::string differenceFromScreen(const RawPostgres &raw, const ListScreenful &list,
+                                 core::data::Dataset &screen, const QStringList &fields)
+{
+    return difference(raw, list, screen, fields);
 }
 
 } // namespace bench

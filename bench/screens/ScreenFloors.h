@@ -8,12 +8,20 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+class QWidget;
+
+namespace core::data {
+class Dataset;
+}
 
 namespace bench {
 
@@ -24,6 +32,11 @@ int rawFirstScreenful(const RawSqlite &raw, const std::string &select, int visib
 // The same on PostgreSQL: select's one value ("LIMIT $1") sent as text, in
 // one round trip, every column of the answer read as text.
 int rawFirstScreenful(const RawPostgres &raw, const std::string &select, int visibleRows);
+
+// Every row select answers as text by row and column (NULL as an empty
+// text), its one value (?1 on SQLite, $1 on PostgreSQL) bound to value.
+std::vector<QStringList> rowsAsText(const RawSqlite &raw, const std::string &select, int value);
+std::vector<QStringList> rowsAsText(const RawPostgres &raw, const std::string &select, int value);
 
 // A cell's text by its row and column.
 using CellText = std::function<QString(int row, int column)>;
@@ -43,6 +56,8 @@ public:
     // that left for the event loop done: the window's changed parts painted,
     // as a screen's are after an action (no grab of the whole window).
     void showAgain(int rows);
+    // The window, for a floor that paints it as its program's case paints.
+    QWidget &window();
 
 private:
     struct Parts;
@@ -70,5 +85,36 @@ void timeBareTableWindow(benchmark::State &state, int rows, int columns, QSize s
 void timeRawFirstScreenfulInBareWindow(benchmark::State &state, const RawPostgres &raw,
                                        const std::string &select, int visibleRows, int rows,
                                        int columns, QSize size);
+
+// A list's first screenful as a plain client shows it: its visible rows
+// (select, "LIMIT ?" on SQLite, "LIMIT $1" on PostgreSQL), the total of the
+// "n / total" label beside them (count, one number) and a bare window of as
+// many rows as counted and the list's columns at the screen's size.
+struct ListScreenful
+{
+    std::string select;
+    std::string count;
+    int visibleRows;
+    int columns;
+    QSize size;
+};
+
+// The rounds of a list's floor: the rows read, the total counted and the
+// bare window shown, once a round, each statement in its own round trip as
+// the program sends them; the case stops with an error where a round read
+// less than a screenful.
+void timeListScreenfulInBareWindow(benchmark::State &state, const RawSqlite &raw,
+                                   const ListScreenful &list);
+void timeListScreenfulInBareWindow(benchmark::State &state, const RawPostgres &raw,
+                                   const ListScreenful &list);
+
+// What the list's floor reads, read once and compared with what the screen
+// shows from its dataset: the total, and its first rows field by field for
+// the fields named (the floor's first columns, in that order, each compared
+// as text); empty when they are the same, else what differs first.
+std::string differenceFromScreen(const RawSqlite &raw, const ListScreenful &list,
+                                 core::data::Dataset &screen, const QStringList &fields);
+std::string differenceFromScreen(const RawPostgres &raw, const ListScreenful &list,
+                                 core::data::Dataset &screen, const QStringList &fields);
 
 } // namespace bench

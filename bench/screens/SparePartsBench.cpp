@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ constexpr int partsPerMachine = 100;
 constexpr int sourceParts = 50;
 constexpr int copyTargets = 100;
 constexpr int visibleRows = 20;
+// The parts grid's visible columns and the register's window.
+constexpr int partsColumns = 17;
+constexpr QSize registerWindow(958, 605);
 
 std::string machineNumber(int i)
 {
@@ -74,27 +78,60 @@ std::string keyed(const char *column, int position)
     return bench::keyCollated(column, u"Soucasti"_s, u"byEvidCislo"_s, position);
 }
 
-// The visible parts of one machine, the mark of the inactive compared as the
-// backend holds it (a number, a boolean), the NULLs where its index holds
-// them (PostgreSQL's own place for them is last, the index's first), LIMIT's
-// place as it names it.
-std::string partsSelect(const char *active, const char *nulls, const char *limit)
+// The parts of one machine as the tab lists them: with what the grid shows
+// of their material from the catalogue (the seeded parts name no module),
+// the active ones (the mark compared as the backend holds it: a number, a
+// boolean) in the tab's order (its index by the machine, the rows in the
+// order they were written; the NULLs where the index holds them:
+// PostgreSQL's own place for them is last, the index's first; LIMIT's place
+// as the backend names it), their total for the label beside the grid, and
+// a bare window of the grid's visible columns at the register's size.
+bench::ListScreenful partsScreenful(const char *active, const char *nulls, const char *limit)
 {
-    return "SELECT EvidCislo, KodModul, Nazev, Potreba, JeKriticky FROM Soucasti WHERE "
-        + keyed("EvidCisloStroje", 0) + " = '" + shownMachine.toStdString() + "' AND JeNeaktivni = "
-        + active + " ORDER BY " + keyed("EvidCislo", 1) + nulls + " LIMIT " + limit;
+    const std::string machine =
+        bench::keyCollated("s.EvidCisloStroje", u"Soucasti"_s, u"byEvidCisloStroje"_s);
+    const std::string ofMachine =
+        machine + " = '" + shownMachine.toStdString() + "' AND s.JeNeaktivni = " + active;
+    return {.select = "SELECT s.EvidCislo, s.KodModul, s.Nazev, s.Potreba, s.JeKriticky, "
+                      "s.EvidCisloStroje, s.Poznamka, m.Mnozstvi, m.Popis, m.ArtGrp, m.Cena, "
+                      "m.Specifikace, m.MinLimit, m.MaxLimit, m.ObjDoba, m.CenaPlan, m.Umisteni, "
+                      "m.JinyKodMat, m.NazevMat2 FROM Soucasti s LEFT JOIN MatCis m ON "
+                + bench::keyCollated("m.KodMat", u"MatCis"_s, u"byKodMat"_s)
+                + " = s.EvidCislo WHERE " + ofMachine + " ORDER BY " + machine + nulls
+                + ", s.row_seq LIMIT " + limit,
+            .count = "SELECT COUNT(*) FROM Soucasti s WHERE " + ofMachine,
+            .visibleRows = visibleRows,
+            .columns = partsColumns,
+            .size = registerWindow};
+}
+bench::ListScreenful sqliteParts()
+{
+    return partsScreenful("0", "", "?");
+}
+bench::ListScreenful postgresParts()
+{
+    return partsScreenful("false", " NULLS FIRST", "$1");
 }
 
-// Floor: the visible parts of one machine straight from SQLite.
+// The fields of the floor's first columns that tell a part.
+const QStringList partKey{u"EvidCislo"_s, u"KodModul"_s, u"Nazev"_s};
+
+// Floor: the visible parts of one machine and their total straight from
+// SQLite, shown in a bare window of as many rows and the grid's columns.
 void BM_RawSqlitePartsFirstScreenful(benchmark::State &state)
 {
-    bench::timeRawFirstScreenful(state, program().file(), partsSelect("0", "", "?"), visibleRows);
+    const bench::RawSqlite raw(program().file());
+    bench::timeListScreenfulInBareWindow(state, raw, sqliteParts());
 }
 BENCHMARK(BM_RawSqlitePartsFirstScreenful)->Unit(benchmark::kMillisecond);
 
+// Where the floor's parts differ from what the tab shows.
+using AgainstFloor = std::function<std::string(core::data::Dataset &parts)>;
+
 // The parts tab's first screenful: the register from "Kartastroje1" on a
 // machine, the tab "Díly" chosen, its parts read and painted.
-void sparePartsTabFirstScreenful(benchmark::State &state, bench::ScreenProgram &p)
+void sparePartsTabFirstScreenful(benchmark::State &state, bench::ScreenProgram &p,
+                                 const AgainstFloor &againstFloor)
 {
     auto *window = p.openRegister<ui::forms::RegisterWindow>(state, u"Kartastroje1"_s);
     if (!window)
@@ -112,13 +149,18 @@ void sparePartsTabFirstScreenful(benchmark::State &state, bench::ScreenProgram &
     }
     state.counters["parts"] = sourceParts + machineCount * partsPerMachine;
     state.counters["rows_fetched"] = dm.fftSoucasti.fetchedCount();
+    if (const std::string difference = againstFloor(dm.fftSoucasti); !difference.empty())
+        state.SkipWithError(difference.c_str());
     // Hidden again, so nothing is left showing when the program goes after the application.
     p.window().windowHost().closeRegisters();
     QApplication::processEvents();
 }
 void BM_SparePartsTabFirstScreenful(benchmark::State &state)
 {
-    sparePartsTabFirstScreenful(state, program());
+    sparePartsTabFirstScreenful(state, program(), [](core::data::Dataset &parts) {
+        const bench::RawSqlite raw(program().file());
+        return bench::differenceFromScreen(raw, sqliteParts(), parts, partKey);
+    });
 }
 BENCHMARK(BM_SparePartsTabFirstScreenful)->Unit(benchmark::kMillisecond);
 
@@ -202,16 +244,18 @@ bench::PostgresProgram *postgres(benchmark::State &state)
 void BM_SparePartsTabFirstScreenful_Pg(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        sparePartsTabFirstScreenful(state, *pg->program);
+        sparePartsTabFirstScreenful(state, *pg->program, [pg](core::data::Dataset &parts) {
+            return bench::differenceFromScreen(*pg->database->raw, postgresParts(), parts, partKey);
+        });
 }
 BENCHMARK(BM_SparePartsTabFirstScreenful_Pg)->Unit(benchmark::kMillisecond);
 
-// Floor: the visible parts of one machine through libpq.
+// Floor: the visible parts of one machine and their total through libpq,
+// shown in a bare window of as many rows and the grid's columns.
 void BM_SparePartsTabFirstScreenful_Pg_Raw(benchmark::State &state)
 {
     if (bench::PostgresProgram *pg = postgres(state))
-        bench::timeRawFirstScreenful(state, *pg->database->raw,
-                                     partsSelect("false", " NULLS FIRST", "$1"), visibleRows);
+        bench::timeListScreenfulInBareWindow(state, *pg->database->raw, postgresParts());
 }
 BENCHMARK(BM_SparePartsTabFirstScreenful_Pg_Raw)->Unit(benchmark::kMillisecond);
 

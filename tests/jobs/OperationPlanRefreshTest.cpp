@@ -138,8 +138,8 @@ TEST_P(OperationPlanRefreshTest, OnlyTheOperationsTheListShowsAreRefreshed)
 }
 
 // A refresh remembered for unchanged tables is skipped; a change to any
-// table the comparison reads, by whatever statement, makes the next one read
-// again.
+// table the comparison reads, by whatever statement of this workstation or
+// another one, makes the next one read again.
 TEST_P(OperationPlanRefreshTest, ARememberedRefreshRunsAgainOnceItsTablesChange)
 {
     jobOfOnePiece();
@@ -147,21 +147,27 @@ TEST_P(OperationPlanRefreshTest, ARememberedRefreshRunsAgainOnceItsTablesChange)
     const std::unique_ptr<core::data::TableDataset> all = listed();
     jobs::RefreshedPlans refreshed;
     ASSERT_EQ(OperationPlanRefresh(db(), &refreshed).run(*all), 1);
-    EXPECT_EQ(OperationPlanRefresh(db(), &refreshed).run(*all), 0);
+    const std::unique_ptr<core::db::Connection> other = openSecond();
 
     const struct
     {
         const char *name;
         QString change;
+        bool elsewhere;
     } cases[] = {
-        {"the job's customer", u"UPDATE ZakH SET Zadavatel = 'Dvořák'"_s},
-        {"the sub-assembly's pieces", u"UPDATE ZakR SET PocetKs = PocetKs + 1"_s},
-        {"the operation's hours", u"UPDATE ZakOp SET RealHodin = RealHodin + 1"_s},
-        {"the operation's own comparison", u"UPDATE ZakOp SET PodPlan = 99"_s},
+        {"the job's customer", u"UPDATE ZakH SET Zadavatel = 'Dvořák'"_s, false},
+        {"the sub-assembly's pieces", u"UPDATE ZakR SET PocetKs = PocetKs + 1"_s, false},
+        {"the operation's hours", u"UPDATE ZakOp SET RealHodin = RealHodin + 1"_s, false},
+        {"the operation's own comparison", u"UPDATE ZakOp SET PodPlan = 99"_s, false},
+        {"the job's customer elsewhere", u"UPDATE ZakH SET Zadavatel = 'Novák'"_s, true},
+        {"the pieces elsewhere", u"UPDATE ZakR SET PocetKs = PocetKs + 1"_s, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        db().exec(c.change);
+        ASSERT_EQ(OperationPlanRefresh(db(), &refreshed).run(*all), 0) << "nothing to write";
+        EXPECT_TRUE(refreshed.covers(jobs::RefreshedPlans::moment(db()), *all->shownCondition()))
+            << "the next opening reads nothing";
+        (c.elsewhere ? *other : db()).exec(c.change);
         EXPECT_EQ(OperationPlanRefresh(db(), &refreshed).run(*all), 1);
     }
 }

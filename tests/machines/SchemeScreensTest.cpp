@@ -1,6 +1,7 @@
 #include "MachineCardFixture.h"
 
 #include "core/data/TableDataset.h"
+#include "core/db/Transaction.h"
 #include "machines/forms/MachineListTools.h"
 #include "machines/forms/SchemeDialogs.h"
 #include "machines/forms/SchemeScene.h"
@@ -146,6 +147,73 @@ TEST_P(SchemeScreensTest, TheRegistersViewPaintsLiveStatesAndNeverWritesTheFile)
     EXPECT_EQ(bytes(path), before) << "a view leaves its file as it was";
     EXPECT_EQ(editor(), form) << "closing only hides the one editor";
     EXPECT_TRUE(form->scene().scheme().empty()) << "and clears the drawing";
+}
+
+// The machines of a scheme with more boxes than one statement asks for are
+// read at once, each box's text taken as the number's key takes it: case
+// aside, nothing else.
+TEST_P(SchemeScreensTest, EveryBoxOfALargeSchemeFindsItsMachineAsTheNumbersKeyDoes)
+{
+    constexpr int plant = 1200;
+    const auto number = [](int i) { return u"S%1"_s.arg(i, 4, 10, QChar(u'0')); };
+    {
+        core::db::Transaction transaction(db());
+        for (int i = 0; i < plant; ++i)
+            insertRow(u"Stroje"_s,
+                      {{u"EvidCislo"_s, number(i)},
+                       {u"Nazev"_s, u"Stroj %1"_s.arg(i)},
+                       {u"JeStop"_s, i % 2 == 0},
+                       {u"JeNastroj"_s, false},
+                       {u"JeMimoProvoz"_s, false}});
+        transaction.commit();
+    }
+    Scheme scheme;
+    for (int i = 0; i < plant; ++i) {
+        Node node;
+        node.text = number(i);
+        node.rect = {qreal(i % 40) * 100, qreal(i / 40) * 60, 90, 50};
+        scheme.nodes.append(node);
+    }
+    const struct
+    {
+        QString text;
+        QString hint;
+        QColor pen;
+    } cases[] = {
+        {u"s0001"_s, u"[S0001] Stroj 1"_s, SchemeRefresh::lime},
+        {u"S0002 "_s, {}, SchemeRefresh::grey},
+        {u"S0004"_s, u"[S0004] Stroj 4"_s, SchemeRefresh::red},
+        {u"Š0005"_s, {}, SchemeRefresh::grey},
+    };
+    for (const auto &c : cases) {
+        Node node;
+        node.text = c.text;
+        node.rect = {0, 5000, 90, 50};
+        node.pen = {SchemeRefresh::red, 1};
+        scheme.nodes.append(node);
+    }
+    QDir().mkpath(gridFolder());
+    ASSERT_TRUE(SchemeFile::write(scheme, QDir(gridFolder()).filePath(u"QVX.sgp"_s)));
+    ASSERT_TRUE(openRegister());
+    window->menuAction(u"mniSchemata"_s)->trigger();
+    machines::TMainForm *form = editor();
+    ASSERT_TRUE(form);
+    form->Refresh(false);
+
+    const QList<Node> &nodes = form->scene().scheme().nodes;
+    ASSERT_EQ(nodes.size(), plant + qsizetype(std::size(cases)));
+    for (int i = 0; i < plant; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(nodes[i].hint, u"[%1] Stroj %2"_s.arg(number(i)).arg(i));
+        ASSERT_EQ(nodes[i].pen.color, i % 2 == 0 ? SchemeRefresh::red : SchemeRefresh::lime);
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text.toStdString());
+        EXPECT_EQ(nodes[plant + qsizetype(i)].hint, cases[i].hint);
+        EXPECT_EQ(nodes[plant + qsizetype(i)].pen.color, cases[i].pen);
+    }
+    prompt.queueAnswer(Answer::No);
+    form->close();
 }
 
 TEST_P(SchemeScreensTest, ALocationsOwnSchemeComesBeforeThePlantsAndZoomIsKeptPerFile)

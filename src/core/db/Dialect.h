@@ -97,6 +97,11 @@ public:
     // The count of the desktop programs' sessions on this database (the
     // server programs left out); empty where one program holds the file.
     virtual QString programSessionsSql() const { return {}; }
+    // A text of the server's committed state, outside a transaction: equal
+    // texts mean that no transaction wrote anything anywhere in between
+    // (every write takes a transaction number, and one running is listed).
+    // Empty on SQLite, whose connection stamps its tables instead.
+    virtual QString committedStateSql() const { return {}; }
     // Appended to a SELECT to lock the rows it reads until the transaction
     // ends. Empty on SQLite, where the writing transaction holds the file.
     virtual QString lockRowsSql() const { return {}; }

@@ -67,6 +67,10 @@ public:
                               "AND COALESCE(application_name, '') NOT LIKE 'QvxAppServ%' "
                               "AND COALESCE(application_name, '') <> 'velmaris-server'");
     }
+    QString committedStateSql() const override
+    {
+        return QStringLiteral("SELECT CAST(pg_current_snapshot() AS text)");
+    }
     QString lockTimeoutSql(int ms) const override;
     QString statementTimeoutSql(int ms) const override;
     QString beginTransactionSql() const override;

@@ -72,8 +72,14 @@ int OperationPlanRefresh::run(const core::data::TableDataset &listed)
     if (!shown)
         throw core::data::DatasetError(QCoreApplication::translate(
             "jobs::forms::TfrmEvidZakOp", "Operace nelze přepočítat pro tento filtr."));
-    if (m_refreshed && m_refreshed->covers(m_connection, *shown))
-        return 0;
+    // Taken before the read: a commit elsewhere while it runs is not missed.
+    // The pass's own writes make the next opening read once more.
+    std::optional<RefreshedPlans::Moment> before;
+    if (m_refreshed) {
+        before = RefreshedPlans::moment(m_connection);
+        if (m_refreshed->covers(before, *shown))
+            return 0;
+    }
     const core::db::Dialect &dialect = m_connection.dialect();
     // The database compares what it can on its own (hours, the job's values,
     // the due date's day); the lead time's day is reckoned here.
@@ -130,7 +136,7 @@ int OperationPlanRefresh::run(const core::data::TableDataset &listed)
              dueDate(due, values.value(7).toInt()), row});
     }
     if (m_refreshed)
-        m_refreshed->remember(m_connection, *shown);
+        m_refreshed->remember(std::move(before), *shown);
     return int(stale.size());
 }
 

@@ -18,38 +18,50 @@ bool showsAll(const core::filter::SqlCondition &shown)
 
 } // namespace
 
-std::optional<RefreshedPlans::Stamps> RefreshedPlans::stamps(const core::db::Connection &connection)
+std::optional<RefreshedPlans::Moment> RefreshedPlans::moment(const core::db::Connection &connection)
 {
-    Stamps taken;
+    Moment taken;
     const QString tables[] = {u"ZakOp"_s, u"ZakH"_s, u"ZakR"_s};
-    for (size_t i = 0; i < taken.size(); ++i) {
+    bool stamped = true;
+    for (size_t i = 0; stamped && i < taken.tables.size(); ++i) {
         const std::optional<core::db::TableStamp> stamp = connection.tableStamp(tables[i]);
-        if (!stamp)
-            return std::nullopt;
-        taken[i] = *stamp;
+        stamped = stamp.has_value();
+        if (stamped)
+            taken.tables[i] = *stamp;
     }
+    if (stamped)
+        return taken;
+    // Within a transaction its own later writes leave the server's state as
+    // it was: nothing is told there.
+    const QString committed = connection.dialect().committedStateSql();
+    if (committed.isEmpty() || connection.inTransaction())
+        return std::nullopt;
+    taken.committed = connection.scalar(committed).toString();
+    if (taken.committed.isEmpty())
+        return std::nullopt;
     return taken;
 }
 
-bool RefreshedPlans::covers(const core::db::Connection &connection,
-                            const core::filter::SqlCondition &shown) const
+bool RefreshedPlans::refreshed(const core::filter::SqlCondition &shown) const
 {
-    if (!m_stamps || stamps(connection) != m_stamps)
-        return false;
     return std::ranges::any_of(m_refreshed, [&shown](const core::filter::SqlCondition &done) {
         return showsAll(done) || (done.sql == shown.sql && done.values == shown.values);
     });
 }
 
-void RefreshedPlans::remember(const core::db::Connection &connection,
-                              const core::filter::SqlCondition &shown)
+bool RefreshedPlans::covers(const std::optional<Moment> &now,
+                            const core::filter::SqlCondition &shown) const
 {
-    const std::optional<Stamps> now = stamps(connection);
-    if (now != m_stamps) {
+    return now && now == m_moment && refreshed(shown);
+}
+
+void RefreshedPlans::remember(std::optional<Moment> read, const core::filter::SqlCondition &shown)
+{
+    if (read != m_moment) {
         m_refreshed.clear();
-        m_stamps = now;
+        m_moment = std::move(read);
     }
-    if (m_stamps && !covers(connection, shown))
+    if (m_moment && !refreshed(shown))
         m_refreshed.push_back(shown);
 }
 

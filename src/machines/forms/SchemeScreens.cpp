@@ -5,6 +5,10 @@
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/db/Collation.h"
+#include "core/db/Connection.h"
+#include "core/db/QuotedSql.h"
+#include "core/db/ResultRows.h"
 #include "core/modules/TDM.h"
 #include "machines/MachineTreeModel.h"
 #include "machines/forms/TMainForm.h"
@@ -20,10 +24,15 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPointer>
+#include <QSet>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -45,21 +54,50 @@ bool machineFilterLit(core::AppContext &context)
         && machineList->recordFilter() && machineList->recordFilter()->lit();
 }
 
-std::optional<schemes::MachineState> lookUp(core::modules::TDM &dm, const QString &text)
+// The machines the texts name, read by their numbers a few hundred at a
+// time (one look-up a box waited on a server thousands of times a refresh),
+// each text then taken as the number's index takes a key: equal in the
+// index's collation (its text unique there), and to be the node's, equal
+// but for case.
+schemes::MachineLookup lookUp(core::modules::TDM &dm, const QStringList &texts)
 {
-    core::data::TableDataset &machines = dm.tblStrojeSchema;
-    if (!machines.isActive())
-        machines.open();
-    // A bound value looked up in the collation of the machine number's index.
-    if (text.isEmpty() || !machines.findKey({text}))
-        return std::nullopt;
-    const QString number = machines.field(u"EvidCislo"_s).asString();
-    // The key finds the first number from the text on; only that number is the node's.
-    if (number.compare(text, Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    return schemes::MachineState{number, machines.field(u"Nazev"_s).asString(),
-                                 machines.field(u"JeStop"_s).value().toBool(),
-                                 machines.field(u"Foto"_s).value().toByteArray()};
+    const core::data::TableDataset &machines = dm.tblStrojeSchema;
+    const core::schema::IndexDef *index = machines.table().index(machines.indexName());
+    if (!index || index->fields.empty())
+        throw std::logic_error("the scheme's machines are found by the number's index");
+    const QString number =
+        u"{EvidCislo} COLLATE "_s + core::db::collationName(index->fields.front().collation);
+    QSet<QString> seen;
+    QStringList wanted;
+    for (const QString &text : texts)
+        if (!text.isEmpty() && !seen.contains(text)) {
+            seen.insert(text);
+            wanted.append(text);
+        }
+    auto found = std::make_shared<QHash<QString, schemes::MachineState>>();
+    constexpr qsizetype chunk = 500;
+    core::db::Connection &connection = machines.connection();
+    for (qsizetype from = 0; from < wanted.size(); from += chunk) {
+        const QStringList part = wanted.mid(from, chunk);
+        const std::unique_ptr<core::db::ResultRows> rows = connection.select(
+            core::db::quotedSql(connection,
+                                u"SELECT {EvidCislo}, {Nazev}, {JeStop}, {Foto} FROM "
+                                u"{Stroje} WHERE "_s
+                                    + number + u" IN ("_s
+                                    + QStringList(part.size(), u"?"_s).join(u", "_s) + u')'),
+            QVariantList(part.cbegin(), part.cend()));
+        while (rows->next()) {
+            schemes::MachineState machine{rows->value(0).toString(), rows->value(1).toString(),
+                                          rows->value(2).toBool(), rows->value(3).toByteArray()};
+            found->insert(machine.number.toCaseFolded(), std::move(machine));
+        }
+    }
+    return [found](const QString &text) -> std::optional<schemes::MachineState> {
+        const auto machine = found->constFind(text.toCaseFolded());
+        if (machine == found->cend() || machine->number.compare(text, Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        return *machine;
+    };
 }
 
 // The locations tree's choice of a location code for a new scheme.
@@ -92,7 +130,7 @@ TMainForm::Services services(core::AppContext &context, QPointer<QWidget> *windo
     TMainForm::Services services;
     services.gridFolder = ui::forms::gridContext(context).baseFolder + u"Gridy"_s;
     services.title = QCoreApplication::applicationName();
-    services.lookup = [&context](const QString &text) { return lookUp(dm(context), text); };
+    services.lookup = [&context](const QStringList &texts) { return lookUp(dm(context), texts); };
     services.currentMachine = [&context]() -> QString {
         core::data::TableDataset &machines = dm(context).fftStroje;
         if (!MachineRegisterAccess::of(context) || !machines.isActive() || machines.isEmpty())

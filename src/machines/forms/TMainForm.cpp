@@ -527,8 +527,11 @@ void TMainForm::Refresh(bool foto)
     m_scene->scheme().markerColor = palette().color(QPalette::Highlight);
     if (m_services.currentMachine)
         options.current = m_services.currentMachine();
+    QStringList texts;
+    for (const schemes::Node &node : std::as_const(m_scene->scheme().nodes))
+        texts.append(node.text);
     const QList<int> selected =
-        schemes::SchemeRefresh::apply(m_scene->scheme(), m_services.lookup, options);
+        schemes::SchemeRefresh::apply(m_scene->scheme(), m_services.lookup(texts), options);
     // Only photos make items again; colours are painted on the items there are.
     if (options.photos)
         m_scene->rebuild();

@@ -44,7 +44,7 @@ public:
     {
         QString gridFolder; // the folder of every scheme file
         QString title;      // the application's title, for the caption
-        schemes::MachineLookup lookup;
+        schemes::MachinesLookup lookup;
         // The register's current machine; empty while the register is closed.
         std::function<QString()> currentMachine;
         // Moves the register to that machine number when it shows; false else.

@@ -20,6 +20,8 @@ struct MachineState
 
 // Looks a node's text up, unchanged, as a machine number.
 using MachineLookup = std::function<std::optional<MachineState>(const QString &text)>;
+// The look-up of these texts, their machines read at once beforehand.
+using MachinesLookup = std::function<MachineLookup(const QStringList &texts)>;
 
 // Paints every node by the live state of its machine: stopped red, running
 // lime, a node that names no machine and carried a state colour grey; other
