@@ -989,6 +989,35 @@ TEST_P(OrderCopyTest, ManyOrdersCopiedTogetherEachTakeTheirSourcesRows)
               made[0]);
 }
 
+// The copies of one selection, made while the form shows the list and its
+// rows grid, take the series' numbers one after another in the order
+// selected, and the counter ends past the last; the form shows the last copy
+// with its rows once the copy is done.
+TEST_P(OrderCopyTest, TheCopiesOfOneSelectionTakeConsecutiveNumbersOfTheSeries)
+{
+    const qint64 first = addSource({}, {1, 2});
+    const qint64 second = addSource({}, {4});
+    db().exec(u"UPDATE RadyObj SET DalsiIntCis = 41, VzorCisObjNuly = ?, VzorCisObjMist = 3 "
+              u"WHERE ID = ?"_s,
+              {true, issuing});
+    std::vector<qint64> made;
+    openOrders(issuing, [&](purchasing::TfrmObjednavky &form) {
+        form.showTab(u"TabSheet2"_s);
+        made = purchasing::orders::OrderCopy(obj(), QDateTime(QDate(2025, 1, 3), QTime(8, 0)))
+                   .make({second, first, second}, purchasing::orders::OrderCopy::Source::Order);
+        ASSERT_EQ(made.size(), 3u);
+        EXPECT_EQ(orders()[u"CisObj"_s].asLargeInt(), made[2]) << "the last copy is current";
+        ASSERT_NE(form.rowsGrid()->model(), nullptr);
+        EXPECT_EQ(form.rowsGrid()->model()->rowCount(), 1) << "the grid shows its row";
+    });
+    std::vector<QString> numbers;
+    for (const qint64 copy : made)
+        numbers.push_back(header(copy, u"PCisObj"_s).toString());
+    EXPECT_EQ(numbers,
+              (std::vector<QString>{u"Obj/2025/041"_s, u"Obj/2025/042"_s, u"Obj/2025/043"_s}));
+    EXPECT_EQ(counter(), 44);
+}
+
 TEST_P(OrderCopyTest, AnOrderOfAnotherWriterIsNotCopiedButInTheFreeCopyInstallation)
 {
     const qint64 own = addSource({});

@@ -4,6 +4,7 @@
 #include "core/data/AllOfFilter.h"
 #include "core/data/DatasetError.h"
 #include "core/data/DisplayFormat.h"
+#include "core/data/ReadOnce.h"
 #include "core/data/FieldWriteBatch.h"
 #include "core/data/SqlValue.h"
 
@@ -456,6 +457,22 @@ void Dataset::notifyResetDone(bool toViews)
 // The last hold ended: views read what they show again, once.
 void Dataset::releaseViews()
 {
+    if (m_viewHolds == 1 && m_pendingRead != PendingRead::None) {
+        // A held detail read nothing for its views: whether they follow it
+        // is asked as they will be once the hold ends.
+        m_viewHolds = 0;
+        const bool shown = followed();
+        m_viewHolds = 1;
+        // Read while still held, so the views hear of it with the rest, once.
+        try {
+            if (shown)
+                readPending();
+        } catch (...) {
+            // The hold ends in a destructor: the views' first read reads and reports.
+            m_pendingRead = PendingRead::Whole;
+            m_heldNotices |= HeldRows;
+        }
+    }
     if (--m_viewHolds > 0 || m_heldNotices == 0)
         return;
     const quint8 held = std::exchange(m_heldNotices, quint8(0));
@@ -624,8 +641,11 @@ void Dataset::refresh()
 // where reading again would put it.
 bool Dataset::keepsWhatWasRead()
 {
+    // Asked first: an action reading the cursor once counts its own writes
+    // since it last asked.
+    const bool keptForAction = ReadOnce::keeps(*this);
     if (!m_readFromStart || m_stale || m_filtered || m_state != State::Browse
-        || currentMasterValues() != m_masterValues || !storeUnchanged())
+        || currentMasterValues() != m_masterValues || !(keptForAction || storeUnchanged()))
         return false;
     // Calculated fields may follow the clock or other data: filled again.
     m_rows.uncalculateAll();
@@ -1538,7 +1558,9 @@ void Dataset::masterMoved(bool force)
         return;
     // A walk over the master moves it over many records whose details no one
     // reads: a detail nothing follows reads for the record it is first used on.
-    if (!isEditing() && !hasRecordFilter() && !followed()) {
+    // So does one whose views are held, its record filter too: they read what
+    // it holds when the hold ends, once, not for every record passed.
+    if (!isEditing() && !followed() && (viewsHeld() || !hasRecordFilter())) {
         readLater(PendingRead::Whole);
         return;
     }
@@ -1546,7 +1568,8 @@ void Dataset::masterMoved(bool force)
     reread(false);
 }
 
-// A detail followed reads at once on its master's move: what follows it shows it.
+// A detail followed reads at once on its master's move: what follows it shows
+// it. Views held hear nothing until the hold ends, and then read anew.
 bool Dataset::followed() const
 {
     static const QMetaMethod viewSignals[] = {
@@ -1556,8 +1579,9 @@ bool Dataset::followed() const
         QMetaMethod::fromSignal(&Dataset::rowChanged),
         QMetaMethod::fromSignal(&Dataset::stateChanged),
     };
-    if (std::any_of(std::begin(viewSignals), std::end(viewSignals),
-                    [this](const QMetaMethod &signal) { return isSignalConnected(signal); }))
+    if (!viewsHeld()
+        && std::any_of(std::begin(viewSignals), std::end(viewSignals),
+                       [this](const QMetaMethod &signal) { return isSignalConnected(signal); }))
         return true;
     return std::any_of(m_details.begin(), m_details.end(), [](const Dataset *detail) {
         return detail->isActive() && detail->followed();

@@ -13,8 +13,10 @@ class Dataset;
 // and posts their records: grids, field editors and screens that follow the
 // datasets (and their details) are told nothing per record and, when the
 // last hold of a dataset ends, once that its records were read again and its
-// record and state moved. The data layer itself is not held: details follow
-// their master, look-ups forget their answers, rules run as always.
+// record and state moved. The data layer itself is not held: look-ups forget
+// their answers, rules run as always, and a held detail follows its master as
+// one nothing shows does: it reads when a rule first uses it, and what its
+// views show is read once when the hold ends.
 class ViewHold
 {
 public:

@@ -188,7 +188,12 @@ TfrmObjednavky::TfrmObjednavky(core::AppContext &context, shell::Shell &shell,
     core::modules::TDMobj &obj = dm();
     connect(&obj.fftObjH, &core::data::Dataset::currentChanged, this,
             &TfrmObjednavky::DBEdit12Change);
-    connect(&obj.fftObjH, &core::data::Dataset::posted, this, &TfrmObjednavky::DBEdit12Change);
+    // A post under a hold of the views (a bulk action) is shown once, when the
+    // hold ends and tells the form of the current order.
+    connect(&obj.fftObjH, &core::data::Dataset::posted, this, [this] {
+        if (!dm().fftObjH.viewsHeld())
+            DBEdit12Change();
+    });
     connect(&obj.fftObjH, &core::data::Dataset::resetDone, this, &TfrmObjednavky::DBEdit12Change);
     connect(&obj.fftObjR, &core::data::Dataset::currentChanged, this,
             &TfrmObjednavky::receivedQuantityRule);

@@ -2,11 +2,15 @@
 
 #include "core/app/AppContext.h"
 #include "core/data/AfterRollback.h"
+#include "core/data/DataModules.h"
 #include "core/data/Field.h"
+#include "core/data/ReadOnce.h"
 #include "core/data/TableDataset.h"
 #include "core/data/ViewHold.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
+#include "core/modules/TDM.h"
+#include "core/modules/TDM2.h"
 #include "core/modules/TDMobj.h"
 #include "core/schema/SqlNames.h"
 
@@ -92,8 +96,14 @@ int OrderCopy::daysBetween(const QDateTime &from, const QDateTime &to)
 std::vector<qint64> OrderCopy::make(const std::vector<qint64> &sources, Source source)
 {
     core::db::Connection &connection = m_dm.context().connection;
-    // The form and its grids hear of the new orders once, after the last.
+    // The form and its grids hear of the new orders once, after the last;
+    // the details they show are read then, not for every new order.
     const core::data::ViewHold hold({&m_dm.fftObjH, &m_dm.fftObjR});
+    // The settings, the user's own and the exchange rates each new order's
+    // rules read, as the copy found them when it began: one action.
+    const core::data::ReadOnce once({&m_dm.modules().get<core::modules::TDM>().fftParam,
+                                     &m_dm.modules().get<core::modules::TDM2>().fftUisParam,
+                                     &m_dm.fftObjParam, &m_dm.nxKurzy});
     core::db::SaveScope scope(connection,
                               core::data::rereadCursors({&m_dm.fftObjH, &m_dm.fftObjR}));
     // The sources as stored now, read once for the whole selection.

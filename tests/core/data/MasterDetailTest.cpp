@@ -1,3 +1,4 @@
+#include "CountedReads.h"
 #include "DatasetTest.h"
 
 #include "core/app/ScriptedPrompt.h"
@@ -193,6 +194,48 @@ TEST_P(MasterDetailTest, AHoldTellsViewsOnceWhileTheDetailsFollow)
     }
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(moves.count(), 1);
+}
+
+// A bulk action under a hold appends and posts master records while a grid
+// shows their detail: the detail reads when a rule uses it, for the master's
+// record then, and once when the hold ends for the grid, which sees rows
+// written after the last move.
+TEST_P(MasterDetailTest, AHeldDetailOfAGridReadsWhenUsedAndOnceWhenTheHoldEnds)
+{
+    TableDataset &machines = master->fftStroj;
+    machines.open();
+    datatest::CountedReads repairs(db(), datatest::opravaTable());
+    repairs.setMaster(&machines, u"Kod"_s);
+    repairs.open();
+    DatasetModel grid(repairs);
+    QSignalSpy resets(&grid, &QAbstractItemModel::modelReset);
+    int readsInHold = 0;
+    {
+        const ViewHold hold({&machines});
+        const int before = repairs.readsFromStart;
+        for (const QString &code : {u"S4"_s, u"S5"_s, u"S6"_s}) {
+            machines.append();
+            machines[u"Kod"_s] = code;
+            machines.post();
+            machines.edit();
+            machines[u"Nazev"_s] = u"Nový"_s;
+            machines.post();
+        }
+        EXPECT_EQ(repairs.readsFromStart, before) << "not read for every record passed";
+        ASSERT_TRUE(machines.locate(u"Kod"_s, {u"S1"_s}));
+        EXPECT_EQ(column(repairs, u"Por"_s), (QStringList{u"1"_s, u"2"_s}))
+            << "a rule reads for the master's record";
+        ASSERT_TRUE(machines.locate(u"Kod"_s, {u"S2"_s}));
+        db().exec(u"INSERT INTO Oprava (Stroj, Por) VALUES ('S2', 2)"_s);
+        readsInHold = repairs.readsFromStart;
+        EXPECT_EQ(resets.count(), 0);
+    }
+    EXPECT_EQ(repairs.readsFromStart, readsInHold + 1);
+    EXPECT_EQ(resets.count(), 1);
+    ASSERT_EQ(grid.rowCount(), 2);
+    const int por = repairs.field(u"Por"_s).index();
+    EXPECT_EQ(grid.data(grid.index(1, por)).toString(), u"2"_s);
+    EXPECT_EQ(grid.data(grid.index(0, repairs.field(u"Stroj"_s).index())).toString(), u"S2"_s);
 }
 
 // A walk moves the master over records whose details nothing shows: such a
