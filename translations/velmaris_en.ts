@@ -11775,6 +11775,10 @@ Save a new number formula in the series.</translation>
         <source>%1: hledání klíče s %2 hodnotami v řazení o %3 polích</source>
         <translation>%1: FindKey with %2 values on an order of %3 fields</translation>
     </message>
+    <message>
+        <source>%1: %2 hodnot řádku pro %3 polí</source>
+        <translation>%1: %2 values of a row for %3 fields</translation>
+    </message>
 </context>
 <context>
     <name>core::data::PostErrorHandler</name>

@@ -42,9 +42,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList tables{u"Uis"_s,         u"Param"_s,       u"UisParam"_s,
-                         u"MatCis"_s,      u"SkladStav"_s,   u"CisSklad"_s,
-                         u"SkladRights"_s, u"CisSklUmist"_s, u"Partneri"_s};
+// Soucasti stays empty: the materials' cascades reach it when the rows a
+// round added are deleted again on PostgreSQL.
+const QStringList tables{u"Uis"_s,       u"Param"_s,    u"UisParam"_s,    u"MatCis"_s,
+                         u"SkladStav"_s, u"CisSklad"_s, u"SkladRights"_s, u"CisSklUmist"_s,
+                         u"Partneri"_s,  u"Soucasti"_s};
 
 struct BenchDatabase
 {

@@ -200,13 +200,16 @@ void BM_BatchImport(benchmark::State &state)
 BENCHMARK(BM_BatchImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The program on PostgreSQL; its recorder watches what the import writes:
-// the work rows, the readings after the seeded ones, the tools' states and
-// the batch's counter.
+// the work rows, the batch's own row, the readings after the seeded ones,
+// the tools' states and the batch's counter. The batch's row must be put
+// back with the rest: the row numbers are set back where they stood, and a
+// batch row left behind holds the number the next round gives its batch.
 bench::PostgresProgram *postgres(benchmark::State &state)
 {
     return bench::postgresProgram(state, seedReadings, [] {
         return std::vector<bench::Watched>{{core::schema::sqlnames::counters.toStdString(), {}},
                                            {"DenikDgDav", {}},
+                                           {"DenikDgDavH", {}},
                                            {"DenikDg", "DatOdectu >= '2030-01-01'"},
                                            {"Stroje", {}}};
     });

@@ -9,6 +9,7 @@
 #include "core/schema/TableDesigner.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "machines/MachineNumbering.h"
+#include "machines/extras/DocumentsOverview.h"
 #include "machines/extras/NumberingFormula.h"
 #include "machines/forms/MachineExtrasMenu.h"
 #include "machines/forms/TfrmCisSkupStroj.h"
@@ -471,6 +472,94 @@ TEST_P(MachineExtrasTest, TheOverviewLeavesOutReportsWithoutAMachineAndFromTheRe
         ASSERT_TRUE(manager && manager->isEnabled());
         manager->click();
     });
+}
+
+TEST_P(MachineExtrasTest, TheOverviewListsEveryDocumentsValuesInTheMachinesCzechOrder)
+{
+    const QDateTime revised(QDate(2024, 5, 6), QTime(7, 8));
+    const QVariant none;
+    insertRow(u"Dokumenty"_s,
+              {{u"EvidCisloStroje"_s, u"CH1"_s},
+               {u"FileName"_s, u"a.pdf"_s},
+               {u"FilePopis"_s, u"návod"_s},
+               {u"FilePath"_s, u"/d/a.pdf"_s},
+               {u"Typ"_s, u"NAV"_s},
+               {u"DatPoslRevize"_s, revised}});
+    // The zero date stands for no revision.
+    insertRow(u"Dokumenty"_s,
+              {{u"EvidCisloStroje"_s, u"h2"_s},
+               {u"FileName"_s, u"b.pdf"_s},
+               {u"Typ"_s, u"REV"_s},
+               {u"DatPoslRevize"_s, QDateTime(QDate(1899, 12, 30), QTime(0, 0))}});
+    insertRow(u"Dokumenty"_s, {{u"EvidCisloStroje"_s, u"B3"_s}, {u"FileName"_s, u"c.pdf"_s}});
+    insertRow(u"Dokumenty"_s, {{u"EvidCisloStroje"_s, u"C9"_s}, {u"FileName"_s, u"d.pdf"_s}});
+    insertRow(u"DokProvUdr"_s,
+              {{u"IDstroje"_s, u"h2"_s},
+               {u"IDprof"_s, u"X"_s},
+               {u"FileName"_s, u"u.pdf"_s},
+               {u"FilePopis"_s, u"protokol"_s},
+               {u"FilePath"_s, u"/u/u.pdf"_s}});
+    insertRow(u"DokProvUdr"_s,
+              {{u"IDstroje"_s, u"Č4"_s}, {u"IDprof"_s, u"Y"_s}, {u"FileName"_s, u"v.pdf"_s}});
+    insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, 1}, {u"EvidCislo"_s, u"B3"_s}});
+    insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, 2}, {u"EvidCislo"_s, QString(u""_s)}});
+    insertRow(u"Hlaseni"_s, {{u"PorHlas"_s, 4}, {u"EvidCislo"_s, u"A5"_s}});
+    insertRow(u"DokumentyHla"_s, {{u"PorHlas"_s, 1}, {u"FileName"_s, u"h1.pdf"_s}});
+    insertRow(u"DokumentyHla"_s, {{u"PorHlas"_s, 2}, {u"FileName"_s, u"h2.pdf"_s}});
+    insertRow(u"DokumentyHla"_s,
+              {{u"PorHlas"_s, 4},
+               {u"FileName"_s, u"h4.pdf"_s},
+               {u"FilePopis"_s, u"foto"_s},
+               {u"FilePath"_s, u"/h/h4.pdf"_s}});
+    insertRow(u"DokumentyHla"_s, {{u"PorHlas"_s, 9}, {u"FileName"_s, u"sirotek.pdf"_s}});
+
+    struct Shown
+    {
+        QString machine, name;
+        QVariant description, path, type, revision;
+        QString table;
+    };
+    // By machine in Czech order regardless of case (C, Č, H, CH); a machine's
+    // documents from several tables as the tables come.
+    const Shown expected[] = {
+        {u"A5"_s, u"h4.pdf"_s, u"foto"_s, u"/h/h4.pdf"_s, none, none, u"HLASENI"_s},
+        {u"B3"_s, u"c.pdf"_s, none, none, none, none, u"STROJE"_s},
+        {u"B3"_s, u"h1.pdf"_s, none, none, none, none, u"HLASENI"_s},
+        {u"C9"_s, u"d.pdf"_s, none, none, none, none, u"STROJE"_s},
+        {u"Č4"_s, u"v.pdf"_s, none, none, none, none, u"UDRZBY"_s},
+        {u"h2"_s, u"b.pdf"_s, none, none, u"REV"_s, none, u"STROJE"_s},
+        {u"h2"_s, u"u.pdf"_s, u"protokol"_s, u"/u/u.pdf"_s, none, none, u"UDRZBY"_s},
+        {u"CH1"_s, u"a.pdf"_s, u"návod"_s, u"/d/a.pdf"_s, u"NAV"_s, revised, u"STROJE"_s},
+    };
+    core::data::MemDataset rows(u"rxDokumentyAll"_s);
+    machines::extras::DocumentsOverview overview(db());
+    QList<int> progress;
+    // Filled twice: the second fill replaces the first's rows.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        progress.clear();
+        ASSERT_EQ(overview.fill(rows, [&](int percent) { progress << percent; }), 8);
+        ASSERT_EQ(rows.recordCount(), 8);
+        EXPECT_EQ(rows.recNo(), 0);
+        int at = 0;
+        for (rows.first(); !rows.eof(); rows.next(), ++at) {
+            SCOPED_TRACE(at);
+            const Shown &want = expected[at];
+            EXPECT_EQ(rows.field(u"EvidCisloStroje"_s).value(), QVariant(want.machine));
+            EXPECT_EQ(rows.field(u"FileName"_s).value(), QVariant(want.name));
+            EXPECT_EQ(rows.field(u"FilePopis"_s).value(), want.description);
+            EXPECT_EQ(rows.field(u"FilePath"_s).value(), want.path);
+            EXPECT_EQ(rows.field(u"Typ"_s).value(), want.type);
+            EXPECT_EQ(rows.field(u"DatPoslRevize"_s).value(), want.revision);
+            EXPECT_EQ(rows.field(u"Table"_s).value(), QVariant(want.table));
+        }
+        EXPECT_EQ(at, 8);
+        // The three tables' 10 rows counted, the 8 of them shown read.
+        EXPECT_EQ(progress, (QList<int>{0, 10, 20, 30, 40, 50, 60, 70, 80}));
+    }
+    overview.showMachine(rows, u"B3"_s);
+    EXPECT_EQ(rows.recordCount(), 2);
+    EXPECT_EQ(rows.field(u"FileName"_s).asString(), u"c.pdf"_s);
 }
 
 TEST_P(MachineExtrasTest, TheSelectionsTitlesSortByNumberAndShutdownPointBothWays)

@@ -2,6 +2,8 @@
 
 #include "core/data/DatasetError.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace core::data {
@@ -42,14 +44,13 @@ int MemDataset::compare(const QVariant &a, const QVariant &b) const
     return order == QPartialOrdering::Less ? -1 : (order == QPartialOrdering::Greater ? 1 : 0);
 }
 
-void MemDataset::openCursor()
+std::vector<size_t> MemDataset::ordered(const std::vector<int> &keys) const
 {
-    std::vector<int> keys;
-    for (const QString &name : m_order)
-        keys.push_back(field(name).index());
     const QVariantList &master = masterValues();
-    m_snapshot.clear();
-    for (const Row &row : m_store) {
+    std::vector<size_t> shown;
+    shown.reserve(m_store.size());
+    for (size_t at = 0; at < m_store.size(); ++at) {
+        const Row &row = m_store[at];
         bool linked = true;
         for (qsizetype i = 0; i < master.size() && i < qsizetype(keys.size()) && linked; ++i)
             linked = !master[i].isNull()
@@ -57,16 +58,74 @@ void MemDataset::openCursor()
                            field(m_order[i]).convert(master[i]))
                     == 0;
         if (linked)
-            m_snapshot.push_back(row);
+            shown.push_back(at);
     }
-    std::stable_sort(m_snapshot.begin(), m_snapshot.end(), [&](const Row &a, const Row &b) {
-        for (int key : keys) {
-            const int c = compare(a.values[size_t(key)], b.values[size_t(key)]);
+    // A key's texts ranked once by the collation, the rows then sorted by
+    // their ranks: the rows repeat a few thousand texts, and comparing them
+    // the collation's way for each comparison of the sort cost some twenty
+    // collation calls a row. Equal ranks for texts the collation holds equal;
+    // a value not text (or null) has none and is compared as it is.
+    std::vector<std::vector<int>> ranks(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const size_t key = size_t(keys[k]);
+        QHash<QString, int> distinct;
+        std::vector<QString> texts;
+        for (size_t at : shown) {
+            const QVariant &value = m_store[at].values[key];
+            if (value.typeId() == QMetaType::QString && !value.isNull()) {
+                const QString text = value.toString();
+                if (!distinct.contains(text)) {
+                    distinct.insert(text, 0);
+                    texts.push_back(text);
+                }
+            }
+        }
+        std::sort(texts.begin(), texts.end(), [&](const QString &a, const QString &b) {
+            return m_collator->compare(a, b) < 0;
+        });
+        int rank = -1;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (i == 0 || m_collator->compare(texts[i - 1], texts[i]) != 0)
+                ++rank;
+            distinct[texts[i]] = rank;
+        }
+        std::vector<int> &rankOf = ranks[k];
+        rankOf.assign(m_store.size(), -1);
+        for (size_t at : shown) {
+            const QVariant &value = m_store[at].values[key];
+            if (value.typeId() == QMetaType::QString && !value.isNull())
+                rankOf[at] = distinct.value(value.toString());
+        }
+    }
+    std::stable_sort(shown.begin(), shown.end(), [&](size_t a, size_t b) {
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const int rankA = ranks[k][a];
+            const int rankB = ranks[k][b];
+            if (rankA >= 0 && rankB >= 0) {
+                if (rankA != rankB)
+                    return rankA < rankB;
+                continue;
+            }
+            const size_t key = size_t(keys[k]);
+            const int c = compare(m_store[a].values[key], m_store[b].values[key]);
             if (c != 0)
                 return c < 0;
         }
         return false;
     });
+    return shown;
+}
+
+void MemDataset::openCursor()
+{
+    std::vector<int> keys;
+    for (const QString &name : m_order)
+        keys.push_back(field(name).index());
+    m_snapshot.clear();
+    const std::vector<size_t> shown = ordered(keys);
+    m_snapshot.reserve(shown.size());
+    for (size_t at : shown)
+        m_snapshot.push_back(m_store[at]);
     m_next = 0;
 }
 
@@ -173,6 +232,33 @@ void MemDataset::emptyTable()
     if (isEditing())
         cancel();
     m_store.clear();
+    if (isActive())
+        reread(false);
+}
+
+void MemDataset::replaceRows(std::vector<std::vector<QVariant>> rows)
+{
+    if (isEditing())
+        cancel();
+    std::vector<int> data;
+    for (int i = 0; i < fieldCount(); ++i)
+        if (fieldAt(i).kind() == Field::Kind::Data)
+            data.push_back(i);
+    std::vector<Row> store;
+    store.reserve(rows.size());
+    for (std::vector<QVariant> &values : rows) {
+        if (values.size() > data.size())
+            throw DatasetError(tr("%1: %2 hodnot řádku pro %3 polí")
+                                   .arg(name())
+                                   .arg(values.size())
+                                   .arg(data.size()));
+        Row row = newRow();
+        for (size_t i = 0; i < values.size(); ++i)
+            row.values[size_t(data[i])] = fieldAt(data[i]).convert(values[i]);
+        row.identity = {++m_serial};
+        store.push_back(std::move(row));
+    }
+    m_store = std::move(store);
     if (isActive())
         reread(false);
 }

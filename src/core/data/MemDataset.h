@@ -25,6 +25,11 @@ public:
     std::optional<Row> keyRow(const QVariantList &key) override;
     // Deletes every row.
     void emptyTable();
+    // Replaces every row by these, each its fields' values in field order
+    // (converted as a write to the field converts them), in one step: one
+    // reset for the views and no record's events, where appending would
+    // insert, post and tell the views of every row.
+    void replaceRows(std::vector<std::vector<QVariant>> rows);
 
 protected:
     void openCursor() override;
@@ -38,6 +43,8 @@ protected:
 
 private:
     int compare(const QVariant &a, const QVariant &b) const;
+    // The positions in the store of the rows a cursor shows, in its order.
+    std::vector<size_t> ordered(const std::vector<int> &keys) const;
     // The position of the first record holding the key; -1 when none.
     int positionOfKey(const QVariantList &values);
     std::vector<Row>::iterator stored(const QVariantList &identity);

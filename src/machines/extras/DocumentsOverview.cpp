@@ -6,7 +6,9 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -47,9 +49,9 @@ int DocumentsOverview::fill(core::data::MemDataset &rows, const Progress &progre
     declare(rows);
     if (!rows.isActive())
         rows.open();
+    // The old rows go before the order is set, so that setting it sorts none.
     rows.emptyTable();
-    // Ordered by machine only once filled: a sorted table would place every row.
-    rows.setIndexFieldNames({});
+    rows.setIndexFieldNames(u"EvidCisloStroje"_s);
     const Source sources[] = {
         {u"SELECT EvidCisloStroje, FileName, FilePopis, FilePath, Typ, DatPoslRevize FROM Dokumenty"_s,
          u"STROJE"_s, true},
@@ -68,37 +70,32 @@ int DocumentsOverview::fill(core::data::MemDataset &rows, const Progress &progre
     qint64 read = 0;
     int shownPercent = 0;
     const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0));
-    // The fields once, not by name for every row.
-    core::data::Field &machine = rows.field(u"EvidCisloStroje"_s);
-    core::data::Field &name = rows.field(u"FileName"_s);
-    core::data::Field &description = rows.field(u"FilePopis"_s);
-    core::data::Field &path = rows.field(u"FilePath"_s);
-    core::data::Field &type = rows.field(u"Typ"_s);
-    core::data::Field &revision = rows.field(u"DatPoslRevize"_s);
-    core::data::Field &table = rows.field(u"Table"_s);
+    // Gathered as values and handed to the table in one step: appending row
+    // by row would post each, and tell the overview's grid of each.
+    std::vector<std::vector<QVariant>> gathered;
+    gathered.reserve(size_t(std::max<qint64>(total, 0)));
     for (const Source &source : sources) {
+        const QVariant table(source.table);
         auto found = m_connection.select(source.sql);
         while (found->next()) {
             ++read;
             const int percent = total > 0 ? int(std::lround(100.0 * double(read) / double(total))) : 100;
             if (progress && percent != shownPercent)
                 progress(shownPercent = percent);
-            rows.append();
-            machine.setValue(found->value(0));
-            name.setValue(found->value(1));
-            description.setValue(found->value(2));
-            path.setValue(found->value(3));
+            // In the order declare() gives the fields.
+            std::vector<QVariant> &values = gathered.emplace_back(7);
+            for (int column = 0; column < 4; ++column)
+                values[size_t(column)] = found->value(column);
             if (source.hasTypeAndRevision) {
-                type.setValue(found->value(4));
+                values[4] = found->value(4);
                 const QDateTime revised = found->value(5).toDateTime();
                 if (revised.isValid() && revised > zero)
-                    revision.setValue(revised);
+                    values[5] = revised;
             }
-            table.setValue(source.table);
-            rows.post();
+            values[6] = table;
         }
     }
-    rows.setIndexFieldNames(u"EvidCisloStroje"_s);
+    rows.replaceRows(std::move(gathered));
     rows.first();
     return rows.recordCount();
 }

@@ -44,6 +44,44 @@ TEST(MemDataset, OrdersInCzechAndFindsByKey)
     EXPECT_TRUE(mem.isEmpty());
 }
 
+TEST(MemDataset, RowsReplacedInOneStepOrderByEveryKeyKeepingTiesAsGiven)
+{
+    MemDataset mem(u"memMat"_s);
+    mem.declareField(u"Nazev"_s, FieldType::String, 20);
+    mem.declareField(u"Poradi"_s, FieldType::Integer);
+    mem.setIndexFieldNames(u"Nazev;Poradi"_s);
+    mem.open();
+    mem.append();
+    mem[u"Nazev"_s] = u"staré"_s;
+    mem.post();
+    const auto row = [](QVariant name, int order) {
+        return std::vector<QVariant>{std::move(name), order};
+    };
+    mem.replaceRows({row(u"čep"_s, 2), row(u"Auto"_s, 1), row(QVariant(), 5), row(u"ČEP"_s, 1),
+                     row(u"cibule"_s, 3), row(u"čep"_s, 1), row(u"chladič"_s, 0),
+                     row(u"hřídel"_s, 0), row(u"Čára a mnohem delší název"_s, 4)});
+    EXPECT_EQ(mem.recNo(), 0);
+    EXPECT_TRUE(mem[u"Nazev"_s].value().isNull());
+    // No text before any text; texts equal to the collation (čep, ČEP) by
+    // the second key, and as given where that is equal too.
+    EXPECT_EQ(column(mem, u"Nazev"_s),
+              (QStringList{u""_s, u"Auto"_s, u"cibule"_s, u"Čára a mnohem delší "_s, u"ČEP"_s,
+                           u"čep"_s, u"čep"_s, u"hřídel"_s, u"chladič"_s}));
+    EXPECT_EQ(
+        column(mem, u"Poradi"_s),
+        (QStringList{u"5"_s, u"1"_s, u"3"_s, u"4"_s, u"1"_s, u"1"_s, u"2"_s, u"0"_s, u"0"_s}));
+    EXPECT_TRUE(mem.findKey({u"CHLADIČ"_s}));
+    EXPECT_EQ(mem[u"Poradi"_s].asInt(), 0);
+    // A later write finds its place among the rows replaced.
+    mem.append();
+    mem[u"Nazev"_s] = u"Brzda"_s;
+    mem.post();
+    mem.refresh();
+    EXPECT_EQ(column(mem, u"Nazev"_s).mid(1, 3), (QStringList{u"Auto"_s, u"Brzda"_s, u"cibule"_s}));
+    EXPECT_THROW(mem.replaceRows({{u"a"_s, 1, 2}}), DatasetError) << "more values than fields";
+    EXPECT_EQ(mem.recordCount(), 10);
+}
+
 TEST(Field, NamesCompareWithoutRegardToCase)
 {
     MemDataset mem(u"memNames"_s);
