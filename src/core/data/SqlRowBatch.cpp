@@ -14,11 +14,8 @@ namespace core::data {
 
 namespace {
 
-// Values one statement binds at most: SQLite's older builds allow 999,
-// PostgreSQL's protocol counts them in 16 bits. Each row's CASE in an UPDATE
-// is searched branch by branch, so updates stay short on either backend.
-constexpr qsizetype sqliteValues = 900;
-constexpr qsizetype postgresValues = 65535;
+// Values an UPDATE binds at most: each row's CASE is searched branch by
+// branch, so updates stay short on either backend.
 constexpr qsizetype updateValues = 900;
 
 QStringList namesOf(const SqlRow::Values &values)
@@ -184,11 +181,12 @@ void SqlRowBatch::update(SqlRow row)
 void SqlRowBatch::write(core::db::Connection &connection)
 {
     // Inserts: per table in the order its first row came, a run of rows in
-    // one statement, so every table's rows keep their order. PostgreSQL takes
-    // DEFAULT in VALUES, so there the run holds rows of any columns; on SQLite
-    // it holds rows of the same columns.
-    const bool postgres = connection.dialect().backend() == core::db::Backend::Postgres;
-    const qsizetype maxValues = postgres ? postgresValues : sqliteValues;
+    // one statement, so every table's rows keep their order. Where VALUES
+    // takes DEFAULT the run holds rows of any columns; elsewhere it holds rows
+    // of the same columns.
+    const core::db::Dialect &dialect = connection.dialect();
+    const bool anyColumns = dialect.valuesTakeDefault();
+    const qsizetype maxValues = dialect.boundValuesLimit();
     QStringList tables;
     for (const SqlRow &row : std::as_const(m_inserts)) {
         if (!tables.contains(row.table()))
@@ -205,7 +203,7 @@ void SqlRowBatch::write(core::db::Connection &connection)
         for (const SqlRow &row : std::as_const(m_inserts)) {
             if (row.table() != table)
                 continue;
-            if (!run.isEmpty() && !postgres
+            if (!run.isEmpty() && !anyColumns
                 && namesOf(run.first().columns()) != namesOf(row.columns()))
                 flush();
             run << row;

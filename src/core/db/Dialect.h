@@ -129,6 +129,12 @@ public:
     // left open blocks every other session's writes (SQLite).
     virtual bool transactionHoldsOnlyWriter() const { return false; }
 
+    // Values one statement binds at most (SQLite's older builds allow 999).
+    virtual qsizetype boundValuesLimit() const { return 900; }
+    // Whether a row of a multi-row INSERT's VALUES may write DEFAULT for a
+    // column, so that rows setting different columns go in one statement.
+    virtual bool valuesTakeDefault() const { return false; }
+
     // Whether an INSERT's or UPDATE's RETURNING shows what the table's
     // triggers wrote into the row (they run before the write, not after it).
     virtual bool returningShowsTriggers() const { return false; }

@@ -75,6 +75,9 @@ public:
     QString statementTimeoutSql(int ms) const override;
     QString beginTransactionSql() const override;
     bool returningShowsTriggers() const override { return true; }
+    // The protocol counts a statement's parameters in 16 bits.
+    qsizetype boundValuesLimit() const override { return 65535; }
+    bool valuesTakeDefault() const override { return true; }
     QString lockRowsSql() const override { return QStringLiteral(" FOR UPDATE"); }
     QString lockTableSql(const QString &table) const override;
     QString tableExistsSql() const override;
