@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -164,9 +165,18 @@ TEST_P(OperationPlanRefreshTest, ARememberedRefreshRunsAgainOnceItsTablesChange)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        const std::optional<jobs::RefreshedPlans::Moment> before =
+            jobs::RefreshedPlans::moment(db());
         ASSERT_EQ(OperationPlanRefresh(db(), &refreshed).run(*all), 0) << "nothing to write";
-        EXPECT_TRUE(refreshed.covers(jobs::RefreshedPlans::moment(db()), *all->shownCondition()))
-            << "the next opening reads nothing";
+        const std::optional<jobs::RefreshedPlans::Moment> after =
+            jobs::RefreshedPlans::moment(db());
+        // A server's committed state moves with any commit of any session on
+        // it, other databases' too (tests running beside this one): the skip
+        // can be asked for only where nothing committed meanwhile.
+        if (before == after) {
+            EXPECT_TRUE(refreshed.covers(after, *all->shownCondition()))
+                << "the next opening reads nothing";
+        }
         (c.elsewhere ? *other : db()).exec(c.change);
         EXPECT_EQ(OperationPlanRefresh(db(), &refreshed).run(*all), 1);
     }
