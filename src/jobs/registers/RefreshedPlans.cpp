@@ -1,5 +1,6 @@
 #include "jobs/registers/RefreshedPlans.h"
 
+#include "core/db/CommittedState.h"
 #include "core/db/Connection.h"
 
 #include <algorithm>
@@ -31,12 +32,7 @@ std::optional<RefreshedPlans::Moment> RefreshedPlans::moment(const core::db::Con
     }
     if (stamped)
         return taken;
-    // Within a transaction its own later writes leave the server's state as
-    // it was: nothing is told there.
-    const QString committed = connection.dialect().committedStateSql();
-    if (committed.isEmpty() || connection.inTransaction())
-        return std::nullopt;
-    taken.committed = connection.scalar(committed).toString();
+    taken.committed = core::db::committedState(connection);
     if (taken.committed.isEmpty())
         return std::nullopt;
     return taken;
