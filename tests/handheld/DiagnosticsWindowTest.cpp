@@ -10,6 +10,7 @@
 #include "handheld/shell/PocketaShell.h"
 #include "handheld/shell/forms/MenuPage.h"
 #include "handheld/shell/forms/TfrmMain.h"
+#include "DefaultLocale.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,6 +29,7 @@ namespace {
 class DiagnosticsWindowTest : public handheldtest::HandheldServiceFixture
 {
 protected:
+    const testsupport::DefaultLocale czech{QLocale(QLocale::Czech)};
     void SetUp() override
     {
         HandheldServiceFixture::SetUp();
@@ -40,18 +42,10 @@ protected:
         db().exec(u"INSERT INTO DGoStavy (EvidCislo, Diagnostika, TypOdectu, StavDg) "
                   "VALUES (?, ?, ?, ?)"_s,
                   {u"A1"_s, u"D2"_s, u"Stav"_s, 3.0});
-        QLocale::setDefault(QLocale(QLocale::Czech));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(processLocale);
-        HandheldServiceFixture::TearDown();
     }
 
     core::ScriptedPrompt prompt;
     handheldtest::HeardOutput output;
-    // The locale the process had: the next case of the same process expects it.
-    const QLocale processLocale;
 };
 
 TEST_P(DiagnosticsWindowTest, ALongTapOnTheMaintenanceButtonEntersAReading)

@@ -1,3 +1,4 @@
+#include "DefaultLocale.h"
 #include "JobsFixture.h"
 
 #include "core/data/DatasetError.h"
@@ -343,10 +344,7 @@ TEST_P(CapacityTest, ThePeriodClosesOnlyWithNothingOfItUnfinished)
          },
          ""},
     };
-    // The locale of the process goes back at the end: the next case of the
-    // same process expects it.
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const testsupport::DefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const ClosingCase &c : cases) {
         SCOPED_TRACE(c.name);
         for (const QString &table : {u"ZakVyk"_s, u"ZakOp"_s, u"ZakH"_s})
@@ -357,7 +355,6 @@ TEST_P(CapacityTest, ThePeriodClosesOnlyWithNothingOfItUnfinished)
             : QString::fromUtf8(c.refusal);
         EXPECT_EQ(PeriodClosing::refusal(db(), u"202405"_s), expected);
     }
-    QLocale::setDefault(before);
 }
 
 TEST_P(CapacityTest, TheNextPeriodIsTheFollowingMonth)

@@ -3,6 +3,7 @@
 #include "core/app/ScriptedPrompt.h"
 #include "core/log/VypisLog.h"
 #include "jobs/check/JobConsistencyCheck.h"
+#include "DefaultLocale.h"
 
 #include <QLocale>
 
@@ -19,12 +20,12 @@ namespace {
 class JobConsistencyCheckTest : public modulestest::JobsTest
 {
 protected:
+    const testsupport::DefaultLocale czech{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
     void SetUp() override
     {
         JobsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
         const QDateTime day(QDate(2024, 3, 20), QTime(0, 0));
         insertRow(u"ZakH"_s, {{u"CisZak"_s, 1}, {u"IDradyZak"_s, 1}, {u"AktTermin"_s, day}});
         insertRow(u"ZakR"_s, {{u"CisZak"_s, 1}, {u"Por"_s, 1}, {u"CisVykres"_s, u"A"_s}});
@@ -61,11 +62,6 @@ protected:
                   {{u"CisZak"_s, 903}, {u"CisVykres"_s, u"W"_s}, {u"KodMat"_s, u"PLECH"_s}});
         insertRow(u"ZakR"_s, {{u"CisZak"_s, 904}, {u"Por"_s, 1}, {u"CisVykres"_s, u"V"_s}});
     }
-    void TearDown() override
-    {
-        QLocale::setDefault(processLocale);
-        JobsTest::TearDown();
-    }
 
     // The check as the register runs it.
     std::optional<jobs::JobConsistencyCheck::Result> run()
@@ -80,8 +76,6 @@ protected:
     }
 
     core::log::VypisLog log;
-    // The locale the process had: the next case of the same process expects it.
-    const QLocale processLocale;
 };
 
 const QString report901 = u"901;Y;1;SVA;11;20.03.2024;8:00;9:30;1,50"_s;

@@ -1,3 +1,4 @@
+#include "DefaultLocale.h"
 #include "JobsFixture.h"
 
 #include "core/data/TableDataset.h"
@@ -98,10 +99,7 @@ TEST_P(JobStateTest, FinishingIsRefusedAndTheJobStaysOpen)
          u"Zakázku nelze ukončit!\n\rVe výkazech jsou položky, které jsou stále neodepsané v "
          u"plánu údržeb.\n\rZapište údržbu nebo odstraňte výkaz."_s},
     };
-    // The locale of the process goes back at the end: the next case of the
-    // same process expects it.
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    const testsupport::DefaultLocale czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     for (const Refusal &c : cases) {
         SCOPED_TRACE(c.name);
         const int job = openJob();
@@ -114,7 +112,6 @@ TEST_P(JobStateTest, FinishingIsRefusedAndTheJobStaysOpen)
         EXPECT_FALSE(finished(job));
         EXPECT_TRUE(stored(u"ZakH"_s, u"UcoEnd"_s, u"CisZak = ?"_s, {job}).toString().isEmpty());
     }
-    QLocale::setDefault(before);
 }
 
 TEST_P(JobStateTest, FinishingStampsTheEndPeriodTheStartOfWorkAndFinishesEveryRow)

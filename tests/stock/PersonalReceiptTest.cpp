@@ -2,6 +2,7 @@
 
 #include "stock/PersonalReceipt.h"
 #include "stock/TemporaryNumber.h"
+#include "DefaultLocale.h"
 
 #include <QFile>
 #include <QLocale>
@@ -35,31 +36,24 @@ TEST(PersonalReceiptFile, AColumnIsReadOnlyWhenASemicolonFollowsIt)
 
 TEST(PersonalReceiptFile, QuantityAndPriceAreCleanedBeforeTheyConvert)
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+    const testsupport::DefaultLocale czech(QLocale(QLocale::Czech, QLocale::Czechia));
     EXPECT_DOUBLE_EQ(PersonalReceipt::quantityOf(u"2.5"_s), 2.5);
     EXPECT_DOUBLE_EQ(PersonalReceipt::quantityOf(u" 1 2 "_s), 12);
     EXPECT_DOUBLE_EQ(PersonalReceipt::quantityOf(u"x"_s), 0);
     EXPECT_EQ(PersonalReceipt::priceOf(u"1 234,50 Kč"_s), Money::fromDouble(1234.5));
     EXPECT_EQ(PersonalReceipt::priceOf(u"abc"_s), Money());
-    QLocale::setDefault(previous);
 }
 
 class PersonalReceiptTest : public stocktest::StockDatabaseTest
 {
 protected:
+    const testsupport::DefaultLocale czech{QLocale(QLocale::Czech, QLocale::Czechia)};
     void SetUp() override
     {
         StockDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
         insertRow(u"Partneri"_s, {{u"Kod"_s, 9}, {u"Nazev"_s, u"SKF"_s}});
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        StockDatabaseTest::TearDown();
     }
 
     PersonalReceipt receipt(const QString &content, bool numbered = false)

@@ -7,6 +7,7 @@
 #include "stock/forms/TfrmPrevodka.h"
 #include "stock/forms/TfrmPrijemka.h"
 #include "ui/forms/DatasetGrid.h"
+#include "DefaultLocale.h"
 
 #include <QAction>
 #include <QColor>
@@ -29,12 +30,12 @@ namespace {
 class PersonalStockScreenTest : public apptest::ScreenTest
 {
 protected:
+    const testsupport::DefaultLocale czech{QLocale(QLocale::Czech, QLocale::Czechia)};
     void SetUp() override
     {
         ScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
         db().exec(u"INSERT INTO Param (CisSkladDokl, PovolMinusStav) VALUES (500, ?)"_s, {false});
         insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"01"_s}, {u"Nazev"_s, u"Hlavní"_s}});
         insertRow(u"CisSklad"_s, {{u"Cislo"_s, u"02"_s}, {u"Nazev"_s, u"Dílna"_s}});
@@ -48,11 +49,6 @@ protected:
                   "SkladKamPrevod = '02', DrPprevod = 'M1', OsPrevodPath = ?, OsPrevodDel = ? "
                   "WHERE KodUIS = 1"_s,
                   {false, path, true, path, true});
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        ScreenTest::TearDown();
     }
 
     void write(const QString &content)

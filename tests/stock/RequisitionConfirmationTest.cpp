@@ -2,6 +2,7 @@
 #include "StockRows.h"
 
 #include "stock/RequisitionConfirmation.h"
+#include "DefaultLocale.h"
 
 #include <QLocale>
 
@@ -17,12 +18,12 @@ namespace {
 class RequisitionConfirmationTest : public stocktest::StockDatabaseTest
 {
 protected:
+    const testsupport::DefaultLocale czech{QLocale(QLocale::Czech, QLocale::Czechia)};
     void SetUp() override
     {
         StockDatabaseTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
         createTables({u"Udrzby"_s, u"UdrzbyMat"_s, u"ZadankyH"_s, u"ZadankyR"_s});
         insertRow(u"Udrzby"_s,
                   {{u"EvidCisloStroje"_s, u"M1"_s},
@@ -41,11 +42,6 @@ protected:
         line(1, u"LOZ"_s, 3, 12);
         line(1, u"SRB"_s, 5, 2);
         line(2, u"LOZ"_s, 2, 12);
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        StockDatabaseTest::TearDown();
     }
 
     void line(int requisition, const QString &code, double quantity, qint64 price)

@@ -11,6 +11,7 @@
 #include "core/services/Money.h"
 #include "stock/forms/RequisitionWindow.h"
 #include "ui/forms/DatasetGrid.h"
+#include "DefaultLocale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,12 +33,12 @@ namespace {
 class RequisitionScreenTest : public apptest::ScreenTest
 {
 protected:
+    const testsupport::DefaultLocale czech{QLocale(QLocale::Czech, QLocale::Czechia)};
     void SetUp() override
     {
         ScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
         db().exec(u"INSERT INTO Param (CisSkladDokl) VALUES (500)"_s);
         insertRow(u"Stroje"_s, {{u"EvidCislo"_s, u"M1"_s}, {u"Nazev"_s, u"Lis"_s}});
         insertRow(u"Udrzby"_s,
@@ -53,11 +54,6 @@ protected:
                    {u"JeNeaktivni"_s, false},
                    {u"Cena"_s, Money::fromWhole(3).toSqlValue()}});
         insertRow(u"ZadankyR"_s, stocktest::requisitionLine(2, u"LOZ"_s, 4, 12));
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale::c());
-        ScreenTest::TearDown();
     }
 
     // The administrator marks himself as a storekeeper who confirms the

@@ -1,3 +1,4 @@
+#include "DefaultLocale.h"
 #include "core/app/Texts.h"
 
 #include <QLocale>
@@ -9,7 +10,7 @@ namespace {
 TEST(TextsTest, DatesAndNumbersFollowTheProgramsLanguageNotTheMachines)
 {
     // A machine set up without a Czech locale.
-    QLocale::setDefault(QLocale::c());
+    const testsupport::DefaultLocale machines(QLocale::c());
     core::Texts texts;
     EXPECT_EQ(QLocale().language(), QLocale::Czech) << "a Czech window from the start";
     struct Case

@@ -1,3 +1,4 @@
+#include "DefaultLocale.h"
 #include "CountedReads.h"
 #include "DatasetTest.h"
 
@@ -154,7 +155,7 @@ TEST(MemDataset, DetailOfAMemoryMaster)
 
 TEST(Field, ConvertsChecksAndFormats)
 {
-    QLocale::setDefault(QLocale::c());
+    const testsupport::DefaultLocale c(QLocale::c());
     MemDataset mem(u"mem"_s);
     Field &byte = mem.declareField(u"B"_s, FieldType::Byte);
     Field &whole = mem.declareField(u"I"_s, FieldType::Integer);
@@ -198,7 +199,6 @@ TEST(Field, ConvertsChecksAndFormats)
     real.setValue(0.5);
     real.setDisplayFormat(u",#.00"_s);
     EXPECT_EQ(real.displayText(), u".50"_s);
-    QLocale::setDefault(QLocale::system());
 }
 
 class DatasetKindsTest : public testsupport::DatabaseTest
