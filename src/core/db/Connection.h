@@ -112,7 +112,9 @@ private:
     bool forwardOnly() const;
 
     // Prepared statements of the Qt driver kept for their next call, by their
-    // text (SQLite's writes).
+    // text: SQLite's statements with values that its own statements below do
+    // not run (those answering rows, which the caller reads through the
+    // driver). PostgreSQL's statements with values all run on m_postgres.
     static constexpr int cachedStatements = 128;
     mutable QHash<QString, QSqlQuery> m_statements;
 
