@@ -12,7 +12,6 @@
 #include "RowSeeder.h"
 #include "SeededPostgres.h"
 
-#include "core/app/LocalTimeZone.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/db/Connection.h"
 #include "costs/centres/CostCentreRollUps.h"
@@ -286,6 +285,5 @@ BENCHMARK(BM_RollUpTimes_Pg_Floor)->Unit(benchmark::kMillisecond)->Iterations(5)
 
 int main(int argc, char **argv)
 {
-    core::pinLocalTimeZone();
     return bench::runBenchmarks(argc, argv);
 }

@@ -13,7 +13,6 @@
 #include "RowSeeder.h"
 #include "SeededPostgres.h"
 
-#include "core/app/LocalTimeZone.h"
 #include "core/data/QueryDataset.h"
 #include "core/db/Connection.h"
 #include "maintenance/register/CostSummary.h"
@@ -180,6 +179,5 @@ BENCHMARK(BM_TwoLevelSummary_Pg_Floor)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char **argv)
 {
-    core::pinLocalTimeZone();
     return bench::runBenchmarks(argc, argv);
 }

@@ -12,7 +12,6 @@
 #include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
-#include "core/app/LocalTimeZone.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/app/ShellValues.h"
 #include "core/data/DataModules.h"
@@ -178,6 +177,5 @@ BENCHMARK(BM_EntrySave_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char **argv)
 {
-    core::pinLocalTimeZone(); // as the programs do at their start
     return bench::runBenchmarks(argc, argv);
 }

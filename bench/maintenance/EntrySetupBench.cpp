@@ -11,7 +11,6 @@
 #include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
-#include "core/app/LocalTimeZone.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/DatasetFilter.h"
@@ -252,6 +251,5 @@ BENCHMARK(BM_EntrySetup_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char **argv)
 {
-    core::pinLocalTimeZone(); // as the programs do at their start
     return bench::runBenchmarks(argc, argv);
 }

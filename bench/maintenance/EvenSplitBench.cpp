@@ -12,7 +12,6 @@
 #include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
-#include "core/app/LocalTimeZone.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/data/DatasetFilter.h"
 #include "core/data/TableDataset.h"
@@ -393,6 +392,5 @@ BENCHMARK(BM_EvenSplit_Pg_SetBased)->Apply(sizes);
 
 int main(int argc, char **argv)
 {
-    core::pinLocalTimeZone();
     return bench::runBenchmarks(argc, argv);
 }

@@ -16,7 +16,6 @@
 #include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
-#include "core/app/LocalTimeZone.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/db/Connection.h"
 #include "core/schema/tables/IndexKeys.h"
@@ -333,6 +332,5 @@ BENCHMARK(BM_MoveRecord_Pg_Floor)->Unit(benchmark::kMillisecond)->Iterations(20)
 
 int main(int argc, char **argv)
 {
-    core::pinLocalTimeZone();
     return bench::runBenchmarks(argc, argv);
 }

@@ -14,7 +14,6 @@
 #include "SeededPostgres.h"
 
 #include "core/app/Clock.h"
-#include "core/app/LocalTimeZone.h"
 #include "core/app/ScriptedPrompt.h"
 #include "core/db/Connection.h"
 #include "maintenance/shortrepair/ShortRepairIssue.h"
@@ -171,6 +170,5 @@ BENCHMARK(BM_ShortRepairSave_Pg_Raw)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char **argv)
 {
-    core::pinLocalTimeZone(); // as the programs do at their start
     return bench::runBenchmarks(argc, argv);
 }

@@ -14,7 +14,6 @@
 #include "RowSeeder.h"
 #include "SeededPostgres.h"
 
-#include "core/app/LocalTimeZone.h"
 #include "maintenance/planprints/AnnualPlan.h"
 
 #include <QDate>
@@ -195,6 +194,5 @@ BENCHMARK(BM_AnnualPlan_Pg_GroupedQuery)->Unit(benchmark::kMillisecond)->Iterati
 
 int main(int argc, char **argv)
 {
-    core::pinLocalTimeZone(); // as the programs do at their start
     return bench::runBenchmarks(argc, argv);
 }

@@ -6,7 +6,6 @@
 // measured cases read the same rows, build the snapshots and run the rule.
 #include "BenchMain.h"
 
-#include "core/app/LocalTimeZone.h"
 #include "maintenance/planning/MachinePlanCheck.h"
 #include "maintenance/planning/StopsFromPlan.h"
 
@@ -283,8 +282,5 @@ BENCHMARK(BM_StopsFromPlan)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // As the programs do at their start: a date converted to local time
-    // otherwise reads the zone file's state again each time.
-    core::pinLocalTimeZone();
     return bench::runBenchmarks(argc, argv);
 }

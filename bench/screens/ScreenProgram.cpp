@@ -1,6 +1,7 @@
 #include "ScreenProgram.h"
 
 #include "app/Areas.h"
+#include "core/app/LocalTimeZone.h"
 #include "core/app/ScreenRegistry.h"
 #include "core/data/DatasetFilter.h"
 #include "core/db/Transaction.h"
@@ -154,6 +155,9 @@ void freeBeforeApplicationEnds(std::function<void()> free)
 
 int runScreenBenchmarks(int argc, char **argv, const std::function<void()> &prepare)
 {
+    // As the programs do at their start: a date or time converted to local
+    // time otherwise reads the zone file's state again each time.
+    core::pinLocalTimeZone();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QtMessageHandler previous = nullptr;
