@@ -2,8 +2,8 @@
 // 1,000,000 rows, its first screenful opened through its menu item beside the
 // floors of the same run (the first rows read straight from SQLite in the
 // list's order, a bare Qt window with a table of as many rows), and the fixing
-// of a report of 20 linked rows onto the plan beside the same writes made raw
-// in one transaction. Both on PostgreSQL too (*_Pg, the server of
+// of a report of 20 linked rows onto the plan beside the same writes made
+// set-based in one transaction, checked to leave what the program leaves. Both on PostgreSQL too (*_Pg, the server of
 // VELMARIS_TEST_PG, the rows copied from the SQLite file): the first
 // screenful beside the rows read through libpq and the bare window; the
 // fixing, of one report put back after each round, beside the rows it wrote
@@ -25,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -179,28 +180,77 @@ void BM_ReportRowRegisterFirstScreenful(benchmark::State &state)
 }
 BENCHMARK(BM_ReportRowRegisterFirstScreenful)->Unit(benchmark::kMillisecond);
 
-// Floor of the fixing: its writes made raw in one transaction — per row the
-// planned worker's hours added, the item's roll-up, fixed mark and changed
-// date, the row stamped — then undone.
+// What a fixing leaves of a report, read on the program's file: its rows'
+// stamps, its items' marks and the worker's planned hours on them.
+std::vector<std::string> fixedState(const bench::RawSqlite &raw, const std::string &report)
+{
+    std::vector<std::string> state =
+        bench::rowsOf(raw, "SELECT PorVyk, IDprof, ProfPC, KodProfs FROM DenVykR WHERE " + report);
+    const std::string items = "(SELECT IDstroje FROM NapojDenVyk WHERE " + report + ")";
+    for (const std::string &row :
+         bench::rowsOf(raw,
+                       "SELECT EvidCisloStroje, PocPrac, JeFixObs, SumaClovHod IS NOT NULL "
+                       "FROM Plan WHERE EvidCisloStroje IN "
+                           + items + " AND DruhUdrzby = 'OPR' AND PC = 1"))
+        state.push_back(row);
+    return state;
+}
+
+std::string reportCondition(int n)
+{
+    return "OsobniCislo = " + std::to_string(fixingWorker) + " AND Datum = '" + day(n, 2030)
+        + "' AND Smena = 'R'";
+}
+
+double plannedHours(const bench::RawSqlite &raw)
+{
+    sqlite3_stmt *sum = raw.prepare("SELECT TOTAL(Hodiny) FROM PlanPrac WHERE OsobniCislo = "
+                                    + std::to_string(fixingWorker));
+    sqlite3_step(sum);
+    const double hours = sqlite3_column_double(sum, 0);
+    sqlite3_finalize(sum);
+    return hours;
+}
+
+// What the floor left of its report before undoing it, and the hours it
+// planned, for the program's case to compare with.
+std::vector<std::string> fixedByFloor;
+double hoursByFloor = 0;
+
+// Floor of the fixing: its writes made set-based in one transaction — the
+// planned worker's hours on every linked item added, the items' roll-up,
+// fixed mark and changed date, the report's rows stamped: one UPDATE a table
+// (each row of the report is linked to an item of its own, so an item gains
+// one row's half hour) — then undone.
 void BM_RawSqliteFixingWrites(benchmark::State &state)
 {
     const bench::RawSqlite raw(program().file());
-    const std::string report =
-        "OsobniCislo = 99 AND Datum = '" + day(fixedReports - 1, 2030) + "' AND Smena = 'R'";
+    const std::string report = reportCondition(fixedReports - 1);
+    const std::string items = "(SELECT IDstroje FROM NapojDenVyk WHERE " + report + ")";
+    const double hoursBefore = plannedHours(raw);
+    // The keys compared by their indexes' collations, as the program's
+    // statements compare them.
+    const std::string workerTool = bench::keyCollated("IDstroje", u"PlanPrac"_s, u"byDefault"_s, 0);
+    const std::string workerKind = bench::keyCollated("IDprof", u"PlanPrac"_s, u"byDefault"_s, 1);
+    const std::string planTool =
+        bench::keyCollated("EvidCisloStroje", u"Plan"_s, u"byEC&DruhUdrzby&Datum"_s, 0);
+    const std::string planKind =
+        bench::keyCollated("DruhUdrzby", u"Plan"_s, u"byEC&DruhUdrzby&Datum"_s, 1);
     for (auto _ : state) {
         raw.exec("BEGIN");
-        for (int row = 0; row < rowsPerReport; ++row) {
-            const std::string item = "'" + tool(row) + "' AND IDprof = 'OPR' AND ProfPC = 1";
-            raw.exec("UPDATE PlanPrac SET Hodiny = Hodiny + 0.5 WHERE IDstroje = " + item
-                     + " AND KodProfs = 'NAS' AND OsobniCislo = 99");
-            raw.exec("UPDATE Plan SET SumaClovHod = (SELECT SUM(Hodiny) FROM PlanPrac w WHERE "
-                     "w.IDstroje = Plan.EvidCisloStroje AND w.IDprof = Plan.DruhUdrzby AND "
-                     "w.ProfPC = Plan.PC), PocPrac = 1, JeFixObs = 1, DatumZmena = '"
-                     + day(0, 2030) + "' WHERE EvidCisloStroje = '" + tool(row)
-                     + "' AND DruhUdrzby = 'OPR' AND PC = 1");
-            raw.exec("UPDATE DenVykR SET IDprof = 'OPR', ProfPC = 1, KodProfs = 'NAS' WHERE "
-                     + report + " AND PorVyk = " + std::to_string(row + 1));
-        }
+        raw.exec("UPDATE PlanPrac SET Hodiny = Hodiny + 0.5 WHERE " + workerTool + " IN " + items
+                 + " AND " + workerKind + " = 'OPR' AND ProfPC = 1 AND KodProfs = 'NAS' AND "
+                 + "OsobniCislo = 99");
+        raw.exec("UPDATE Plan SET SumaClovHod = (SELECT SUM(Hodiny) FROM PlanPrac w WHERE w."
+                 + workerTool + " = Plan.EvidCisloStroje AND w." + workerKind
+                 + " = Plan.DruhUdrzby AND w.ProfPC = Plan.PC), PocPrac = 1, JeFixObs = 1, "
+                 + "DatumZmena = '" + day(0, 2030) + "' WHERE " + planTool + " IN " + items
+                 + " AND " + planKind + " = 'OPR' AND PC = 1");
+        raw.exec("UPDATE DenVykR SET IDprof = 'OPR', ProfPC = 1, KodProfs = 'NAS' WHERE " + report);
+        state.PauseTiming();
+        fixedByFloor = fixedState(raw, report);
+        hoursByFloor = plannedHours(raw) - hoursBefore;
+        state.ResumeTiming();
         raw.exec("ROLLBACK");
     }
 }
@@ -215,6 +265,7 @@ void BM_FixReport(benchmark::State &state)
     static int next = 0;
     int rounds = 0;
     int charged = 0;
+    const double hoursBefore = plannedHours(bench::RawSqlite(p.file()));
     for (auto _ : state) {
         if (next == fixedReports) {
             state.SkipWithError("every report is fixed already");
@@ -226,8 +277,18 @@ void BM_FixReport(benchmark::State &state)
         ++rounds;
     }
     state.counters["charged"] = charged;
-    if (charged != rounds * rowsPerReport)
+    if (charged != rounds * rowsPerReport) {
         state.SkipWithError("not every row was charged");
+        return;
+    }
+    // The last report fixed, and the hours one fixing planned, beside what
+    // the floor left of its report.
+    const bench::RawSqlite raw(p.file());
+    const double hoursAfter = plannedHours(raw);
+    if (!fixedByFloor.empty()
+        && (fixedState(raw, reportCondition(next - 1)) != fixedByFloor
+            || std::abs((hoursAfter - hoursBefore) / rounds - hoursByFloor) > 1e-9))
+        state.SkipWithError("the floor left its report otherwise than the program");
 }
 BENCHMARK(BM_FixReport)->Unit(benchmark::kMillisecond)->Iterations(fixingRounds);
 

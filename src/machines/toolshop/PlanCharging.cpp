@@ -510,12 +510,12 @@ void PlanCharging::rollUpTouched()
 {
     core::db::Connection &connection = m_modules.context().connection;
     const core::db::Dialect &dialect = connection.dialect();
+    const core::schema::TableDef &workers = m_modules.context().table(u"PlanPrac"_s);
+    using core::modules::plan::RollUpScope;
     const QString rollUp =
-        core::modules::plan::workerRollUpSql(dialect, m_modules.context().table(u"PlanPrac"_s),
-                                             core::modules::plan::RollUpScope::AllRows);
-    const QString row = u"(%1 = ? AND %2 = ? AND %3 = ?)"_s.arg(
-        dialect.identifier(u"EvidCisloStroje"_s), dialect.identifier(u"DruhUdrzby"_s),
-        dialect.identifier(u"PC"_s));
+        core::modules::plan::workerRollUpSql(dialect, workers, RollUpScope::AllRows);
+    const QString row =
+        u'(' + core::modules::plan::planRowCondition(dialect, workers, RollUpScope::OneRow) + u')';
     const std::vector<PlanItemKey> touched = std::exchange(m_touched, {});
     constexpr size_t perStatement = 200;
     for (size_t first = 0; first < touched.size(); first += perStatement) {

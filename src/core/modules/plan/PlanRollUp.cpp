@@ -12,23 +12,45 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The collation of a field of the worker table's key, by which worker rows
+// belong to a plan row.
+QString keyCollation(const schema::TableDef &workers, int position)
+{
+    const schema::IndexDef *key = workers.index(u"byDefault"_s);
+    return db::collationName(key && int(key->fields.size()) > position
+                                 ? key->fields[size_t(position)].collation
+                                 : db::Collation::CzechAccentInsensitive);
+}
+
 // Worker rows (alias w) of the plan row whose three key values the caller
 // names; the text keys compare by the worker key's collation.
 QString workerCondition(const db::Dialect &dialect, const schema::TableDef &workers,
                         const QString &machine, const QString &kind, const QString &number)
 {
-    const schema::IndexDef *key = workers.index(u"byDefault"_s);
-    const auto collationOf = [key](int position) {
-        return db::collationName(key && int(key->fields.size()) > position
-                                     ? key->fields[size_t(position)].collation
-                                     : db::Collation::CzechAccentInsensitive);
-    };
     return u"w.%1 COLLATE %2 = %3 AND w.%4 COLLATE %5 = %6 AND w.%7 = %8"_s.arg(
-        dialect.identifier(u"IDstroje"_s), collationOf(0), machine, dialect.identifier(u"IDprof"_s),
-        collationOf(1), kind, dialect.identifier(u"ProfPC"_s), number);
+        dialect.identifier(u"IDstroje"_s), keyCollation(workers, 0), machine,
+        dialect.identifier(u"IDprof"_s), keyCollation(workers, 1), kind,
+        dialect.identifier(u"ProfPC"_s), number);
 }
 
 } // namespace
+
+QString planRowCondition(const db::Dialect &dialect, const schema::TableDef &workers,
+                         RollUpScope scope)
+{
+    QString condition = u"%1 COLLATE %2 = ?"_s.arg(dialect.identifier(u"EvidCisloStroje"_s),
+                                                   keyCollation(workers, 0));
+    switch (scope) {
+    case RollUpScope::AllRows: return {};
+    case RollUpScope::OneMachine: break;
+    case RollUpScope::OneRow:
+        condition += u" AND %1 COLLATE %2 = ? AND %3 = ?"_s.arg(dialect.identifier(u"DruhUdrzby"_s),
+                                                                keyCollation(workers, 1),
+                                                                dialect.identifier(u"PC"_s));
+        break;
+    }
+    return condition;
+}
 
 QString workerRollUpSql(const db::Dialect &dialect, const schema::TableDef &workers,
                         RollUpScope scope)
@@ -41,14 +63,8 @@ QString workerRollUpSql(const db::Dialect &dialect, const schema::TableDef &work
     QString sql =
         u"UPDATE %1 SET %2 = COALESCE((SELECT SUM(w.%3)%4), 0), %5 = (SELECT COUNT(*)%4)"_s.arg(
             plan, id(u"SumaClovHod"_s), id(u"Hodiny"_s), from, id(u"PocPrac"_s));
-    switch (scope) {
-    case RollUpScope::AllRows: break;
-    case RollUpScope::OneMachine: sql += u" WHERE %1 = ?"_s.arg(id(u"EvidCisloStroje"_s)); break;
-    case RollUpScope::OneRow:
-        sql += u" WHERE %1 = ? AND %2 = ? AND %3 = ?"_s.arg(id(u"EvidCisloStroje"_s),
-                                                            id(u"DruhUdrzby"_s), id(u"PC"_s));
-        break;
-    }
+    if (scope != RollUpScope::AllRows)
+        sql += u" WHERE "_s + planRowCondition(dialect, workers, scope);
     return sql;
 }
 

@@ -26,6 +26,13 @@ enum class RollUpScope {
 QString workerRollUpSql(const db::Dialect &dialect, const schema::TableDef &workers,
                         RollUpScope scope);
 
+// The plan rows of a scope (the parameters as the scope says; empty for all
+// rows), their keys compared as the worker key compares them: the rows that
+// share their workers, which the plan's index by machine and kind serves (a
+// plain comparison of the column could use none of its indexes).
+QString planRowCondition(const db::Dialect &dialect, const schema::TableDef &workers,
+                         RollUpScope scope);
+
 // SELECT of the hours (0 without workers) and the number of the worker rows
 // of one plan row; three parameters: machine, maintenance kind, PC.
 QString workerTotalsSql(const db::Dialect &dialect, const schema::TableDef &workers);
