@@ -310,71 +310,82 @@ std::vector<std::string> fifoStatements(const bench::FloorDialect &dialect)
 
 void BM_FifoValuation_SetBased(benchmark::State &state)
 {
-    bench::rawInRolledBackTransaction(
-        state, *database().raw, fifoStatements(bench::onSqlite), [&] {
-            const bench::RawSqlite &raw = *database().raw;
-            if (!bench::sameAsTwin("fifo lines", bench::rowsOf(raw, valuedLines.toStdString()))
-                || !bench::sameAsTwin("fifo layers",
-                                      bench::rowsOf(raw, issuedFromLayers.toStdString())))
-                state.SkipWithError("the floor left other values than the valuation");
-        });
+    bench::rawInRolledBackTransaction(state, *database().raw, fifoStatements(bench::onSqlite), [&] {
+        const bench::RawSqlite &raw = *database().raw;
+        if (!bench::sameAsTwin("fifo lines", bench::rowsOf(raw, valuedLines.toStdString()))
+            || !bench::sameAsTwin("fifo layers",
+                                  bench::rowsOf(raw, issuedFromLayers.toStdString())))
+            state.SkipWithError("the floor left other values than the valuation");
+    });
 }
+
+// The period's rows on the columns the totals write, each number to four
+// places, as either side reads them.
+const QString monthlyTotals =
+    u"SELECT KodMat, SklUcet, printf('%.4f', Prijem), printf('%.4f', PrijemKc), "
+    "printf('%.4f', Vydej), printf('%.4f', VydejKcFIFO), PocDoklR, DatPoslVyd, "
+    "printf('%.4f', PrumCena) FROM SkladSmStavUco WHERE UcO = '202403'"_s;
 
 void BM_MonthlyTotals(benchmark::State &state)
 {
     core::db::Connection &connection = database().connection;
-    bench::inRolledBackTransaction(state, connection, [&] {
-        int steps = 0;
-        const stock::closing::ClosingProgress progress;
-        stock::closing::ClosingRun run(progress, steps, 13);
-        stock::closing::MonthlyTotals(connection)
-            .run(stock::closing::ClosingSettings::read(connection), run);
-    });
+    bench::inRolledBackTransaction(
+        state, connection,
+        [&] {
+            int steps = 0;
+            const stock::closing::ClosingProgress progress;
+            stock::closing::ClosingRun run(progress, steps, 13);
+            stock::closing::MonthlyTotals(connection)
+                .run(stock::closing::ClosingSettings::read(connection), run);
+        },
+        [&] {
+            if (!bench::sameAsTwin("monthly totals", bench::rowsOf(connection, monthlyTotals)))
+                state.SkipWithError("the totals left other values than their floor");
+        });
 }
 
 // The period's sums per material in one pass over its lines, the average
-// price from them.
+// price from them. The lines are grouped once and joined to the period's rows
+// and the catalogue, so the server can hash them (a correlated subquery per
+// row and sum is far slower on both backends); on PostgreSQL by the codes as
+// stored (every line names its material as the period's row does), on SQLite
+// by the period rows' key in its index's collation, which serves the join.
 std::vector<std::string> monthlyStatements(const bench::FloorDialect &dialect)
 {
-    const auto sum = [](const std::string &what) {
-        return "(SELECT " + what + " FROM \"SklDokR\" r WHERE "
-            + bench::keyCollated("r.\"KodPol\"", u"SklDokR"_s, u"byKodPol&Uco"_s, 0)
-            + " = \"SkladSmStavUco\".\"KodMat\" AND "
-            + bench::keyCollated("r.\"Uco\"", u"SklDokR"_s, u"byKodPol&Uco"_s, 1) + " = '202403')";
+    const auto keyOf = [&dialect](const std::string &column, const QString &table,
+                                  const QString &index, int position) {
+        return dialect.postgres ? column : bench::keyCollated(column, table, index, position);
     };
-    // On PostgreSQL the lines grouped once and joined, with the catalogue,
-    // by the codes as stored (every line names its material as the
-    // period's row does), so the server can hash them: a correlated
-    // subquery per row is far slower there.
-    const std::string totals = dialect.postgres
-        ? "UPDATE SkladSmStavUco s SET Prijem = g.pr, PrijemKc = g.prKc, Vydej = g.vy, "
-          "VydejKcFIFO = g.vyKc, PocDoklR = g.n, DatPoslVyd = g.d, SklUcet = g.u FROM (SELECT "
+    // A time as the program stores it: on SQLite its text to the millisecond.
+    const std::string lastIssue =
+        dialect.postgres ? std::string("g.d") : std::string("strftime('%Y-%m-%dT%H:%M:%f', g.d)");
+    const std::string totals =
+        "UPDATE SkladSmStavUco AS s SET Prijem = g.pr, PrijemKc = g.prKc, Vydej = g.vy, "
+        "VydejKcFIFO = g.vyKc, PocDoklR = g.n, DatPoslVyd = "
+        + lastIssue
+        + ", SklUcet = g.u FROM (SELECT "
           "l.*, m.SklUcet AS u FROM (SELECT KodPol, COALESCE(SUM(Prijem), 0) AS pr, "
           "COALESCE(SUM(ROUND(Prijem * FakCena)), 0) AS prKc, COALESCE(SUM(Vydej), 0) AS vy, "
           "COALESCE(SUM(ROUND(Vydej * CenaMJ)), 0) AS vyKc, COUNT(*) AS n, MAX(CASE WHEN Zn = "
           "'V' THEN DatumPoh END) AS d FROM SklDokR WHERE Uco = '202403' GROUP BY KodPol) l LEFT "
-          "JOIN MatCis m ON m.KodMat = l.KodPol) g WHERE s.UcO = '202403' AND s.KodMat = g.KodPol"
-        : "";
-    return {
-        dialect.postgres
-            ? totals
-            : "UPDATE \"SkladSmStavUco\" SET \"Prijem\" = " + sum(dialect.total("r.\"Prijem\""))
-                + ", \"PrijemKc\" = " + sum(dialect.total("ROUND(r.\"Prijem\" * r.\"FakCena\")"))
-                + ", \"Vydej\" = " + sum(dialect.total("r.\"Vydej\""))
-                + ", \"VydejKcFIFO\" = " + sum(dialect.total("ROUND(r.\"Vydej\" * r.\"CenaMJ\")"))
-                + ", \"PocDoklR\" = " + sum("COUNT(*)") + ", \"DatPoslVyd\" = "
-                + sum("MAX(CASE WHEN r.\"Zn\" = 'V' THEN r.\"DatumPoh\" END)")
-                + ", \"SklUcet\" = (SELECT m.\"SklUcet\" FROM \"MatCis\" m WHERE m.\"KodMat\" = "
-                + bench::keyCollated("\"SkladSmStavUco\".\"KodMat\"", u"MatCis"_s, u"byKodMat"_s)
-                + ") WHERE \"UcO\" = '202403'",
-        "UPDATE \"SkladSmStavUco\" SET \"PrumCena\" = "
-            + dialect.truncated("(\"PocStavKc\" + \"PrijemKc\") / (\"PocStav\" + \"Prijem\")")
-            + " WHERE \"UcO\" = '202403' AND \"PocStav\" + \"Prijem\" > 0"};
+          "JOIN MatCis m ON "
+        + keyOf("m.KodMat", u"MatCis"_s, u"byKodMat"_s, 0) + " = l.KodPol) g WHERE "
+        + keyOf("s.UcO", u"SkladSmStavUco"_s, u"byDefault"_s, 0) + " = '202403' AND "
+        + keyOf("s.KodMat", u"SkladSmStavUco"_s, u"byDefault"_s, 1) + " = g.KodPol";
+    return {totals,
+            "UPDATE \"SkladSmStavUco\" SET \"PrumCena\" = "
+                + dialect.truncated("(\"PocStavKc\" + \"PrijemKc\") / (\"PocStav\" + \"Prijem\")")
+                + " WHERE \"UcO\" = '202403' AND \"PocStav\" + \"Prijem\" > 0"};
 }
 
 void BM_MonthlyTotals_SetBased(benchmark::State &state)
 {
-    bench::rawInRolledBackTransaction(state, *database().raw, monthlyStatements(bench::onSqlite));
+    bench::rawInRolledBackTransaction(
+        state, *database().raw, monthlyStatements(bench::onSqlite), [&] {
+            if (!bench::sameAsTwin("monthly totals",
+                                   bench::rowsOf(*database().raw, monthlyTotals.toStdString())))
+                state.SkipWithError("the floor left other values than the totals");
+        });
 }
 
 void BM_OpeningCarry(benchmark::State &state)
