@@ -1,9 +1,10 @@
 // The bulk resolve of 1,000 open failure reports among 1,000,000, each with
 // its purchase order of two rows, through the program's own service (the
-// checks and the save of one resolution per report, its order closed and the
+// checks and the save of the resolutions, their orders closed and the
 // catalogue's quantities lowered), beside the floors of the same run: the
 // same rows updated on the SQLite C API one transaction per report, and one
-// set-based statement per table for all of them. On PostgreSQL too (*_Pg,
+// set-based statement per table for all of them, checked to leave the rows
+// the program leaves. On PostgreSQL too (*_Pg,
 // the server of VELMARIS_TEST_PG, the rows copied from the SQLite file),
 // beside its floor: the rows the program wrote, written again through libpq
 // in one transaction sent at once, and checked to leave the same rows
@@ -11,6 +12,7 @@
 #include "PostgresProgram.h"
 #include "RowSeeder.h"
 #include "ScreenProgram.h"
+#include "TwinCheck.h"
 
 #include "core/data/TableDataset.h"
 #include "core/schema/SqlNames.h"
@@ -97,6 +99,11 @@ bench::ScreenProgram &program()
     return bench::sharedProgram(seed);
 }
 
+// The journal block a bulk resolution appends to a report's description.
+const std::string journalBlock =
+    "\n\r------------------- 03.01.2025 08:00:00, MASTER(Jana Správcová)  [Vyřízeno] "
+    "-------------------\r\n\r\n";
+
 // The open reports open again, their orders too (untimed between rounds).
 void reopen(const QString &file)
 {
@@ -159,10 +166,31 @@ void BM_RawSqliteResolvePerReport(benchmark::State &state)
 }
 BENCHMARK(BM_RawSqliteResolvePerReport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Floor: one statement per table for all the open reports.
+// What a resolve of the open reports leaves of them, their orders and the
+// catalogue, for the program's case and the set-based floor to compare.
+std::vector<std::string> resolvedRows(const QString &file)
+{
+    const bench::RawSqlite raw(file);
+    std::vector<std::string> rows;
+    for (const char *select :
+         {"SELECT PorHlas, Vyrizeno, Odsunuto, KdyVyr, KdoVyr, Dat1Reakce, DobaStart, ReDoba, "
+          "Popis FROM Hlaseni WHERE PorHlas % 1000 = 0",
+          "SELECT CisObj, JeKon, DatKon, KdoKon FROM ObjH", "SELECT CisObj, Por, JeKon FROM ObjR",
+          "SELECT KodMat, ObjMnoz FROM MatCis"}) {
+        const std::vector<std::string> read = bench::rowsOf(raw, select);
+        rows.insert(rows.end(), read.begin(), read.end());
+    }
+    return rows;
+}
+
+// Floor: one statement per table for all the open reports, writing what the
+// program writes: the state, who and when, the reaction times counted from
+// each report's time, the journal block, the orders and the catalogue.
 void BM_RawSqliteResolveSetBased(benchmark::State &state)
 {
     const QString file = program().file();
+    const std::string now = "2025-01-03T08:00:00.000";
+    const std::string hours = "(strftime('%s', '" + now + "') - strftime('%s', Kdy)) / 3600.0";
     for (auto _ : state) {
         state.PauseTiming();
         reopen(file);
@@ -175,14 +203,17 @@ void BM_RawSqliteResolveSetBased(benchmark::State &state)
                  "ON X.PorHlas = H.PorHlas WHERE X.Vyrizeno = 0 AND R.JeKon = 0)");
         raw.exec("UPDATE ObjR SET JeKon = 1 WHERE CisObj IN (SELECT H.CisObj FROM ObjH H JOIN "
                  "Hlaseni X ON X.PorHlas = H.PorHlas WHERE X.Vyrizeno = 0)");
-        raw.exec("UPDATE ObjH SET JeKon = 1, DatKon = '2025-01-03T08:00:00', KdoKon = 'Jana "
-                 "Správcová' WHERE PorHlas IN (SELECT PorHlas FROM Hlaseni WHERE Vyrizeno = 0 "
-                 "AND PorHlas % 1000 = 0)");
-        raw.exec("UPDATE Hlaseni SET Vyrizeno = 1, KdyVyr = '2025-01-03T08:00:00', KdoVyr = "
-                 "'MASTER', ReDoba = 1.5, Popis = Popis || '[Vyřízeno]' WHERE PorHlas % 1000 = 0 "
-                 "AND Vyrizeno = 0");
+        raw.exec("UPDATE ObjH SET JeKon = 1, DatKon = '" + now
+                 + "', KdoKon = 'Jana Správcová' WHERE PorHlas IN (SELECT PorHlas FROM Hlaseni "
+                   "WHERE Vyrizeno = 0 AND PorHlas % 1000 = 0)");
+        raw.exec("UPDATE Hlaseni SET Vyrizeno = 1, Odsunuto = 0, KdyVyr = '" + now
+                 + "', KdoVyr = 'MASTER', Dat1Reakce = '" + now + "', DobaStart = " + hours
+                 + ", ReDoba = " + hours + ", Popis = Popis || '" + journalBlock
+                 + "' WHERE PorHlas % 1000 = 0 AND Vyrizeno = 0");
         raw.exec("COMMIT");
     }
+    if (!bench::sameAsTwin("bulk resolve", resolvedRows(file)))
+        state.SkipWithError("the floor left other rows than the program");
     state.counters["reports"] = openCount;
 }
 BENCHMARK(BM_RawSqliteResolveSetBased)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -229,6 +260,8 @@ void BM_BulkResolve1000Of1000000(benchmark::State &state)
 {
     bench::ScreenProgram &p = program();
     bulkResolve(state, p, [&p] { reopen(p.file()); });
+    if (!bench::sameAsTwin("bulk resolve", resolvedRows(p.file())))
+        state.SkipWithError("the program left other rows than the set-based floor");
 }
 BENCHMARK(BM_BulkResolve1000Of1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

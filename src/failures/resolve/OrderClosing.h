@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace core::db {
@@ -21,6 +22,15 @@ public:
     // True when an order was closed.
     static bool UzavritObjednavkuHlaseni(core::db::Connection &connection, int porHlas,
                                          const QDateTime &kdyVyr, const QString &kdoKon);
+    // The same for many reports resolved together, by statements over all
+    // their orders, leaving the rows as closing them one after the other in
+    // this order leaves them; answers how many orders were closed.
+    static int closeOrdersOf(core::db::Connection &connection, const QList<int> &reports,
+                             const QDateTime &kdyVyr, const QString &kdoKon);
+
+private:
+    static void close(core::db::Connection &connection, const QList<QVariant> &orders,
+                      const QDateTime &kdyVyr, const QString &kdoKon);
 };
 
 } // namespace failures::resolve

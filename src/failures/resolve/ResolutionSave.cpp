@@ -6,7 +6,11 @@
 #include "core/data/DataModules.h"
 #include "core/data/DisplayFormat.h"
 #include "core/data/Field.h"
+#include "core/data/RowLock.h"
+#include "core/data/SqlRowBatch.h"
+#include "core/data/SqlValue.h"
 #include "core/data/TableDataset.h"
+#include "core/data/TableWrites.h"
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
 #include "core/modules/TDM.h"
@@ -14,6 +18,7 @@
 #include "core/modules/TDMrep.h"
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 #include "core/modules/tdmdiag/MachineStopFlags.h"
+#include "core/schema/SqlNames.h"
 #include "core/schema/upgrade/ParamRow.h"
 #include "failures/entry/NewReportSave.h"
 #include "failures/entry/ReportMachineMarks.h"
@@ -27,6 +32,7 @@
 #include "failures/resolve/TeamHours.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +41,10 @@ namespace failures::resolve {
 namespace {
 
 const QString lineEnd = QStringLiteral("\r\n");
+
+// The report's fields a bulk resolution by storeAtOnce() writes.
+const QString writtenAtOnce[] = {u"Dat1Reakce"_s, u"DobaStart"_s, u"Vyrizeno"_s, u"Odsunuto"_s,
+                                 u"KdyVyr"_s,     u"ReDoba"_s,    u"KdoVyr"_s,   u"Popis"_s};
 
 double hoursFrom(const QDateTime &from, const QDateTime &to)
 {
@@ -95,10 +105,10 @@ void ResolutionSave::store(Outcome outcome, const QString &note,
     core::data::TableDataset &r = report();
     if (!r.isEditing())
         r.edit();
-    m_outcome = outcome;
-    m_porHlas = r[u"PorHlas"_s].asInt();
-    m_typeChanged = changes.ZmenaTypHlas;
-    m_toolState.clear();
+    m_stored.outcome = outcome;
+    m_stored.porHlas = r[u"PorHlas"_s].asInt();
+    m_stored.typeChanged = changes.ZmenaTypHlas;
+    m_stored.toolState.clear();
     // What the panel chose, to offer again should the store fail.
     QVariantMap chosen;
     for (int i = 0; i < r.fieldCount(); ++i) {
@@ -113,11 +123,112 @@ void ResolutionSave::store(Outcome outcome, const QString &note,
         writeRows(changes);
         scope.commit();
     }
+    refreshMachines();
+}
+
+void ResolutionSave::refreshMachines()
+{
     for (core::data::TableDataset *machines :
          {&m_context.modules->get<core::modules::TDMrep>().fftStrojeAll,
           &m_context.modules->get<core::modules::TDM>().fftStroje})
         if (machines->isActive() && !machines->isEditing())
             machines->refresh();
+}
+
+bool ResolutionSave::writesAtOnce(const ReportValues &values) const
+{
+    const core::data::TableDataset &r = report();
+    // The data module's rule before a post refuses an empty machine number.
+    if (values.vyrizeno || values.evidCislo.trimmed().isEmpty() || !m_closing.isEmpty()
+        || !settings().team.isEmpty() || values.stop || values.warning
+        || installation(m_installations.ewoSheet) || !r.events.beforeEdit.isEmpty()
+        || !r.events.afterPost.isEmpty())
+        return false;
+    if (installation(m_installations.toolShop) && values.typHlas == u"NASTROJ"_s
+        && !values.rozbTyp3.isEmpty())
+        return false;
+    for (const QString &name : writtenAtOnce) {
+        const core::data::Field &field = r.field(name);
+        if (!field.onValidate.isEmpty() || !field.onChange.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+std::optional<QList<ResolutionSave::Stored>>
+ResolutionSave::storeAtOnce(const QList<ReportValues> &reports)
+{
+    core::data::TableDataset &r = report();
+    core::db::Connection &db = m_context.connection;
+    QVariantList identities;
+    QList<int> numbers;
+    for (const ReportValues &values : reports) {
+        identities << values.rowId;
+        numbers << values.porHlas;
+    }
+    core::db::SaveScope scope(db);
+    // Inside the transaction the answer stands until the commit; a report
+    // edited meanwhile is stored, or refused, by store() as always.
+    if (!core::data::RowLock::heldElsewhere(db, r.table().name, identities).isEmpty())
+        return std::nullopt;
+    const std::optional<QHash<int, ReportValues>> stored = ReportValues::read(r, numbers);
+    if (!stored || stored->size() != reports.size())
+        return std::nullopt;
+    for (const ReportValues &values : reports)
+        if (stored->value(values.porHlas) != values)
+            return std::nullopt;
+
+    const QDateTime now = m_context.clock.now();
+    const QString login = m_context.modules->get<core::modules::TDM>().loggedUserName();
+    const QString line = entry::SavedReportChange::stamp(
+        m_context, u"  ["_s + tr("Vyřízeno") + u"] -------------------"_s, fullName());
+    const bool typeBlock = installation(m_installations.typeChangeAlways)
+        || installation(m_installations.typeChangeOnResolve);
+    const auto sql = [&r](const QString &name, const QVariant &value) {
+        const core::data::Field &field = r.field(name);
+        return core::data::toSqlValue(field, field.convert(value));
+    };
+    core::data::SqlRowBatch rows;
+    QList<Stored> told;
+    for (const ReportValues &values : reports) {
+        core::data::SqlRow row(r.table().name);
+        row.key(core::schema::sqlnames::rowId, values.rowId);
+        const double hours = hoursFrom(values.kdy, now);
+        if (!values.odsunuto)
+            row.set(u"Dat1Reakce"_s, sql(u"Dat1Reakce"_s, now))
+                .set(u"DobaStart"_s, sql(u"DobaStart"_s, hours));
+        // The journal block of a bulk resolution: its line, nothing changed.
+        row.set(u"Vyrizeno"_s, sql(u"Vyrizeno"_s, true))
+            .set(u"Odsunuto"_s, sql(u"Odsunuto"_s, false))
+            .set(u"KdyVyr"_s, sql(u"KdyVyr"_s, now))
+            .set(u"ReDoba"_s, sql(u"ReDoba"_s, hours))
+            .set(u"KdoVyr"_s, sql(u"KdoVyr"_s, login))
+            .set(u"Popis"_s,
+                 sql(u"Popis"_s, QString(values.popis + u"\n\r"_s + line + lineEnd + lineEnd)));
+        rows.update(std::move(row));
+        Stored resolution;
+        resolution.porHlas = values.porHlas;
+        resolution.outcome = Outcome::Resolved;
+        resolution.resolvedDirectly = !values.odsunuto;
+        resolution.typeBlock = typeBlock;
+        told << resolution;
+    }
+    rows.write(db);
+    OrderClosing::closeOrdersOf(db, numbers, r.field(u"KdyVyr"_s).convert(now).toDateTime(),
+                                fullName().left(30));
+    if (installation(m_installations.maintenanceBound)) {
+        constexpr qsizetype batch = 500;
+        for (qsizetype at = 0; at < numbers.size(); at += batch) {
+            const QList<int> part = numbers.mid(at, batch);
+            db.exec(u"UPDATE Udrzby SET JeNP = ? WHERE JeNP = ? AND PorHlas IN (%1)"_s.arg(
+                        QStringList(part.size(), u"?"_s).join(u", "_s)),
+                    QVariantList{false, true} + QVariantList(part.begin(), part.end()));
+        }
+    }
+    scope.commit();
+    core::data::TableWrites::of(db, r.table().name).announce(nullptr);
+    refreshMachines();
+    return told;
 }
 
 void ResolutionSave::writeOutcome(const QString &note, const entry::ResolveChanges &changes,
@@ -128,7 +239,7 @@ void ResolutionSave::writeOutcome(const QString &note, const entry::ResolveChang
     const QDateTime now = m_context.clock.now();
     const QDateTime kdy = r[u"Kdy"_s].asDateTime();
     const QString &team = settings().team;
-    const bool resolved = m_outcome == Outcome::Resolved;
+    const bool resolved = m_stored.outcome == Outcome::Resolved;
     const bool wasPostponed = r[u"Odsunuto"_s].asBool();
 
     QString word = tr("Vyřízeno");
@@ -148,8 +259,8 @@ void ResolutionSave::writeOutcome(const QString &note, const entry::ResolveChang
         r[u"DobaStart"_s].setValue(start);
     }
     if (resolved) {
-        m_resolvedDirectly = !wasPostponed;
-        m_newlyPostponed = false;
+        m_stored.resolvedDirectly = !wasPostponed;
+        m_stored.newlyPostponed = false;
         r[u"Vyrizeno"_s].setValue(true);
         r[u"Odsunuto"_s].setValue(false);
         const bool stop = r[u"JeStop"_s].asBool();
@@ -161,8 +272,8 @@ void ResolutionSave::writeOutcome(const QString &note, const entry::ResolveChang
                 m_context.modules->get<core::modules::TDMdiag>())
                 .RefreshStavuStroje(r[u"EvidCislo"_s].asString(), stop, warning, false, false);
     } else {
-        m_newlyPostponed = !wasPostponed;
-        m_resolvedDirectly = false;
+        m_stored.newlyPostponed = !wasPostponed;
+        m_stored.resolvedDirectly = false;
         r[u"Odsunuto"_s].setValue(true);
     }
     r[u"KdyVyr"_s].setValue(now);
@@ -180,11 +291,11 @@ void ResolutionSave::writeOutcome(const QString &note, const entry::ResolveChang
     if (!note.isEmpty())
         r[u"PoznVyr"_s].setValue(note);
 
-    m_typeBlock = changes.ZmenaTypHlas || changes.ZmenaTypRes
+    m_stored.typeBlock = changes.ZmenaTypHlas || changes.ZmenaTypRes
         || installation(m_installations.typeChangeAlways)
         || (resolved && installation(m_installations.typeChangeOnResolve));
     r[u"Popis"_s].setValue(journal(word, note, changes, bulk));
-    if (m_typeBlock && changes.ZmenaTypHlas
+    if (m_stored.typeBlock && changes.ZmenaTypHlas
         && (r[u"JeVystraha"_s].asBool() || r[u"JeStop"_s].asBool())) {
         auto &diag = m_context.modules->get<core::modules::TDMdiag>();
         entry::ReportMachineMarks::ZapisStavuStroje(
@@ -198,7 +309,7 @@ QString ResolutionSave::journal(const QString &word, const QString &note,
 {
     core::data::TableDataset &r = report();
     core::db::Connection &db = m_context.connection;
-    const bool resolved = m_outcome == Outcome::Resolved;
+    const bool resolved = m_stored.outcome == Outcome::Resolved;
     const QString rule = u" -------------------"_s;
     QString line =
         entry::SavedReportChange::stamp(m_context, u"  ["_s + word + u']' + rule, fullName());
@@ -236,7 +347,7 @@ QString ResolutionSave::journal(const QString &word, const QString &note,
             + changes.PuvNazevTypRes + to + typRes + u'-' + name + lineEnd;
     }
     popis += lineEnd;
-    if (m_typeBlock && changes.ZmenaTypHlas) {
+    if (m_stored.typeBlock && changes.ZmenaTypHlas) {
         const QString type = r[u"TypHlas"_s].asString();
         popis += tr("Změna Typu hlášení z : ", "IDS_73") + changes.PuvTypHlas + u'-'
             + changes.PuvNazevTypHlas + to + type + u'-'
@@ -269,27 +380,29 @@ void ResolutionSave::writeRows(const entry::ResolveChanges &changes)
     core::data::TableDataset &r = report();
     core::db::Connection &db = m_context.connection;
     const core::schema::ParamRow param(db);
-    const bool resolved = m_outcome == Outcome::Resolved;
+    const bool resolved = m_stored.outcome == Outcome::Resolved;
     if (changes.ZmenaTypRes && param.value(u"Ludrow"_s).toBool()
         && entry::ResolutionTypeRules::copiesToLudrow(changes.PuvTypRes, r[u"TypRes"_s].asString()))
         entry::NewReportSave::KopieHlaseniLudrow(m_context);
     if (resolved)
-        OrderClosing::UzavritObjednavkuHlaseni(db, m_porHlas, r[u"KdyVyr"_s].asDateTime(),
+        OrderClosing::UzavritObjednavkuHlaseni(db, m_stored.porHlas, r[u"KdyVyr"_s].asDateTime(),
                                                fullName().left(30));
     if (installation(m_installations.ewoSheet)
-        && db.scalar(u"SELECT COUNT(*) FROM EWOhlas WHERE PorHlas = ?"_s, {m_porHlas}).toInt() == 0
+        && db.scalar(u"SELECT COUNT(*) FROM EWOhlas WHERE PorHlas = ?"_s, {m_stored.porHlas})
+                .toInt()
+            == 0
         && entry::ReportTypeFlags::read(db, r[u"TypHlas"_s].asString()).ewo)
-        entry::NewReportSave::insertEwoSheet(m_context, m_porHlas, false);
+        entry::NewReportSave::insertEwoSheet(m_context, m_stored.porHlas, false);
     if (resolved && installation(m_installations.maintenanceBound))
         db.exec(u"UPDATE Udrzby SET JeNP = ? WHERE PorHlas = ? AND JeNP = ?"_s,
-                {false, m_porHlas, true});
+                {false, m_stored.porHlas, true});
     const QString state = r[u"RozbTyp3"_s].asString();
     if (resolved && installation(m_installations.toolShop)
         && r[u"TypHlas"_s].asString() == u"NASTROJ"_s && !state.isEmpty()) {
         const QDateTime kdyVyr = r[u"KdyVyr"_s].asDateTime();
-        m_toolState = entry::ReportToolMovement::moveTo(
+        m_stored.toolState = entry::ReportToolMovement::moveTo(
             db, r[u"EvidCislo"_s].asString(), state,
-            u"Navozen vyřízením hlášení č."_s + QString::number(m_porHlas), kdyVyr,
+            u"Navozen vyřízením hlášení č."_s + QString::number(m_stored.porHlas), kdyVyr,
             m_context.clock.now(), m_context.modules->get<core::modules::TDM>().loggedUserName());
     }
 }
@@ -301,7 +414,7 @@ void ResolutionSave::restore(const QVariantMap &chosen)
         if (r.isEditing())
             r.cancel();
         r.refresh();
-        if (!r.locate(u"PorHlas"_s, {m_porHlas}))
+        if (!r.locate(u"PorHlas"_s, {m_stored.porHlas}))
             return;
         r.edit();
         for (auto it = chosen.begin(); it != chosen.end(); ++it)
@@ -314,17 +427,18 @@ void ResolutionSave::restore(const QVariantMap &chosen)
 
 bool ResolutionSave::notify(bool bulk)
 {
-    core::data::TableDataset &r = report();
-    if (r.isEmpty() || r[u"PorHlas"_s].asInt() != m_porHlas)
-        r.locate(u"PorHlas"_s, {m_porHlas});
     failures::notify::ReportNotifications *channels = failures::notify::notificationsOf(m_context);
     if (!channels)
         return true;
+    // The channels read the report the cursor stands on.
+    core::data::TableDataset &r = report();
+    if (r.isEmpty() || r[u"PorHlas"_s].asInt() != m_stored.porHlas)
+        r.locate(u"PorHlas"_s, {m_stored.porHlas});
     core::db::Connection &db = m_context.connection;
     const core::schema::ParamRow param(db);
     const entry::ReportTypeFlags type =
         entry::ReportTypeFlags::read(db, r[u"TypHlas"_s].asString());
-    const bool resolved = m_outcome == Outcome::Resolved;
+    const bool resolved = m_stored.outcome == Outcome::Resolved;
     const auto mail = [&](const QString &event, const QString &suffix) {
         bool noFolder = false;
         reported(m_context, [&] {
@@ -334,7 +448,7 @@ bool ResolutionSave::notify(bool bulk)
         return !noFolder;
     };
 
-    if (m_typeBlock) {
+    if (m_stored.typeBlock) {
         if (type.sms && !installation(m_installations.typeChangeWithoutSms))
             reported(m_context, [&] {
                 if (param.value(u"SMSgate"_s).toBool())
@@ -347,13 +461,13 @@ bool ResolutionSave::notify(bool bulk)
     }
 
     const bool pagers = param.value(u"JeHlasNaPager"_s).toBool();
-    if (pagers && type.pager && !m_typeChanged) {
+    if (pagers && type.pager && !m_stored.typeChanged) {
         const QString popis = r[u"Popis"_s].asString();
         const QString typHlas = r[u"TypHlas"_s].asString();
         const bool typeMarks =
             popis.contains(tr("Změna na \"Nahlasena\" Typu hlášení ", "IDS_265") + typHlas)
             && !popis.contains(tr("Změna na \"Prevzata\" Typu hlášení ", "IDS_266") + typHlas);
-        for (const bool write : {m_newlyPostponed, m_resolvedDirectly, typeMarks})
+        for (const bool write : {m_stored.newlyPostponed, m_stored.resolvedDirectly, typeMarks})
             if (write)
                 reported(m_context, [&] { channels->ZapisPagerSoubor(); });
     }
@@ -381,7 +495,7 @@ void ResolutionSave::followUps(const Printer &printer)
 {
     core::data::TableDataset &r = report();
     const core::schema::ParamRow param(m_context.connection);
-    const bool resolved = m_outcome == Outcome::Resolved;
+    const bool resolved = m_stored.outcome == Outcome::Resolved;
     if (!resolved && installation(m_installations.postponedPrint)
         && r[u"TypRes"_s].asString().compare(u"cakáme ND"_s, Qt::CaseInsensitive) == 0
         && param.value(u"AutoTiskHlas"_s).toBool()) {
@@ -393,15 +507,15 @@ void ResolutionSave::followUps(const Printer &printer)
                 tr("Odsunuté hlášení se nepodařilo vytisknout na určenou síťovou tiskárnu:")
                 + u"\n\r"_s + name);
     }
-    if (!m_toolState.isEmpty())
-        m_context.prompt.message(tr("Zapsán automatický pohyb nástroje do stavu ") + m_toolState
-                                     + u" !"_s,
+    if (!m_stored.toolState.isEmpty())
+        m_context.prompt.message(tr("Zapsán automatický pohyb nástroje do stavu ")
+                                     + m_stored.toolState + u" !"_s,
                                  core::Prompt::Icon::Information);
     // Photos are there only where the handheld app sends them.
     if (resolved && !settings().handheld.isEmpty())
         reported(m_context, [&] {
             const int user = m_context.modules->get<core::modules::TDM>().loggedUserCode();
-            HandheldPhotos(m_context.connection, m_context.prompt).save(m_porHlas, user);
+            HandheldPhotos(m_context.connection, m_context.prompt).save(m_stored.porHlas, user);
         });
 }
 
@@ -418,7 +532,7 @@ bool ResolutionSave::storeNote(const QString &note)
         return false;
     if (!r.isEditing())
         r.edit();
-    m_porHlas = r[u"PorHlas"_s].asInt();
+    m_stored.porHlas = r[u"PorHlas"_s].asInt();
     QString popis = r[u"Popis"_s].asString();
     if (!popis.isEmpty() && !popis.endsWith(u'\n'))
         popis += lineEnd;

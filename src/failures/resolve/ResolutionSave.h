@@ -5,6 +5,7 @@
 #include "failures/resolve/ResolveInstallations.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -37,11 +38,40 @@ public:
 
     ResolutionSave(core::AppContext &context, ResolveInstallations installations);
 
+    // What notify() and followUps() need of one stored resolution, kept while
+    // a bulk resolve stores more before it tells.
+    struct Stored
+    {
+        int porHlas = 0;
+        Outcome outcome = Outcome::Postponed;
+        bool newlyPostponed = false;
+        bool resolvedDirectly = false;
+        bool typeChanged = false;
+        bool typeBlock = false;
+        QString toolState;
+    };
+
     // note: the resolution note; bulk: the journal line of a bulk resolve.
     // Throws what failed: nothing stays written and the report is back in
     // edit state with the values chosen on the panel.
     void store(Outcome outcome, const QString &note, const entry::ResolveChanges &changes,
                bool bulk = false);
+    // Whether the bulk resolution of the report writes nothing but what
+    // storeAtOnce() writes: no team hours, no machine flags, no EWO sheet, no
+    // tool movement, no closing lines, no field rule of the written fields.
+    bool writesAtOnce(const ReportValues &report) const;
+    // The bulk resolutions of these reports (each allowed by writesAtOnce(),
+    // its checks passed), with no note and nothing changed on a panel, by a
+    // few statements over all of them in one save scope: the rows store()
+    // leaves for each of them one after the other (the report, its order,
+    // its maintenance records' flag), one moment for all. Answers what
+    // notify() needs of each, in their order; none, with nothing written,
+    // where a report is held by another session or was written since its
+    // values were read (store() then takes each, and tells why).
+    std::optional<QList<Stored>> storeAtOnce(const QList<ReportValues> &reports);
+    // The stored resolution notify() and followUps() tell next.
+    void recall(const Stored &stored) { m_stored = stored; }
+
     // Lines the journal block ends with after the note, for a resolution
     // another register writes (the maintenance entry's closing lines); they
     // do not become the resolution note.
@@ -58,8 +88,8 @@ public:
     // nothing else. False (with its message) when the note is empty.
     bool storeNote(const QString &note);
 
-    int reportNumber() const { return m_porHlas; }
-    const QString &toolState() const { return m_toolState; }
+    int reportNumber() const { return m_stored.porHlas; }
+    const QString &toolState() const { return m_stored.toolState; }
 
     static bool isInstallation(core::AppContext &context, const QStringList &codes);
 
@@ -70,6 +100,7 @@ private:
     QString journal(const QString &word, const QString &note, const entry::ResolveChanges &changes,
                     bool bulk) const;
     void restore(const QVariantMap &chosen);
+    void refreshMachines();
     struct Settings;
     const Settings &settings() const;
     QString fullName() const;
@@ -77,13 +108,7 @@ private:
 
     core::AppContext &m_context;
     ResolveInstallations m_installations;
-    Outcome m_outcome = Outcome::Postponed;
-    int m_porHlas = 0;
-    bool m_newlyPostponed = false;
-    bool m_resolvedDirectly = false;
-    bool m_typeChanged = false;
-    bool m_typeBlock = false;
-    QString m_toolState;
+    Stored m_stored;
     QString m_closing;
     struct Settings
     {

@@ -3,11 +3,20 @@
 #include "core/app/Prompt.h"
 #include "core/data/Dataset.h"
 #include "core/data/Field.h"
+#include "core/data/SqlValue.h"
+#include "core/data/TableDataset.h"
 #include "core/db/Connection.h"
+#include "core/db/Dialect.h"
+#include "core/db/KeyedSelect.h"
 #include "core/db/ResultRows.h"
+#include "core/filter/SqlCondition.h"
+#include "core/schema/SqlNames.h"
 #include "core/services/Money.h"
 #include "core/modules/tdmdiag/DiagnosticsInstallations.h"
 #include "failures/entry/ReportRequiredCheck.h"
+#include "failures/entry/ReportTypeFlags.h"
+
+#include <QStringList>
 
 #include <memory>
 
@@ -24,6 +33,56 @@ ResolveChecks::ResolveChecks(const core::db::Connection &connection, core::Promp
     , m_marks(marks)
     , m_installations(std::move(installations))
 {
+}
+
+std::optional<QHash<int, ReportValues>> ReportValues::read(const core::data::TableDataset &cursor,
+                                                           const QList<int> &reports)
+{
+    const std::optional<core::filter::SqlCondition> shown = cursor.shownCondition();
+    if (!shown)
+        return std::nullopt;
+    const QStringList fields{
+        u"PorHlas"_s,          u"EvidCislo"_s, u"Popis"_s,    u"TypHlas"_s,
+        u"RozbTyp2"_s,         u"RozbTyp3"_s,  u"RozbTyp4"_s, u"ZodOsobaStroj"_s,
+        u"OdhadKonecOpravy"_s, u"Vyrizeno"_s,  u"Odsunuto"_s, u"JeStop"_s,
+        u"JeVystraha"_s,       u"Kdy"_s};
+    const core::db::Connection &connection = cursor.connection();
+    const core::db::Dialect &dialect = connection.dialect();
+    QStringList columns{core::schema::sqlnames::rowId};
+    for (const QString &field : fields)
+        columns << dialect.identifier(field);
+    QHash<int, ReportValues> read;
+    core::db::selectByKeys(connection,
+                           u"SELECT "_s + columns.join(u", "_s) + u" FROM "_s
+                               + dialect.identifier(cursor.table().name) + u" WHERE ("_s
+                               + shown->sql + u") AND "_s + dialect.identifier(u"PorHlas"_s)
+                               + u" IN (%1)"_s,
+                           shown->values, QVariantList(reports.begin(), reports.end()),
+                           [&](const core::db::ResultRows &row) {
+                               // As the cursor's fields would hold them.
+                               const auto value = [&](int column) {
+                                   return core::data::fromSqlValue(cursor.field(fields[column - 1]),
+                                                                   row.value(column));
+                               };
+                               ReportValues report;
+                               report.rowId = row.value(0).toLongLong();
+                               report.porHlas = value(1).toInt();
+                               report.evidCislo = value(2).toString();
+                               report.popis = value(3).toString();
+                               report.typHlas = value(4).toString();
+                               report.rozbTyp2 = value(5).toString();
+                               report.rozbTyp3 = value(6).toString();
+                               report.rozbTyp4 = value(7).toString();
+                               report.zodOsobaStroj = value(8);
+                               report.odhadKonecOpravy = value(9);
+                               report.vyrizeno = value(10).toBool();
+                               report.odsunuto = value(11).toBool();
+                               report.stop = value(12).toBool();
+                               report.warning = value(13).toBool();
+                               report.kdy = value(14).toDateTime();
+                               read.insert(report.porHlas, report);
+                           });
+    return read;
 }
 
 bool ResolveChecks::hasMaintenance(const core::db::Connection &connection, int porHlas)
@@ -51,17 +110,82 @@ bool ResolveChecks::warn(const QString &field, const QString &message)
     return false;
 }
 
+void ResolveChecks::readSettings()
+{
+    if (m_settings)
+        return;
+    // Once for the action: a bulk resolve checks each of its reports.
+    const std::unique_ptr<core::db::ResultRows> param =
+        m_connection.select(u"SELECT AdrKod, Ludrow, PovUdaje FROM Param"_s);
+    m_settings = param->next()
+        ? Settings{param->value(0).toString(), param->value(1).toBool(), param->value(2).toBool()}
+        : Settings{};
+}
+
+bool ResolveChecks::typeNeedsEachReport(const QString &type, const QString &rozbTyp2)
+{
+    auto known = m_types.find(type);
+    if (known == m_types.end()) {
+        const bool rules =
+            m_connection.scalar(u"SELECT COUNT(*) FROM PovUdajeTypHlas WHERE TypHlas = ?"_s, {type})
+                .toInt()
+            > 0;
+        known = m_types.insert(
+            type, {entry::ReportTypeFlags::read(m_connection, type).needsAnalysis2, rules});
+    }
+    return known->requiredFields || (known->needsAnalysis2 && rozbTyp2.isEmpty());
+}
+
+bool ResolveChecks::passesInBulk(const ReportValues &report)
+{
+    readSettings();
+    // The rules of Param.Ludrow read more of the report than these values.
+    if (m_settings->ludrow)
+        return false;
+    if (!m_generalRules) {
+        // As RequiredFields::missingInReport asks them.
+        m_generalRules = m_settings->requiredFields
+            && m_connection
+                    .scalar(u"SELECT COUNT(*) FROM PovUdaje WHERE %1 = ? AND Field NOT IN "
+                            "('EvidCislo', 'TypHlas', 'Popis')"_s.arg(
+                                m_connection.dialect().identifier(u"Table"_s)),
+                            {u"Hlaseni"_s})
+                    .toInt()
+                > 0;
+    }
+    if (*m_generalRules)
+        return false;
+    // The report's required fields (ReportRequiredCheck, no report without text).
+    if (report.evidCislo.isEmpty() || !entry::ReportRequiredCheck::describes(report.popis)
+        || report.typHlas.isEmpty() || typeNeedsEachReport(report.typHlas, report.rozbTyp2))
+        return false;
+    // The installations' rules of check() in bulk, for a resolution without a note.
+    if (installation(m_installations.repairNoteRequired))
+        return false;
+    if (installation(m_installations.noteSupplement))
+        return true;
+    const auto empty = [](const QVariant &value) {
+        return value.isNull() || value.toString().trimmed().isEmpty();
+    };
+    if (installation(m_installations.responsibleRequired) && empty(report.zodOsobaStroj))
+        return false;
+    if (installation(m_installations.repairEndRequired) && report.odhadKonecOpravy.isNull())
+        return false;
+    const QString type = report.typHlas.toUpper();
+    if (installation(m_installations.toolShop) && type == u"NASTROJ"_s && empty(report.rozbTyp4))
+        return false;
+    if (installation(m_installations.mouldNeedsAnalysis4) && type == u"FORMA"_s
+        && empty(report.rozbTyp4))
+        return false;
+    // Whether an acute report has its analysis is a question of its own.
+    return !(installation(m_installations.acuteNeedsAnalysis) && type.startsWith(u"AKU"_s));
+}
+
 bool ResolveChecks::check(const core::data::Dataset &report, Outcome outcome, const QString &note,
                           bool bulk)
 {
     m_focus.clear();
-    if (!m_settings) {
-        // Once for the action: a bulk resolve checks each of its reports.
-        const std::unique_ptr<core::db::ResultRows> param =
-            m_connection.select(u"SELECT AdrKod, Ludrow FROM Param"_s);
-        m_settings = param->next() ? Settings{param->value(0).toString(), param->value(1).toBool()}
-                                   : Settings{};
-    }
+    readSettings();
     const bool resolved = outcome == Outcome::Resolved;
     const auto empty = [&report](const QString &field) {
         return report[field].isNull() || report[field].asString().trimmed().isEmpty();

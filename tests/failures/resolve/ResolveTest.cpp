@@ -1,9 +1,12 @@
 #include "ReportRegisterFixture.h"
+#include "PgRoundTrips.h"
 #include "TestServers.h"
 
 #include "core/data/TableDataset.h"
 #include "core/modules/TDM.h"
 #include "core/modules/TDMdiag.h"
+#include "core/modules/tdmdiag/FailureReportRightChecks.h"
+#include "failures/resolve/BulkResolve.h"
 #include "failures/entry/ReportEntryMarks.h"
 #include "failures/entry/ResolveChanges.h"
 #include "failures/resolve/ResolutionCommit.h"
@@ -12,10 +15,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using Outcome = failures::resolve::Outcome;
@@ -81,6 +87,30 @@ protected:
     {
         return u"------------------- "_s + when(at) + u", MASTER(Jan Mistr)  ["_s + word
             + u"] -------------------"_s;
+    }
+
+    struct Line
+    {
+        QString material;
+        double quantity;
+        double received;
+    };
+    void order(int cisObj, int porHlas, bool finished, const std::vector<Line> &rows)
+    {
+        insertRow(u"ObjH"_s,
+                  {{u"CisObj"_s, cisObj},
+                   {u"Partner"_s, 1},
+                   {u"PorHlas"_s, porHlas},
+                   {u"JeKon"_s, finished}});
+        int por = 0;
+        for (const Line &line : rows)
+            insertRow(u"ObjR"_s,
+                      {{u"CisObj"_s, cisObj},
+                       {u"Por"_s, ++por},
+                       {u"KodMat"_s, line.material},
+                       {u"Mnozstvi"_s, line.quantity},
+                       {u"MnozPrij"_s, line.received},
+                       {u"JeKon"_s, finished}});
     }
 
     failures::entry::ResolveChanges changes;
@@ -229,29 +259,6 @@ protected:
         // Report 1: an open order, one row over-received; report 2: a finished one.
         order(1, 1, false, {{u"M1"_s, 4.0, 1.0}, {u"M2"_s, 2.0, 3.0}});
         order(2, 2, true, {{u"M1"_s, 5.0, 0.0}});
-    }
-    struct Line
-    {
-        QString material;
-        double quantity;
-        double received;
-    };
-    void order(int cisObj, int porHlas, bool finished, const std::vector<Line> &rows)
-    {
-        insertRow(u"ObjH"_s,
-                  {{u"CisObj"_s, cisObj},
-                   {u"Partner"_s, 1},
-                   {u"PorHlas"_s, porHlas},
-                   {u"JeKon"_s, finished}});
-        int por = 0;
-        for (const Line &line : rows)
-            insertRow(u"ObjR"_s,
-                      {{u"CisObj"_s, cisObj},
-                       {u"Por"_s, ++por},
-                       {u"KodMat"_s, line.material},
-                       {u"Mnozstvi"_s, line.quantity},
-                       {u"MnozPrij"_s, line.received},
-                       {u"JeKon"_s, finished}});
     }
     double onOrder(const QString &material)
     {
@@ -515,7 +522,151 @@ TEST_P(ResolveTest, TheBeaconGoesOffOnlyWhenNoNewReportOfAPagerTypeIsLeft)
     EXPECT_EQ(request.readLine().trimmed(), QByteArray("GET /set.xml?type=r&id=1"));
 }
 
+// The bulk resolve of ticked reports: those no rule needs one by one stored
+// together, the others each in its own save, in the ticked order.
+class BulkResolveTest : public ResolveTest
+{
+protected:
+    // Reports 1-6 on P-7: 1 and 3 with open orders sharing the material M1,
+    // 2 with a finished one, 4 without a description (refused), 5 stopping
+    // the machine (stored one by one), 6 postponed before; each with a
+    // maintenance record.
+    void seed()
+    {
+        for (const auto &[code, onOrder] : {std::pair{u"M1"_s, 10.0}, std::pair{u"M2"_s, 5.0}})
+            insertRow(u"MatCis"_s,
+                      {{u"KodMat"_s, code}, {u"NazevMat"_s, code}, {u"ObjMnoz"_s, onOrder}});
+        const QVariantMap more[] = {
+            {}, {}, {}, {{u"Popis"_s, u" \r\n"_s}}, {{u"JeStop"_s, true}}, {{u"Odsunuto"_s, true}}};
+        for (int number = 1; number <= 6; ++number) {
+            report(number, more[number - 1]);
+            insertRow(u"Udrzby"_s,
+                      {{u"EvidCisloStroje"_s, u"P-7"_s},
+                       {u"NazevStroje"_s, u"Pila"_s},
+                       {u"DruhUdrzby"_s, u"OPRAVA"_s},
+                       {u"ProfPC"_s, 1},
+                       {u"PorHlas"_s, number},
+                       {u"JeNP"_s, true}});
+        }
+        order(1, 1, false, {{u"M1"_s, 4.0, 1.0}, {u"M2"_s, 2.0, 3.0}});
+        order(2, 2, true, {{u"M1"_s, 5.0, 0.0}});
+        order(3, 3, false, {{u"M1"_s, 2.5, 0.0}});
+    }
+    void clear()
+    {
+        for (const QString &table : {u"Hlaseni"_s, u"Udrzby"_s, u"ObjH"_s, u"ObjR"_s, u"MatCis"_s})
+            db().exec(u"DELETE FROM "_s + table);
+    }
+    // The run kept in `handled` also where it throws.
+    int run(const QList<int> &ticked)
+    {
+        module<core::modules::TDM>().copyLoggedUser(1);
+        core::data::TableDataset &r = reports();
+        r.isActive() ? r.refresh() : r.open();
+        core::modules::tdmdiag::FailureReportRightChecks rights(*context->modules);
+        failures::resolve::BulkResolve bulk(
+            *context, failures::resolve::ResolveInstallations::read(*registry), rights);
+        const auto keep = qScopeGuard([&] { handled = bulk.result(); });
+        return bulk.run(ticked).resolved;
+    }
+    // What a resolve may write, row by row.
+    QStringList rows()
+    {
+        const QString selects[] = {
+            u"SELECT PorHlas, Vyrizeno, Odsunuto, KdyVyr, KdoVyr, Dat1Reakce, DobaStart, ReDoba, "
+            u"Popis FROM Hlaseni ORDER BY PorHlas"_s,
+            u"SELECT PorHlas, JeNP FROM Udrzby ORDER BY PorHlas"_s,
+            u"SELECT CisObj, JeKon, DatKon, KdoKon FROM ObjH ORDER BY CisObj"_s,
+            u"SELECT CisObj, Por, JeKon FROM ObjR ORDER BY CisObj, Por"_s,
+            u"SELECT KodMat, ObjMnoz FROM MatCis ORDER BY KodMat"_s,
+            u"SELECT EvidCislo, JeStop, JeVystraha FROM Stroje ORDER BY EvidCislo"_s};
+        QStringList read;
+        for (const QString &select : selects) {
+            QSqlQuery query = db().exec(select);
+            while (query.next()) {
+                QStringList row;
+                for (int i = 0; i < query.record().count(); ++i)
+                    row << query.value(i).toString();
+                read << row.join(u'|');
+            }
+        }
+        return read;
+    }
+
+    failures::resolve::BulkResolve::Result handled;
+};
+
+TEST_P(BulkResolveTest, TheReportsStoredTogetherLeaveTheRowsAndMessagesOfOneByOne)
+{
+    struct Case
+    {
+        QString maintenanceBound;
+        int resolved;
+    };
+    for (const Case &c : {Case{{}, 5}, Case{u"T1"_s, 5}}) {
+        SCOPED_TRACE(c.maintenanceBound.toStdString());
+        registry->setValue(u"FailureResolve/MaintenanceBound"_s, c.maintenanceBound);
+        QStringList written[2];
+        QStringList told[2];
+        for (const bool oneByOne : {true, false}) {
+            seed();
+            // A listener after each post leaves every report to its own save.
+            const core::data::Subscription listening = oneByOne
+                ? reports().events.afterPost.attach([](core::data::Dataset &) {})
+                : core::data::Subscription();
+            prompt.clear();
+            EXPECT_EQ(run({1, 2, 3, 4, 5, 6}), c.resolved);
+            written[oneByOne] = rows();
+            told[oneByOne] = prompt.texts();
+            clear();
+        }
+        EXPECT_EQ(written[false], written[true]);
+        EXPECT_EQ(told[false], told[true]);
+        EXPECT_EQ(told[false], QStringList{u"Zadejte 'Popis' !"_s});
+    }
+}
+
+TEST_P(BulkResolveTest, AFailureRollsTheReportsStoredTogetherBackWhole)
+{
+    seed();
+    // The orders' rows are read after the reports are written.
+    db().exec(u"DROP TABLE ObjR"_s);
+    EXPECT_ANY_THROW(run({1, 2, 3}));
+    EXPECT_EQ(handled.resolved, 0);
+    for (int number : {1, 2, 3}) {
+        EXPECT_FALSE(stored(u"Vyrizeno"_s, number).toBool()) << number;
+        EXPECT_EQ(stored(u"Popis"_s, number).toString(), u"Pila stojí\r\n"_s) << number;
+    }
+    EXPECT_EQ(db().scalar(u"SELECT COUNT(*) FROM ObjH WHERE JeKon = ?"_s, {true}).toInt(), 1);
+    EXPECT_DOUBLE_EQ(db().scalar(u"SELECT ObjMnoz FROM MatCis WHERE KodMat = 'M1'"_s).toDouble(),
+                     10.0);
+}
+
+// On PostgreSQL each statement is a round trip: the reports stored together
+// cost the same few however many there are.
+TEST_P(BulkResolveTest, TheRoundTripsOfReportsStoredTogetherDoNotGrowWithTheirCount)
+{
+    if (db().backend() != core::db::Backend::Postgres)
+        GTEST_SKIP() << "round trips are PostgreSQL's";
+    // The first run of each count also prepares its statements, which the
+    // connection keeps for the next.
+    QList<int> trips;
+    for (const int count : {4, 8, 4, 8}) {
+        QList<int> ticked;
+        for (int number = 1; number <= count; ++number) {
+            report(number);
+            ticked << number;
+        }
+        testsupport::PgRoundTrips counted(db());
+        EXPECT_EQ(run(ticked), count);
+        trips << counted.count();
+        clear();
+    }
+    EXPECT_EQ(trips[3], trips[2]);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(ResolveTest);
 VELMARIS_INSTANTIATE_BACKENDS(OrderTest);
+VELMARIS_INSTANTIATE_BACKENDS(BulkResolveTest);
 
 } // namespace

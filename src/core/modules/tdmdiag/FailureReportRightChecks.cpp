@@ -3,8 +3,11 @@
 #include "core/app/Prompt.h"
 #include "core/data/DataModules.h"
 #include "core/data/TableDataset.h"
+#include "core/db/KeyedSelect.h"
+#include "core/db/ResultRows.h"
 #include "core/filter/CurrentUserMacro.h"
 #include "core/filter/FilterError.h"
+#include "core/filter/SqlCondition.h"
 #include "core/modules/TDM.h"
 
 using namespace Qt::StringLiterals;
@@ -19,6 +22,38 @@ FailureReportRightChecks::FailureReportRightChecks(data::DataModules &modules)
 bool FailureReportRightChecks::KontrolaPravaHlaseni(int vPorHlas)
 {
     return allowed({u"FiltrHlas"_s, u"Hlaseni"_s, u"PorHlas"_s, true}, vPorHlas, silenceResolve);
+}
+
+std::optional<QSet<int>> FailureReportRightChecks::allowedReports(const QList<int> &reports)
+{
+    const Check check{u"FiltrHlas"_s, u"Hlaseni"_s, u"PorHlas"_s, true};
+    const std::optional<QString> filter = filterOf(check);
+    if (!filter)
+        return std::nullopt;
+    if (filter->trimmed().isEmpty())
+        return QSet<int>(reports.begin(), reports.end());
+    const data::DataContext &context = m_modules.context();
+    data::TableDataset rows(context.connection, context.table(check.table));
+    rows.setFilterCompiler(context.filterCompiler);
+    rows.setFilterText(*filter);
+    rows.setFilterOptions({.caseInsensitive = true});
+    rows.setFiltered(true);
+    std::optional<filter::SqlCondition> shown;
+    try {
+        rows.open();
+        shown = rows.shownCondition();
+    } catch (const filter::FilterError &) {
+        return std::nullopt;
+    }
+    if (!shown)
+        return std::nullopt;
+    QSet<int> allowed;
+    db::selectByKeys(
+        context.connection,
+        u"SELECT PorHlas FROM Hlaseni WHERE ("_s + shown->sql + u") AND PorHlas IN (%1)"_s,
+        shown->values, QVariantList(reports.begin(), reports.end()),
+        [&allowed](const db::ResultRows &row) { allowed.insert(row.value(0).toInt()); });
+    return allowed;
 }
 
 bool FailureReportRightChecks::KontrolaPravaHlaseni2(int vPorHlas)
@@ -42,27 +77,35 @@ bool FailureReportRightChecks::KontrolaPravaHlaseni6(const QString &vStroj)
     return allowed({u"FiltrHlas6"_s, u"Stroje"_s, u"EvidCislo"_s, false}, vStroj, false);
 }
 
-bool FailureReportRightChecks::allowed(const Check &check, const QVariant &key, bool silenced)
+std::optional<QString> FailureReportRightChecks::filterOf(const Check &check) const
 {
     const TDM &dm = m_modules.get<TDM>();
+    if (!dm.fftUISall.isActive() || dm.fftUISall.isEmpty())
+        return std::nullopt;
+    const QString filter = dm.fftUISall[check.filterField].asString();
+    if (filter.trimmed().isEmpty() || !check.userMacro)
+        return filter;
+    return filter::CurrentUserMacro::resolve(filter, dm.loggedUserName());
+}
+
+bool FailureReportRightChecks::allowed(const Check &check, const QVariant &key, bool silenced)
+{
     const data::DataContext &context = m_modules.context();
     // Without the logged user's row nobody knows his filters: nothing is allowed.
-    if (!dm.fftUISall.isActive() || dm.fftUISall.isEmpty()) {
+    const std::optional<QString> filter = filterOf(check);
+    if (!filter) {
         if (!silenced)
             context.prompt.message(tr("Nemáte právo!"), Prompt::Icon::Warning);
         return false;
     }
-    QString filter = dm.fftUISall[check.filterField].asString();
-    if (filter.trimmed().isEmpty())
+    if (filter->trimmed().isEmpty())
         return true;
-    if (check.userMacro)
-        filter = filter::CurrentUserMacro::resolve(filter, dm.loggedUserName());
 
     bool found = false;
     try {
         data::TableDataset rows(context.connection, context.table(check.table));
         rows.setFilterCompiler(context.filterCompiler);
-        rows.setFilterText(filter);
+        rows.setFilterText(*filter);
         rows.setFilterOptions({.caseInsensitive = true});
         rows.setFiltered(true);
         rows.open();

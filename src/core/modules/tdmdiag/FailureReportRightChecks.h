@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace core::data {
 class DataModules;
@@ -25,6 +29,11 @@ public:
 
     // Work on the report (resolving and the ordinary actions).
     bool KontrolaPravaHlaseni(int vPorHlas);
+    // The reports of the list KontrolaPravaHlaseni allows, asked by one
+    // statement a few hundred reports, without a message; none where that
+    // cannot be told at once (no user row, a filter that cannot be read): the
+    // caller then asks report by report, which says why.
+    std::optional<QSet<int>> allowedReports(const QList<int> &reports);
     // Take the report over.
     bool KontrolaPravaHlaseni2(int vPorHlas);
     bool KontrolaPravaHlaseni4(const QString &vTypHlas);
@@ -45,6 +54,8 @@ private:
         bool userMacro; // "CurrUis" stands for the login
     };
     bool allowed(const Check &check, const QVariant &key, bool silenced);
+    // The check's filter for the logged user; none without the user's row.
+    std::optional<QString> filterOf(const Check &check) const;
 
     data::DataModules &m_modules;
 };
