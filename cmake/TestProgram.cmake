@@ -173,10 +173,20 @@ function(velmaris_add_shared_program)
   if(NOT VELMARIS_TEST_DEBUG_INFO)
     target_link_options(velmaris_program PRIVATE LINKER:--strip-debug)
   endif()
+  include(CheckLinkerFlag)
+  # Its own functions bind within it, as Qt's libraries bind theirs. Without
+  # it every process that loads it looks each of its own functions up by
+  # name: 12,000 vtable entries at the start and 15,000 linkage-table entries
+  # at their first call, which the program's static link resolves when it
+  # links (a quarter of the start to the login dialog went so). Data still
+  # binds by name, so that an object defined here and in a test stays one.
+  check_linker_flag(CXX "LINKER:-Bsymbolic-functions" VELMARIS_SYMBOLIC_FUNCTIONS)
+  if(VELMARIS_SYMBOLIC_FUNCTIONS)
+    target_link_options(velmaris_program PRIVATE "LINKER:-Bsymbolic-functions")
+  endif()
   # Its 14 million relative relocations take 350 MB as plain entries, which
   # every test process reads at its start; packed they take 6 MB (a third less
   # memory for each sanitized test process).
-  include(CheckLinkerFlag)
   check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" VELMARIS_PACKED_RELOCATIONS)
   if(VELMARIS_PACKED_RELOCATIONS)
     target_link_options(velmaris_program PRIVATE "LINKER:-z,pack-relative-relocs")

@@ -25,8 +25,8 @@ namespace app {
 
 LoginPhase::LoginPhase(core::AppContext &context, const ProgramOptions &options,
                        std::unique_ptr<shell::TfrmSplash> &splash)
-    : installationSettings(admin::directory::InstallationSettings::besideStore(
-          context.registry.fileName()))
+    : installationSettings(
+        admin::directory::InstallationSettings::besideStore(context.registry.fileName()))
     , takeOver(context.connection, context.prompt, context.clock, hasher)
     , m_context(context)
     , m_options(options)
@@ -40,6 +40,7 @@ LoginPhase::LoginPhase(core::AppContext &context, const ProgramOptions &options,
 bool LoginPhase::run()
 {
     core::startup::MainWindowStart::Steps steps;
+    steps.connected = [this] { listAliasesAhead(); };
     steps.settingsTableKnown = [this] { return m_schema.settingsTableKnown(); };
     steps.prepareNewDatabase = [this] { return m_schema.createWhenNew(); };
     steps.loginTablesReady = [this] {
@@ -97,9 +98,14 @@ LoginPhase::loginEnvironment(const core::connection::ConnectionSettings &connect
     environment.clock = &m_context.clock;
     environment.language = m_context.texts.language();
     try {
-        environment.aliases = core::connection::DatabaseServerCatalogue(m_context.registry)
-                                  .listAliases(connection.Protocol, connection.ServerName,
-                                               connection.Port, connection.AliasName);
+        // The list made ahead serves the connection it was made for, once.
+        std::optional<AliasesAhead> ahead = std::exchange(m_aliasesAhead, std::nullopt);
+        if (ahead && ahead->of == aliasSource(connection))
+            environment.aliases = ahead->aliases.get();
+        else
+            environment.aliases = core::connection::DatabaseServerCatalogue(m_context.registry)
+                                      .listAliases(connection.Protocol, connection.ServerName,
+                                                   connection.Port, connection.AliasName);
     } catch (const core::db::DbError &) {
         // The box then offers only the connected database.
     }
@@ -109,6 +115,29 @@ LoginPhase::loginEnvironment(const core::connection::ConnectionSettings &connect
     environment.adventStart = &shell::AdventStart;
     environment.closeSplash = [this] { return std::exchange(m_splash, nullptr) != nullptr; };
     return environment;
+}
+
+void LoginPhase::listAliasesAhead()
+{
+    const core::connection::ConnectionSettings connection = currentConnection();
+    // The embedded files are listed when the form is made, as they are quick.
+    if (connection.Protocol == core::connection::ConnectionSettings::Embedded)
+        return;
+    try {
+        m_aliasesAhead =
+            AliasesAhead{aliasSource(connection),
+                         core::connection::DatabaseServerCatalogue(m_context.registry)
+                             .listAliasesAhead(connection.Protocol, connection.ServerName,
+                                               connection.Port, connection.AliasName)};
+    } catch (const std::exception &) {
+        // The form's environment lists them itself and meets the failure there.
+    }
+}
+
+LoginPhase::AliasSource
+LoginPhase::aliasSource(const core::connection::ConnectionSettings &connection)
+{
+    return {connection.Protocol, connection.ServerName, connection.Port, connection.AliasName};
 }
 
 core::connection::ConnectionSettings LoginPhase::currentConnection() const

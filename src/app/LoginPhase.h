@@ -13,7 +13,10 @@
 #include "core/startup/StartupSchema.h"
 #include "core/startup/forms/DialogServerChooser.h"
 
+#include <future>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 namespace core {
 struct AppContext;
@@ -58,6 +61,19 @@ public:
 
 private:
     bool login();
+    // The server's aliases for the login form's database box, listed on a
+    // worker while the start checks the database (a connection of its own).
+    void listAliasesAhead();
+
+    // What the list depends on: protocol, server, port and the database
+    // reached through.
+    using AliasSource = std::tuple<quint8, QString, int, QString>;
+    static AliasSource aliasSource(const core::connection::ConnectionSettings &connection);
+    struct AliasesAhead
+    {
+        AliasSource of;
+        std::future<QStringList> aliases;
+    };
 
     core::AppContext &m_context;
     const ProgramOptions &m_options;
@@ -66,6 +82,7 @@ private:
     core::startup::DatabaseConnector m_connector;
     core::startup::StartupSchema m_schema;
     const core::login::SystemOsAccount m_osAccount;
+    std::optional<AliasesAhead> m_aliasesAhead;
 };
 
 } // namespace app

@@ -8,12 +8,14 @@
 #include <QHostInfo>
 #include <QUuid>
 
+#include <future>
+
 namespace core::connection {
 
 namespace {
 constexpr int searchTimeoutSeconds = 5;
 const QString maintenanceDatabase = QStringLiteral("postgres");
-}
+} // namespace
 
 DatabaseServerCatalogue::DatabaseServerCatalogue(QSettings &store)
     : m_store(store)
@@ -34,15 +36,38 @@ QStringList DatabaseServerCatalogue::findServers(quint8 protocol, int)
 QStringList DatabaseServerCatalogue::listAliases(quint8 protocol, const QString &server, int port,
                                                  const QString &through)
 {
-    if (protocol == ConnectionSettings::Embedded) {
-        QStringList aliases;
-        const QDir folder(m_locator.dataFolder());
-        const QString suffix = DatabaseLocator::embeddedSuffix();
-        for (const QString &file : folder.entryList({u'*' + suffix}, QDir::Files, QDir::Name))
-            aliases.append(file.chopped(suffix.size()));
-        return aliases;
-    }
+    if (protocol == ConnectionSettings::Embedded)
+        return embeddedAliases();
+    return serverAliases(serverParams(protocol, server, port, through));
+}
 
+std::future<QStringList> DatabaseServerCatalogue::listAliasesAhead(quint8 protocol,
+                                                                   const QString &server, int port,
+                                                                   const QString &through)
+{
+    if (protocol == ConnectionSettings::Embedded) {
+        std::promise<QStringList> files;
+        files.set_value(embeddedAliases());
+        return files.get_future();
+    }
+    return std::async(std::launch::async, &DatabaseServerCatalogue::serverAliases,
+                      serverParams(protocol, server, port, through));
+}
+
+QStringList DatabaseServerCatalogue::embeddedAliases() const
+{
+    QStringList aliases;
+    const QDir folder(m_locator.dataFolder());
+    const QString suffix = DatabaseLocator::embeddedSuffix();
+    for (const QString &file : folder.entryList({u'*' + suffix}, QDir::Files, QDir::Name))
+        aliases.append(file.chopped(suffix.size()));
+    return aliases;
+}
+
+core::db::ConnectionParams DatabaseServerCatalogue::serverParams(quint8 protocol,
+                                                                 const QString &server, int port,
+                                                                 const QString &through)
+{
     ConnectionSettings settings;
     settings.Protocol = protocol;
     settings.ServerName = server;
@@ -50,7 +75,11 @@ QStringList DatabaseServerCatalogue::listAliases(quint8 protocol, const QString 
     settings.AliasName = through.isEmpty() ? maintenanceDatabase : through;
     core::db::ConnectionParams params = m_locator.locate(settings);
     params.connectTimeoutSeconds = searchTimeoutSeconds;
+    return params;
+}
 
+QStringList DatabaseServerCatalogue::serverAliases(core::db::ConnectionParams params)
+{
     core::db::Connection probe(QStringLiteral("detect-")
                                + QUuid::createUuid().toString(QUuid::Id128));
     try {

@@ -3,6 +3,8 @@
 #include "core/connection/DatabaseLocator.h"
 #include "core/connection/ServerCatalogue.h"
 
+#include <future>
+
 namespace core::connection {
 
 // The real catalogue: PostgreSQL servers named in the settings ("KnownServers")
@@ -16,11 +18,23 @@ public:
     QStringList findServers(quint8 protocol, int port) override;
     QStringList listAliases(quint8 protocol, const QString &server, int port,
                             const QString &through) override;
+    // The same list made on a worker thread while the caller goes on: a
+    // server's takes a connection of its own. The settings are read now, on
+    // the calling thread; get() answers the list or throws what listAliases
+    // throws. The embedded files are listed at once.
+    std::future<QStringList> listAliasesAhead(quint8 protocol, const QString &server, int port,
+                                              const QString &through);
     bool localServerRuns(int port) override;
     QString localServerName(int port) override;
     QString computerName() override;
 
 private:
+    QStringList embeddedAliases() const;
+    core::db::ConnectionParams serverParams(quint8 protocol, const QString &server, int port,
+                                            const QString &through);
+    // Touches no settings: runs on any thread.
+    static QStringList serverAliases(core::db::ConnectionParams params);
+
     QSettings &m_store;
     DatabaseLocator m_locator;
 };

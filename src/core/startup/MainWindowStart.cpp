@@ -42,6 +42,8 @@ bool MainWindowStart::run(const QString &programFolder, const QString &argument)
     if (!lock.proceed)
         return false;
     m_context.lockOwner = lock.lockOwner;
+    if (m_steps.connected)
+        m_steps.connected();
 
     if (m_steps.settingsTableKnown && !m_steps.settingsTableKnown()) {
         refuseNewerDatabase();

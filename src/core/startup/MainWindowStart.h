@@ -20,6 +20,9 @@ class MainWindowStart
 public:
     struct Steps
     {
+        // The database is connected and the program lock passed: work the
+        // login will need may start here and go on beside the checks.
+        std::function<void()> connected;
         // False when the stored settings table has more fields than the
         // program knows (a newer program upgraded the database).
         std::function<bool()> settingsTableKnown;

@@ -151,9 +151,12 @@ TEST_P(DatabaseServerCatalogueTest, ListsTheDatabasesOfTheServer)
                   QStringList{QStringLiteral("test")});
     } else {
         store.setValue(QStringLiteral("DbUser"), params.user);
-        EXPECT_TRUE(
-            catalogue.listAliases(0, params.host, params.port, {}).contains(params.database));
+        const QStringList aliases = catalogue.listAliases(0, params.host, params.port, {});
+        EXPECT_TRUE(aliases.contains(params.database));
         EXPECT_THROW(catalogue.listAliases(0, params.host, 1, {}), core::db::DbError);
+        // Listed on a worker thread, the same list and the same failure.
+        EXPECT_EQ(catalogue.listAliasesAhead(0, params.host, params.port, {}).get(), aliases);
+        EXPECT_THROW(catalogue.listAliasesAhead(0, params.host, 1, {}).get(), core::db::DbError);
     }
 }
 
