@@ -153,8 +153,14 @@ BatchImport::Load BatchImport::load(BatchFile &file, const Progress &progress)
     core::db::SaveScope scope(m_connection);
     clearWork();
     const QDateTime now = m_clock.now();
-    // The work rows go in together, numbered in the file's order.
+    // The work rows go in together, numbered in the file's order: the
+    // numbers taken at once, not the counter moved a row at a time, which on
+    // PostgreSQL leaves a row version behind for every row to step over
+    // until the commit.
     core::data::SqlRowBatch workRows;
+    const qint64 firstWork = rows.isEmpty()
+        ? 0
+        : core::schema::SchemaCatalog(m_connection).takeNumbers(u"DenikDgDav"_s, rows.size());
     for (qsizetype k = 0; k < rows.size(); ++k) {
         if (progress)
             progress(records + int(k) + 1, 2 * records);
@@ -166,7 +172,10 @@ BatchImport::Load BatchImport::load(BatchFile &file, const Progress &progress)
             result.first = day;
         result.last = day;
         result.sum += value;
-        QVariantMap work{{u"EvidCislo"_s, number}, {u"DatOdectu"_s, day}, {u"Kdy"_s, now}};
+        QVariantMap work{{u"EvidCislo"_s, number},
+                         {u"DatOdectu"_s, day},
+                         {u"Kdy"_s, now},
+                         {u"PorOdectu"_s, firstWork + k}};
         QString type;
         if (const Machine *m = machine(number)) {
             type = m->type;
