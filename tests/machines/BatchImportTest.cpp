@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
@@ -122,6 +124,19 @@ protected:
         return db().scalar(sql, values);
     }
     BatchImport batch() { return {db(), clock, u"admin"_s, BatchImport::Settings::read(db())}; }
+    // The rows of a query, each row's values joined by "|".
+    QStringList rows(const QString &sql)
+    {
+        QStringList lines;
+        QSqlQuery query = db().exec(sql);
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values << query.value(i).toString();
+            lines << values.join(u'|');
+        }
+        return lines;
+    }
 
     QTemporaryDir batchFolder;
 };
@@ -385,6 +400,128 @@ TEST_P(BatchImportTest, TheSpreadsheetFilesSkipTheirTitleLine)
     ASSERT_EQ(work.recordCount(), 1);
     EXPECT_EQ(work.record(0).value(0).toString(), u"N1"_s);
     EXPECT_DOUBLE_EQ(work.record(0).value(3).toDouble(), 24) << "hours are at most 24";
+}
+
+// Several readings of a tool in one batch: each starts where the one before
+// ended, the numbers follow the work table's order (tool, then file order),
+// the tool keeps its last reading's number and state, and the first reading
+// of a tool out of production moves it there, the movement numbered and
+// named after the batch.
+TEST_P(BatchImportTest, EachToolsReadingsFollowOneAnotherAndTheFirstMovesItIntoProduction)
+{
+    db().exec(u"UPDATE Param SET JePohNastrVSzDavky = ?, KodStavV = ?"_s, {true, u"V1"_s});
+    db().exec(u"UPDATE Stroje SET Stav = 'Sklad', KodStav = 'S1'"_s);
+    // A reading and a movement of a tool outside the batch, numbered by
+    // their tables.
+    const auto otherToolsRows = [this](const QString &number) {
+        insertRow(u"DenikDg"_s,
+                  {{u"EvidCislo"_s, number},
+                   {u"TypOdectu"_s, u"Napocet"_s},
+                   {u"MinStavDg"_s, 0},
+                   {u"DavkaDg"_s, 0},
+                   {u"StavDg"_s, 0},
+                   {u"DatOdectu"_s, QDate(2024, 1, 1)}});
+        insertRow(
+            u"PohNastr"_s,
+            {{u"EvidCislo"_s, number}, {u"Stav"_s, u"Sklad"_s}, {u"DatPoh"_s, QDate(2024, 1, 1)}});
+    };
+    // The counters stand where earlier rows left them.
+    otherToolsRows(u"X"_s);
+    writeSource("N2;a;02.01.2025;80;\nN1;b;02.01.2025;5;\nN1;c;03.01.2025;7;\n"
+                "N2;d;03.01.2025;90;\n");
+    BatchFile file(prepare());
+    BatchImport import = batch();
+    const BatchImport::Load load = import.load(file);
+    ASSERT_FALSE(load.blocked) << load.log.join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(load.sum, 182);
+    const BatchImport::Result result = import.import(file, load);
+    EXPECT_TRUE(result.log.isEmpty()) << result.log.join(u'|').toStdString();
+    EXPECT_EQ(result.written, 4);
+    const QString batchNumber = QString::number(result.batch);
+    EXPECT_EQ(
+        rows(u"SELECT PorOdectu, EvidCislo, MinStavDg, DavkaDg, StavDg, CisDavky, Kdo, "
+             "VyvolStav, VyvolKodStav FROM DenikDg WHERE EvidCislo <> 'X' ORDER BY PorOdectu"_s),
+        (QStringList{u"2|N1|100|5|105|"_s + batchNumber + u"|admin|Vyroba|V1"_s,
+                     u"3|N1|105|7|112|"_s + batchNumber + u"|admin||"_s,
+                     u"4|N2|50|30|80|"_s + batchNumber + u"|admin|Vyroba|V1"_s,
+                     u"5|N2|80|10|90|"_s + batchNumber + u"|admin||"_s}));
+    EXPECT_EQ(rows(u"SELECT EvidCislo, StavDg, PorOdectu, Stav, KodStav, PorPohybu "
+                   "FROM Stroje ORDER BY EvidCislo"_s),
+              (QStringList{u"N1|112|3|Vyroba|V1|2"_s, u"N2|90|5|Vyroba|V1|3"_s}));
+    EXPECT_EQ(value(u"SELECT COUNT(*) FROM Stroje WHERE PustitPlan = ?"_s, {true}).toInt(), 2);
+    EXPECT_EQ(rows(u"SELECT PorPoh, EvidCislo, Stav, KodStav, MinStav, StavDg, KdoPoh, Popis "
+                   "FROM PohNastr WHERE EvidCislo <> 'X' ORDER BY PorPoh"_s),
+              (QStringList{u"2|N1|Vyroba|V1|Sklad|105|admin|Navozen dávkou č."_s + batchNumber,
+                           u"3|N2|Vyroba|V1|Sklad|80|admin|Navozen dávkou č."_s + batchNumber}));
+    EXPECT_EQ(count(u"DenikDgDav"_s), 0) << "the work table is emptied";
+    for (int record = 0; record < 4; ++record)
+        EXPECT_TRUE(file.isDone(record)) << record;
+
+    // The tables' counters went on from the batch's numbers.
+    otherToolsRows(u"Y"_s);
+    EXPECT_EQ(value(u"SELECT PorOdectu FROM DenikDg WHERE EvidCislo = 'Y'"_s).toInt(), 6);
+    EXPECT_EQ(value(u"SELECT PorPoh FROM PohNastr WHERE EvidCislo = 'Y'"_s).toInt(), 4);
+}
+
+// A work row whose record the file no longer holds waiting stops the import
+// at that row: the rows before it are kept and their records marked, the
+// rest waits.
+TEST_P(BatchImportTest, AWorkRowMissingFromTheFileStopsTheImportThereKeepingTheRowsBefore)
+{
+    writeSource("N1;a;02.01.2025;5;\nN1;b;03.01.2025;7;\nN2;c;02.01.2025;80;\n");
+    BatchFile file(prepare());
+    BatchImport import = batch();
+    const BatchImport::Load load = import.load(file);
+    ASSERT_FALSE(load.blocked);
+    file.markDone(1);
+    const BatchImport::Result result = import.import(file, load);
+    EXPECT_EQ(
+        result.log,
+        (QStringList{u"Věta v dbf souboru nenalezena!!! : N1, "_s
+                         + QLocale().toString(QDate(2025, 1, 3), QLocale::ShortFormat) + u", 7"_s,
+                     u"Vytiskněte si vážnou chybu při importu a předejte servisu"_s}));
+    EXPECT_EQ(result.written, 1);
+    EXPECT_EQ(rows(u"SELECT EvidCislo, StavDg FROM DenikDg ORDER BY PorOdectu"_s),
+              QStringList{u"N1|105"_s});
+    EXPECT_EQ(rows(u"SELECT EvidCislo, StavDg FROM Stroje ORDER BY EvidCislo"_s),
+              (QStringList{u"N1|105"_s, u"N2|50"_s}));
+    EXPECT_EQ(value(u"SELECT PorOdectu FROM Stroje WHERE EvidCislo = 'N1'"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT PocV FROM DenikDgDavH"_s).toInt(), 3);
+    EXPECT_TRUE(file.isDone(0));
+    EXPECT_FALSE(file.isDone(2)) << "the record after the stop waits";
+}
+
+// The repeat test looks at other batches' readings only, the batch's own
+// readings of the same day and value included; a skipped reading does not
+// move the tool's state, the one after it starts from where it stood.
+TEST_P(BatchImportTest, TheRepeatTestSkipsOnlyReadingsOfOtherBatches)
+{
+    insertRow(u"DenikDg"_s,
+              {{u"EvidCislo"_s, u"N1"_s},
+               {u"TypOdectu"_s, u"Napocet"_s},
+               {u"DatOdectu"_s, QDate(2025, 1, 3)},
+               {u"MinStavDg"_s, 0},
+               {u"DavkaDg"_s, 7},
+               {u"StavDg"_s, 7},
+               {u"CisDavky"_s, 99}});
+    writeSource("N1;a;02.01.2025;5;\nN1;b;02.01.2025;5;\nN1;c;03.01.2025;7;\n"
+                "N1;d;03.01.2025;8;\nN1;e;03.01.2025;7;\n");
+    BatchFile file(prepare());
+    BatchImport import = batch();
+    const BatchImport::Load load = import.load(file);
+    ASSERT_FALSE(load.blocked);
+    const BatchImport::Result result = import.import(file, load);
+    const QString day = QLocale().toString(QDate(2025, 1, 3), QLocale::ShortFormat);
+    EXPECT_EQ(result.log,
+              (QStringList{u"1. Neimportováno! Dávka již existuje - N1/"_s + day + u"/7"_s,
+                           u"2. Neimportováno! Dávka již existuje - N1/"_s + day + u"/7"_s}));
+    EXPECT_EQ(result.written, 3);
+    EXPECT_EQ(rows(u"SELECT MinStavDg, DavkaDg, StavDg FROM DenikDg WHERE CisDavky <> 99 "
+                   "ORDER BY PorOdectu"_s),
+              (QStringList{u"100|5|105"_s, u"105|5|110"_s, u"110|8|118"_s}));
+    EXPECT_DOUBLE_EQ(value(u"SELECT StavDg FROM Stroje WHERE EvidCislo = 'N1'"_s).toDouble(), 118);
+    for (int record = 0; record < 5; ++record)
+        EXPECT_TRUE(file.isDone(record)) << "a skipped record is done too: " << record;
 }
 
 } // namespace

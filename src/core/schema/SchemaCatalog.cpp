@@ -3,6 +3,7 @@
 #include "core/schema/SqlNames.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace core::schema {
 
@@ -101,6 +102,19 @@ void SchemaCatalog::setCounter(const QString &table, qint64 value)
         u"INSERT INTO %1 (table_name, counter) VALUES (?, ?) ON CONFLICT (table_name) "
         "DO UPDATE SET counter = excluded.counter"_s.arg(sqlnames::counters),
         {sqlnames::tableKey(table), value});
+}
+
+qint64 SchemaCatalog::takeNumbers(const QString &table, qint64 count)
+{
+    const QString key = sqlnames::tableKey(table);
+    m_connection.exec(
+        u"UPDATE %1 SET counter = counter + ? WHERE table_name = ?"_s.arg(sqlnames::counters),
+        {count, key});
+    const QVariant last = m_connection.scalar(
+        u"SELECT counter FROM %1 WHERE table_name = ?"_s.arg(sqlnames::counters), {key});
+    if (last.isNull())
+        throw std::logic_error("no counter for " + table.toStdString());
+    return last.toLongLong() - count + 1;
 }
 
 void SchemaCatalog::removeCounter(const QString &table)

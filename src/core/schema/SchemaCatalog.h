@@ -36,6 +36,13 @@ public:
 
     std::optional<qint64> counter(const QString &table) const;
     void setCounter(const QString &table, qint64 value);
+    // Moves the table's counter on by count (> 0) and answers the first of
+    // the numbers passed over, for a writer that numbers many rows itself
+    // and sends them together: rows written with those numbers leave the
+    // counter where it is, the next row numbered by the table follows them.
+    // Inside a transaction the counter's row stays locked until it ends, so
+    // no other writer takes the same numbers meanwhile.
+    qint64 takeNumbers(const QString &table, qint64 count);
     void removeCounter(const QString &table);
 
 private:

@@ -2,9 +2,12 @@
 
 #include "core/app/Clock.h"
 #include "core/data/RowLock.h"
+#include "core/data/SqlRow.h"
+#include "core/data/SqlRowBatch.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/SaveScope.h"
+#include "core/schema/SchemaCatalog.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "machines/diagnostics/BatchFile.h"
 #include "machines/diagnostics/ReadingRows.h"
@@ -25,20 +28,6 @@ const QString counting = u"Napocet"_s;
 const QString production = u"Vyroba"_s;
 
 enum Col { Number = 0, Free = 1, Day = 2, Value = 3, Connected = 4, Done = 5, Product = 6 };
-
-const QString &machineIs()
-{
-    static const QString c = core::schema::keyEquals(u"Stroje"_s, u"byEvidCisloAsc"_s, 0);
-    return c;
-}
-
-// A machine's readings of a day, as the table's index by day compares them.
-const QString &readingsOnDay()
-{
-    static const QString c =
-        core::schema::keyEquals(u"DenikDg"_s, u"byDatOdectu"_s, 0) + u" AND DatOdectu = ?"_s;
-    return c;
-}
 
 QString dateText(const QVariant &day)
 {
@@ -164,6 +153,14 @@ BatchImport::Load BatchImport::load(BatchFile &file, const Progress &progress)
     core::db::SaveScope scope(m_connection);
     clearWork();
     const QDateTime now = m_clock.now();
+    // The work rows go in together, numbered in the file's order: the
+    // numbers taken at once, not the counter moved a row at a time, which on
+    // PostgreSQL leaves a row version behind for every row to step over
+    // until the commit.
+    core::data::SqlRowBatch workRows;
+    const qint64 firstWork = rows.isEmpty()
+        ? 0
+        : core::schema::SchemaCatalog(m_connection).takeNumbers(u"DenikDgDav"_s, rows.size());
     for (qsizetype k = 0; k < rows.size(); ++k) {
         if (progress)
             progress(records + int(k) + 1, 2 * records);
@@ -175,7 +172,10 @@ BatchImport::Load BatchImport::load(BatchFile &file, const Progress &progress)
             result.first = day;
         result.last = day;
         result.sum += value;
-        QVariantMap work{{u"EvidCislo"_s, number}, {u"DatOdectu"_s, day}, {u"Kdy"_s, now}};
+        QVariantMap work{{u"EvidCislo"_s, number},
+                         {u"DatOdectu"_s, day},
+                         {u"Kdy"_s, now},
+                         {u"PorOdectu"_s, firstWork + k}};
         QString type;
         if (const Machine *m = machine(number)) {
             type = m->type;
@@ -224,19 +224,13 @@ BatchImport::Load BatchImport::load(BatchFile &file, const Progress &progress)
         } else {
             work.insert(countingRow ? u"DavkaDg"_s : u"StavDg"_s, std::abs(value));
         }
-        QStringList columns;
-        QStringList marks;
-        QVariantList values;
-        for (auto it = work.cbegin(); it != work.cend(); ++it) {
-            columns << it.key();
-            marks << u"?"_s;
-            values << it.value();
-        }
-        m_connection.exec(u"INSERT INTO DenikDgDav ("_s + columns.join(u", "_s) + u") VALUES ("_s
-                              + marks.join(u", "_s) + u')',
-                          values);
+        core::data::SqlRow workRow(u"DenikDgDav"_s);
+        for (auto it = work.cbegin(); it != work.cend(); ++it)
+            workRow.set(it.key(), it.value());
+        workRows.insert(std::move(workRow));
         ++result.rows;
     }
+    workRows.write(m_connection);
     scope.commit();
     return result;
 }
@@ -251,7 +245,7 @@ bool BatchImport::looksImported(const BatchFile &file, double sum) const
     return false;
 }
 
-qint64 BatchImport::write(Machine &m, const QVariantList &row, qint64 batch)
+void BatchImport::write(Machine &m, const QVariantList &row, qint64 batch, Writes &writes)
 {
     // row: EvidCislo, TypOdectu, DatOdectu, CasOdectu, DavkaDg, StavDg,
     //      PripojenK, PripojenKjineCis, Vyrobek, Kdy
@@ -264,43 +258,53 @@ qint64 BatchImport::write(Machine &m, const QVariantList &row, qint64 batch)
     m.state = newState;
     if (!attachedTo.isEmpty() && !m_settings.connectedNumbers)
         m.attachedTo = attachedTo;
-    // The machine's new state, with the tool's new place when it moves, goes
-    // in one statement after the reading, which gives its number.
-    QString machineSql = u"UPDATE Stroje SET StavDg = ?, DatZapDg = ?, DatCasOdectu = ?, "
-                         "PripojenK = ?, PorOdectu = ?, PustitPlan = ?"_s;
-    QVariantList machineValues{newState, row.value(9), taken,
-                               m.attachedTo.isEmpty() ? QVariant() : QVariant(m.attachedTo)};
+    // The machine's new state, with the tool's new place when it moves: its
+    // latest reading's, and the movement of its first.
+    const bool first = !writes.machines.contains(m.number);
+    Writes::State &state = writes.machines[m.number];
+    if (first)
+        writes.order << m.number;
+    state.columns.insert(
+        {{u"StavDg"_s, newState},
+         {u"DatZapDg"_s, row.value(9)},
+         {u"DatCasOdectu"_s, taken},
+         {u"PripojenK"_s, m.attachedTo.isEmpty() ? QVariant() : QVariant(m.attachedTo)},
+         {u"PustitPlan"_s, true}});
 
     QString movedTo;
-    QVariantList moveValues;
     QString movedCode;
     const QDate readingDay = row.value(2).toDate();
     if (m.stav != production && m_settings.movements && !m_settings.connectedNumbers
         && (!m.lastMove.isValid() || readingDay.startOfDay() > m.lastMove)) {
         const QDateTime now = m_clock.now();
-        QStringList columns{u"EvidCislo"_s,  u"TypStroje1"_s,   u"TypStroje2"_s, u"TypStroje3"_s,
-                            u"TypStroje4"_s, u"Stav"_s,         u"KodStav"_s,    u"StavDg"_s,
-                            u"MinStav"_s,    u"MinPripojenK"_s, u"PripojenK"_s,  u"DatPoh"_s,
-                            u"CasPoh"_s,     u"Kdy"_s,          u"KdoPoh"_s,     u"Kdo"_s,
-                            u"Popis"_s};
-        QVariantList values{m.number};
-        values << m.types;
-        values << production << m_settings.productionState << newState << m.stav << m.attachedTo
-               << (attachedTo.isEmpty() ? QVariant() : QVariant(attachedTo))
-               << QDateTime(now.date(), QTime(0, 0)) << now.time() << now << m_userName
-               << m_userName << QString(tr("Navozen dávkou č.") + QString::number(batch));
+        QVariantMap movement{
+            {u"EvidCislo"_s, m.number},
+            {u"Stav"_s, production},
+            {u"KodStav"_s, m_settings.productionState},
+            {u"StavDg"_s, newState},
+            {u"MinStav"_s, m.stav},
+            {u"MinPripojenK"_s, m.attachedTo},
+            {u"PripojenK"_s, attachedTo.isEmpty() ? QVariant() : QVariant(attachedTo)},
+            {u"DatPoh"_s, QDateTime(now.date(), QTime(0, 0))},
+            {u"CasPoh"_s, now.time()},
+            {u"Kdy"_s, now},
+            {u"KdoPoh"_s, m_userName},
+            {u"Kdo"_s, m_userName},
+            {u"Popis"_s, QString(tr("Navozen dávkou č.") + QString::number(batch))}};
+        for (int i = 0; i < 4; ++i)
+            movement.insert(u"TypStroje"_s + QString::number(i + 1), m.types.value(i));
         if (m.lastMove.isValid()) {
-            columns << u"MinDatCasPoh"_s << u"Trvani"_s;
-            values << m.lastMove << ReadingSave::hoursBetween(m.lastMove, now);
+            movement.insert(u"MinDatCasPoh"_s, m.lastMove);
+            movement.insert(u"Trvani"_s, ReadingSave::hoursBetween(m.lastMove, now));
         }
-        const QVariant number =
-            ReadingRows::insertInto(m_connection, u"PohNastr"_s, columns, values, u"PorPoh"_s);
+        state.movement = writes.movements.size();
+        writes.movements << movement;
         m.stav = production;
         if (!m_settings.productionState.isEmpty())
             m.stateCode = m_settings.productionState;
         m.lastMove = QDateTime(now.date(), now.time());
-        machineSql += u", Stav = ?, KodStav = ?, PorPohybu = ?, DatCasPoh = ?"_s;
-        moveValues = {m.stav, m.stateCode, number, m.lastMove};
+        state.columns.insert(
+            {{u"Stav"_s, m.stav}, {u"KodStav"_s, m.stateCode}, {u"DatCasPoh"_s, m.lastMove}});
         movedTo = production;
         movedCode = m_settings.productionState;
     }
@@ -327,10 +331,57 @@ qint64 BatchImport::write(Machine &m, const QVariantList &row, qint64 batch)
         reading.insert(u"VyvolStav"_s, movedTo);
         reading.insert(u"VyvolKodStav"_s, movedCode);
     }
-    const qint64 number = ReadingRows::insert(m_connection, reading);
-    machineValues << number << true << moveValues << m.number;
-    m_connection.exec(machineSql + u" WHERE "_s + machineIs(), machineValues);
-    return number;
+    state.reading = writes.readings.size();
+    writes.readings << reading;
+}
+
+void BatchImport::send(const Writes &writes)
+{
+    // The rows take the numbers they took one by one before: each table's
+    // next ones, in the order of the rows.
+    core::schema::SchemaCatalog counters(m_connection);
+    const auto numbered = [&counters](const QString &table, const QString &counter,
+                                      const QList<QVariantMap> &rows,
+                                      core::data::SqlRowBatch &batch) -> qint64 {
+        if (rows.isEmpty())
+            return 0;
+        const qint64 first = counters.takeNumbers(table, rows.size());
+        for (qsizetype k = 0; k < rows.size(); ++k) {
+            core::data::SqlRow row(table);
+            for (auto it = rows[k].cbegin(); it != rows[k].cend(); ++it)
+                row.set(it.key(), it.value());
+            batch.insert(std::move(row.set(counter, first + k)));
+        }
+        return first;
+    };
+    core::data::SqlRowBatch batch;
+    const qint64 firstMovement = numbered(u"PohNastr"_s, u"PorPoh"_s, writes.movements, batch);
+    const qint64 firstReading = numbered(u"DenikDg"_s, u"PorOdectu"_s, writes.readings, batch);
+    for (const QString &number : writes.order) {
+        const Writes::State &state = writes.machines[number];
+        core::data::SqlRow row(u"Stroje"_s);
+        for (auto it = state.columns.cbegin(); it != state.columns.cend(); ++it)
+            row.set(it.key(), it.value());
+        row.set(u"PorOdectu"_s, firstReading + state.reading);
+        if (state.movement >= 0)
+            row.set(u"PorPohybu"_s, firstMovement + state.movement);
+        batch.update(std::move(row.key(u"EvidCislo"_s, number)));
+    }
+    batch.write(m_connection);
+}
+
+QSet<qint64> BatchImport::repeatedWork(qint64 batch) const
+{
+    QSet<qint64> repeated;
+    QSqlQuery found = m_connection.exec(
+        u"SELECT w.PorOdectu FROM DenikDgDav w WHERE EXISTS (SELECT 1 FROM DenikDg d WHERE "_s
+            + core::schema::keyColumn(u"DenikDg"_s, u"byDatOdectu"_s, 0, u"d"_s)
+            + u" = w.EvidCislo AND d.DatOdectu = w.DatOdectu AND d.DavkaDg = w.DavkaDg "
+              "AND (d.CisDavky IS NULL OR d.CisDavky <> ?))"_s,
+        {batch});
+    while (found.next())
+        repeated.insert(found.value(0).toLongLong());
+    return repeated;
 }
 
 BatchImport::Result BatchImport::import(BatchFile &file, const Load &load, const Progress &progress)
@@ -351,10 +402,11 @@ BatchImport::Result BatchImport::import(BatchFile &file, const Load &load, const
     QList<QVariantList> rows;
     QSqlQuery work = m_connection.exec(
         u"SELECT EvidCislo, TypOdectu, DatOdectu, CasOdectu, DavkaDg, StavDg, PripojenK, "
-        "PripojenKjineCis, Vyrobek, Kdy FROM DenikDgDav ORDER BY EvidCislo, PorOdectu"_s);
+        "PripojenKjineCis, Vyrobek, Kdy, PorOdectu FROM DenikDgDav "
+        "ORDER BY EvidCislo, PorOdectu"_s);
     while (work.next()) {
         QVariantList row;
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < 11; ++i)
             row << work.value(i);
         rows << row;
     }
@@ -380,6 +432,11 @@ BatchImport::Result BatchImport::import(BatchFile &file, const Load &load, const
                                            u"CisDavky"_s)
                        .toLongLong();
 
+    // The readings of other batches: the batch's own, written meanwhile,
+    // are never a repeat, so one statement before the rows tells them all.
+    const bool repeatTest = !m_settings.noRepeatTest && !m_settings.otherNumbers;
+    const QSet<qint64> repeated = repeatTest ? repeatedWork(result.batch) : QSet<qint64>();
+    Writes writes;
     QList<int> done;
     int skipped = 0;
     for (qsizetype n = 0; n < rows.size(); ++n) {
@@ -405,29 +462,24 @@ BatchImport::Result BatchImport::import(BatchFile &file, const Load &load, const
         waiting.erase(found);
         if (m_settings.otherNumbers) {
             for (const QString &machineNumber : m_byOther.values(number)) {
-                write(m_machines[machineNumber], row, result.batch);
+                write(m_machines[machineNumber], row, result.batch, writes);
                 ++result.written;
             }
         } else if (m_machines.contains(number)) {
             const double batchValue = row.value(4).toDouble();
-            if (!m_settings.noRepeatTest && countingRow && batchValue > 0
-                && m_connection
-                        .scalar(u"SELECT COUNT(*) FROM DenikDg WHERE "_s + readingsOnDay()
-                                    + u" AND DavkaDg = ? "
-                                      "AND (CisDavky IS NULL OR CisDavky <> ?)"_s,
-                                {number, row.value(2), batchValue, result.batch})
-                        .toInt()
-                    > 0) {
+            if (repeatTest && countingRow && batchValue > 0
+                && repeated.contains(row.value(10).toLongLong())) {
                 result.log << QString::number(++skipped)
                         + tr(". Neimportováno! Dávka již existuje - ") + number + u'/'
                         + dateText(row.value(2)) + u'/' + numberText(batchValue);
             } else {
-                write(m_machines[number], row, result.batch);
+                write(m_machines[number], row, result.batch, writes);
                 ++result.written;
             }
         }
         done << record;
     }
+    send(writes);
     scope.commit();
     lock.release();
     // Only what the database kept is marked; the rest waits for a rerun.

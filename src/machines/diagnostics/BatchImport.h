@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -88,9 +91,26 @@ private:
         QVariantList types;
         QString stateCode;
     };
+    // What the import writes, gathered row by row and sent when the rows
+    // are through: each a statement would be a round trip to the server.
+    struct Writes
+    {
+        QList<QVariantMap> readings;  // in the order they take their numbers
+        QList<QVariantMap> movements; // the same
+        struct State
+        {
+            QVariantMap columns; // the machine's new state, the latest reading's
+            qsizetype reading = -1;
+            qsizetype movement = -1;
+        };
+        QHash<QString, State> machines;
+        QStringList order; // the machines in the order first written
+    };
     void readMachines();
     const Machine *machine(const QString &number) const;
-    qint64 write(Machine &machine, const QVariantList &row, qint64 batch);
+    QSet<qint64> repeatedWork(qint64 batch) const;
+    void write(Machine &machine, const QVariantList &row, qint64 batch, Writes &writes);
+    void send(const Writes &writes);
 
     core::db::Connection &m_connection;
     const core::Clock &m_clock;

@@ -178,6 +178,20 @@ TEST_P(InsertReturnsStoredRowTest, ACursorShowsItsNewRowsAsStored)
     EXPECT_EQ(diary[u"Popis"_s].value().toString(), u"ráno"_s);
 }
 
+// Numbers taken ahead for rows a writer numbers itself: the rows written
+// with them leave the counter, the table's next own number follows them.
+TEST_P(InsertReturnsStoredRowTest, NumbersTakenAheadAreSkippedByTheTablesOwnNumbering)
+{
+    SchemaCatalog catalog(db());
+    EXPECT_EQ(catalog.takeNumbers(u"Zapis"_s, 3), 42);
+    EXPECT_EQ(counter(), 44);
+    db().exec(u"INSERT INTO Zapis (Cislo, Popis) VALUES (42, 'a'), (43, 'b'), (44, 'c')"_s);
+    EXPECT_EQ(counter(), 44);
+    const TableWriter writer(db(), zapisTable());
+    EXPECT_EQ(writer.insert({u"Popis"_s}, {u"d"_s}).value(1).toInt(), 45);
+    EXPECT_EQ(catalog.takeNumbers(u"Zapis"_s, 1), 46);
+}
+
 VELMARIS_INSTANTIATE_BACKENDS(InsertReturnsStoredRowTest);
 
 } // namespace
