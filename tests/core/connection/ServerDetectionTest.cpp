@@ -154,8 +154,12 @@ TEST_P(DatabaseServerCatalogueTest, ListsTheDatabasesOfTheServer)
         const QStringList aliases = catalogue.listAliases(0, params.host, params.port, {});
         EXPECT_TRUE(aliases.contains(params.database));
         EXPECT_THROW(catalogue.listAliases(0, params.host, 1, {}), core::db::DbError);
-        // Listed on a worker thread, the same list and the same failure.
-        EXPECT_EQ(catalogue.listAliasesAhead(0, params.host, params.port, {}).get(), aliases);
+        // Listed on a worker thread: the test's database among them, and the
+        // same failure (not the same list: other tests make and drop their
+        // databases on the same server meanwhile).
+        EXPECT_TRUE(catalogue.listAliasesAhead(0, params.host, params.port, {})
+                        .get()
+                        .contains(params.database));
         EXPECT_THROW(catalogue.listAliasesAhead(0, params.host, 1, {}).get(), core::db::DbError);
     }
 }
