@@ -266,18 +266,31 @@ void BM_WeeklyOverviewOfAThousandMachines(benchmark::State &state)
 BENCHMARK(BM_WeeklyOverviewOfAThousandMachines)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A machine's five weeks as the floors read them: available and failure
-// time in days and the failures, the earliest week first.
+// time in days, the failures, and the plan's actions planned and performed
+// (not repairs, each in the week of its first planned day), the earliest
+// week first.
 struct FloorWeeks
 {
     QString name;
     std::array<double, 5> available{};
     std::array<double, 5> failure{};
     std::array<int, 5> failures{};
+    std::array<int, 5> planned{};
+    std::array<int, 5> performed{};
 };
 
+// The first planned day of a performed action and of a plan item, as the
+// plan fulfilment takes it.
+const std::string performedFirstDay =
+    "CASE WHEN DatumPuvPlan > '1899-12-30' THEN DatumPuvPlan WHEN DatumPlan > '1899-12-30' THEN "
+    "DatumPlan ELSE Datum END";
+const std::string plannedFirstDay =
+    "CASE WHEN DatumPuv > '1899-12-30' THEN DatumPuv ELSE DatumP END";
+const std::string centresMachines =
+    " AND EvidCisloStroje IN (SELECT EvidCislo FROM Stroje WHERE NaklStredisko = 'S0')";
+
 // The overview's pages from the weeks read, the titles and charts' values
-// worked out as the overview works them (minutes, whole numbers); no plan
-// counts its actions here, as none is plugged into the program measured.
+// worked out as the overview works them (minutes, whole numbers).
 int writeFloorPages(const QString &file, const QDate &today, const QStringList &numbers,
                     const QHash<QString, FloorWeeks> &read)
 {
@@ -309,6 +322,8 @@ int writeFloorPages(const QString &file, const QDate &today, const QStringList &
                 (n > 0 && operatingHours > 0 ? operatingHours / n : m.available[w] * 24) * 60);
             page.values[1][w] = std::nearbyint((n > 0 ? failureHours / n : 0) * 60);
             page.values[2][w] = std::nearbyint(failureHours * 60);
+            page.values[3][w] = m.planned[w];
+            page.fulfilled[w] = m.performed[w];
         }
         const auto last = [](const std::array<double, 5> &v) {
             return QString::number(v[4], 'g', 12);
@@ -316,15 +331,16 @@ int writeFloorPages(const QString &file, const QDate &today, const QStringList &
         page.chartTitles = {u"MTBF [ "_s + last(page.values[0]) + u" min ]"_s,
                             u"MTTR [ "_s + last(page.values[1]) + u" min ]"_s,
                             u"DOWNTIME [ "_s + last(page.values[2]) + u" min ]"_s,
-                            u"PM [ splněno  / nesplněno  ]"_s};
+                            u"PM [ splněno "_s + QString::number(m.performed[4])
+                                + u" / nesplněno "_s + QString::number(m.planned[4]) + u" ]"_s};
     }
     return bench::writeWeeklyPages(file, u"Týdenní přehled"_s, today.toString(u"d.M.yyyy"_s), weeks,
                                    pages);
 }
 
 // Floor: the cost centre's machines in the list's order, their five weeks'
-// available time and failures summed per machine by two grouped statements
-// a week, and the same pages painted by a bare QPdfWriter; checked to write
+// available time and failures summed and the plan's actions counted per
+// machine by four grouped statements a week, and the same pages painted by a bare QPdfWriter; checked to write
 // as many pages as the program's print.
 void BM_WeeklyOverviewOfAThousandMachines_Raw(benchmark::State &state)
 {
@@ -336,6 +352,15 @@ void BM_WeeklyOverviewOfAThousandMachines_Raw(benchmark::State &state)
         "FROM StrDispCas WHERE VyrDat >= ? AND VyrDat <= ? AND EvidCisStroje IN (SELECT EvidCislo "
         "FROM Stroje WHERE NaklStredisko = 'S0') GROUP BY EvidCisStroje");
     sqlite3_stmt *failures = raw.prepare(centresWeekOfFailures);
+    sqlite3_stmt *performed = raw.prepare(
+        "SELECT EvidCisloStroje, COUNT(*) FROM (SELECT " + performedFirstDay
+        + " AS first_day, EvidCisloStroje FROM Udrzby WHERE COALESCE(TypUdr, '') <> 'Oprava'"
+        + centresMachines + ") WHERE first_day >= ? AND first_day < ? GROUP BY EvidCisloStroje");
+    sqlite3_stmt *planned = raw.prepare(
+        "SELECT EvidCisloStroje, COUNT(*) FROM (SELECT " + plannedFirstDay
+        + " AS first_day, EvidCisloStroje FROM Plan WHERE (JeVynech IS NULL OR JeVynech = 0) AND "
+          "COALESCE(TypUdr, '') <> 'Oprava'"
+        + centresMachines + ") WHERE first_day >= ? AND first_day < ? GROUP BY EvidCisloStroje");
     const QDate today = program().context().clock.today();
     const QTemporaryDir folder;
     const auto text = [](sqlite3_stmt *s, int c) {
@@ -367,10 +392,19 @@ void BM_WeeklyOverviewOfAThousandMachines_Raw(benchmark::State &state)
                 }
                 sqlite3_reset(sum);
             }
+            for (sqlite3_stmt *count : {performed, planned}) {
+                bench::bindText(count, 1, monday.toString(Qt::ISODate).toStdString());
+                bench::bindText(count, 2, monday.addDays(7).toString(Qt::ISODate).toStdString());
+                while (sqlite3_step(count) == SQLITE_ROW)
+                    (count == performed ? read[text(count, 0)].performed
+                                        : read[text(count, 0)].planned)[size_t(5 - w)] =
+                        sqlite3_column_int(count, 1);
+                sqlite3_reset(count);
+            }
         }
         pages = writeFloorPages(folder.filePath(u"floor.pdf"_s), today, numbers, read);
     }
-    for (sqlite3_stmt *s : {machines, available, failures})
+    for (sqlite3_stmt *s : {machines, available, failures, performed, planned})
         sqlite3_finalize(s);
     const int written = bench::pdfPageCount(folder.filePath(u"floor.pdf"_s));
     state.counters["pages"] = written;
@@ -426,11 +460,12 @@ void BM_WeeklyOverviewOfAThousandMachines_Pg(benchmark::State &state)
 }
 BENCHMARK(BM_WeeklyOverviewOfAThousandMachines_Pg)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// Floor: the cost centre's machines in the list's order and their five weeks'
-// available time and failures summed per machine and week by two grouped
-// statements, sent at once through libpq (one round trip where SQLite takes
-// statements a week), and the same pages painted by a bare QPdfWriter;
-// checked to write as many pages as the program's print.
+// Floor: the cost centre's machines in the list's order, their five weeks'
+// available time and failures summed and the plan's actions counted per
+// machine and week by four grouped statements, sent at once through libpq
+// (one round trip where SQLite takes statements a week), and the same pages
+// painted by a bare QPdfWriter; checked to write as many pages as the
+// program's print.
 void BM_WeeklyOverviewOfAThousandMachines_Pg_Raw(benchmark::State &state)
 {
     bench::PostgresProgram *pg = postgres(state);
@@ -443,6 +478,7 @@ void BM_WeeklyOverviewOfAThousandMachines_Pg_Raw(benchmark::State &state)
     const QDate lastSunday = last.addDays(7 - last.dayOfWeek());
     const std::string from = "'" + firstMonday.toString(Qt::ISODate).toStdString() + "'";
     const std::string to = "'" + lastSunday.toString(Qt::ISODate).toStdString() + "'";
+    const std::string end = "'" + lastSunday.addDays(1).toString(Qt::ISODate).toStdString() + "'";
     const std::string centre =
         " AND EvidCisStroje IN (SELECT EvidCislo FROM Stroje WHERE NaklStredisko = 'S0')";
     const std::string script =
@@ -453,7 +489,17 @@ void BM_WeeklyOverviewOfAThousandMachines_Pg_Raw(benchmark::State &state)
         + from + " AND VyrDat <= " + to + centre
         + " GROUP BY 1, 2; SELECT EvidCisStroje, (VyrDat - " + from + "::date) / 7, "
         + failureDaysOnPostgres + ", COUNT(*) FROM StrSledPro WHERE VyrDat >= " + from
-        + " AND VyrDat <= " + to + " AND JePorucha = true" + centre + " GROUP BY 1, 2";
+        + " AND VyrDat <= " + to + " AND JePorucha = true" + centre
+        + " GROUP BY 1, 2; SELECT EvidCisloStroje, (first_day::date - " + from
+        + "::date) / 7, COUNT(*) FROM (SELECT " + performedFirstDay
+        + " AS first_day, EvidCisloStroje FROM Udrzby WHERE COALESCE(TypUdr, '') <> 'Oprava'"
+        + centresMachines + ") s WHERE first_day >= " + from + " AND first_day < " + end
+        + " GROUP BY 1, 2; SELECT EvidCisloStroje, (first_day::date - " + from
+        + "::date) / 7, COUNT(*) FROM (SELECT " + plannedFirstDay
+        + " AS first_day, EvidCisloStroje FROM Plan WHERE (JeVynech IS NULL OR JeVynech = false) "
+          "AND COALESCE(TypUdr, '') <> 'Oprava'"
+        + centresMachines + ") s WHERE first_day >= " + from + " AND first_day < " + end
+        + " GROUP BY 1, 2";
     const QTemporaryDir folder;
     const auto text = [](const PGresult *r, int row, int c) {
         return QString::fromUtf8(PQgetvalue(r, row, c), PQgetlength(r, row, c));
@@ -471,7 +517,7 @@ void BM_WeeklyOverviewOfAThousandMachines_Pg_Raw(benchmark::State &state)
             read[numbers.back()].name = text(machines, r, 1);
         }
         found = 0;
-        for (size_t a = 1; a < 3; ++a) {
+        for (size_t a = 1; a < 5; ++a) {
             const PGresult *sums = answers[a].get();
             for (int r = 0; r < PQntuples(sums); ++r) {
                 FloorWeeks &m = read[text(sums, r, 0)];
@@ -480,6 +526,8 @@ void BM_WeeklyOverviewOfAThousandMachines_Pg_Raw(benchmark::State &state)
                     continue;
                 if (a == 1) {
                     m.available[week] = std::atof(PQgetvalue(sums, r, 2));
+                } else if (a > 2) {
+                    (a == 3 ? m.performed : m.planned)[week] = std::atoi(PQgetvalue(sums, r, 2));
                 } else {
                     m.failure[week] = std::atof(PQgetvalue(sums, r, 2));
                     m.failures[week] = std::atoi(PQgetvalue(sums, r, 3));

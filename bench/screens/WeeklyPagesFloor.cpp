@@ -75,8 +75,7 @@ private:
 
 // One chart in its own units (8 a mm), scaled into `target`.
 void paintChart(QPainter &p, const QRectF &target, const std::array<QString, 5> &weeks,
-                const std::array<double, 5> &values, const std::array<double, 5> *fulfilled,
-                bool counted)
+                const std::array<double, 5> &values, const std::array<double, 5> *fulfilled)
 {
     const QSizeF size(chartWidth * chartUnitsPerMm, chartHeight * chartUnitsPerMm);
     p.save();
@@ -135,7 +134,7 @@ void paintChart(QPainter &p, const QRectF &target, const std::array<QString, 5> 
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
         points(values, QColor(0x1f5fa8));
-    } else if (counted) {
+    } else {
         const double barWidth = slot * 0.35;
         const std::array<std::pair<const std::array<double, 5> *, QColor>, 2> bars{
             {{&values, QColor(0xc0392b)}, {fulfilled, QColor(0x27ae60)}}};
@@ -150,8 +149,6 @@ void paintChart(QPainter &p, const QRectF &target, const std::array<QString, 5> 
         for (size_t i = 0; i < 5; ++i)
             total[i] = values[i] + (*fulfilled)[i];
         points(total, QColor(0x2c3e50));
-    }
-    if (fulfilled) {
         double x = plot.left();
         const double y = size.height() - 4 * unit;
         const std::pair<QString, QColor> legend[] = {{u"nesplněno"_s, QColor(0xc0392b)},
@@ -213,8 +210,7 @@ int writeWeeklyPages(const QString &file, const QString &caption, const QString 
             const double top = y + 9 + double(c / 2) * (chartHeight + 8);
             page.text(chartTitle, x, top, chartWidth, 6, Qt::AlignCenter, shown.chartTitles[c]);
             paintChart(painter, page.toDevice(x, top + 6, chartWidth, chartHeight), weeks,
-                       shown.values[c], c == 3 ? &shown.fulfilled : nullptr,
-                       c < 3 || shown.planCounted);
+                       shown.values[c], c == 3 ? &shown.fulfilled : nullptr);
             page.forgetFont();
         }
         page.rule(pageHeight - 8 + 1);

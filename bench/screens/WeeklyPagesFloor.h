@@ -24,9 +24,6 @@ struct WeeklyPage
     // second series (fulfilled) in `fulfilled`.
     std::array<std::array<double, 5>, 4> values{};
     std::array<double, 5> fulfilled{};
-    // Without a plan counted the plan's chart has its axes and legend, no
-    // bars or points, as the overview draws it then.
-    bool planCounted = false;
     std::array<QString, 4> chartTitles;
 };
 
