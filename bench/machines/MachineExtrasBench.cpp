@@ -1,9 +1,11 @@
 // The documents overview gathered from 100,000 document links, and the
 // extended-data filter marking machines over 1,000,000 value rows, each
-// beside its floor: the same rows read or marked by raw SQLite statements.
+// beside its floor: the same rows read or marked by raw SQLite statements
+// (the overview's floor, *_Raw, also holds the rows it read in the machines'
+// Czech order, as the overview holds them for its grid).
 // On PostgreSQL too (*_Pg, the server of VELMARIS_TEST_PG, the rows copied
 // from the SQLite file): the overview beside the same three reads through
-// libpq (*_Pg_Raw), the marking, in a transaction rolled back, beside the
+// libpq, held and ordered the same way (*_Pg_Raw), the marking, in a transaction rolled back, beside the
 // same two UPDATEs (*_Pg_SetBased), checked to mark the machines the
 // program marked.
 #include "BenchMain.h"
@@ -19,9 +21,17 @@
 #include "machines/extras/DocumentsOverview.h"
 #include "machines/extras/ExtendedDataFilter.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <unicode/ucol.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -134,7 +144,105 @@ void BM_RawOverviewRead(benchmark::State &state)
 }
 BENCHMARK(BM_RawOverviewRead)->Unit(benchmark::kMillisecond);
 
-void documentsOverview(benchmark::State &state, core::db::Connection &connection)
+// A document row as the overview's grid shows it, and what a floor hands on.
+struct HeldDocument
+{
+    QString machine;
+    QString name;
+    QString description;
+    QString path;
+    QString type;
+    QDateTime revised;
+    const char *table;
+};
+
+// The rows in the machines' Czech order (accents and case ignored), stable:
+// each distinct number given its place by an ICU collator once, the rows
+// then sorted by those places. Answers the first and last machine number.
+std::pair<QString, QString> inCzechOrder(std::vector<HeldDocument> &rows)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator *czech = ucol_open("cs", &status);
+    ucol_setStrength(czech, UCOL_PRIMARY);
+    std::vector<QString> distinct;
+    {
+        QSet<QString> seen;
+        for (const HeldDocument &row : rows)
+            if (!seen.contains(row.machine)) {
+                seen.insert(row.machine);
+                distinct.push_back(row.machine);
+            }
+    }
+    const auto collate = [czech](const QString &a, const QString &b) {
+        return ucol_strcoll(czech, reinterpret_cast<const UChar *>(a.utf16()), int(a.size()),
+                            reinterpret_cast<const UChar *>(b.utf16()), int(b.size()));
+    };
+    std::sort(distinct.begin(), distinct.end(),
+              [&](const QString &a, const QString &b) { return collate(a, b) < 0; });
+    QHash<QString, int> place;
+    int rank = -1;
+    for (size_t i = 0; i < distinct.size(); ++i) {
+        if (i == 0 || collate(distinct[i - 1], distinct[i]) != 0)
+            ++rank;
+        place.insert(distinct[i], rank);
+    }
+    ucol_close(czech);
+    std::vector<std::pair<int, size_t>> order;
+    order.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        order.emplace_back(place.value(rows[i].machine), i);
+    std::sort(order.begin(), order.end());
+    std::vector<HeldDocument> sorted;
+    sorted.reserve(rows.size());
+    for (const auto &[rankOf, at] : order)
+        sorted.push_back(std::move(rows[at]));
+    rows = std::move(sorted);
+    if (rows.empty())
+        return {};
+    return {rows.front().machine, rows.back().machine};
+}
+
+// The first and last machine of the overview the program filled.
+std::pair<QString, QString> shownEnds(core::data::MemDataset &rows)
+{
+    std::pair<QString, QString> ends;
+    rows.first();
+    ends.first = rows[u"EvidCisloStroje"_s].asString();
+    rows.last();
+    ends.second = rows[u"EvidCisloStroje"_s].asString();
+    return ends;
+}
+
+std::pair<QString, QString> overviewEndsOnSqlite;
+
+QString columnText(sqlite3_stmt *rows, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(rows, column)),
+                             sqlite3_column_bytes(rows, column));
+}
+
+// A row of the overview's source (0: the machines' documents, with their type
+// and revision) held as the overview's grid shows it.
+template<typename Text, typename IsNull>
+void hold(std::vector<HeldDocument> &held, int source, const Text &text, const IsNull &isNull)
+{
+    static const char *const tables[] = {"STROJE", "UDRZBY", "HLASENI"};
+    HeldDocument &row = held.emplace_back();
+    row.machine = text(0);
+    row.name = text(1);
+    row.description = text(2);
+    row.path = text(3);
+    if (source == 0) {
+        row.type = text(4);
+        if (!isNull(5))
+            row.revised = QDateTime::fromString(text(5), Qt::ISODate);
+    }
+    row.table = tables[source];
+}
+
+// Answers the first and last machine shown (read after the timing).
+std::pair<QString, QString> documentsOverview(benchmark::State &state,
+                                              core::db::Connection &connection)
 {
     for (auto _ : state) {
         core::data::MemDataset rows(u"rxDokumentyAll"_s);
@@ -142,13 +250,60 @@ void documentsOverview(benchmark::State &state, core::db::Connection &connection
         if (overview.fill(rows) != overviewRows)
             state.SkipWithError("unexpected row count");
     }
+    core::data::MemDataset rows(u"rxDokumentyAll"_s);
+    machines::extras::DocumentsOverview(connection).fill(rows);
+    return shownEnds(rows);
 }
 
 void BM_DocumentsOverview(benchmark::State &state)
 {
-    documentsOverview(state, ExtrasDatabase::get().connection);
+    overviewEndsOnSqlite = documentsOverview(state, ExtrasDatabase::get().connection);
 }
 BENCHMARK(BM_DocumentsOverview)->Unit(benchmark::kMillisecond);
+
+// Floor: the three reads, every value the overview shows kept as text (the
+// revision as a time), the rows put in the machines' Czech order and freed;
+// checked to hold the rows and ends the program held.
+void BM_DocumentsOverview_Raw(benchmark::State &state)
+{
+    bench::RawSqlite raw(ExtrasDatabase::get().file());
+    std::pair<QString, QString> ends;
+    for (auto _ : state) {
+        std::vector<HeldDocument> held;
+        held.reserve(overviewRows);
+        for (int source = 0; source < 3; ++source) {
+            sqlite3_stmt *rows = raw.prepare(overviewReads[source]);
+            while (sqlite3_step(rows) == SQLITE_ROW)
+                hold(
+                    held, source, [rows](int column) { return columnText(rows, column); },
+                    [rows](int column) {
+                        return sqlite3_column_type(rows, column) == SQLITE_NULL;
+                    });
+            sqlite3_finalize(rows);
+        }
+        ends = inCzechOrder(held);
+        if (held.size() != size_t(overviewRows))
+            state.SkipWithError("unexpected row count");
+    }
+    if (ends != overviewEndsOnSqlite)
+        state.SkipWithError("the floor ordered the rows otherwise than the program");
+}
+BENCHMARK(BM_DocumentsOverview_Raw)->Unit(benchmark::kMillisecond);
+
+// The machines marked, read on the program's connection.
+QString markedMachines()
+{
+    return ExtrasDatabase::get()
+        .connection
+        .scalar(u"SELECT COUNT(*) || ' ' || group_concat(EvidCislo, ',') FROM (SELECT EvidCislo "
+                u"FROM Stroje WHERE JeFiltr = 1 ORDER BY EvidCislo)"_s)
+        .toString();
+}
+QString markedByFloor;
+
+// Floor: the two UPDATEs the marking is, its stored text compiled as the
+// filter compiles it on SQLite (a partial compare is a GLOB, which can use
+// the value's index where a LIKE ignoring case cannot).
 
 void BM_RawExtendedMark(benchmark::State &state)
 {
@@ -157,9 +312,10 @@ void BM_RawExtendedMark(benchmark::State &state)
         raw.exec("BEGIN");
         raw.exec("UPDATE Stroje SET JeFiltr = 0 WHERE JeFiltr = 1");
         raw.exec("UPDATE Stroje SET JeFiltr = 1 WHERE EvidCislo IN (SELECT EvidCisStroje FROM "
-                 "StrExUd WHERE KodUdaje = 'U7' AND hStr40 LIKE 'hodnota 5%')");
+                 "StrExUd WHERE KodUdaje = 'U7' AND hStr40 GLOB 'hodnota 5*')");
         raw.exec("COMMIT");
     }
+    markedByFloor = markedMachines();
 }
 BENCHMARK(BM_RawExtendedMark)->Unit(benchmark::kMillisecond);
 
@@ -178,6 +334,8 @@ void BM_ExtendedDataFilter(benchmark::State &state)
     machines::extras::ExtendedDataFilter filter(ExtrasDatabase::get().connection, clock);
     for (auto _ : state)
         markOnce(state, filter);
+    if (!markedByFloor.isEmpty() && markedMachines() != markedByFloor)
+        state.SkipWithError("BM_RawExtendedMark marked other machines than the program");
 }
 BENCHMARK(BM_ExtendedDataFilter)->Unit(benchmark::kMillisecond);
 
@@ -191,33 +349,47 @@ bench::SeededPostgres &postgres()
     return instance;
 }
 
+std::pair<QString, QString> overviewEndsOnPostgres;
+
 void BM_DocumentsOverview_Pg(benchmark::State &state)
 {
     if (bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres()))
-        documentsOverview(state, pg->connection);
+        overviewEndsOnPostgres = documentsOverview(state, pg->connection);
 }
 BENCHMARK(BM_DocumentsOverview_Pg)->Unit(benchmark::kMillisecond);
 
-// Floor: the three reads through libpq, each in one round trip, every
-// value read as text.
+QString fieldText(const PGresult *rows, int row, int column)
+{
+    return QString::fromUtf8(PQgetvalue(rows, row, column), PQgetlength(rows, row, column));
+}
+
+// Floor: the three reads through libpq, each in one round trip, every value
+// the overview shows kept as text (the revision as a time), the rows put in
+// the machines' Czech order and freed, as on SQLite; checked to hold the
+// rows and ends the program held.
 void BM_DocumentsOverview_Pg_Raw(benchmark::State &state)
 {
     bench::SeededPostgres *pg = bench::postgresOrSkip(state, postgres());
     if (!pg)
         return;
+    std::pair<QString, QString> ends;
     for (auto _ : state) {
-        int count = 0;
-        for (const char *sql : overviewReads) {
-            const bench::RawPostgres::Result rows = pg->raw->query(sql);
-            for (int r = 0; r < PQntuples(rows.get()); ++r) {
-                for (int c = 0; c < PQnfields(rows.get()); ++c)
-                    benchmark::DoNotOptimize(PQgetvalue(rows.get(), r, c));
-                ++count;
-            }
+        std::vector<HeldDocument> held;
+        held.reserve(overviewRows);
+        for (int source = 0; source < 3; ++source) {
+            const bench::RawPostgres::Result rows = pg->raw->query(overviewReads[source]);
+            const PGresult *read = rows.get();
+            for (int r = 0; r < PQntuples(read); ++r)
+                hold(
+                    held, source, [read, r](int column) { return fieldText(read, r, column); },
+                    [read, r](int column) { return PQgetisnull(read, r, column) != 0; });
         }
-        if (count != overviewRows)
+        ends = inCzechOrder(held);
+        if (held.size() != size_t(overviewRows))
             state.SkipWithError("the floor read other rows than the overview lists");
     }
+    if (ends != overviewEndsOnPostgres)
+        state.SkipWithError("the floor ordered the rows otherwise than the program");
 }
 BENCHMARK(BM_DocumentsOverview_Pg_Raw)->Unit(benchmark::kMillisecond);
 

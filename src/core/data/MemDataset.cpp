@@ -122,22 +122,41 @@ void MemDataset::openCursor()
     for (const QString &name : m_order)
         keys.push_back(field(name).index());
     m_snapshot.clear();
-    const std::vector<size_t> shown = ordered(keys);
-    m_snapshot.reserve(shown.size());
-    for (size_t at : shown)
-        m_snapshot.push_back(m_store[at]);
+    m_places = ordered(keys);
+    m_shown = m_places.size();
     m_next = 0;
 }
 
 void MemDataset::closeCursor()
 {
+    m_places.clear();
     m_snapshot.clear();
+    m_shown = 0;
+    m_next = 0;
+}
+
+void MemDataset::detachSnapshot()
+{
+    if (m_places.empty())
+        return;
+    std::vector<Row> rest;
+    rest.reserve(m_places.size() - m_next);
+    for (size_t i = m_next; i < m_places.size(); ++i)
+        rest.push_back(m_store[m_places[i]]);
+    m_places.clear();
+    m_snapshot = std::move(rest);
     m_next = 0;
 }
 
 std::vector<Row> MemDataset::fetchRows(int count, bool &atEnd)
 {
     std::vector<Row> rows;
+    if (!m_places.empty()) {
+        while (m_next < m_places.size() && int(rows.size()) < count)
+            rows.push_back(m_store[m_places[m_next++]]);
+        atEnd = m_next >= m_places.size();
+        return rows;
+    }
     while (m_next < m_snapshot.size() && int(rows.size()) < count)
         rows.push_back(std::move(m_snapshot[m_next++]));
     atEnd = m_next >= m_snapshot.size();
@@ -146,7 +165,7 @@ std::vector<Row> MemDataset::fetchRows(int count, bool &atEnd)
 
 int MemDataset::countRows()
 {
-    return filterExpression() ? -1 : int(m_snapshot.size());
+    return filterExpression() ? -1 : int(m_shown);
 }
 
 std::vector<Row>::iterator MemDataset::stored(const QVariantList &identity)
@@ -164,6 +183,7 @@ Row MemDataset::writeInsert(Row row)
 
 Row MemDataset::writeUpdate(const Row &old, Row row)
 {
+    detachSnapshot();
     auto it = stored(old.identity);
     if (it == m_store.end())
         throw DatasetError(tr("%1: záznam již neexistuje").arg(name()));
@@ -174,6 +194,7 @@ Row MemDataset::writeUpdate(const Row &old, Row row)
 
 void MemDataset::writeDelete(const Row &row)
 {
+    detachSnapshot();
     auto it = stored(row.identity);
     if (it != m_store.end())
         m_store.erase(it);
@@ -231,6 +252,8 @@ void MemDataset::emptyTable()
 {
     if (isEditing())
         cancel();
+    // The cursor is read again from the emptied store: its places go first.
+    closeCursor();
     m_store.clear();
     if (isActive())
         reread(false);
@@ -258,6 +281,7 @@ void MemDataset::replaceRows(std::vector<std::vector<QVariant>> rows)
         row.identity = {++m_serial};
         store.push_back(std::move(row));
     }
+    closeCursor();
     m_store = std::move(store);
     if (isActive())
         reread(false);

@@ -52,7 +52,15 @@ private:
     std::vector<Row> m_store;
     QStringList m_order;
     std::unique_ptr<Collator> m_collator;
+    // What the open cursor shows: the rows' places in the store, in its
+    // order, each row copied as it is fetched (a grid fetches a screenful of
+    // a large table); before a write changes or moves stored rows, the rows
+    // not yet fetched are copied into the snapshot, which the cursor then
+    // hands out as it was when opened.
+    void detachSnapshot();
+    std::vector<size_t> m_places;
     std::vector<Row> m_snapshot;
+    size_t m_shown = 0;
     size_t m_next = 0;
     qint64 m_serial = 0;
 };

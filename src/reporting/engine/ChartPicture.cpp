@@ -38,19 +38,6 @@ QString number(double value)
     return QString::number(value, 'g', 10);
 }
 
-// A step of 1, 2 or 5 times a power of ten giving about five grid lines.
-double niceStep(double range)
-{
-    if (range <= 0)
-        return 1;
-    const double raw = range / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0})
-        if (raw <= m * power)
-            return m * power;
-    return 10 * power;
-}
-
 void drawChart(QPainter &p, const ChartPicture::Chart &chart, const QSizeF &size)
 {
     using Series = ChartPicture::Series;
@@ -70,7 +57,7 @@ void drawChart(QPainter &p, const ChartPicture::Chart &chart, const QSizeF &size
                 bottom = std::min(bottom, *v);
             }
     }
-    const double step = niceStep(top - bottom);
+    const double step = ChartPicture::axisStep(top - bottom);
     top = std::ceil(top / step) * step;
     bottom = std::floor(bottom / step) * step;
     if (top <= bottom)
@@ -204,6 +191,18 @@ void drawPie(QPainter &p, const std::vector<ChartPicture::Slice> &slices, const 
 }
 
 } // namespace
+
+double ChartPicture::axisStep(double range)
+{
+    if (range <= 0)
+        return 1;
+    const double raw = range / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0})
+        if (raw <= m * power)
+            return m * power;
+    return 10 * power;
+}
 
 Drawing ChartPicture::chart(const Chart &chart, const QSizeF &mm)
 {

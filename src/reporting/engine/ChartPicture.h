@@ -44,6 +44,10 @@ public:
     // clockwise from twelve o'clock; a slice of no positive value has none.
     static std::vector<std::pair<int, int>> pieSpans(const std::vector<Slice> &slices);
 
+    // The axis' step for values spanning `range`: 1, 2 or 5 times a power
+    // of ten, giving about five grid lines (1 for no range).
+    static double axisStep(double range);
+
     // A picture's units per mm: a pixel each when drawn as an image.
     static constexpr double pixelsPerMm = 8;
 };

@@ -83,6 +83,41 @@ TEST(MemDataset, RowsReplacedInOneStepOrderByEveryKeyKeepingTiesAsGiven)
     EXPECT_EQ(mem.recordCount(), 10);
 }
 
+// The cursor hands out the stored rows in its order as they are fetched; a
+// write while rows are still to be fetched must leave those rows as they
+// were when the cursor opened, whether it changes the store or moves rows.
+TEST(MemDataset, RowsNotYetFetchedOutliveAWriteToTheStore)
+{
+    enum class Write { Update, Delete };
+    for (const Write write : {Write::Update, Write::Delete}) {
+        SCOPED_TRACE(write == Write::Update ? "update" : "delete");
+        MemDataset mem(u"memMany"_s);
+        mem.declareField(u"Poradi"_s, FieldType::Integer);
+        mem.setIndexFieldNames(u"Poradi"_s);
+        mem.open();
+        // More than a page; the first row shown is the first stored, so that
+        // a delete moves every row behind it in the store.
+        constexpr int count = 500;
+        std::vector<std::vector<QVariant>> rows;
+        for (int i = 1; i <= count; ++i)
+            rows.push_back({i});
+        mem.replaceRows(std::move(rows));
+        ASSERT_LT(mem.fetchedCount(), count) << "some rows are still to be fetched";
+        QStringList expected;
+        if (write == Write::Update) {
+            mem.edit();
+            mem[u"Poradi"_s] = 1000;
+            mem.post();
+            expected.append(u"1000"_s);
+        } else {
+            mem.remove();
+        }
+        for (int i = 2; i <= count; ++i)
+            expected.append(QString::number(i));
+        EXPECT_EQ(column(mem, u"Poradi"_s), expected);
+    }
+}
+
 TEST(Field, NamesCompareWithoutRegardToCase)
 {
     MemDataset mem(u"memNames"_s);
