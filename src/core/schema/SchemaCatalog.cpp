@@ -2,6 +2,8 @@
 
 #include "core/schema/SqlNames.h"
 
+#include <QSqlQuery>
+
 #include <algorithm>
 
 namespace core::schema {
@@ -101,6 +103,19 @@ void SchemaCatalog::setCounter(const QString &table, qint64 value)
         u"INSERT INTO %1 (table_name, counter) VALUES (?, ?) ON CONFLICT (table_name) "
         "DO UPDATE SET counter = excluded.counter"_s.arg(sqlnames::counters),
         {sqlnames::tableKey(table), value});
+}
+
+std::optional<qint64> SchemaCatalog::reserveCounter(const QString &table, qint64 count)
+{
+    const QString key = sqlnames::tableKey(table);
+    const QSqlQuery update = m_connection.exec(
+        u"UPDATE %1 SET counter = counter + ? WHERE table_name = ?"_s.arg(sqlnames::counters),
+        {count, key});
+    if (update.numRowsAffected() != 1)
+        return std::nullopt;
+    const QVariant last = m_connection.scalar(
+        u"SELECT counter FROM %1 WHERE table_name = ?"_s.arg(sqlnames::counters), {key});
+    return last.toLongLong() - count + 1;
 }
 
 void SchemaCatalog::removeCounter(const QString &table)

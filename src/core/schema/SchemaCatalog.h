@@ -37,6 +37,13 @@ public:
     std::optional<qint64> counter(const QString &table) const;
     void setCounter(const QString &table, qint64 value);
     void removeCounter(const QString &table);
+    // The next `count` automatic numbers of the table taken in one step, the
+    // numbers that many inserts without one would take one by one: the first
+    // of them, nothing when the table keeps no counter. Rows inserted with
+    // these numbers leave the counter where it is; a server then updates the
+    // counter's row once, not once a row (in one long transaction each
+    // update lengthens the chain of the row's versions the next one walks).
+    std::optional<qint64> reserveCounter(const QString &table, qint64 count);
 
 private:
     db::Connection &m_connection;

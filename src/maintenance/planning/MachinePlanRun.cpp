@@ -15,7 +15,9 @@
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/planitems/DayValue.h"
 #include "core/planitems/PlanItemRules.h"
+#include "core/schema/SchemaCatalog.h"
 #include "core/schema/tables/IndexKeys.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "maintenance/planning/FurtherSeriesPlanning.h"
 #include "maintenance/planning/MachineRows.h"
 #include "maintenance/planning/NextRowMarking.h"
@@ -104,6 +106,33 @@ private:
 void announce(const core::db::Connection &connection, const QString &table)
 {
     core::data::TableWrites::of(connection, table).announce(nullptr);
+}
+
+// The machine's new plan rows get the automatic numbers the table's trigger
+// would give them one by one, in their order, taken from the counter at
+// once: on PostgreSQL each number taken by the trigger is an update of the
+// counter's row, and inside the total run's one transaction every update
+// walks the versions the earlier ones left, so the run slowed with the
+// square of its rows.
+void numberRows(core::db::Connection &connection, std::vector<core::data::SqlRow> &rows)
+{
+    const core::schema::TableDef *table = core::schema::findTable(u"Plan"_s);
+    const core::schema::FieldDef *autoInc = table ? table->autoIncField() : nullptr;
+    if (!autoInc)
+        return;
+    const QString &number = autoInc->name;
+    if (rows.empty() || std::any_of(rows.begin(), rows.end(), [&number](const auto &row) {
+            return std::any_of(row.columns().begin(), row.columns().end(),
+                               [&number](const auto &column) { return column.first == number; });
+        }))
+        return;
+    const std::optional<qint64> first =
+        core::schema::SchemaCatalog(connection).reserveCounter(u"Plan"_s, qint64(rows.size()));
+    if (!first)
+        return;
+    qint64 next = *first;
+    for (core::data::SqlRow &row : rows)
+        row.set(number, QVariant(next++));
 }
 
 } // namespace
@@ -359,14 +388,21 @@ void MachinePlanRun::writeBack(PlanWork &work)
     // statements, in the items' order (the automatic number follows it).
     // Nothing writes the maintenance kinds or the parameters meanwhile: the
     // rows' rules read each once.
-    core::data::SqlRowBatch rows;
-    const core::modules::plan::HeldReads::Hold held(plan.heldReads);
-    for (const PlanItem &item : work.items) {
-        TableDataset &cursor = item.skipped ? plan.RVplan : plan.fftPlan;
-        PlanItemWriter::fill(cursor, item);
-        rows.insert(cursor.appendedRow());
-        cursor.cancel();
+    std::vector<core::data::SqlRow> filled;
+    filled.reserve(work.items.size());
+    {
+        const core::modules::plan::HeldReads::Hold held(plan.heldReads);
+        for (const PlanItem &item : work.items) {
+            TableDataset &cursor = item.skipped ? plan.RVplan : plan.fftPlan;
+            PlanItemWriter::fill(cursor, item);
+            filled.push_back(cursor.appendedRow());
+            cursor.cancel();
+        }
     }
+    numberRows(connection, filled);
+    core::data::SqlRowBatch rows;
+    for (core::data::SqlRow &row : filled)
+        rows.insert(std::move(row));
     rows.write(connection);
     announce(connection, u"Plan"_s);
 
