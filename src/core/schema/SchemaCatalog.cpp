@@ -118,6 +118,13 @@ std::optional<qint64> SchemaCatalog::reserveCounter(const QString &table, qint64
     return last.toLongLong() - count + 1;
 }
 
+void SchemaCatalog::giveBackCounter(const QString &table, qint64 reserved, qint64 last)
+{
+    m_connection.exec(
+        u"UPDATE %1 SET counter = ? WHERE table_name = ? AND counter = ?"_s.arg(sqlnames::counters),
+        {last, sqlnames::tableKey(table), reserved});
+}
+
 void SchemaCatalog::removeCounter(const QString &table)
 {
     m_connection.exec(u"DELETE FROM %1 WHERE table_name = ?"_s.arg(sqlnames::counters),

@@ -39,11 +39,11 @@ public:
     void removeCounter(const QString &table);
     // The next `count` automatic numbers of the table taken in one step, the
     // numbers that many inserts without one would take one by one: the first
-    // of them, nothing when the table keeps no counter. Rows inserted with
-    // these numbers leave the counter where it is; a server then updates the
-    // counter's row once, not once a row (in one long transaction each
-    // update lengthens the chain of the row's versions the next one walks).
+    // of them, nothing when the table keeps no counter (CounterBlock).
     std::optional<qint64> reserveCounter(const QString &table, qint64 count);
+    // Puts the counter back to `last` where it still stands at `reserved`:
+    // the numbers after `last` were reserved and never used.
+    void giveBackCounter(const QString &table, qint64 reserved, qint64 last);
 
 private:
     db::Connection &m_connection;

@@ -15,7 +15,6 @@
 #include "core/modules/tdm2/CursorUse.h"
 #include "core/planitems/DayValue.h"
 #include "core/planitems/PlanItemRules.h"
-#include "core/schema/SchemaCatalog.h"
 #include "core/schema/tables/IndexKeys.h"
 #include "core/schema/tables/SchemaTables.h"
 #include "maintenance/planning/FurtherSeriesPlanning.h"
@@ -109,12 +108,11 @@ void announce(const core::db::Connection &connection, const QString &table)
 }
 
 // The machine's new plan rows get the automatic numbers the table's trigger
-// would give them one by one, in their order, taken from the counter at
-// once: on PostgreSQL each number taken by the trigger is an update of the
-// counter's row, and inside the total run's one transaction every update
-// walks the versions the earlier ones left, so the run slowed with the
-// square of its rows.
-void numberRows(core::db::Connection &connection, std::vector<core::data::SqlRow> &rows)
+// would give them one by one, in their order, from the run's block of the
+// counter (CounterBlock: on PostgreSQL each number the trigger took was an
+// update of the counter's row, and inside the total run's one transaction
+// every update lengthened what the next look-up of the row walks).
+void numberRows(core::schema::CounterBlock &numbers, std::vector<core::data::SqlRow> &rows)
 {
     const core::schema::TableDef *table = core::schema::findTable(u"Plan"_s);
     const core::schema::FieldDef *autoInc = table ? table->autoIncField() : nullptr;
@@ -126,8 +124,7 @@ void numberRows(core::db::Connection &connection, std::vector<core::data::SqlRow
                                [&number](const auto &column) { return column.first == number; });
         }))
         return;
-    const std::optional<qint64> first =
-        core::schema::SchemaCatalog(connection).reserveCounter(u"Plan"_s, qint64(rows.size()));
+    const std::optional<qint64> first = numbers.take(qint64(rows.size()));
     if (!first)
         return;
     qint64 next = *first;
@@ -142,6 +139,7 @@ MachinePlanRun::MachinePlanRun(core::data::DataModules &modules, NonSteppedPlann
     , m_ownPlanners(nonStepped ? nullptr : std::make_unique<NonSteppedPlanning>(modules))
     , m_nonStepped(nonStepped ? nonStepped : m_ownPlanners.get())
     , m_steps(modules)
+    , m_numbers(modules.context().connection, u"Plan"_s)
 {
 }
 
@@ -165,6 +163,7 @@ bool MachinePlanRun::runOne(const QString &machine)
     }
     core::db::SaveScope scope(m_modules.context().connection, [this, &plan] {
         m_refusalLogged = false;
+        m_numbers.forget();
         // What the cursors read inside the undone writes is gone.
         for (TableDataset *cursor : {&plan.fftStroje, &plan.fftPlan, &plan.RVplan,
                                      &plan.fftPlanDetail, &plan.fftZarazky, &plan.fftStrojeProf})
@@ -399,7 +398,7 @@ void MachinePlanRun::writeBack(PlanWork &work)
             cursor.cancel();
         }
     }
-    numberRows(connection, filled);
+    numberRows(m_numbers, filled);
     core::data::SqlRowBatch rows;
     for (core::data::SqlRow &row : filled)
         rows.insert(std::move(row));

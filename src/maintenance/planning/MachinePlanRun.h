@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/schema/CounterBlock.h"
 #include "maintenance/planning/MachineReplanSteps.h"
 #include "maintenance/planning/PlanWork.h"
 
@@ -60,6 +61,8 @@ private:
     std::unique_ptr<NonSteppedPlanners> m_ownPlanners;
     NonSteppedPlanners *m_nonStepped;
     MachineReplanSteps m_steps;
+    // The numbers of the new plan rows, taken ahead for the machines of a run.
+    core::schema::CounterBlock m_numbers;
     MachinePlanCheck::Verdict m_verdict;
     bool m_refusalLogged = false;
 };
