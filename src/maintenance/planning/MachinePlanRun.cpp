@@ -132,6 +132,17 @@ void numberRows(core::schema::CounterBlock &numbers, std::vector<core::data::Sql
         row.set(number, QVariant(next++));
 }
 
+// A new plan row's worker figures as the roll-up writes them for a row
+// without workers, where the row has none.
+void withoutWorkers(core::data::SqlRow &row)
+{
+    const std::pair<QString, QVariant> figures[] = {{u"SumaClovHod"_s, 0.0}, {u"PocPrac"_s, 0}};
+    for (const auto &[name, value] : figures)
+        if (std::none_of(row.columns().begin(), row.columns().end(),
+                         [&name](const auto &column) { return column.first == name; }))
+            row.set(name, value);
+}
+
 } // namespace
 
 MachinePlanRun::MachinePlanRun(core::data::DataModules &modules, NonSteppedPlanners *nonStepped)
@@ -399,6 +410,9 @@ void MachinePlanRun::writeBack(PlanWork &work)
         }
     }
     numberRows(m_numbers, filled);
+    if (m_rollUpFollows)
+        for (core::data::SqlRow &row : filled)
+            withoutWorkers(row);
     core::data::SqlRowBatch rows;
     for (core::data::SqlRow &row : filled)
         rows.insert(std::move(row));
