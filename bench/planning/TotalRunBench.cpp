@@ -6,8 +6,8 @@
 // rows the run left bulk-inserted into the same table in one transaction,
 // checked to leave the run's rows (*_BulkInsert). The same on PostgreSQL
 // (*_Pg, the server of VELMARIS_TEST_PG) over 1,000 machines, the rows
-// copied from a SQLite file seeded so, the floor's rows sent by COPY. The
-// machine count can be lowered with VELMARIS_BENCH_MACHINES for a quick look.
+// copied from a SQLite file seeded so, the floor's rows sent by COPY.
+// VELMARIS_BENCH_MACHINES sets the machines of both, up to 10,000.
 #include "ProgramDatabase.h"
 #include "RawSqlite.h"
 #include "RowSeeder.h"
@@ -36,11 +36,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The machines of a run: full, or fewer as VELMARIS_BENCH_MACHINES asks.
-int machineCount(int full)
+// The machines of a run: `usual`, or as many as VELMARIS_BENCH_MACHINES
+// asks, at most `most`.
+int machineCount(int usual, int most)
 {
     const int wanted = qEnvironmentVariableIntValue("VELMARIS_BENCH_MACHINES");
-    return wanted > 0 ? std::min(wanted, full) : full;
+    return wanted > 0 ? std::min(wanted, most) : usual;
 }
 
 const QStringList tables{u"Uis"_s,
@@ -135,15 +136,16 @@ struct BenchDatabase
 
 BenchDatabase &database()
 {
-    static BenchDatabase instance(u"bench"_s, machineCount(10000));
+    static BenchDatabase instance(u"bench"_s, machineCount(10000, 10000));
     return instance;
 }
 
-// The PostgreSQL side: its own seeded file of 1,000 machines, copied into a
-// database of the server, the program's modules on that database.
+// The PostgreSQL side: its own seeded file of 1,000 machines (or as many as
+// VELMARIS_BENCH_MACHINES asks), copied into a database of the server, the
+// program's modules on that database.
 struct PostgresDatabase
 {
-    BenchDatabase seeded{u"bench-seed"_s, machineCount(1000)};
+    BenchDatabase seeded{u"bench-seed"_s, machineCount(1000, 10000)};
     bench::SeededPostgres database{seeded.file, tables, {}};
     Program program;
     qint64 planRows = 0;
@@ -228,6 +230,11 @@ void BM_TotalRun_Pg(benchmark::State &state)
     PostgresDatabase *pg = postgres(state);
     if (!pg || !runPlanning(pg->program, state))
         return;
+    // The tables' statistics as the server's autovacuum takes them once the
+    // first run's rows are committed: the timed run otherwise planned its
+    // reads of a machine's rows on those of the empty plan the first run met,
+    // and its time swung by half with when the server got round to it.
+    pg->database.raw->exec("ANALYZE");
     for (auto _ : state) {
         if (!runPlanning(pg->program, state))
             break;

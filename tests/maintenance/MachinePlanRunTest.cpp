@@ -6,6 +6,7 @@
 #include "core/modules/TDMLookUp.h"
 #include "core/modules/TDMplan.h"
 #include "core/planitems/DayValue.h"
+#include "core/schema/SchemaCatalog.h"
 #include "maintenance/planning/MachinePlanRun.h"
 #include "maintenance/planning/NextRowMarking.h"
 #include "maintenance/planning/NonSteppedPlanners.h"
@@ -190,6 +191,39 @@ TEST_P(MachinePlanRunTest, AMachineIsPlannedAndWhatOthersOwnStays)
     // The next rows to record: level 1's first row (day 30).
     EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM Plan WHERE JeKzapisu = ?"_s, {true}).toInt(), 1);
     EXPECT_EQ(scalar(u"SELECT PC FROM Plan WHERE JeKzapisu = ?"_s, {true}).toInt(), 1);
+}
+
+// The new rows are numbered from the table's counter as inserts one by one
+// would number them: right after the last number given, without a gap, and
+// the counter left at the last, so the next row takes the one after.
+TEST_P(MachinePlanRunTest, TheNewRowsTakeTheNumbersTheCounterWouldGive)
+{
+    planRow(u"M2"_s, u"L1"_s, 1, 9);
+    planRow(u"M1"_s, u"L1"_s, 40, 7, {{u"TypUdr"_s, u"Stupnovita"_s}});
+    planRow(u"M1"_s, u"Zakázka"_s, 3, 5, {{u"TypUdr"_s, u"Zakazka"_s}});
+    core::schema::SchemaCatalog catalog(db());
+    const qint64 before = catalog.counter(u"Plan"_s).value_or(-1);
+    ASSERT_EQ(before, 3);
+
+    ASSERT_TRUE(MachinePlanRun(*modules).runOne(u"M1"_s));
+
+    std::vector<qint64> numbers;
+    const auto rows = db().select(u"SELECT ID FROM Plan WHERE EvidCisloStroje = ? AND "
+                                  "TypUdr = ? ORDER BY ID"_s,
+                                  {u"M1"_s, u"Stupnovita"_s});
+    while (rows->next())
+        numbers.push_back(rows->value(0).toLongLong());
+    ASSERT_GT(numbers.size(), 2u);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        EXPECT_EQ(numbers[i], before + 1 + qint64(i)) << "row " << i;
+    EXPECT_EQ(catalog.counter(u"Plan"_s), before + qint64(numbers.size()));
+    EXPECT_EQ(scalar(u"SELECT ID FROM Plan WHERE TypUdr = ?"_s, {u"Zakazka"_s}).toLongLong(), 3)
+        << "a kept row keeps its number";
+
+    planRow(u"M2"_s, u"L1"_s, 2, 10);
+    EXPECT_EQ(scalar(u"SELECT ID FROM Plan WHERE EvidCisloStroje = ? AND PC = ?"_s, {u"M2"_s, 2})
+                  .toLongLong(),
+              before + qint64(numbers.size()) + 1);
 }
 
 TEST_P(MachinePlanRunTest, AMovedItemBehindAnIncludedOneTakesTheNextNumberWithItsResources)

@@ -2,11 +2,14 @@
 
 #include "core/db/ResultRows.h"
 #include "core/db/SaveScope.h"
+#include "core/modules/plan/PlanRollUp.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "maintenance/planning/PlanPasses.h"
 #include "maintenance/planning/PlanningRun.h"
 #include "maintenance/planning/ShutdownPlan.h"
 
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <optional>
@@ -299,6 +302,56 @@ TEST_P(PlanningRunTest, AFilteredRunPlansItsMachinesAndSkipsThoseWithoutMaintena
     EXPECT_TRUE(listing.contains(u"Celkem strojů bez údržby : 1"_s))
         << listing.join(u'\n').toStdString();
     EXPECT_TRUE(listing.contains(u"Procento strojů bez údržby : 50.00 %"_s));
+}
+
+// The worker roll-up mends every plan row whose figures differ from its
+// workers', empty figures included; it writes only those rows.
+TEST_P(PlanningRunTest, TheWorkerRollUpMendsEveryRowWhoseFiguresDiffer)
+{
+    struct Case
+    {
+        int pc;
+        QVariant hours, workers;
+        int workerRows;
+    };
+    const Case cases[] = {
+        {1, QVariant(), QVariant(), 0}, // empty figures, no workers
+        {2, 9.0, 9, 2},                 // both figures stale
+        {3, 3.0, 2, 2},                 // right already
+        {4, 3.0, 1, 2},                 // the count alone differs
+        {5, 1.5, 0, 0},                 // the hours alone differ
+    };
+    for (const Case &c : cases) {
+        insertRow(u"Plan"_s,
+                  {{u"EvidCisloStroje"_s, u"R1"_s},
+                   {u"Nazev"_s, u"Lis"_s},
+                   {u"DruhUdrzby"_s, u"L1"_s},
+                   {u"PC"_s, c.pc},
+                   {u"SumaClovHod"_s, c.hours},
+                   {u"PocPrac"_s, c.workers}});
+        for (int w = 1; w <= c.workerRows; ++w)
+            insertRow(u"PlanPrac"_s,
+                      {{u"IDstroje"_s, u"R1"_s},
+                       {u"IDprof"_s, u"L1"_s},
+                       {u"ProfPC"_s, c.pc},
+                       {u"KodProfs"_s, u"ZAM"_s},
+                       {u"OsobniCislo"_s, w},
+                       {u"Hodiny"_s, 1.5}});
+    }
+    using namespace core::modules::plan;
+    const QSqlQuery written =
+        db().exec(workerRollUpSql(db().dialect(), *core::schema::findTable(u"PlanPrac"_s),
+                                  RollUpScope::OneMachine),
+                  {u"R1"_s});
+    EXPECT_EQ(written.numRowsAffected(), 4);
+    for (const Case &c : cases) {
+        const auto row = db().select(
+            u"SELECT SumaClovHod, PocPrac FROM Plan WHERE EvidCisloStroje = ? AND PC = ?"_s,
+            {u"R1"_s, c.pc});
+        ASSERT_TRUE(row->next()) << c.pc;
+        EXPECT_DOUBLE_EQ(row->value(0).toDouble(), 1.5 * c.workerRows) << c.pc;
+        EXPECT_EQ(row->value(1).toInt(), c.workerRows) << c.pc;
+    }
 }
 
 TEST_P(PlanningRunTest, TheDeletionPassTakesUnfixedWorkersAndKeepsWhatAFixedItemHolds)

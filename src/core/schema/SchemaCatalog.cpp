@@ -2,6 +2,8 @@
 
 #include "core/schema/SqlNames.h"
 
+#include <QSqlQuery>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -106,15 +108,29 @@ void SchemaCatalog::setCounter(const QString &table, qint64 value)
 
 qint64 SchemaCatalog::takeNumbers(const QString &table, qint64 count)
 {
+    if (const std::optional<qint64> first = reserveCounter(table, count))
+        return *first;
+    throw std::logic_error("no counter for " + table.toStdString());
+}
+
+std::optional<qint64> SchemaCatalog::reserveCounter(const QString &table, qint64 count)
+{
     const QString key = sqlnames::tableKey(table);
-    m_connection.exec(
+    const QSqlQuery update = m_connection.exec(
         u"UPDATE %1 SET counter = counter + ? WHERE table_name = ?"_s.arg(sqlnames::counters),
         {count, key});
+    if (update.numRowsAffected() != 1)
+        return std::nullopt;
     const QVariant last = m_connection.scalar(
         u"SELECT counter FROM %1 WHERE table_name = ?"_s.arg(sqlnames::counters), {key});
-    if (last.isNull())
-        throw std::logic_error("no counter for " + table.toStdString());
     return last.toLongLong() - count + 1;
+}
+
+void SchemaCatalog::giveBackCounter(const QString &table, qint64 reserved, qint64 last)
+{
+    m_connection.exec(
+        u"UPDATE %1 SET counter = ? WHERE table_name = ? AND counter = ?"_s.arg(sqlnames::counters),
+        {last, sqlnames::tableKey(table), reserved});
 }
 
 void SchemaCatalog::removeCounter(const QString &table)

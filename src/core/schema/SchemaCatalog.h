@@ -36,14 +36,21 @@ public:
 
     std::optional<qint64> counter(const QString &table) const;
     void setCounter(const QString &table, qint64 value);
-    // Moves the table's counter on by count (> 0) and answers the first of
-    // the numbers passed over, for a writer that numbers many rows itself
-    // and sends them together: rows written with those numbers leave the
-    // counter where it is, the next row numbered by the table follows them.
-    // Inside a transaction the counter's row stays locked until it ends, so
-    // no other writer takes the same numbers meanwhile.
-    qint64 takeNumbers(const QString &table, qint64 count);
     void removeCounter(const QString &table);
+    // The next `count` (> 0) automatic numbers of the table taken in one
+    // step, the numbers that many inserts without one would take one by one,
+    // for a writer that numbers many rows itself and sends them together:
+    // rows written with those numbers leave the counter where it is, the next
+    // row numbered by the table follows them. Inside a transaction the
+    // counter's row stays locked until it ends, so no other writer takes the
+    // same numbers meanwhile. Answers the first of them, nothing when the
+    // table keeps no counter (CounterBlock).
+    std::optional<qint64> reserveCounter(const QString &table, qint64 count);
+    // The same for a table that must keep a counter: throws where it keeps none.
+    qint64 takeNumbers(const QString &table, qint64 count);
+    // Puts the counter back to `last` where it still stands at `reserved`:
+    // the numbers after `last` were reserved and never used.
+    void giveBackCounter(const QString &table, qint64 reserved, qint64 last);
 
 private:
     db::Connection &m_connection;

@@ -526,7 +526,7 @@ void PlanCharging::rollUpTouched()
             rows << row;
             values << touched[i].values();
         }
-        connection.exec(rollUp + u" WHERE "_s + rows.join(u" OR "_s), values);
+        connection.exec(rollUp + u" AND ("_s + rows.join(u" OR "_s) + u')', values);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "core/planitems/DayValue.h"
 #include "core/planitems/PlanItemRules.h"
 #include "core/schema/tables/IndexKeys.h"
+#include "core/schema/tables/SchemaTables.h"
 #include "maintenance/planning/FurtherSeriesPlanning.h"
 #include "maintenance/planning/MachineRows.h"
 #include "maintenance/planning/NextRowMarking.h"
@@ -106,6 +107,42 @@ void announce(const core::db::Connection &connection, const QString &table)
     core::data::TableWrites::of(connection, table).announce(nullptr);
 }
 
+// The machine's new plan rows get the automatic numbers the table's trigger
+// would give them one by one, in their order, from the run's block of the
+// counter (CounterBlock: on PostgreSQL each number the trigger took was an
+// update of the counter's row, and inside the total run's one transaction
+// every update lengthened what the next look-up of the row walks).
+void numberRows(core::schema::CounterBlock &numbers, std::vector<core::data::SqlRow> &rows)
+{
+    const core::schema::TableDef *table = core::schema::findTable(u"Plan"_s);
+    const core::schema::FieldDef *autoInc = table ? table->autoIncField() : nullptr;
+    if (!autoInc)
+        return;
+    const QString &number = autoInc->name;
+    if (rows.empty() || std::any_of(rows.begin(), rows.end(), [&number](const auto &row) {
+            return std::any_of(row.columns().begin(), row.columns().end(),
+                               [&number](const auto &column) { return column.first == number; });
+        }))
+        return;
+    const std::optional<qint64> first = numbers.take(qint64(rows.size()));
+    if (!first)
+        return;
+    qint64 next = *first;
+    for (core::data::SqlRow &row : rows)
+        row.set(number, QVariant(next++));
+}
+
+// A new plan row's worker figures as the roll-up writes them for a row
+// without workers, where the row has none.
+void withoutWorkers(core::data::SqlRow &row)
+{
+    const std::pair<QString, QVariant> figures[] = {{u"SumaClovHod"_s, 0.0}, {u"PocPrac"_s, 0}};
+    for (const auto &[name, value] : figures)
+        if (std::none_of(row.columns().begin(), row.columns().end(),
+                         [&name](const auto &column) { return column.first == name; }))
+            row.set(name, value);
+}
+
 } // namespace
 
 MachinePlanRun::MachinePlanRun(core::data::DataModules &modules, NonSteppedPlanners *nonStepped)
@@ -113,6 +150,7 @@ MachinePlanRun::MachinePlanRun(core::data::DataModules &modules, NonSteppedPlann
     , m_ownPlanners(nonStepped ? nullptr : std::make_unique<NonSteppedPlanning>(modules))
     , m_nonStepped(nonStepped ? nonStepped : m_ownPlanners.get())
     , m_steps(modules)
+    , m_numbers(modules.context().connection, u"Plan"_s)
 {
 }
 
@@ -136,6 +174,7 @@ bool MachinePlanRun::runOne(const QString &machine)
     }
     core::db::SaveScope scope(m_modules.context().connection, [this, &plan] {
         m_refusalLogged = false;
+        m_numbers.forget();
         // What the cursors read inside the undone writes is gone.
         for (TableDataset *cursor : {&plan.fftStroje, &plan.fftPlan, &plan.RVplan,
                                      &plan.fftPlanDetail, &plan.fftZarazky, &plan.fftStrojeProf})
@@ -359,14 +398,24 @@ void MachinePlanRun::writeBack(PlanWork &work)
     // statements, in the items' order (the automatic number follows it).
     // Nothing writes the maintenance kinds or the parameters meanwhile: the
     // rows' rules read each once.
-    core::data::SqlRowBatch rows;
-    const core::modules::plan::HeldReads::Hold held(plan.heldReads);
-    for (const PlanItem &item : work.items) {
-        TableDataset &cursor = item.skipped ? plan.RVplan : plan.fftPlan;
-        PlanItemWriter::fill(cursor, item);
-        rows.insert(cursor.appendedRow());
-        cursor.cancel();
+    std::vector<core::data::SqlRow> filled;
+    filled.reserve(work.items.size());
+    {
+        const core::modules::plan::HeldReads::Hold held(plan.heldReads);
+        for (const PlanItem &item : work.items) {
+            TableDataset &cursor = item.skipped ? plan.RVplan : plan.fftPlan;
+            PlanItemWriter::fill(cursor, item);
+            filled.push_back(cursor.appendedRow());
+            cursor.cancel();
+        }
     }
+    numberRows(m_numbers, filled);
+    if (m_rollUpFollows)
+        for (core::data::SqlRow &row : filled)
+            withoutWorkers(row);
+    core::data::SqlRowBatch rows;
+    for (core::data::SqlRow &row : filled)
+        rows.insert(std::move(row));
     rows.write(connection);
     announce(connection, u"Plan"_s);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/schema/CounterBlock.h"
 #include "maintenance/planning/MachineReplanSteps.h"
 #include "maintenance/planning/PlanWork.h"
 
@@ -42,6 +43,13 @@ public:
     // planned and is named in the log listing.
     void PlanujStrojNew();
 
+    // The caller rolls the planned workers up into the plan rows before its
+    // transaction commits (the planning run): the new rows then go in with
+    // the figures of a row without workers, which the roll-up leaves as they
+    // are, instead of empty ones it would write again, row by row, through
+    // all of the plan's indexes.
+    void setWorkerRollUpFollows() { m_rollUpFollows = true; }
+
     MachineReplanSteps &steps() { return m_steps; }
     // The check's verdict of the last runOne.
     const MachinePlanCheck::Verdict &verdict() const { return m_verdict; }
@@ -60,8 +68,11 @@ private:
     std::unique_ptr<NonSteppedPlanners> m_ownPlanners;
     NonSteppedPlanners *m_nonStepped;
     MachineReplanSteps m_steps;
+    // The numbers of the new plan rows, taken ahead for the machines of a run.
+    core::schema::CounterBlock m_numbers;
     MachinePlanCheck::Verdict m_verdict;
     bool m_refusalLogged = false;
+    bool m_rollUpFollows = false;
 };
 
 } // namespace maintenance::planning

@@ -286,6 +286,7 @@ PlanningRun::Outcome PlanningRun::runAll(const Request &request)
             QCoreApplication::translate("TfrmDialogPlan", "Probíhá plánování ...", "IDS_28"));
         m_pacer->counting(QCoreApplication::translate("TfrmDialogPlan", "Stroj", "IDS_29"));
         MachinePlanRun engine(m_modules);
+        engine.setWorkerRollUpFollows(); // NaplnProfPracMat below
         engine.steps().resetCount();
         core::data::TableDataset &cursor = plan.fftStroje;
         if (cursor.isActive())
@@ -398,6 +399,7 @@ PlanningRun::Outcome PlanningRun::runOne(const Request &request, const QString &
                           m_pacer.get());
         core::db::SaveScope scope(connection);
         MachinePlanRun engine(m_modules);
+        engine.setWorkerRollUpFollows(); // NaplnProfPracMat below
         m_pacer->machine(machine, cursor[u"Nazev"_s].asString());
         const MachinePlanCheck::Verdict verdict = engine.steps().KontrStrojNew();
         outcome.machines = 1;

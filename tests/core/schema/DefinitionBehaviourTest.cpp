@@ -4,7 +4,9 @@
 
 #include "core/db/DbError.h"
 #include "core/db/Dialect.h"
+#include "core/schema/CounterBlock.h"
 #include "core/schema/IndexOrder.h"
+#include "core/schema/SchemaCatalog.h"
 
 #include <QTime>
 
@@ -202,6 +204,34 @@ TEST_P(DefinitionBehaviourTest, AutoIncrementCountsAndAcceptsGivenValues)
     for (const QVariant &v : column(u"Pripady"_s, u"Cislo"_s))
         numbers.append(v.toLongLong());
     EXPECT_EQ(numbers, (QList<qlonglong>{1, 2, 10, 11, 5, 12}));
+}
+
+// Numbers taken a block at a time are those the table gives one by one:
+// the block grows, its rest goes back at the commit, a number the table gave
+// meanwhile is stepped over, and a rolled-back block is taken again.
+TEST_P(DefinitionBehaviourTest, NumbersTakenInBlocksFollowTheCounter)
+{
+    insertWith(u"Kod"_s, u"a"_s);
+    CounterBlock numbers(db(), u"Pripady"_s);
+    db().beginTransaction();
+    EXPECT_EQ(numbers.take(3), 2);
+    EXPECT_EQ(numbers.take(2), 5) << "the block grows after its numbers";
+    EXPECT_EQ(numbers.take(1), 7);
+    insertWith(u"Kod"_s, u"b"_s);
+    EXPECT_EQ(numbers.take(1), 12) << "after the number the table gave beyond the block";
+    db().commit();
+    EXPECT_EQ(SchemaCatalog(db()).counter(u"Pripady"_s), 12);
+
+    insertWith(u"Kod"_s, u"c"_s);
+    db().beginTransaction();
+    EXPECT_EQ(numbers.take(5), 14);
+    db().rollback();
+    EXPECT_EQ(numbers.take(2), 14) << "outside a transaction, exactly the numbers asked";
+    insertWith(u"Kod"_s, u"d"_s);
+    QList<qlonglong> given;
+    for (const QVariant &v : column(u"Pripady"_s, u"Cislo"_s))
+        given.append(v.toLongLong());
+    EXPECT_EQ(given, (QList<qlonglong>{1, 11, 13, 16}));
 }
 
 TEST_P(DefinitionBehaviourTest, IndexCollationsDecideWhatIsADuplicate)

@@ -60,12 +60,18 @@ QString workerRollUpSql(const db::Dialect &dialect, const schema::TableDef &work
     const QString from = u" FROM "_s + id(workers.name) + u" w WHERE "_s
         + workerCondition(dialect, workers, plan + u'.' + id(u"EvidCisloStroje"_s),
                           plan + u'.' + id(u"DruhUdrzby"_s), plan + u'.' + id(u"PC"_s));
-    QString sql =
-        u"UPDATE %1 SET %2 = COALESCE((SELECT SUM(w.%3)%4), 0), %5 = (SELECT COUNT(*)%4)"_s.arg(
-            plan, id(u"SumaClovHod"_s), id(u"Hodiny"_s), from, id(u"PocPrac"_s));
+    const QString hours = u"COALESCE((SELECT SUM(w.%1)%2), 0)"_s.arg(id(u"Hodiny"_s), from);
+    const QString count = u"(SELECT COUNT(*)%1)"_s.arg(from);
+    const QString sum = id(u"SumaClovHod"_s);
+    const QString people = id(u"PocPrac"_s);
+    QString sql = u"UPDATE %1 SET %2 = %3, %4 = %5 WHERE "_s.arg(plan, sum, hours, people, count);
     if (scope != RollUpScope::AllRows)
-        sql += u" WHERE "_s + planRowCondition(dialect, workers, scope);
-    return sql;
+        sql += planRowCondition(dialect, workers, scope) + u" AND "_s;
+    // Only the rows whose figures change are written: a row written again
+    // goes through all of the plan's indexes, and after a planning run most
+    // rows already hold their figures.
+    return sql
+        + u"(%1 IS NULL OR %1 <> %2 OR %3 IS NULL OR %3 <> %4)"_s.arg(sum, hours, people, count);
 }
 
 QString workerTotalsSql(const db::Dialect &dialect, const schema::TableDef &workers)

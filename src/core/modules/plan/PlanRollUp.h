@@ -13,14 +13,14 @@ namespace core::modules::plan {
 
 // Which plan rows a worker roll-up writes.
 enum class RollUpScope {
-    AllRows,    // no parameter
+    AllRows,    // no parameter; ends in its condition, more may follow " AND …"
     OneMachine, // one parameter: the machine (EvidCisloStroje)
     OneRow,     // three parameters: machine, maintenance kind, PC
 };
 
 // The one statement that writes SumaClovHod (the sum of the worker rows'
-// Hodiny, 0 without workers) and PocPrac (their number) into plan rows, run
-// by the server. Worker rows belong to a plan row by IDstroje, IDprof and
+// Hodiny, 0 without workers) and PocPrac (their number) into the plan rows
+// whose figures differ, run by the server. Worker rows belong to a plan row by IDstroje, IDprof and
 // ProfPC, compared as the worker table's key compares them, so the key's
 // index serves the look-up.
 QString workerRollUpSql(const db::Dialect &dialect, const schema::TableDef &workers,
