@@ -69,6 +69,19 @@ struct Between
     std::function<void(EditReadsStoredRowTest &)> before = [](auto &) {};
 };
 
+// The case's happening once the cursor stands on S1, then S2 edited from
+// what it holds now and posted.
+void editS2After(EditReadsStoredRowTest &test, const Between &between, TableDataset &machines)
+{
+    between.happen(test, machines);
+    machines.next();
+    ASSERT_EQ(machines[u"Kod"_s].asString(), u"S2"_s);
+    machines.edit();
+    EXPECT_EQ(machines[u"Nazev"_s].asString(), between.expected);
+    machines[u"Pocet"_s] = 3;
+    machines.post();
+}
+
 // What happens within the session, which a plain edit and an edit of a held
 // row both see.
 std::vector<Between> withinTheSession()
@@ -127,13 +140,7 @@ TEST_P(EditReadsStoredRowTest, AnEditStartsFromTheRowAsStoredNow)
         machines.open();
         ASSERT_EQ(machines.fetchedCount(), 2);
         ASSERT_EQ(machines[u"Kod"_s].asString(), u"S1"_s);
-        between.happen(*this, machines);
-        machines.next();
-        ASSERT_EQ(machines[u"Kod"_s].asString(), u"S2"_s);
-        machines.edit();
-        EXPECT_EQ(machines[u"Nazev"_s].asString(), between.expected);
-        machines[u"Pocet"_s] = 3;
-        machines.post();
+        editS2After(*this, between, machines);
         EXPECT_EQ(db().scalar(u"SELECT Nazev FROM Stroj WHERE Kod = 'S2'"_s).toString(),
                   between.expected)
             << "the post keeps what the edit started from";
@@ -184,13 +191,7 @@ TEST_P(EditReadsStoredRowTest, AnEditOfAHeldRowStartsFromTheRowAsStoredNow)
         between.before(*this);
         {
             const TableDataset::HeldEdits held(machines, rows);
-            between.happen(*this, machines);
-            machines.next();
-            ASSERT_EQ(machines[u"Kod"_s].asString(), u"S2"_s);
-            machines.edit();
-            EXPECT_EQ(machines[u"Nazev"_s].asString(), between.expected);
-            machines[u"Pocet"_s] = 3;
-            machines.post();
+            editS2After(*this, between, machines);
         }
         db().commit();
         EXPECT_EQ(db().scalar(u"SELECT Nazev FROM Stroj WHERE Kod = 'S2'"_s).toString(),
