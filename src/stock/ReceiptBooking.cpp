@@ -181,7 +181,7 @@ void ReceiptBooking::writeBatches()
     QHash<qint64, Material> materials;
     closing::selectByKeys(
         m_connection, u"MatCis"_s, u"byKodMat"_s, {BatchType::Text},
-        u"t.%1, t.PoslPrijPC, t.DatPocPrij"_s.arg(rowId), codes,
+        u"t.%1, t.PoslPrijPC, t.DatPocPrij"_s.arg(rowId), codes, closing::RowsRead::ForUpdate,
         [&](qsizetype line, const core::db::ResultRows &row) {
             const qint64 seq = row.value(1).toLongLong();
             materialOf[line] = seq;

@@ -124,6 +124,12 @@ RecordAutomaticIssue::Draft RecordAutomaticIssue::build(const Request &request) 
 QList<IssueLine> RecordAutomaticIssue::checkedLines(const Draft &draft, bool withLocations) const
 {
     StockUpdate stock(m_connection, withLocations);
+    // The stock of every line in one read, not one a line.
+    QList<StockMovement> sources;
+    for (const Line &line : draft.lines)
+        sources.append(
+            {u"V"_s, line.kodPol, draft.request.store, line.umisteni, {}, {}, line.vydej, {}, {}});
+    stock.readLevels(sources);
     QList<IssueLine> lines;
     int por = 0;
     for (const Line &line : draft.lines) {

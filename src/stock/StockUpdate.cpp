@@ -204,10 +204,11 @@ qint64 find(const core::db::Connection &connection, const Table<Row> &table,
     return seq;
 }
 
-// Reads the rows of every key at once, locked on PostgreSQL.
+// Reads the rows of every key at once; read for update, they are locked on
+// PostgreSQL.
 template<typename Row>
 void readAll(const core::db::Connection &connection, const Table<Row> &table,
-             StockUpdate::Rows<Row> &rows, const QList<QVariantList> &keys)
+             StockUpdate::Rows<Row> &rows, const QList<QVariantList> &keys, closing::RowsRead read)
 {
     QList<QVariantList> wanted;
     QSet<QString> seen;
@@ -219,10 +220,11 @@ void readAll(const core::db::Connection &connection, const Table<Row> &table,
         }
     }
     closing::selectByKeys(connection, table.name, table.index, table.keyTypes, table.columns,
-                          wanted, [&](qsizetype tuple, const ResultRows &row) {
+                          wanted, read, [&](qsizetype tuple, const ResultRows &row) {
                               const qint64 seq = row.value(1).toLongLong();
                               rows.seqOf.insert(exactKey(wanted[tuple]), seq);
-                              rows.locked.insert(seq);
+                              if (read == closing::RowsRead::ForUpdate)
+                                  rows.locked.insert(seq);
                               keep(rows, seq, table.read(row, 2));
                           });
 }
@@ -249,9 +251,21 @@ void StockUpdate::read(const QList<StockMovement> &movements)
                 locations.append({m.material, m.targetStore, m.targetLocation});
         }
     }
-    readAll(m_connection, storeTable(), m_stores, stores);
-    readAll(m_connection, locationTable(), m_locations, locations);
-    readAll(m_connection, materialTable(), m_materials, materials);
+    readAll(m_connection, storeTable(), m_stores, stores, closing::RowsRead::ForUpdate);
+    readAll(m_connection, locationTable(), m_locations, locations, closing::RowsRead::ForUpdate);
+    readAll(m_connection, materialTable(), m_materials, materials, closing::RowsRead::ForUpdate);
+}
+
+void StockUpdate::readLevels(const QList<StockMovement> &movements)
+{
+    QList<QVariantList> keys;
+    for (const StockMovement &m : movements)
+        keys.append(m_withLocations ? QVariantList{m.material, m.store, m.location}
+                                    : QVariantList{m.material, m.store});
+    if (m_withLocations)
+        readAll(m_connection, locationTable(), m_locations, keys, closing::RowsRead::Unlocked);
+    else
+        readAll(m_connection, storeTable(), m_stores, keys, closing::RowsRead::Unlocked);
 }
 
 double StockUpdate::stockBefore(const QString &material, const QString &store,

@@ -51,6 +51,10 @@ public:
 
     // Reads the rows the movements will change, a few hundred to a statement.
     void read(const QList<StockMovement> &movements);
+    // Reads only the rows stockBefore() asks of the movements' sources (per
+    // location with locations, else per store), unlocked, for a check that
+    // reads the stock of many lines and changes none.
+    void readLevels(const QList<StockMovement> &movements);
 
     // The stock of the material in the store (at the location, with
     // locations) as a line reads it before it is fixed: rounded, 0 without a row.

@@ -2,6 +2,7 @@
 
 #include "core/db/Connection.h"
 #include "core/db/SaveScope.h"
+#include "stock/IssueLine.h"
 #include "stock/RecordAutomaticIssue.h"
 #include "stock/TemporaryNumber.h"
 
@@ -184,6 +185,36 @@ TEST_P(RecordAutomaticIssueTest, TheChecksRefuseBeforeAnythingIsWritten)
             << prompt.texts().join(u" | "_s).toStdString();
         EXPECT_EQ(value(u"SELECT COUNT(*) FROM SklDokH"_s).toInt(), 0);
         EXPECT_EQ(counter(), 500);
+    }
+}
+
+// The check reads the stock of every line, a row missing in the store as
+// none, and holds none of it: only the fix locks the rows it writes.
+TEST_P(RecordAutomaticIssueTest, TheCheckReadsEveryLinesStockAndLocksNone)
+{
+    row(u"LOZ"_s, 2);
+    row(u"SRB"_s, 1);
+    setParam(u"PovolMinusStav"_s, true);
+    prompt.queueAnswer(Prompt::Answer::Yes); // SRB has no row in the store
+    RecordAutomaticIssue automatic(db(), clock);
+    const RecordAutomaticIssue::Draft draft = automatic.build(request());
+    QList<stock::IssueLine> reported;
+    core::db::SaveScope caller(db());
+    ASSERT_TRUE(automatic.check(draft, prompt, [&reported](const QList<stock::IssueLine> &lines) {
+        reported = lines;
+    })) << prompt.texts().join(u" | "_s).toStdString();
+    ASSERT_EQ(reported.size(), 2);
+    EXPECT_EQ(reported[0].kodPol, u"LOZ"_s);
+    EXPECT_DOUBLE_EQ(reported[0].before, 30);
+    EXPECT_DOUBLE_EQ(reported[0].after, 28);
+    EXPECT_EQ(reported[1].kodPol, u"SRB"_s);
+    EXPECT_DOUBLE_EQ(reported[1].before, 0);
+    EXPECT_DOUBLE_EQ(reported[1].after, -1);
+    if (db().backend() == core::db::Backend::Postgres) {
+        const std::unique_ptr<core::db::Connection> other = openSecond();
+        EXPECT_NO_THROW(other->exec(u"SELECT Mnozstvi FROM SkladStav WHERE KodMat = 'LOZ' AND "
+                                    "CisSklad = '01' FOR UPDATE NOWAIT"_s))
+            << "the check locked the stock it read";
     }
 }
 

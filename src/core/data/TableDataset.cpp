@@ -3,9 +3,14 @@
 #include "core/data/DatasetError.h"
 #include "core/data/SqlValue.h"
 #include "core/data/TableWrites.h"
+#include "core/db/CommittedWrites.h"
 #include "core/db/Connection.h"
+#include "core/db/ResultRows.h"
 #include "core/schema/CascadePlan.h"
 #include "core/schema/SqlNames.h"
+
+#include <QPointer>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <stdexcept>
@@ -539,6 +544,7 @@ bool TableDataset::storeUnchanged() const
 
 void TableDataset::closeCursor()
 {
+    endHeldEdits();
     m_lock.release();
 }
 
@@ -821,9 +827,23 @@ Row TableDataset::writeUpdate(const Row &old, Row row)
         return row;
     const std::optional<db::TableStamp> before =
         m_heldStamp ? m_connection.tableStamp(m_table.name) : std::nullopt;
-    Row stored = rowFromStore(m_writer.update(old.identity.value(0), columns, values));
+    const qint64 identity = old.identity.value(0).toLongLong();
+    const auto held = m_heldForEdit.find(identity);
+    if (held == m_heldForEdit.end()) {
+        Row stored = rowFromStore(m_writer.update(old.identity.value(0), columns, values));
+        followOwnUpdate(before);
+        return stored;
+    }
+    // The row's own update lets the other held rows stand; a second edit of
+    // this one reads it as any edit does.
+    m_heldForEdit.erase(held);
+    QVariantList written;
+    {
+        const QScopedValueRollback<bool> own(m_heldWriting, true);
+        written = m_writer.update(old.identity.value(0), columns, values);
+    }
     followOwnUpdate(before);
-    return stored;
+    return rowFromStore(written);
 }
 
 void TableDataset::followOwnUpdate(const std::optional<db::TableStamp> &before)
@@ -848,9 +868,89 @@ void TableDataset::writeDelete(const Row &row)
     m_writer.remove(row.identity.value(0));
 }
 
+TableDataset::HeldEdits::HeldEdits(TableDataset &cursor, const QVariantList &identities)
+    : m_cursor(cursor)
+{
+    m_cursor.holdForEdits(identities);
+}
+
+TableDataset::HeldEdits::~HeldEdits()
+{
+    m_cursor.endHeldEdits();
+}
+
+void TableDataset::holdForEdits(const QVariantList &identities)
+{
+    endHeldEdits();
+    checkWholeRows();
+    if (identities.isEmpty() || !m_connection.inTransaction())
+        return;
+    // Asked inside the write transaction, each free row stays held until its
+    // end (RowLock::heldElsewhere); the rows are read under that hold, and on
+    // PostgreSQL locked for update, so nobody changes them meanwhile.
+    QVariantList free = identities;
+    const QList<qsizetype> held = RowLock::heldElsewhere(m_connection, m_table.name, identities);
+    for (auto it = held.crbegin(); it != held.crend(); ++it)
+        free.removeAt(*it);
+    const qsizetype perStatement =
+        std::max<qsizetype>(1, m_connection.dialect().boundValuesLimit());
+    const int columns = int(m_table.fields.size()) + 1;
+    for (qsizetype from = 0; from < free.size(); from += perStatement) {
+        const QVariantList part = free.mid(from, perStatement);
+        const std::unique_ptr<db::ResultRows> rows = m_connection.select(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)%5")
+                .arg(m_writer.selectList(), m_writer.tableSql(), schema::sqlnames::rowId,
+                     QStringList(part.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                     m_connection.dialect().lockRowsSql()),
+            part);
+        while (rows->next()) {
+            QVariantList stored;
+            stored.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                stored.append(rows->value(i));
+            m_heldForEdit.insert(stored.value(0).toLongLong(), stored);
+        }
+    }
+    // A write of this connection other than the held rows' own updates may
+    // change them (a rule's statement, a cascade, a rollback).
+    db::CommittedWrites &writes = db::CommittedWrites::instance();
+    const QString name = m_connection.name();
+    const auto letGo = [this, name](const QString &connection) {
+        if (connection == name && !m_heldWriting)
+            m_heldForEdit.clear();
+    };
+    m_heldWatch = {
+        connect(&writes, &db::CommittedWrites::statementWrote, this,
+                [letGo](const QString &connection, const QString &) { letGo(connection); }),
+        connect(&writes, &db::CommittedWrites::unnamedWrites, this, letGo)};
+    // A commit writes nothing a listener hears of, and the next transaction
+    // holds none of these rows; a rollback is heard as unnamed writes.
+    m_connection.deferToCommit([cursor = QPointer<TableDataset>(this)] {
+        if (cursor)
+            cursor->endHeldEdits();
+    });
+}
+
+void TableDataset::endHeldEdits()
+{
+    for (const QMetaObject::Connection &watch : std::as_const(m_heldWatch))
+        disconnect(watch);
+    m_heldWatch.clear();
+    m_heldForEdit.clear();
+}
+
 void TableDataset::lockRow(Row &row)
 {
     checkWholeRows();
+    if (!m_heldForEdit.isEmpty()) {
+        const auto held = m_heldForEdit.constFind(row.identity.value(0).toLongLong());
+        if (held != m_heldForEdit.cend() && m_connection.inTransaction()) {
+            row = rowFromStore(*held);
+            return;
+        }
+        if (!m_connection.inTransaction())
+            m_heldForEdit.clear();
+    }
     m_lock.acquire(m_table.name, row.identity);
     try {
         // Edit what is stored now, not what was read a while ago: the row is

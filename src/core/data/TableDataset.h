@@ -8,6 +8,8 @@
 
 #include "core/filter/ValueAlternatives.h"
 
+#include <QHash>
+
 namespace core::db {
 class Connection;
 class ResultRows;
@@ -87,6 +89,29 @@ public:
     // One field of every row shown, as shownRows gives it.
     std::optional<QVariantList> shownValues(const QString &field) const;
 
+    // Edits of many rows inside the caller's write transaction, one after
+    // another (a take-over writing each row of a record): the rows (their
+    // identities) are held for the transaction and read again under that
+    // hold in one statement each, so that the first edit of each takes no
+    // lock and reads nothing of its own. A row another session holds is left
+    // out: its edit takes its lock as any edit does and is refused with the
+    // holder's name. Any other write of this connection, or the
+    // transaction's end, lets the rows read go: the next edit reads its row
+    // as any edit does. Outside a transaction nothing is held (a lock for a
+    // transaction would end at once). An edit of a held row is posted or
+    // cancelled before the commit: it holds no lock of its own after it.
+    class HeldEdits
+    {
+    public:
+        HeldEdits(TableDataset &cursor, const QVariantList &identities);
+        ~HeldEdits();
+        HeldEdits(const HeldEdits &) = delete;
+        HeldEdits &operator=(const HeldEdits &) = delete;
+
+    private:
+        TableDataset &m_cursor;
+    };
+
 protected:
     void openCursor() override;
     void closeCursor() override;
@@ -156,6 +181,8 @@ private:
     void reorder();
     void checkWholeRows() const;
     void makeReadList();
+    void holdForEdits(const QVariantList &identities);
+    void endHeldEdits();
     // After an update of one row through this cursor: the held rows are still
     // as stored when the table's stamp moved by that one row alone.
     void followOwnUpdate(const std::optional<db::TableStamp> &before);
@@ -169,6 +196,11 @@ private:
     // A stamp at which every row held was as stored: the read's, moved on by
     // this cursor's own updates while they wrote nothing else to the table.
     std::optional<db::TableStamp> m_heldStamp;
+    // The rows of HeldEdits as stored, by identity, each until its first
+    // update, and what lets them go.
+    QHash<qint64, QVariantList> m_heldForEdit;
+    QList<QMetaObject::Connection> m_heldWatch;
+    bool m_heldWriting = false; // the update of a held row runs
     QString m_indexName;
     std::vector<schema::IndexKeyField> m_order;
     // The order's texts of every statement, made on first use.

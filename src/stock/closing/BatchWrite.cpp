@@ -125,7 +125,7 @@ void withValueRows(const core::db::Connection &connection, const QList<BatchType
 
 void selectByKeys(const core::db::Connection &connection, const QString &table,
                   const QString &index, const QList<BatchType> &keyTypes, const QString &columns,
-                  const QList<QVariantList> &tuples,
+                  const QList<QVariantList> &tuples, RowsRead read,
                   const std::function<void(qsizetype, const core::db::ResultRows &)> &found)
 {
     if (tuples.isEmpty())
@@ -136,8 +136,9 @@ void selectByKeys(const core::db::Connection &connection, const QString &table,
     for (qsizetype k = 0; k < keyTypes.size(); ++k)
         joins.append(u"%1 = v.column%2"_s.arg(core::schema::keyColumn(table, index, int(k), u"t"_s))
                          .arg(k + 2));
-    const QString lock =
-        dialect.lockRowsSql().isEmpty() ? QString() : dialect.lockRowsSql() + u" OF t"_s;
+    const QString lock = read == RowsRead::Unlocked || dialect.lockRowsSql().isEmpty()
+        ? QString()
+        : dialect.lockRowsSql() + u" OF t"_s;
     inStatements(tuples, keyTypes.size() + 1, true,
                  [&](qsizetype count, const QVariantList &values) {
                      const auto rows = connection.select(

@@ -42,15 +42,20 @@ void updateByKey(const core::db::Connection &connection, const QString &table,
 void withValueRows(const core::db::Connection &connection, const QList<BatchType> &types,
                    const QList<QVariantList> &rows, const QString &statement);
 
+// Whether the rows a read finds are locked for update (on PostgreSQL) until
+// the transaction ends: rows about to be written are; rows only looked at
+// (a check before the write) are not.
+enum class RowsRead { ForUpdate, Unlocked };
+
 // Reads the rows of the table whose key fields of the index equal one of the
 // tuples (text keys compared in the index's collation, so the index finds
-// them), a few hundred tuples to a statement; on PostgreSQL the rows are
-// locked for update. `columns` names what is read, each prefixed "t."; `found`
-// is told the position of the tuple in `tuples` and the row, whose column 0
-// is that position and the columns follow from 1.
+// them), a few hundred tuples to a statement. `columns` names what is read,
+// each prefixed "t."; `found` is told the position of the tuple in `tuples`
+// and the row, whose column 0 is that position and the columns follow from 1.
 void selectByKeys(
     const core::db::Connection &connection, const QString &table, const QString &index,
     const QList<BatchType> &keyTypes, const QString &columns, const QList<QVariantList> &tuples,
+    RowsRead read,
     const std::function<void(qsizetype tuple, const core::db::ResultRows &row)> &found);
 
 } // namespace stock::closing

@@ -94,11 +94,21 @@ void AutomaticIssue::takeOverDocument(const QString &store)
                                   documentRows[u"Dim4"_s].value()});
     data::TableDataset &material = m_dm.fftUdrzbyMat;
     const data::Bookmark current = material.bookmark();
+    const auto takes = [&](const auto &found) {
+        return found != issued.end() && material[u"CisVyd"_s].asString().isEmpty()
+            && (store.isEmpty() || material[u"Sklad"_s].asString() == store);
+    };
+    // The rows taken over are held and read again together, not one by one
+    // as each edit would.
+    QVariantList rows;
+    for (material.first(); !material.eof(); material.next()) {
+        if (takes(issued.find(material[u"KodMat"_s].asString())))
+            rows.append(material.bookmark().identity.value(0));
+    }
+    const data::TableDataset::HeldEdits held(material, rows);
     for (material.first(); !material.eof(); material.next()) {
         const auto found = issued.find(material[u"KodMat"_s].asString());
-        if (found == issued.end() || !material[u"CisVyd"_s].asString().isEmpty())
-            continue;
-        if (!store.isEmpty() && material[u"Sklad"_s].asString() != store)
+        if (!takes(found))
             continue;
         material.edit();
         {
