@@ -28,6 +28,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -99,34 +101,61 @@ bench::SeededPostgres &postgres()
     return instance;
 }
 
-void entrySave(benchmark::State &state, db::Connection &connection, bench::Recorded &writes)
+// The entry as the user has it before saving: its form's modules open on
+// the plan row of K2, the setup run and the record posted.
+struct PreparedEntry
 {
+    explicit PreparedEntry(db::Connection &connection)
+        : dataModules(data::DataContext{connection, prompt,
+                                        data::DatasetFilter::compiler(connection.dialect(), clock),
+                                        schema::findTable, &clock, &shell})
+        , dm(dataModules.create<modules::TDM>())
+    {
+        dm.copyLoggedUser(1);
+        dataModules.create<modules::TDM2>();
+        dataModules.create<modules::TDMsklad>();
+        dataModules.create<modules::TDMdiag>();
+        dataModules.create<modules::TDMzak>();
+        dm.fftStroje.open();
+        dm.fftPlanDetail.open();
+        dm.fftUdrzbyAll.open();
+        dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 6});
+        entry.emplace(maintenance::entry::EntryState::fromCurrentPlanRow(dataModules));
+        maintenance::entry::EntrySetup(dataModules, prompt).run(*entry);
+        dm.fftUdrzbyAll.post();
+    }
+
     FixedClock clock{QDateTime(QDate(2024, 3, 26), QTime(9, 0))};
     ScriptedPrompt prompt;
     ShellValues shell;
-    data::DataModules dataModules(data::DataContext{
-        connection, prompt, data::DatasetFilter::compiler(connection.dialect(), clock),
-        schema::findTable, &clock, &shell});
-    modules::TDM &dm = dataModules.create<modules::TDM>();
-    dm.copyLoggedUser(1);
-    dataModules.create<modules::TDM2>();
-    dataModules.create<modules::TDMsklad>();
-    dataModules.create<modules::TDMdiag>();
-    dataModules.create<modules::TDMzak>();
-    dm.fftStroje.open();
-    dm.fftPlanDetail.open();
-    dm.fftUdrzbyAll.open();
-    dm.fftPlanDetail.locate(u"EvidCisloStroje;PC"_s, {u"M1"_s, 6});
-    const maintenance::entry::EntryState entry =
-        maintenance::entry::EntryState::fromCurrentPlanRow(dataModules);
-    maintenance::entry::EntrySetup(dataModules, prompt).run(entry);
-    dm.fftUdrzbyAll.post();
+    data::DataModules dataModules;
+    modules::TDM &dm;
+    std::optional<maintenance::entry::EntryState> entry;
+};
+
+// Prepared once a backend: each save is undone after it, so every repetition
+// saves the same entry again (a second setup would post a second record,
+// which the recorded writes know nothing of).
+PreparedEntry &preparedEntry(db::Connection &connection)
+{
+    static std::map<db::Connection *, std::unique_ptr<PreparedEntry>> prepared;
+    std::unique_ptr<PreparedEntry> &entry = prepared[&connection];
+    if (!entry)
+        entry = std::make_unique<PreparedEntry>(connection);
+    return *entry;
+}
+
+void entrySave(benchmark::State &state, db::Connection &connection, bench::Recorded &writes)
+{
+    PreparedEntry &prepared = preparedEntry(connection);
+    modules::TDM &dm = prepared.dm;
     bench::timeRecordedCase(
         state, writes,
         [&]() -> std::optional<std::string> {
-            if (maintenance::entry::EntrySave(dataModules, prompt, nullptr).run(entry))
+            if (maintenance::entry::EntrySave(prepared.dataModules, prepared.prompt, nullptr)
+                    .run(*prepared.entry))
                 return std::nullopt;
-            return prompt.texts().join(u' ').toStdString();
+            return prepared.prompt.texts().join(u' ').toStdString();
         },
         [&] {
             return connection
