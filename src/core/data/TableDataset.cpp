@@ -883,7 +883,14 @@ void TableDataset::holdForEdits(const QVariantList &identities)
 {
     endHeldEdits();
     checkWholeRows();
-    if (identities.isEmpty() || !m_connection.inTransaction())
+    // Held rows last until the write transaction ends: its commit lets them
+    // go, and outside a transaction nothing is held (each edit locks and
+    // reads its row as before).
+    if (identities.isEmpty()
+        || !m_connection.deferToCommit([cursor = QPointer<TableDataset>(this)] {
+               if (cursor)
+                   cursor->endHeldEdits();
+           }))
         return;
     // Asked inside the write transaction, each free row stays held until its
     // end (RowLock::heldElsewhere); the rows are read under that hold, and on
@@ -923,12 +930,8 @@ void TableDataset::holdForEdits(const QVariantList &identities)
         connect(&writes, &db::CommittedWrites::statementWrote, this,
                 [letGo](const QString &connection, const QString &) { letGo(connection); }),
         connect(&writes, &db::CommittedWrites::unnamedWrites, this, letGo)};
-    // A commit writes nothing a listener hears of, and the next transaction
-    // holds none of these rows; a rollback is heard as unnamed writes.
-    m_connection.deferToCommit([cursor = QPointer<TableDataset>(this)] {
-        if (cursor)
-            cursor->endHeldEdits();
-    });
+    // A commit writes nothing a listener hears of (the release deferred to it
+    // above lets the rows go); a rollback is heard as unnamed writes.
 }
 
 void TableDataset::endHeldEdits()
@@ -943,13 +946,12 @@ void TableDataset::lockRow(Row &row)
 {
     checkWholeRows();
     if (!m_heldForEdit.isEmpty()) {
+        // Held rows are gone once their transaction ends (see holdForEdits).
         const auto held = m_heldForEdit.constFind(row.identity.value(0).toLongLong());
-        if (held != m_heldForEdit.cend() && m_connection.inTransaction()) {
+        if (held != m_heldForEdit.cend()) {
             row = rowFromStore(*held);
             return;
         }
-        if (!m_connection.inTransaction())
-            m_heldForEdit.clear();
     }
     m_lock.acquire(m_table.name, row.identity);
     try {
